@@ -143,7 +143,11 @@ class ComponentAccess {
   static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
   static void TriggerStay(Component& c, Collider& other) { c.OnTriggerStay(other); }
   static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
+  /// Tasks that keep the component's memory; World frees a destroyed component at zero.
   static std::uint32_t& LiveTasks(Component& c) { return c.liveTasks_; }
+  /// Live routines, kept by the scheduler so that stopping none costs nothing.
+  static std::uint32_t& Routines(Component& c) { return c.routines_; }
+  static void Call(Component& c, void (Component::*handler)()) { (c.*handler)(); }
 };
 
 namespace detail {
@@ -160,6 +164,10 @@ struct HandlerProbe : T {
       mask |= kHandlesLateUpdate;
     if (!std::is_same_v<decltype(&HandlerProbe::PhysicsStep), void (Component::*)()>)
       mask |= kHandlesPhysicsStep;
+    if (!std::is_same_v<decltype(&HandlerProbe::Start), void (Component::*)()>)
+      mask |= kDefinesStart;
+    if (!std::is_same_v<decltype(&HandlerProbe::OnDestroy), void (Component::*)()>)
+      mask |= kDefinesOnDestroy;
     return mask;
   }
 };
@@ -174,7 +182,7 @@ struct ComponentRegistrar {
     if constexpr (!std::is_same_v<T, Base>) info.base = &TypeSlot<Base>();
     info.abstract = std::is_abstract_v<T>;
     if constexpr (std::is_final_v<T>) {
-      info.handlers = kHandlesEveryTick;
+      info.handlers = kHandlesAll;
     } else {
       info.handlers = HandlerProbe<T>::Mask();
     }

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -234,6 +235,7 @@ class SceneObject final : public Object {
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
+  std::optional<glm::vec3> eulerHint_;  // the angles last written, read back without drift
   mutable glm::mat4 world_{1};
   mutable bool worldDirty_ = true;
   std::uint32_t poseEpoch_ = 0;

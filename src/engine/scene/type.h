@@ -38,6 +38,10 @@ enum HandlerBits : unsigned {
   kHandlesLateUpdate = 1u << 1,
   kHandlesPhysicsStep = 1u << 2,
   kHandlesEveryTick = kHandlesUpdate | kHandlesLateUpdate | kHandlesPhysicsStep,
+  /// Not per tick, but told apart so that "Start" and "OnDestroy" sent by name count receivers.
+  kDefinesStart = 1u << 3,
+  kDefinesOnDestroy = 1u << 4,
+  kHandlesAll = kHandlesEveryTick | kDefinesStart | kDefinesOnDestroy,
 };
 
 struct FieldInfo {
@@ -64,7 +68,7 @@ class TypeInfo {
   Kind kind = Kind::Component;
   const TypeInfo* base = nullptr;
   bool abstract = false;
-  unsigned handlers = kHandlesEveryTick;
+  unsigned handlers = kHandlesAll;
   /// Makes a default instance; null for abstract types. Components and data assets only.
   std::function<std::unique_ptr<Component>()> createComponent;
   std::function<std::shared_ptr<void>()> createInstance;
