@@ -60,6 +60,8 @@ class Component : public Object {
   bool isActiveAndEnabled() const { return enabledNow_; }
   /// Inside OnDisable: why it is running.
   DisableCause disableCause() const { return disableCause_; }
+  /// Sets the flag alone, for loaders and copying; no handler runs.
+  void SetEnabledFlag(bool enabled) { enabled_ = enabled; }
   /// Destroys this component alone, at the end of the tick.
   void Destroy();
   bool destroying() const { return destroyPending_; }
@@ -147,7 +149,8 @@ class ComponentAccess {
   static std::uint32_t& LiveTasks(Component& c) { return c.liveTasks_; }
   /// Live routines, kept by the scheduler so that stopping none costs nothing.
   static std::uint32_t& Routines(Component& c) { return c.routines_; }
-  static void Call(Component& c, void (Component::*handler)()) { (c.*handler)(); }
+  static void Focus(Component& c, bool focused) { c.OnFocusChanged(focused); }
+  static void Quit(Component& c) { c.OnQuit(); }
 };
 
 namespace detail {

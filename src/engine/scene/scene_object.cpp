@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/math/angles.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -382,6 +383,12 @@ glm::vec3 SceneObject::InverseTransformDirection(glm::vec3 direction) const {
 // --- components ---------------------------------------------------------------------------------
 
 Component& SceneObject::AddComponent(const TypeInfo& type) {
+  Component& component = AddDetachedComponent(type);
+  if (activeInHierarchy_ && World::Exists()) World::Get().CreateAndEnable(component);
+  return component;
+}
+
+Component& SceneObject::AddDetachedComponent(const TypeInfo& type) {
   if (!type.createComponent) {
     throw std::logic_error(fmt::format("{} cannot be added to {}: it is abstract", type.name,
                                        DebugName()));
@@ -392,8 +399,29 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
   component.type_ = &type;
   ownedComponents_.push_back(std::move(made));
   componentView_.push_back(&component);
-  if (activeInHierarchy_ && World::Exists()) World::Get().CreateAndEnable(component);
   return component;
+}
+
+SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
+  SceneObject& adopted = *child;
+  adopted.parent_ = this;
+  std::vector<SceneObject*> stack{&adopted};
+  while (!stack.empty()) {
+    SceneObject* at = stack.back();
+    stack.pop_back();
+    at->scene_ = scene_;
+    at->isTemplate_ = isTemplate_;
+    for (SceneObject* grandchild : at->children_) stack.push_back(grandchild);
+  }
+  ownedChildren_.push_back(std::move(child));
+  children_.push_back(&adopted);
+  adopted.MarkPoseChanged();
+  return adopted;
+}
+
+void SceneObject::MarkAsTemplate() {
+  isTemplate_ = true;
+  for (SceneObject* child : children_) child->MarkAsTemplate();
 }
 
 namespace {

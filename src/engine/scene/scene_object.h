@@ -190,6 +190,17 @@ class SceneObject final : public Object {
     return nullptr;
   }
 
+  // --- building: for loaders and copying, before the object joins a scene; no handler runs --
+  /// Sets the own flag alone.
+  void SetActiveFlag(bool active) { activeSelf_ = active; }
+  /// Adds a component that is neither created nor enabled yet.
+  Component& AddDetachedComponent(const TypeInfo& type);
+  /// Takes a child that belongs to no object or scene yet, at the end of the children.
+  SceneObject& AdoptChild(std::unique_ptr<SceneObject> child);
+  /// Marks a tree as a template: never active, never in a scene, not found by name.
+  void MarkAsTemplate();
+  bool isTemplate() const { return isTemplate_; }
+
   // --- operations by name ---------------------------------------------------------------------
   /// Calls the named operation on every component of this object that has it, in component order,
   /// disabled components and inactive objects included. Returns how many received it. "Start"

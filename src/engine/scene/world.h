@@ -199,7 +199,8 @@ class World {
   void UnloadNow(Scene& scene);
   void RunDeferredDestruction();
   void DestroyTree(std::unique_ptr<SceneObject> object);
-  void FreeComponent(std::unique_ptr<Component> component);
+  void FreeComponent(Component& component);
+  void ReleaseZombies();
   void AddToLists(Component& component);
   void RemoveFromLists(Component& component);
   void CompactLists();
@@ -228,6 +229,7 @@ class World {
   std::vector<SceneObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
   std::vector<std::unique_ptr<Component>> zombies_;  // destroyed, kept alive by their tasks
+  std::vector<std::unique_ptr<SceneObject>> zombieObjects_;
 
   struct Hook {
     int id;
