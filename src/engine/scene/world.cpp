@@ -276,7 +276,7 @@ void World::UnloadNow(Scene& scene) {
   // Every disable handler runs before anything is freed.
   for (SceneObject* root : scene.roots_)
     if (root->activeInHierarchy_) Deactivate(*root, DisableCause::SceneUnloading);
-  while (!scene.roots_.empty()) DestroyTree(scene.TakeRoot(*scene.roots_.back()));
+  while (!scene.roots_.empty()) DestroyTree(scene.TakeRoot(*scene.roots_.front()));
   ForgetScene(scene);
 }
 
