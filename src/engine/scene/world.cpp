@@ -405,7 +405,9 @@ SceneObject& World::Instantiate(const SceneObject& original, glm::vec3 position,
 }
 
 void World::IndexName(SceneObject& object, bool add) {
-  std::vector<SceneObject*>& list = byName_[object.name_];
+  auto found = byName_.find(object.name_);
+  if (found == byName_.end()) found = byName_.emplace(object.name_, std::vector<SceneObject*>{}).first;
+  std::vector<SceneObject*>& list = found->second;
   if (add) {
     list.push_back(&object);
   } else {
@@ -414,7 +416,9 @@ void World::IndexName(SceneObject& object, bool add) {
 }
 
 void World::IndexTag(SceneObject& object, bool add) {
-  std::vector<SceneObject*>& list = byTag_[object.tag_];
+  auto found = byTag_.find(object.tag_);
+  if (found == byTag_.end()) found = byTag_.emplace(object.tag_, std::vector<SceneObject*>{}).first;
+  std::vector<SceneObject*>& list = found->second;
   if (add) {
     list.push_back(&object);
   } else {
@@ -427,7 +431,7 @@ SceneObject* World::Find(std::string_view name) const {
   if (fromRoot) name.remove_prefix(1);
   const std::size_t slash = name.find('/');
   const std::string_view first = name.substr(0, slash);
-  auto it = byName_.find(std::string(first));
+  auto it = byName_.find(first);
   if (it == byName_.end()) return nullptr;
   for (SceneObject* candidate : it->second) {
     if (!candidate->scene_ || !candidate->scene_->loaded_) continue;
@@ -440,7 +444,7 @@ SceneObject* World::Find(std::string_view name) const {
 }
 
 SceneObject* World::FindWithTag(std::string_view tag) const {
-  auto it = byTag_.find(std::string(tag));
+  auto it = byTag_.find(tag);
   if (it == byTag_.end()) return nullptr;
   for (SceneObject* candidate : it->second)
     if (candidate->activeInHierarchy_) return candidate;
@@ -449,7 +453,7 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 
 void World::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
   out.clear();
-  auto it = byTag_.find(std::string(tag));
+  auto it = byTag_.find(tag);
   if (it == byTag_.end()) return;
   for (SceneObject* candidate : it->second)
     if (candidate->activeInHierarchy_) out.push_back(candidate);
