@@ -96,6 +96,7 @@ TEST(Bounds, IntersectRayGivesTheEntryDistance) {
       {{-5, 5, 3}, {1, 0, 0}, false, 0},           // passes above
       {{-5, 2, 3}, {1, 0, 0}, true, 4},            // skims the top face
       {{-5, -4, 3}, {1, 1, 0}, true, 5.6568542f},  // in through the bottom edge
+      {{-3, 0, 3}, {1, 1, 0}, true, 2.8284271f},   // touches nothing but the top edge
       {{1, 1, 3}, {0, 0, 0}, true, 0},             // no direction, but inside
       {{9, 1, 3}, {0, 0, 0}, false, 0},
   };

@@ -113,7 +113,7 @@ TEST(Vectors, InverseLerpFindsTheFactorAndClampsIt) {
   EXPECT_FLOAT_EQ(SmoothStep(0, 10, 3), 10);
 }
 
-// 3 s of ticks at 60 per second, as the game runs them.
+// One tick of game time.
 constexpr float kTick = 1.0f / 60.0f;
 
 TEST(Vectors, SmoothDampSettlesOnTheTargetWithoutPassingIt) {
@@ -131,6 +131,14 @@ TEST(Vectors, SmoothDampSettlesOnTheTargetWithoutPassingIt) {
   EXPECT_NEAR(velocity, 0.0f, 1e-2f);
   ExpectNear(point, {0, -10, 0}, 1e-3f);
   EXPECT_NEAR(glm::length(pointVelocity), 0.0f, 1e-2f);
+  // Rushing in fast, it stops on the target rather than swinging past it.
+  float rushing = 100;
+  EXPECT_EQ(SmoothDamp(0.0f, 1.0f, rushing, 0.3f, kTick), 1.0f);
+  EXPECT_EQ(rushing, 0.0f);
+  glm::vec3 rushingPoint(0, 0, 100);
+  EXPECT_EQ(SmoothDamp(glm::vec3(0), glm::vec3(0, 0, 1), rushingPoint, 0.3f, kTick),
+            glm::vec3(0, 0, 1));
+  EXPECT_EQ(rushingPoint, glm::vec3(0));
 }
 
 TEST(Vectors, SmoothDampHoldsStillWhenNoTimePasses) {
@@ -140,6 +148,8 @@ TEST(Vectors, SmoothDampHoldsStillWhenNoTimePasses) {
   glm::vec3 pointVelocity(1, 2, 3);
   EXPECT_EQ(SmoothDamp(glm::vec3(1), glm::vec3(9), pointVelocity, 0.3f, 0.0f), glm::vec3(1));
   EXPECT_EQ(pointVelocity, glm::vec3(1, 2, 3));
+  EXPECT_EQ(SmoothDamp(1.0f, 10.0f, velocity, 0.3f, -kTick), 1.0f);
+  EXPECT_EQ(velocity, 3.0f);
   // A zero smoothing time still moves, and stays finite.
   float snapVelocity = 0;
   float snapped = SmoothDamp(0.0f, 1.0f, snapVelocity, 0.0f, kTick);
