@@ -1,6 +1,6 @@
 #pragma once
 
-// Vector helpers that glm leaves out and that gameplay code reaches for every tick: safe
+// Vector operations that glm leaves out and that gameplay code reaches for every tick: safe
 // normalising, stepping towards a goal at a capped rate, clamped interpolation and the damped
 // follow that cameras and hover controllers use. A vector of length 1e-5 or less has no
 // direction: it normalises to zero, and the functions below treat it so.

@@ -1,5 +1,5 @@
-// Runs the maths tests on their own. Weak, so that a shared test runner linked in beside these
-// tests takes its place.
+// Runs the maths tests on their own. Weak, so that the engine's test runner takes its place when
+// it is linked in beside them.
 
 #include <gtest/gtest.h>
 
