@@ -81,6 +81,7 @@ TEST_F(Log, TheFileStaysWithinItsBoundAndRotatesToOneOldFile) {
 
   std::string current = ReadFile(file).bytes;
   std::string previous = ReadFile(old).bytes;
+  ASSERT_FALSE(previous.empty()) << "the file has rotated";
   EXPECT_LE(current.size(), kBound);
   EXPECT_LE(previous.size(), kBound);
   EXPECT_GT(current.size() + previous.size(), kBound / 2);
@@ -95,6 +96,22 @@ TEST_F(Log, TheFileStaysWithinItsBoundAndRotatesToOneOldFile) {
 
   EXPECT_FALSE(log::OpenFile(file, 0));
   EXPECT_FALSE(log::OpenFile(folder() / "logs" / "vantorr.log" / "below", kBound));
+}
+
+TEST_F(Log, TheTerminalShowsOnlyErrorsUnlessToldOtherwise) {
+  testing::internal::CaptureStderr();
+  log::Warning("quiet warning");
+  log::Error("loud error");
+  log::SetTerminalLevel(log::Level::Info);
+  log::Debug("quiet debug");
+  log::Info("verbose info");
+  log::SetTerminalLevel(log::Level::Error);
+  log::Info("quiet again");
+  std::string terminal = testing::internal::GetCapturedStderr();
+
+  EXPECT_NE(terminal.find("loud error"), std::string::npos);
+  EXPECT_NE(terminal.find("verbose info"), std::string::npos);
+  EXPECT_EQ(terminal.find("quiet"), std::string::npos) << terminal;
 }
 
 // Writes numbers the way some locales do.

@@ -180,6 +180,23 @@ TEST_F(StoredSettingsTest, AnotherTypeGivesTheDefaultAndOneWarning) {
   EXPECT_EQ(log.lines.size(), 3u) << "a new value is warned about afresh";
 }
 
+TEST_F(StoredSettingsTest, AFailedWriteIsReportedOnceAndKeepsTheChanges) {
+  std::filesystem::path later = folder() / "later" / "settings.txt";
+  StoredSettings settings(later);
+  LogCapture log;
+
+  settings.SetInt("volume", 7);
+  settings.FlushIfChanged();
+  settings.FlushIfChanged();
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_TRUE(log.Has(log::Level::Error, later.string()));
+  EXPECT_FALSE(settings.Save());
+
+  ASSERT_EQ(MakeFolders(later.parent_path()), FileError::None);
+  EXPECT_TRUE(settings.Save());
+  EXPECT_EQ(StoredSettings(later).GetInt("volume"), 7);
+}
+
 TEST_F(StoredSettingsTest, TheInstanceKeepsItsFileInTheDataFolder) {
   StoredSettings& settings = StoredSettings::Instance();
   EXPECT_EQ(&settings, &StoredSettings::Instance());
