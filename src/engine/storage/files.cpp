@@ -75,7 +75,8 @@ void SyncFolderOf(const std::filesystem::path& file) {
 }  // namespace
 
 ReadResult ReadFile(const std::filesystem::path& file) {
-  FileDescriptor fd(OpenRetrying(file.c_str(), O_RDONLY));
+  // Not blocking: a pipe or device in place of a file is refused below instead of waited on.
+  FileDescriptor fd(OpenRetrying(file.c_str(), O_RDONLY | O_NONBLOCK));
   if (!fd.valid()) {
     return {IsMissingError(errno) ? FileError::Missing : FileError::Unreadable, {}};
   }

@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -56,6 +57,8 @@ TEST_F(Files, ReadingTellsMissingFromUnreadable) {
   EXPECT_EQ(ReadFile(folder() / "absent").error, FileError::Missing);
   EXPECT_EQ(ReadFile(folder() / "absent" / "below").error, FileError::Missing);
   EXPECT_EQ(ReadFile(folder()).error, FileError::Unreadable);
+  ASSERT_EQ(mkfifo((folder() / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(ReadFile(folder() / "pipe").error, FileError::Unreadable) << "and does not wait";
 
   std::filesystem::path locked = folder() / "locked";
   WriteRaw(locked, "secret");
