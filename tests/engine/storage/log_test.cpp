@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <locale>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/storage/files.h"
@@ -51,6 +53,30 @@ TEST_F(Log, ASinkThatLogsOrChangesTheSinksNeitherHangsNorFeedsItself) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(log::RecentLines(2),
             (std::vector<std::string>{"[info] hello", "[warning] echo of hello"}));
+}
+
+TEST_F(Log, ThreadsLogWhileSinksComeAndGo) {
+  constexpr int kThreads = 4;
+  constexpr int kMessagesEach = 200;
+  std::atomic<int> seen = 0;
+  log::SinkId counter = log::AddSink([&](log::Level, std::string_view) { ++seen; });
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t] {
+      for (int i = 0; i < kMessagesEach; ++i) {
+        log::Debug("thread {} message {}", t, i);
+      }
+    });
+  }
+  for (int i = 0; i < 100; ++i) {
+    log::RemoveSink(log::AddSink([](log::Level, std::string_view) {}));
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  log::RemoveSink(counter);
+
+  EXPECT_EQ(seen, kThreads * kMessagesEach);
 }
 
 TEST_F(Log, RecentLinesAreTheLastOnesOldestFirst) {
