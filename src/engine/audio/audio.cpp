@@ -80,7 +80,6 @@ struct Audio::State {
     Fader stop;
     bool halted = false;  // paused: time stands still
     bool stopping = false;
-    bool fresh = true;  // played this tick: its time starts with the next
     bool ended = false;
     AudioDevice::Source source = 0;
     bool onDevice = false;
@@ -476,9 +475,7 @@ void Audio::Tick() {
       continue;
     }
     if (SceneObject* object = voice.attached.TryGet()) voice.at = object->position();
-    const bool fresh = voice.fresh;
-    voice.fresh = false;
-    if (voice.halted || fresh) continue;
+    if (voice.halted) continue;
     if (voice.delay > 0) {
       voice.delay -= kTick;
       continue;

@@ -7,15 +7,32 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/storage/log.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define VANTORR_LSAN 1
+#endif
+#endif
+
 namespace engine {
 
 namespace {
+
+// ALSA's configuration, read when OpenAL looks for a card, is never freed; the leak checker of
+// development builds looks away while it is read.
+struct DriverAllocations {
+#ifdef VANTORR_LSAN
+  DriverAllocations() { __lsan_disable(); }
+  ~DriverAllocations() { __lsan_enable(); }
+#endif
+};
 
 ALCdevice* Device(void* device) { return static_cast<ALCdevice*>(device); }
 
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+  const DriverAllocations driver;
   std::unique_ptr<AudioDevice> device(new AudioDevice());
   device->device_ = alcOpenDevice(nullptr);
   if (!device->device_) return nullptr;

@@ -9,17 +9,34 @@
 #include "engine/platform/sdl_session.h"
 #include "engine/storage/log.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define VANTORR_LSAN 1
+#endif
+#endif
+
 namespace engine {
 
 namespace {
 
 Window* current = nullptr;
 
+// Mesa keeps driver tables that it never frees; the leak checker of development builds is told
+// to look away while the driver loads, so that it still catches the game's own leaks.
+struct DriverAllocations {
+#ifdef VANTORR_LSAN
+  DriverAllocations() { __lsan_disable(); }
+  ~DriverAllocations() { __lsan_enable(); }
+#endif
+};
+
 constexpr unsigned kGlVersion = 0x1F02;  // GL_VERSION
 
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+  const DriverAllocations driver;
   std::unique_ptr<Window> window(new Window());
   window->sdl_ = std::make_unique<SdlSession>(SdlSession::Video);
   if (!window->sdl_->ok()) {
@@ -27,8 +44,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
                         window->sdl_->error());
     return nullptr;
   }
-  const char* driver = SDL_GetCurrentVideoDriver();
-  window->offscreen_ = driver && std::strcmp(driver, "offscreen") == 0;
+  const char* videoDriver = SDL_GetCurrentVideoDriver();
+  window->offscreen_ = videoDriver && std::strcmp(videoDriver, "offscreen") == 0;
   // SDL falls back to its offscreen driver when it finds no display. Drawing to nothing is
   // asked for by name only; otherwise the player would get a game that cannot be seen.
   const char* asked = std::getenv("SDL_VIDEODRIVER");
