@@ -120,6 +120,7 @@ struct Input::State {
     SDL_JoystickID id = -1;
     SDL_GameController* controller = nullptr;
     std::bitset<kPadButtons> held, down, up, changed;
+    std::bitset<kPadButtons> released;  // let go by a focus loss, reported as up next tick
     float axes[SDL_CONTROLLER_AXIS_MAX] = {};
     bool triggerHeld[2] = {};  // left, right, as buttons
     bool triggerWas[2] = {};
@@ -127,6 +128,7 @@ struct Input::State {
 
   SdlSession sdl{SdlSession::Events | SdlSession::Controllers | SdlSession::Sensors};
   KeySet held, down, up, changed;
+  KeySet released;  // let go by a focus loss, reported as up in the next tick
   std::deque<SDL_Event> queue;
   std::vector<Pad> pads;
   glm::vec2 mousePoints{0};  // SDL's window coordinates, from the top left
@@ -245,27 +247,27 @@ void Input::ReleaseEverything() {
            e.type == SDL_MOUSEBUTTONUP || e.type == SDL_CONTROLLERBUTTONDOWN ||
            e.type == SDL_CONTROLLERBUTTONUP;
   });
-  s.up |= s.held;
-  s.down &= ~s.held;
+  s.released |= s.held;
   s.held.reset();
+  s.down.reset();
   for (State::Pad& pad : s.pads) {
-    pad.up |= pad.held;
-    pad.down &= ~pad.held;
+    pad.released |= pad.held;
     pad.held.reset();
-    pad.changed |= pad.up;
+    pad.down.reset();
   }
-  s.changed |= s.up;
 }
 
 void Input::BeginTick() {
   State& s = *state_;
   s.down.reset();
-  s.up.reset();
-  s.changed.reset();
+  s.up = s.released;
+  s.changed = s.released;
+  s.released.reset();
   for (State::Pad& pad : s.pads) {
     pad.down.reset();
-    pad.up.reset();
-    pad.changed.reset();
+    pad.up = pad.released;
+    pad.changed = pad.released;
+    pad.released.reset();
   }
   typed_.clear();
   scroll_ = glm::vec2(0);
