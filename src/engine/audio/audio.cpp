@@ -511,6 +511,7 @@ void Audio::Tick() {
     if (s.device) log::Info("A sound device is back");
   }
   if (!s.device) return;
+  s.device->Service();
   s.device->SetListener(s.listenerPosition, s.listenerRotation);
   for (State::Voice& voice : s.voices) {
     if (!voice.onDevice) {

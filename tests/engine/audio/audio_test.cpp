@@ -265,6 +265,28 @@ TEST_F(LoopbackTest, AStopFadeGoesQuieterUntilNothingIsHeard) {
   EXPECT_LT(Heard(), 1e-4f);
 }
 
+TEST_F(LoopbackTest, ALongClipIsStreamedAndLoopsWithoutFallingSilent) {
+  std::string error;
+  std::shared_ptr<AudioClip> streamed = AudioClip::Load(kTone, error, 0.1);
+  ASSERT_TRUE(streamed) << error;
+  ASSERT_TRUE(streamed->streamed());
+  EXPECT_TRUE(streamed->samples().empty());
+  EXPECT_NEAR(streamed->seconds(), 0.5, 1e-3);
+  audio.SetClip("Engine", streamed);
+  SoundHandle engine = audio.Play("Engine");
+  float quietest = 1;
+  for (int picture = 0; picture < 40; ++picture) {  // two seconds: four times round the clip
+    Ticks(3);
+    const float heard = Heard();
+    if (picture > 0) quietest = std::min(quietest, heard);
+  }
+  EXPECT_GT(quietest, 0.1f);
+  engine.Stop();
+  Ticks(1);
+  Heard();
+  EXPECT_LT(Heard(), 1e-4f);
+}
+
 TEST_F(LoopbackTest, APausedSoundIsSilentAndResumes) {
   audio.Play("Engine");
   Ticks(1);
