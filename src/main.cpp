@@ -25,7 +25,7 @@ namespace {
 
 constexpr std::size_t kLogFileBytes = 1 << 20;
 // How long the loop sleeps at a time while the game waits for focus; an event wakes it sooner.
-constexpr int kIdleWaitMilliseconds = 100;
+constexpr int kIdleWaitMilliseconds = 50;
 // The panel colour, shown until something else is drawn.
 constexpr float kClearColour[] = {0x00 / 255.0f, 0x0F / 255.0f, 0x21 / 255.0f, 1.0f};
 
@@ -86,7 +86,9 @@ void ClearPicture(glm::ivec2 size) {
 }
 
 void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pump) {
-  engine::TickClock clock(Seconds());
+  const double started = Seconds();
+  const std::int64_t firstTick = world.clock().ticks;
+  engine::TickClock clock(started);
   while (!world.quitRequested()) {
     pump.Pump();
     if (world.quitRequested()) break;
@@ -102,12 +104,16 @@ void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pu
     }
     ClearPicture(window.drawableSize());
     window.SwapBuffers();
-    // Without vsync the swap returns at once: wait for the next tick rather than spin.
-    if (!window.vsync() || due == 0) {
+    // Without vsync the swap returns at once: wait for the next tick rather than spin. With it,
+    // the swap waits for the display, which may show more pictures than there are ticks.
+    if (!window.vsync()) {
       const double wait = clock.untilNextTick();
       if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }
+  const double seconds = Seconds() - started;
+  engine::log::Info("Ran {} ticks in {:.3f} s of real time", world.clock().ticks - firstTick,
+                    seconds);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
@@ -52,8 +55,9 @@ void EventPump::Pump() {
 }
 
 void EventPump::WaitAndPump(int milliseconds) {
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, milliseconds)) Handle(event);
+  // A plain sleep: SDL's own wait polls every millisecond on drivers that cannot block (the
+  // offscreen one among them), which keeps a waiting game busy.
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   Pump();
 }
 

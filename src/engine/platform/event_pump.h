@@ -30,7 +30,7 @@ class EventPump {
 
   /// Handles every event waiting now.
   void Pump();
-  /// Sleeps until an event arrives or `milliseconds` pass, then pumps.
+  /// Sleeps for `milliseconds`, then pumps what came meanwhile.
   void WaitAndPump(int milliseconds);
 
   int AddListener(Listener listener);

@@ -80,7 +80,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   const unsigned char* version = getString ? getString(kGlVersion) : nullptr;
   window->glVersion_ = version ? reinterpret_cast<const char*>(version) : "";
   // Adaptive vsync first (it tears rather than stalls on a late picture), then plain vsync.
-  window->vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  // Off screen there is no display to wait for, whatever the driver says.
+  window->vsync_ =
+      !window->offscreen_ && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
   if (!options.icon.empty()) window->LoadIcon(options.icon);
   log::Info("Window {}x{} points, {}x{} pixels, {}, vsync {}", window->size().x, window->size().y,
             window->drawableSize().x, window->drawableSize().y, window->glVersion_,
