@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -173,6 +174,8 @@ Audio::Audio(World& world, Output output) : world_(world), state_(std::make_uniq
   state_->output = output;
   state_->categories.push_back({kRootCategory});
   if (output == Output::Default) {
+    // OpenAL reports its own failures on the terminal, which shows only the game's errors.
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
     state_->device = AudioDevice::OpenDefault();
     if (!state_->device) log::Warning("No sound device: the game plays silent");
   } else if (output == Output::Loopback) {

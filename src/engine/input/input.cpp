@@ -366,11 +366,15 @@ bool Input::Apply(const SDL_Event& event) {
         return true;
       }
       if (found == touches_.end()) return true;
-      // A touch that began or ended this tick is seen so before anything else happens to it.
-      if (found->phase == Touch::Phase::Began || found->phase == Touch::Phase::Ended) return false;
+      // Each phase is seen for a tick of its own: moves within a tick add up, but a touch that
+      // began or moved this tick ends in the next.
+      const bool lifting = event.type == SDL_FINGERUP;
+      if (found->phase == Touch::Phase::Began || found->phase == Touch::Phase::Ended ||
+          (lifting && found->phase == Touch::Phase::Moved))
+        return false;
       found->delta += at - found->position;
       found->position = at;
-      found->phase = event.type == SDL_FINGERUP ? Touch::Phase::Ended : Touch::Phase::Moved;
+      found->phase = lifting ? Touch::Phase::Ended : Touch::Phase::Moved;
       return true;
     }
     default:

@@ -239,6 +239,32 @@ TEST_F(InputTest, PadButtonsHaveKeyCodesAndNames) {
   EXPECT_FALSE(input.GetButtonDown("Fire"));
 }
 
+TEST_F(InputTest, TouchesCountFromTheBottomLeftAndEachPhaseReachesATick) {
+  input.SetViewSize({1000, 500});
+  auto finger = [](Uint32 type, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = 7;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    SDL_PushEvent(&event);
+  };
+  finger(SDL_FINGERDOWN, 0.1f, 0.2f);
+  finger(SDL_FINGERMOTION, 0.5f, 0.2f);
+  finger(SDL_FINGERUP, 0.5f, 0.2f);
+  Picture();
+  ASSERT_EQ(input.touches().size(), 1u);
+  EXPECT_EQ(input.touches()[0].phase, Touch::Phase::Began);
+  EXPECT_EQ(input.touches()[0].position, glm::vec2(100, 400));
+  world.Tick();
+  EXPECT_EQ(input.touches()[0].phase, Touch::Phase::Moved);
+  EXPECT_EQ(input.touches()[0].delta, glm::vec2(400, 0));
+  world.Tick();
+  EXPECT_EQ(input.touches()[0].phase, Touch::Phase::Ended);
+  world.Tick();
+  EXPECT_TRUE(input.touches().empty());
+}
+
 TEST_F(InputTest, WithoutSensorsGravityIsConstantAndAttitudeTheIdentity) {
   if (input.hasAccelerometer()) GTEST_SKIP() << "this machine has an accelerometer";
   Picture();

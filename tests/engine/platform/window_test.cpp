@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/quit_signals.h"
 #include "engine/scene/component.h"
@@ -55,6 +56,9 @@ TEST_F(WindowTest, GivesAnOpenGlEs3ContextWithoutADisplay) {
   EXPECT_EQ(Window::Current(), window.get());
   EXPECT_NE(Window::GetProcAddress("glClear"), nullptr);
   window->SwapBuffers();
+  EXPECT_EQ(Device::safeArea().size(), glm::vec2(320, 200)) << "the safe area is the window";
+  EXPECT_FALSE(Device::displayModes().empty());
+  EXPECT_GT(Device::screenSize().x, 0);
 }
 
 TEST_F(WindowTest, ReportsFocusOnlyWhenItReallyChanges) {
