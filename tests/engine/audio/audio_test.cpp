@@ -207,6 +207,24 @@ TEST_F(AudioTest, AnAttachedSoundFollowsItsObjectAndOutlivesIt) {
   EXPECT_TRUE(horn.playing());
 }
 
+TEST_F(AudioTest, SoundIsHeardFromTheFirstEnabledListenerOrElseFromTheLastPose) {
+  SceneObject& camera = world.CreateObject("Camera");
+  AudioListener& ears = camera.AddComponent<AudioListener>();
+  SceneObject& other = world.CreateObject("Other");
+  other.AddComponent<AudioListener>();
+  other.SetPosition({0, 50, 0});
+  camera.SetPosition({1, 2, 3});
+  Ticks(1);
+  EXPECT_EQ(audio.listenerPosition(), glm::vec3(1, 2, 3));
+  ears.SetEnabled(false);
+  Ticks(1);
+  EXPECT_EQ(audio.listenerPosition(), glm::vec3(0, 50, 0));
+  other.SetActive(false);
+  other.SetPosition({9, 9, 9});
+  Ticks(1);
+  EXPECT_EQ(audio.listenerPosition(), glm::vec3(0, 50, 0));
+}
+
 TEST_F(AudioTest, ItemsAndNestedCategoriesComeFromAFile) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("items-" + std::to_string(::getpid()));

@@ -155,6 +155,20 @@ TEST_F(InputTest, TheMouseReadsTheCentreUntilItMovesAndCountsFromTheBottomLeft) 
   EXPECT_EQ(input.GetAxis("Mouse ScrollWheel"), 0) << "the wheel counts per tick";
 }
 
+TEST_F(InputTest, ConfiningTheMouseCentresIt) {
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 5;
+  motion.motion.y = 5;
+  SDL_PushEvent(&motion);
+  Picture();
+  input.SetMouseConfined(true);
+  EXPECT_TRUE(input.mouseConfined());
+  EXPECT_EQ(input.mousePosition(), glm::vec2(640, 360));
+  input.SetMouseConfined(false);
+  EXPECT_FALSE(input.mouseConfined());
+}
+
 TEST_F(InputTest, LosingFocusReleasesEveryKeyAndButton) {
   Key(SDLK_w, true);
   Mouse(SDL_BUTTON_LEFT, true);
