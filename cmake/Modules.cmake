@@ -41,6 +41,7 @@ endfunction()
 function(vantorr_program name)
   add_executable(${name} ${ARGN})
   target_precompile_headers(${name} REUSE_FROM vantorr_pch)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   set_property(GLOBAL APPEND PROPERTY VANTORR_PROGRAMS ${name})
 endfunction()
 

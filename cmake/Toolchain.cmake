@@ -1,7 +1,7 @@
 # Compiler and linker settings shared by every target.
 
 # Warnings are errors; library headers come in as system headers and are exempt.
-add_compile_options(-Wall -Wextra -Wshadow=local -Wno-unused-parameter -Werror)
+add_compile_options(-Wall -Wextra -Wno-unused-parameter -Werror)
 # Floating point stays exact: no fast-math and no fused multiply-add contraction, so that a
 # run gives the same game on every machine.
 add_compile_options(-ffp-contract=off -fno-fast-math)

@@ -60,6 +60,8 @@ class Component : public Object {
   bool isActiveAndEnabled() const { return enabledNow_; }
   /// Inside OnDisable: why it is running.
   DisableCause disableCause() const { return disableCause_; }
+  /// Sets the flag alone, for loaders and copying; no handler runs.
+  void SetEnabledFlag(bool enabled) { enabled_ = enabled; }
   /// Destroys this component alone, at the end of the tick.
   void Destroy();
   bool destroying() const { return destroyPending_; }
@@ -124,13 +126,13 @@ class Component : public Object {
   const TypeInfo* type_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
-  bool enabledNow_ = false;    // OnEnable ran and OnDisable has not
+  bool enabledNow_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyPending_ = false;
   DisableCause disableCause_ = DisableCause::None;
-  std::uint32_t routines_ = 0;    // live routines owned by this component
-  std::uint32_t liveTasks_ = 0;   // tasks that keep this component's memory
+  std::uint32_t routines_ = 0;                    // live routines owned by this component
+  std::uint32_t liveTasks_ = 0;                   // tasks that keep this component's memory
   std::uint32_t listSlots_[3] = {~0u, ~0u, ~0u};  // index in the per-tick lists, or ~0u
 };
 
@@ -143,7 +145,12 @@ class ComponentAccess {
   static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
   static void TriggerStay(Component& c, Collider& other) { c.OnTriggerStay(other); }
   static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
+  /// Tasks that keep the component's memory; World frees a destroyed component at zero.
   static std::uint32_t& LiveTasks(Component& c) { return c.liveTasks_; }
+  /// Live routines, kept by the scheduler so that stopping none costs nothing.
+  static std::uint32_t& Routines(Component& c) { return c.routines_; }
+  static void Focus(Component& c, bool focused) { c.OnFocusChanged(focused); }
+  static void Quit(Component& c) { c.OnQuit(); }
 };
 
 namespace detail {
@@ -160,6 +167,10 @@ struct HandlerProbe : T {
       mask |= kHandlesLateUpdate;
     if (!std::is_same_v<decltype(&HandlerProbe::PhysicsStep), void (Component::*)()>)
       mask |= kHandlesPhysicsStep;
+    if (!std::is_same_v<decltype(&HandlerProbe::Start), void (Component::*)()>)
+      mask |= kDefinesStart;
+    if (!std::is_same_v<decltype(&HandlerProbe::OnDestroy), void (Component::*)()>)
+      mask |= kDefinesOnDestroy;
     return mask;
   }
 };
@@ -174,7 +185,7 @@ struct ComponentRegistrar {
     if constexpr (!std::is_same_v<T, Base>) info.base = &TypeSlot<Base>();
     info.abstract = std::is_abstract_v<T>;
     if constexpr (std::is_final_v<T>) {
-      info.handlers = kHandlesEveryTick;
+      info.handlers = kHandlesAll;
     } else {
       info.handlers = HandlerProbe<T>::Mask();
     }
@@ -195,6 +206,6 @@ struct ComponentRegistrar {
 #define VANTORR_CONCAT(a, b) VANTORR_CONCAT_INNER(a, b)
 
 /// Registers a component class under its own name; write it once, in the class's source file.
-#define REGISTER_COMPONENT(T, Base)                                           \
-  static const ::engine::detail::ComponentRegistrar<T, Base> VANTORR_CONCAT( \
-      kRegisteredComponent_, __LINE__)(#T)
+#define REGISTER_COMPONENT(T, Base)                                                                \
+  static const ::engine::detail::ComponentRegistrar<T, Base> VANTORR_CONCAT(kRegisteredComponent_, \
+                                                                            __LINE__)(#T)

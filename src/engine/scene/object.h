@@ -65,6 +65,10 @@ class Object {
 
   detail::Life* life() const { return life_; }
 
+ protected:
+  /// From now on references to this object test false, though its memory stays until freed.
+  void MarkDestroyed() { life_->target = nullptr; }
+
  private:
   detail::Life* life_;
 };

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -189,6 +190,17 @@ class SceneObject final : public Object {
     return nullptr;
   }
 
+  // --- building: for loaders and copying, before the object joins a scene; no handler runs --
+  /// Sets the own flag alone.
+  void SetActiveFlag(bool active) { activeSelf_ = active; }
+  /// Adds a component that is neither created nor enabled yet.
+  Component& AddDetachedComponent(const TypeInfo& type);
+  /// Takes a child that belongs to no object or scene yet, at the end of the children.
+  SceneObject& AdoptChild(std::unique_ptr<SceneObject> child);
+  /// Marks a tree as a template: never active, never in a scene, not found by name.
+  void MarkAsTemplate();
+  bool isTemplate() const { return isTemplate_; }
+
   // --- operations by name ---------------------------------------------------------------------
   /// Calls the named operation on every component of this object that has it, in component order,
   /// disabled components and inactive objects included. Returns how many received it. "Start"
@@ -234,6 +246,7 @@ class SceneObject final : public Object {
   glm::vec3 localPosition_{0};
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
+  std::optional<glm::vec3> eulerHint_;  // the angles last written, read back without drift
   mutable glm::mat4 world_{1};
   mutable bool worldDirty_ = true;
   std::uint32_t poseEpoch_ = 0;

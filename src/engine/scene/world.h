@@ -199,7 +199,8 @@ class World {
   void UnloadNow(Scene& scene);
   void RunDeferredDestruction();
   void DestroyTree(std::unique_ptr<SceneObject> object);
-  void FreeComponent(std::unique_ptr<Component> component);
+  void FreeComponent(Component& component);
+  void ReleaseZombies();
   void AddToLists(Component& component);
   void RemoveFromLists(Component& component);
   void CompactLists();
@@ -219,8 +220,17 @@ class World {
   std::uint64_t nextSceneOrder_ = 1;
   std::vector<std::unique_ptr<PendingSceneOp>> sceneOps_;
 
-  std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
-  std::unordered_map<std::string, std::vector<SceneObject*>> byTag_;
+  // Looked up by string_view without making a string.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  using ObjectIndex =
+      std::unordered_map<std::string, std::vector<SceneObject*>, TextHash, std::equal_to<>>;
+  ObjectIndex byName_;
+  ObjectIndex byTag_;
 
   TickList lists_[3];  // update, late update, physics step
   int listsRunning_ = 0;
@@ -228,6 +238,7 @@ class World {
   std::vector<SceneObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
   std::vector<std::unique_ptr<Component>> zombies_;  // destroyed, kept alive by their tasks
+  std::vector<std::unique_ptr<SceneObject>> zombieObjects_;
 
   struct Hook {
     int id;

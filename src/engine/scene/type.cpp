@@ -1,0 +1,122 @@
+#include "engine/scene/type.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+namespace {
+
+std::map<std::string, TypeInfo*, std::less<>>& Registry() {
+  static std::map<std::string, TypeInfo*, std::less<>> registry;
+  return registry;
+}
+
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      std::size_t above = row[j];
+      bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                  std::tolower(static_cast<unsigned char>(b[j - 1]));
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
+namespace detail {
+void RegisterType(TypeInfo& type) {
+  type.registered = true;
+  Registry()[type.name] = &type;
+}
+}  // namespace detail
+
+void ThrowUnregisteredType(const char* name) {
+  throw std::logic_error(std::string("type not registered: ") + name);
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+  for (const TypeInfo* at = this; at; at = at->base)
+    if (at == &other) return true;
+  return false;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view field) const {
+  return FindFieldRef(field).field;
+}
+
+TypeInfo::FieldRef TypeInfo::FindFieldRef(std::string_view field) const {
+  for (const TypeInfo* at = this; at; at = at->base)
+    for (const FieldInfo& info : at->fields)
+      if (info.name == field) return {at, &info};
+  return {};
+}
+
+std::vector<TypeInfo::FieldRef> TypeInfo::AllFields() const {
+  std::vector<const TypeInfo*> chain;
+  for (const TypeInfo* at = this; at; at = at->base) chain.push_back(at);
+  std::vector<FieldRef> all;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    for (const FieldInfo& info : (*it)->fields) all.push_back({*it, &info});
+  return all;
+}
+
+const OperationInfo* TypeInfo::FindOperation(std::string_view operation) const {
+  for (const TypeInfo* at = this; at; at = at->base)
+    for (const OperationInfo& info : at->operations)
+      if (info.name == operation) return &info;
+  return nullptr;
+}
+
+bool TypeInfo::Call(void* root, std::string_view operation, const Value& argument) const {
+  for (const TypeInfo* at = this; at; at = at->base)
+    for (const OperationInfo& info : at->operations)
+      if (info.name == operation) {
+        info.call(at->self(root), argument);
+        return true;
+      }
+  return false;
+}
+
+std::vector<const TypeInfo*> TypeInfo::Derived() const {
+  std::vector<const TypeInfo*> out;
+  for (auto& [name, type] : Registry())
+    if (type->IsA(*this)) out.push_back(type);
+  return out;
+}
+
+const TypeInfo* TypeInfo::Find(std::string_view name) {
+  auto it = Registry().find(name);
+  return it == Registry().end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> TypeInfo::All() {
+  std::vector<const TypeInfo*> out;
+  for (auto& [name, type] : Registry()) out.push_back(type);
+  return out;
+}
+
+std::string TypeInfo::Nearest(std::string_view name, Kind kind) {
+  std::string best;
+  std::size_t bestDistance = ~std::size_t{0};
+  for (auto& [candidate, type] : Registry()) {
+    if (type->kind != kind) continue;
+    std::size_t distance = EditDistance(name, candidate);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = candidate;
+    }
+  }
+  return best;
+}
+
+}  // namespace engine
