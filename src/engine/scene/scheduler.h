@@ -100,8 +100,10 @@ class Scheduler {
   void AdoptTask(detail::TaskFrame& task);
   void ForgetTask(detail::TaskFrame& task);
 
- private:
+  /// The lists, opaque outside scheduler.cpp.
   struct State;
+
+ private:
   std::unique_ptr<State> state_;
 };
 
