@@ -167,7 +167,9 @@ struct Scheduler::State {
 
   std::vector<TaskWait> tasks;  // in the order they began waiting
   std::size_t taskHoles = 0;
+  // Live task frames in the order they began, so that quitting drops them in that order.
   detail::TaskFrame* frames = nullptr;
+  detail::TaskFrame* lastFrame = nullptr;
   std::size_t frameCount = 0;
 
   std::vector<std::unique_ptr<DelayedCall>> calls;
@@ -436,10 +438,14 @@ void Scheduler::RunTasks() {
 void Scheduler::AdoptTask(detail::TaskFrame& task) {
   State& s = *state_;
   task.scheduler = this;
-  task.previous = nullptr;
-  task.next = s.frames;
-  if (s.frames) s.frames->previous = &task;
-  s.frames = &task;
+  task.previous = s.lastFrame;
+  task.next = nullptr;
+  if (s.lastFrame) {
+    s.lastFrame->next = &task;
+  } else {
+    s.frames = &task;
+  }
+  s.lastFrame = &task;
   ++s.frameCount;
 }
 
@@ -448,6 +454,7 @@ void Scheduler::ForgetTask(detail::TaskFrame& task) {
   if (task.previous) task.previous->next = task.next;
   if (task.next) task.next->previous = task.previous;
   if (s.frames == &task) s.frames = task.next;
+  if (s.lastFrame == &task) s.lastFrame = task.previous;
   task.previous = task.next = nullptr;
   task.scheduler = nullptr;
   --s.frameCount;
