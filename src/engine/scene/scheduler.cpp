@@ -15,8 +15,9 @@ namespace {
 
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max() / 2;
 constexpr double kTicksPerSecond = 60.0;
-// Game time is a sum of tick lengths; a wait of exactly three ticks must not need a fourth.
-constexpr double kGameTimeSlack = 1e-9;
+// Game time is a sum of tick lengths, and durations often come as floats (0.1f is a little over
+// 0.1): a wait of exactly six ticks must not need a seventh. A microsecond is far below a tick.
+constexpr double kGameTimeSlack = 1e-6;
 
 std::int64_t Ticks() { return World::Get().clock().ticks; }
 double GameTime() { return World::Get().clock().gameTime; }

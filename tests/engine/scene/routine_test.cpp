@@ -110,6 +110,7 @@ TEST_F(RoutineTest, EachWaitEndsInTheTickItNamesAndNeverInTheTickItBegan) {
       {"nan", [] { return Seconds(std::nan("")); }, 1},
       {"threeTicks", [] { return Seconds(0.05); }, 3},
       {"second", [] { return Seconds(1.0f); }, 60},
+      {"floatTenth", [] { return Seconds(0.1f); }, 6},
       {"real", [] { return RealSeconds(0.05); }, 3},
       {"realZero", [] { return RealSeconds(0); }, 1},
   };
