@@ -30,7 +30,9 @@ std::int64_t RealTicks(double seconds) {
   return std::max<std::int64_t>(1, static_cast<std::int64_t>(ticks));
 }
 
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) { return b >= kNever - a ? kNever : a + b; }
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  return b >= kNever - a ? kNever : a + b;
+}
 
 std::string OwnerName(const Component* owner, const detail::LifeRef& life) {
   return life.alive() ? owner->DebugName() : std::string("a destroyed component");
@@ -149,11 +151,11 @@ struct DelayedCall {
   std::uint64_t id = 0;
   Component* owner = nullptr;
   detail::LifeRef ownerLife;
-  std::string operation;        // a delayed call by name ...
-  std::function<void()> call;   // ... or a timer
+  std::string operation;       // a delayed call by name ...
+  std::function<void()> call;  // ... or a timer
   double wakeTime = 0;
-  double period = -1;           // below 0: once
-  std::int64_t lastTick = 0;    // it runs at most once per tick, and never in the tick it began
+  double period = -1;         // below 0: once
+  std::int64_t lastTick = 0;  // it runs at most once per tick, and never in the tick it began
   bool live = true;
 };
 
@@ -211,7 +213,8 @@ Scheduler::Scheduler() : state_(std::make_unique<State>()) {}
 
 Scheduler::~Scheduler() { DropAll(); }
 
-// --- routines -------------------------------------------------------------------------------------
+// --- routines
+// -------------------------------------------------------------------------------------
 
 namespace {
 
@@ -326,7 +329,8 @@ void Scheduler::StopAllOnObject(SceneObject& object) {
   State& s = *state_;
   ++s.walking;
   for (std::size_t i = 0; i < s.routines.size(); ++i)
-    if (RoutineEntry* entry = s.routines[i]; entry && entry->object == &object) StopEntry(s, *entry);
+    if (RoutineEntry* entry = s.routines[i]; entry && entry->object == &object)
+      StopEntry(s, *entry);
   --s.walking;
   s.Compact();
 }
@@ -345,8 +349,7 @@ void Scheduler::RunRoutines() {
       RoutineEntry* entry = s.routines[i];
       if (!entry || entry->running || entry->pending.phase >= phase) continue;
       const Wait::Kind kind = entry->pending.kind;
-      if (kind != Wait::Kind::Frames && kind != Wait::Kind::Condition &&
-          !PendingWait::Timed(kind))
+      if (kind != Wait::Kind::Frames && kind != Wait::Kind::Condition && !PendingWait::Timed(kind))
         continue;
       if (PendingWait::Timed(kind) != timed) continue;
       if (!entry->ownerLife.alive()) {
@@ -405,7 +408,8 @@ void Scheduler::RunPhysicsStepWaits() {
   RunKind(*state_, Wait::Kind::PhysicsStep);
 }
 
-// --- tasks ----------------------------------------------------------------------------------------
+// --- tasks
+// ----------------------------------------------------------------------------------------
 
 void Scheduler::ScheduleTask(std::coroutine_handle<> task, const Wait& wait,
                              detail::WaitOutcome& outcome) {
@@ -463,7 +467,8 @@ void Scheduler::ForgetTask(detail::TaskFrame& task) {
 
 std::size_t Scheduler::taskCount() const { return state_->frameCount; }
 
-// --- delayed calls and timers ---------------------------------------------------------------------
+// --- delayed calls and timers
+// ---------------------------------------------------------------------
 
 namespace {
 
@@ -584,7 +589,8 @@ void Scheduler::RunDelayedCalls() {
   s.Compact();
 }
 
-// --- quitting -------------------------------------------------------------------------------------
+// --- quitting
+// -------------------------------------------------------------------------------------
 
 void Scheduler::DropAll() {
   State& s = *state_;

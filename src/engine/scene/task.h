@@ -247,9 +247,7 @@ template <typename T>
 Task<Timed<T>> WithTimeout(Task<T> task, double realSeconds) {
   const std::int64_t deadline = detail::RealDeadline(realSeconds);
   if (!task.done()) {
-    co_await Until([&task, deadline] {
-      return task.done() || detail::CurrentTick() >= deadline;
-    });
+    co_await Until([&task, deadline] { return task.done() || detail::CurrentTick() >= deadline; });
   }
   Timed<T> timed;
   if (!task.done()) co_return timed;

@@ -43,7 +43,9 @@ class Runner : public Component {
       Note(name);
     }
   }
-  Routine Nest(std::string name) { co_await Loop(name, 100, [] { return NextFrame(); }); }
+  Routine Nest(std::string name) {
+    co_await Loop(name, 100, [] { return NextFrame(); });
+  }
   Routine Instant() {
     Note("instant");
     co_return;
@@ -168,9 +170,8 @@ TEST_F(RoutineTest, AnEndlessWaitNeitherEndsNorOverflows) {
   runner.StartRoutine(runner.Await("real", [] { return RealSeconds(1e16); }));
   runner.StartRoutine(runner.Await("huge", [] { return RealSeconds(1e300); }));
   runner.StartRoutine(runner.Await("frames", [] { return Frames(INT_MAX); }));
-  runner.StartRoutine(runner.Await("inf", [] {
-    return Seconds(std::numeric_limits<double>::infinity());
-  }));
+  runner.StartRoutine(
+      runner.Await("inf", [] { return Seconds(std::numeric_limits<double>::infinity()); }));
   trace.clear();
 
   Ticks(5);
@@ -182,8 +183,8 @@ TEST_F(RoutineTest, AnEndlessWaitNeitherEndsNorOverflows) {
 TEST_F(RoutineTest, AConditionIsFreeWhenAlreadyTrueAndCheckedOncePerTickAfterwards) {
   runner.StartRoutine(runner.Await("true", [] { return Until([] { return true; }); }));
   runner.StartRoutine(runner.Await("whileFalse", [] { return While([] { return false; }); }));
-  EXPECT_EQ(trace, (std::vector<std::string>{"true<@0", "true>@0", "whileFalse<@0",
-                                             "whileFalse>@0"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"true<@0", "true>@0", "whileFalse<@0", "whileFalse>@0"}));
   trace.clear();
 
   int checks = 0;

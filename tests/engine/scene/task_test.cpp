@@ -50,8 +50,10 @@ class Worker : public Component {
     throw std::runtime_error("engine failure");
   }
   Task<> Sum(std::string name) {
-    int total = co_await After("a", [] { return Seconds(0.05); }, 2);
-    Task<int> finished = After("b", [] { return Frames(0); }, 3);
+    int total = co_await After(
+        "a", [] { return Seconds(0.05); }, 2);
+    Task<int> finished = After(
+        "b", [] { return Frames(0); }, 3);
     while (!finished.done()) co_await NextFrame();
     total += co_await finished;  // already finished: no further tick
     Note(name + "=" + std::to_string(total));
@@ -103,7 +105,8 @@ struct TaskTest : ::testing::Test {
 };
 
 TEST_F(TaskTest, ATaskRunsToItsFirstWaitInTheCallAndResumesInTheTasksPhase) {
-  Task<int> task = worker.After("task", [] { return NextFrame(); }, 7);
+  Task<int> task = worker.After(
+      "task", [] { return NextFrame(); }, 7);
   worker.StartRoutine(worker.RoutineStep());
   EXPECT_EQ(trace, (std::vector<std::string>{"task<@0"}));
   EXPECT_FALSE(task.done());
@@ -153,8 +156,12 @@ TEST_F(TaskTest, AnAwaitedTaskGivesItsResultAndItsErrorToTheAwaiter) {
 }
 
 TEST_F(TaskTest, ATimeLimitCountsRealTimeAndSaysWhetherTheTaskFinished) {
-  Task<Timed<int>> quick = WithTimeout(worker.After("quick", [] { return Seconds(0.05); }, 4), 1);
-  Task<Timed<int>> slow = WithTimeout(worker.After("slow", [] { return Seconds(1); }, 5), 0.1);
+  Task<Timed<int>> quick = WithTimeout(worker.After(
+                                           "quick", [] { return Seconds(0.05); }, 4),
+                                       1);
+  Task<Timed<int>> slow = WithTimeout(worker.After(
+                                          "slow", [] { return Seconds(1); }, 5),
+                                      0.1);
   Task<Timed<int>> failing = WithTimeout(worker.Fails(0.05), 1);
   Ticks(10);
 
@@ -166,7 +173,9 @@ TEST_F(TaskTest, ATimeLimitCountsRealTimeAndSaysWhetherTheTaskFinished) {
 
   // A game-time wait stands still at time scale 0; the limit does not.
   world.SetTimeScale(0);
-  Task<Timed<int>> frozen = WithTimeout(worker.After("frozen", [] { return Seconds(0.05); }, 6), 0.1);
+  Task<Timed<int>> frozen = WithTimeout(worker.After(
+                                            "frozen", [] { return Seconds(0.05); }, 6),
+                                        0.1);
   Ticks(6);
   ASSERT_TRUE(frozen.done());
   EXPECT_FALSE(frozen.result().finished);
