@@ -9,6 +9,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "log_watch.h"
 
 using namespace engine;
 
@@ -77,6 +78,7 @@ TEST_F(DelayedCallTest, ARepeatingCallKeepsItsPeriodAndStandsStillAtTimeScaleZer
 }
 
 TEST_F(DelayedCallTest, CancellingTakesOneOperationOrAllAndAFailingCallDoesNotStopTheRest) {
+  LogWatch log;
   pinger.Invoke("Ping", 0.05f);
   pinger.Invoke("Pong", 0.05f);
   pinger.Invoke("Fail", 0);
@@ -85,6 +87,7 @@ TEST_F(DelayedCallTest, CancellingTakesOneOperationOrAllAndAFailingCallDoesNotSt
   EXPECT_FALSE(pinger.IsInvoking("Ping"));
   Ticks(3);
   EXPECT_EQ(calls, (std::vector<std::string>{"pong@3"}));
+  EXPECT_TRUE(log.Has({"Test:/Host", "Fail", "jammed"}));
 
   pinger.CancelInvoke();
   Ticks(20);
@@ -92,9 +95,11 @@ TEST_F(DelayedCallTest, CancellingTakesOneOperationOrAllAndAFailingCallDoesNotSt
   EXPECT_FALSE(pinger.IsInvoking(""));
 }
 
-TEST_F(DelayedCallTest, AnUnknownOperationIsNotScheduled) {
+TEST_F(DelayedCallTest, AnUnknownOperationIsReportedAndNotScheduled) {
+  LogWatch log;
   pinger.Invoke("Pnig", 0);
   EXPECT_FALSE(pinger.IsInvoking("Pnig"));
+  EXPECT_TRUE(log.Has({"Test:/Host", "Pnig"}));
 }
 
 TEST_F(DelayedCallTest, CallsAndTimersOutliveDeactivationButNotTheirComponent) {

@@ -10,6 +10,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
+#include "log_watch.h"
 
 using namespace engine;
 
@@ -80,13 +81,15 @@ TEST_F(EventTest, AHandlerIsDroppedWhenItsOwnerDies) {
   EXPECT_EQ(event.count(), 1u);
 }
 
-TEST_F(EventTest, AThrowingHandlerDoesNotStopTheRest) {
+TEST_F(EventTest, AThrowingHandlerIsLoggedWithItsOwnerAndDoesNotStopTheRest) {
+  LogWatch log;
   event.Add(&a, [](int) { throw std::runtime_error("handler failed"); });
   event.Add(&b, &Listener::Hear);
 
   event.Raise(3);
 
   EXPECT_EQ(heard, (std::vector<std::string>{"b3"}));
+  EXPECT_TRUE(log.Has({"Test:/a", "handler failed"}));
 }
 
 }  // namespace

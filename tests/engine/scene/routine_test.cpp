@@ -17,6 +17,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "log_watch.h"
 
 using namespace engine;
 
@@ -269,6 +270,7 @@ TEST_F(RoutineTest, CopiesRunInStartOrderAndOneCanBeStoppedByItsHandle) {
 }
 
 TEST_F(RoutineTest, ARoutineDoesNotStartOnAnInactiveObject) {
+  LogWatch log;
   object.SetActive(false);
   RoutineHandle handle = runner.StartRoutine(runner.Await("a", [] { return NextFrame(); }));
   object.SetActive(true);
@@ -276,10 +278,12 @@ TEST_F(RoutineTest, ARoutineDoesNotStartOnAnInactiveObject) {
 
   EXPECT_FALSE(handle);
   EXPECT_TRUE(trace.empty());
+  EXPECT_TRUE(log.Has({"Test:/Host", "inactive"}));
   EXPECT_EQ(scheduler.routineCount(), 0u);
 }
 
-TEST_F(RoutineTest, WhatARoutineThrowsEndsThatRoutineAlone) {
+TEST_F(RoutineTest, WhatARoutineThrowsIsLoggedWithItsPathAndEndsThatRoutineAlone) {
+  LogWatch log;
   runner.StartRoutine(runner.Throws());
   runner.StartRoutine(runner.Await("condition", [] {
     return Until([checked = false]() mutable -> bool {
@@ -293,6 +297,9 @@ TEST_F(RoutineTest, WhatARoutineThrowsEndsThatRoutineAlone) {
 
   EXPECT_EQ(trace, (std::vector<std::string>{"condition<@0", "loop@1", "loop@2", "loop@3"}));
   EXPECT_EQ(scheduler.routineCount(), 0u);
+  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_TRUE(log.Has({"Test:/Host", "boom"}));
+  EXPECT_TRUE(log.Has({"Test:/Host", "bad condition"}));
 }
 
 TEST_F(RoutineTest, DestroyingTheComponentEndsItsRoutines) {

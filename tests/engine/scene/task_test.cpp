@@ -16,6 +16,7 @@
 #include "engine/scene/scheduler.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "log_watch.h"
 
 using namespace engine;
 
@@ -80,6 +81,7 @@ class Worker : public Component {
       Note(name + " canceled");
     }
   }
+  Task<> Abandons(CancellationToken token) { co_await Seconds(100, token); }
   Task<> Forever(std::string name) {
     Sentinel sentinel{name};
     co_await Seconds(1e16);
@@ -145,6 +147,7 @@ TEST_F(TaskTest, TaskWaitsCountGameTimeTicksAndConditionsLikeRoutines) {
 }
 
 TEST_F(TaskTest, AnAwaitedTaskGivesItsResultAndItsErrorToTheAwaiter) {
+  LogWatch log;
   Task<> sum = worker.Sum("sum");
   Task<> catches = worker.Catches();
   Ticks(4);
@@ -153,6 +156,24 @@ TEST_F(TaskTest, AnAwaitedTaskGivesItsResultAndItsErrorToTheAwaiter) {
                                              "b>@4", "sum=5@4"}));
   EXPECT_TRUE(sum.done());
   EXPECT_FALSE(sum.failed());
+  EXPECT_TRUE(log.lines().empty());  // the error was the awaiter's to handle
+}
+
+TEST_F(TaskTest, AFailureNobodyAwaitsIsLoggedWithTheOwnersPathButACancellationIsNot) {
+  LogWatch log;
+  CancellationSource source;
+  worker.Fails(0.05);
+  worker.Abandons(source.token());
+  {
+    Task<int> unread = worker.Fails(0);
+    world.Tick();
+  }
+  source.Cancel();
+  Ticks(3);
+
+  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_TRUE(log.Has({"Test:/Host", "engine failure"}));
+  EXPECT_EQ(world.scheduler().taskCount(), 0u);
 }
 
 TEST_F(TaskTest, ATimeLimitCountsRealTimeAndSaysWhetherTheTaskFinished) {
