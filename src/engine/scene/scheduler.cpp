@@ -356,7 +356,15 @@ void Scheduler::RunRoutines() {
         Finish(s, *entry);
         continue;
       }
-      if (entry->pending.Over(tick, gameTime)) Resume(s, *entry);
+      // A condition may stop this very routine; it is treated as running meanwhile.
+      entry->running = true;
+      const bool over = entry->pending.Over(tick, gameTime);
+      entry->running = false;
+      if (entry->stopped) {
+        Finish(s, *entry);
+      } else if (over) {
+        Resume(s, *entry);
+      }
     }
   }
   --s.walking;
@@ -427,14 +435,14 @@ void Scheduler::RunTasks() {
   const std::size_t count = s.tasks.size();
   ++s.walking;
   for (std::size_t i = 0; i < count; ++i) {
-    TaskWait& wait = s.tasks[i];
-    if (!wait.task || wait.pending.phase >= phase) continue;
-    const Wait::Kind kind = wait.pending.kind;
-    if (kind == Wait::Kind::EndOfFrame || kind == Wait::Kind::PhysicsStep) continue;
-    if (!wait.pending.Over(tick, gameTime)) continue;
-    const std::coroutine_handle<> task = std::exchange(wait.task, {});
+    if (!s.tasks[i].task || s.tasks[i].pending.phase >= phase) continue;
+    // A copy: a condition may start tasks, and their waits may move the list.
+    const PendingWait pending = s.tasks[i].pending;
+    if (pending.kind == Wait::Kind::EndOfFrame || pending.kind == Wait::Kind::PhysicsStep) continue;
+    if (!pending.Over(tick, gameTime)) continue;
+    const std::coroutine_handle<> task = std::exchange(s.tasks[i].task, {});
     ++s.taskHoles;
-    task.resume();  // may add waits and move the list: `wait` is not used again
+    task.resume();
   }
   --s.walking;
   s.Compact();

@@ -164,6 +164,7 @@ class Task {
     template <typename P>
       requires std::is_base_of_v<detail::TaskFrame, P>
     void await_suspend(std::coroutine_handle<P> awaiting) {
+      if (task_.Frame().continuation) throw std::logic_error("a task is awaited by two at once");
       waiting_ = true;
       task_.Frame().continuation = awaiting;
     }

@@ -249,9 +249,17 @@ TEST_F(RoutineTest, StopAllRoutinesStopsThatComponentsOnlyNestedOnesIncluded) {
 
 TEST_F(RoutineTest, StoppedFromInsideItsOwnStepARoutineRunsOnToItsNextWait) {
   runner.StartRoutine(runner.StopsItself());
+  // Stopped from inside its own condition, while that is being checked.
+  runner.StartRoutine(runner.Await("condition", [this] {
+    return Until([this, checks = 0]() mutable {
+      if (checks++ == 0) return false;
+      runner.StopAllRoutines();
+      return true;
+    });
+  }));
   Ticks(2);
 
-  EXPECT_EQ(trace, (std::vector<std::string>{"a@0", "b@0"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"a@0", "b@0", "condition<@0"}));
   EXPECT_EQ(scheduler.routineCount(), 0u);
 }
 
