@@ -12,8 +12,13 @@ namespace engine::detail {
 
 TaskFrame::TaskFrame() { Register(); }
 
-TaskFrame::TaskFrame(Component& owner) : owner_(&owner), ownerLife_(owner.life()) {
-  ++ComponentAccess::LiveTasks(owner);
+TaskFrame::TaskFrame(Component& owner) : ownerLife_(owner.life()) {
+  // While the world quits it frees every component after dropping the tasks it knows of; one
+  // begun after that must not count on a component that is about to go.
+  if (World::Exists() && !World::Get().quitting()) {
+    owner_ = &owner;
+    ++ComponentAccess::LiveTasks(owner);
+  }
   Register();
 }
 
@@ -28,9 +33,9 @@ TaskFrame::~TaskFrame() {
 }
 
 void TaskFrame::ReportFailure() const {
-  const std::string who = ownerLife_.alive() ? owner_->DebugName()
-                          : owner_           ? std::string("a destroyed component")
-                                             : std::string("a task");
+  const std::string who = ownerLife_.alive()   ? ownerLife_.get()->target->DebugName()
+                          : ownerLife_.empty() ? std::string("a task")
+                                               : std::string("a destroyed component");
   try {
     std::rethrow_exception(error);
   } catch (const OperationCanceled&) {

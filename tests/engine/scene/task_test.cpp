@@ -94,6 +94,19 @@ class Worker : public Component {
 };
 REGISTER_COMPONENT(Worker, Component);
 
+// Begins a task from its destroy handler, which also runs while the world quits.
+class LastWords : public Component {
+ public:
+  Task<> Linger() {
+    Sentinel sentinel{"lingering"};
+    co_await Seconds(1);
+  }
+
+ protected:
+  void OnDestroy() override { Linger(); }
+};
+REGISTER_COMPONENT(LastWords, Component);
+
 struct TaskTest : ::testing::Test {
   TaskTest() { trace.clear(); }
   World world;
@@ -275,6 +288,17 @@ TEST_F(TaskTest, QuitDropsSuspendedTasksWithoutRunningThem) {
 
   EXPECT_EQ(trace, (std::vector<std::string>{"kept freed", "loose freed"}));
   EXPECT_FALSE(kept.valid());
+  EXPECT_EQ(world.scheduler().taskCount(), 0u);
+}
+
+TEST_F(TaskTest, ATaskBegunWhileTheWorldQuitsOutlivesNoComponent) {
+  object.AddComponent<LastWords>();
+
+  world.Quit();
+  EXPECT_EQ(world.scheduler().taskCount(), 1u);  // begun after the others were dropped
+  world.scheduler().DropAll();
+
+  EXPECT_EQ(trace, (std::vector<std::string>{"lingering freed"}));
   EXPECT_EQ(world.scheduler().taskCount(), 0u);
 }
 
