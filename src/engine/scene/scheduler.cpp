@@ -213,8 +213,7 @@ Scheduler::Scheduler() : state_(std::make_unique<State>()) {}
 
 Scheduler::~Scheduler() { DropAll(); }
 
-// --- routines
-// -------------------------------------------------------------------------------------
+// --- routines ------------------------------------------------------------------------------------
 
 namespace {
 
@@ -416,8 +415,7 @@ void Scheduler::RunPhysicsStepWaits() {
   RunKind(*state_, Wait::Kind::PhysicsStep);
 }
 
-// --- tasks
-// ----------------------------------------------------------------------------------------
+// --- tasks ---------------------------------------------------------------------------------------
 
 void Scheduler::ScheduleTask(std::coroutine_handle<> task, const Wait& wait,
                              detail::WaitOutcome& outcome) {
@@ -475,8 +473,7 @@ void Scheduler::ForgetTask(detail::TaskFrame& task) {
 
 std::size_t Scheduler::taskCount() const { return state_->frameCount; }
 
-// --- delayed calls and timers
-// ---------------------------------------------------------------------
+// --- delayed calls and timers --------------------------------------------------------------------
 
 namespace {
 
@@ -597,8 +594,7 @@ void Scheduler::RunDelayedCalls() {
   s.Compact();
 }
 
-// --- quitting
-// -------------------------------------------------------------------------------------
+// --- quitting ------------------------------------------------------------------------------------
 
 void Scheduler::DropAll() {
   State& s = *state_;
