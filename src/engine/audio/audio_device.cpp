@@ -36,7 +36,7 @@ constexpr int kStreamBufferFrames = 12000;
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
-  const DriverAllocations driver;
+  [[maybe_unused]] const DriverAllocations driver;
   std::unique_ptr<AudioDevice> device(new AudioDevice());
   device->device_ = alcOpenDevice(nullptr);
   if (!device->device_) return nullptr;

@@ -36,7 +36,7 @@ constexpr unsigned kGlVersion = 0x1F02;  // GL_VERSION
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
-  const DriverAllocations driver;
+  [[maybe_unused]] const DriverAllocations driver;
   std::unique_ptr<Window> window(new Window());
   window->sdl_ = std::make_unique<SdlSession>(SdlSession::Video);
   if (!window->sdl_->ok()) {
