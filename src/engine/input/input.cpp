@@ -26,6 +26,8 @@ constexpr float kAxisScale = 1.0f / 32767.0f;
 constexpr float kStandardGravity = 9.80665f;
 constexpr int kMouseButtons = 7;
 constexpr std::string_view kJoyPrefix = "Joy_";
+// Far more than a tick ever sees; only a long stretch without ticks comes near it.
+constexpr std::size_t kMaxQueuedEvents = 4096;
 
 enum Which { kHeld, kDown, kUp };
 
@@ -236,7 +238,15 @@ void Input::Queue(const SDL_Event& event) {
     }
     return;
   }
-  state_->queue.push_back(event);
+  std::deque<SDL_Event>& queue = state_->queue;
+  // Only the latest position of the pointer matters, so a run of motions is kept as one; that
+  // also keeps the queue small while no tick runs to empty it.
+  if (event.type == SDL_MOUSEMOTION && !queue.empty() && queue.back().type == SDL_MOUSEMOTION) {
+    queue.back() = event;
+    return;
+  }
+  if (queue.size() >= kMaxQueuedEvents) queue.pop_front();
+  queue.push_back(event);
 }
 
 void Input::ReleaseEverything() {
@@ -290,8 +300,8 @@ void Input::BeginTick() {
 bool Input::Apply(const SDL_Event& event) {
   State& s = *state_;
   auto change = [&](KeySet::reference heldBit, bool pressed, int code) {
-    if (s.changed[code]) return false;
     if (heldBit == pressed) return true;
+    if (s.changed[code]) return false;
     s.changed[code] = true;
     heldBit = pressed;
     if (pressed)
@@ -303,6 +313,7 @@ bool Input::Apply(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      if (event.key.repeat) return true;  // a held key is held; typing comes as text
       const int code = GameCodeOf(event.key.keysym.sym);
       if (code <= 0 || code >= kMaxKeyCode) return true;
       return change(s.held[code], event.type == SDL_KEYDOWN, code);
@@ -328,9 +339,9 @@ bool Input::Apply(const SDL_Event& event) {
       State::Pad* pad = s.FindPad(event.cbutton.which);
       const int button = event.cbutton.button;
       if (!pad || button < 0 || button >= kPadButtons) return true;
-      if (pad->changed[button]) return false;
       const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
       if (pad->held[button] == pressed) return true;
+      if (pad->changed[button]) return false;
       pad->changed[button] = true;
       pad->held[button] = pressed;
       (pressed ? pad->down : pad->up)[button] = true;

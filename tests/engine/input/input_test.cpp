@@ -86,6 +86,23 @@ TEST_F(InputTest, APressShorterThanAPictureReachesOneTick) {
   EXPECT_FALSE(input.GetKeyUp(13));
 }
 
+TEST_F(InputTest, KeyRepeatsNeitherPressAgainNorHoldUpOtherKeys) {
+  Key(SDLK_w, true);
+  SDL_Event repeat{};
+  repeat.type = SDL_KEYDOWN;
+  repeat.key.keysym.sym = SDLK_w;
+  repeat.key.repeat = 1;
+  SDL_PushEvent(&repeat);
+  Key(SDLK_a, true);
+  Picture();
+  EXPECT_TRUE(input.GetKeyDown('w'));
+  EXPECT_TRUE(input.GetKeyDown('a')) << "a press after a repeat reaches the same tick";
+  SDL_PushEvent(&repeat);
+  Picture();
+  EXPECT_TRUE(input.GetKey('w'));
+  EXPECT_FALSE(input.GetKeyDown('w'));
+}
+
 TEST_F(InputTest, KeysHaveTheGamesCodes) {
   struct Case {
     SDL_Keycode sdl;
