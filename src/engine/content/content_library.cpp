@@ -264,10 +264,11 @@ SceneObject* ContentLibrary::LoadTemplateChecked(std::string_view path,
     return nullptr;
   }
   loading_.push_back(key);
-  ObjectBuilder builder(*this);
+  ObjectBuilder builder(*this, key);
   std::unique_ptr<SceneObject> root = builder.BuildRoot(*file);
   builder.Finish();
   loading_.pop_back();
+  building_.erase(key);
   errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
   TemplateSlot& slot = templates_[key];
   if (builder.failed()) {
@@ -279,14 +280,18 @@ SceneObject* ContentLibrary::LoadTemplateChecked(std::string_view path,
   return slot.root.get();
 }
 
-SceneObject* ContentLibrary::TemplateFor(const ContentNode& path, ObjectBuilder& builder) {
+SceneObject* ContentLibrary::TemplateFor(const ContentNode& path, ObjectBuilder& builder,
+                                         Use use) {
   if (!path.IsScalar() || path.scalar.empty()) {
     builder.Error(path, fmt::format("expected a template path, found {}",
                                     detail::NodeKindName(path)));
     return nullptr;
   }
-  if (auto loop = std::find(loading_.begin(), loading_.end(), path.scalar);
-      loop != loading_.end()) {
+  auto loop = std::find(loading_.begin(), loading_.end(), path.scalar);
+  if (loop != loading_.end() && use == Use::Reference) {
+    if (auto root = building_.find(path.scalar); root != building_.end()) return root->second;
+  }
+  if (loop != loading_.end()) {
     std::string chain;
     for (auto it = loop; it != loading_.end(); ++it) chain += *it + " -> ";
     builder.Error(path, fmt::format("template {} contains itself: {}{}", path.scalar, chain,

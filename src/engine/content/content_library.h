@@ -89,8 +89,11 @@ class ContentLibrary final : public SceneProvider {
   std::vector<std::string> TextPaths() const;
 
   // --- used by ObjectBuilder ------------------------------------------------------------------
-  /// A template for an instance or a `{template: path}` reference, reporting to `builder`.
-  SceneObject* TemplateFor(const ContentNode& path, ObjectBuilder& builder);
+  enum class Use { Instance, Reference };
+  /// A template for an instance or a `{template: path}` reference, reporting to `builder`. A
+  /// template being built can refer to itself, but not contain itself.
+  SceneObject* TemplateFor(const ContentNode& path, ObjectBuilder& builder, Use use);
+  void NoteTemplateRoot(const std::string& path, SceneObject* root) { building_[path] = root; }
   void NoteComponentType(const std::string& name) { usedTypes_.insert(name); }
 
  private:
@@ -119,6 +122,7 @@ class ContentLibrary final : public SceneProvider {
   std::map<std::string, std::unique_ptr<ContentNode>, std::less<>> parsed_;
   std::map<std::string, TemplateSlot, std::less<>> templates_;
   std::vector<std::string> loading_;  // templates being loaded, outermost first
+  std::map<std::string, SceneObject*, std::less<>> building_;  // their roots, while built
   std::set<std::string, std::less<>> failedData_;
   std::set<std::string> usedTypes_;
   std::function<void(const std::string&)> report_;

@@ -50,7 +50,8 @@ bool SplitIndexed(const std::string& key, std::string& name, std::size_t& index)
 
 }  // namespace
 
-ObjectBuilder::ObjectBuilder(ContentLibrary& library) : library_(library) {}
+ObjectBuilder::ObjectBuilder(ContentLibrary& library, std::string templatePath)
+    : library_(library), templatePath_(std::move(templatePath)) {}
 ObjectBuilder::~ObjectBuilder() = default;
 
 void ObjectBuilder::Error(const ContentNode& at, std::string message) {
@@ -64,7 +65,7 @@ void ObjectBuilder::ResolveObject(const ContentNode& path,
 }
 
 SceneObject* ObjectBuilder::Template(const ContentNode& path) {
-  return library_.TemplateFor(path, *this);
+  return library_.TemplateFor(path, *this, ContentLibrary::Use::Reference);
 }
 
 std::shared_ptr<void> ObjectBuilder::Asset(const std::type_info& kind, const ContentNode& path) {
@@ -81,12 +82,12 @@ std::shared_ptr<void> ObjectBuilder::Asset(const std::type_info& kind, const Con
 }
 
 std::unique_ptr<SceneObject> ObjectBuilder::BuildRoot(const ContentNode& node) {
-  std::unique_ptr<SceneObject> root = BuildObject(node);
+  std::unique_ptr<SceneObject> root = BuildObject(node, 0);
   roots_.push_back(root.get());
   return root;
 }
 
-std::unique_ptr<SceneObject> ObjectBuilder::BuildObject(const ContentNode& node) {
+std::unique_ptr<SceneObject> ObjectBuilder::BuildObject(const ContentNode& node, int depth) {
   if (!node.IsMap()) {
     Error(node, fmt::format("expected an object (a map with a name), found {}",
                             detail::NodeKindName(node)));
@@ -100,7 +101,10 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildObject(const ContentNode& node)
   std::unique_ptr<SceneObject> object;
   const ContentNode* instanceOf = node.Find("template");
   if (instanceOf) {
-    SceneObject* original = instanceOf->IsScalar() ? Template(*instanceOf) : nullptr;
+    SceneObject* original = instanceOf->IsScalar()
+                                ? library_.TemplateFor(*instanceOf, *this,
+                                                       ContentLibrary::Use::Instance)
+                                : nullptr;
     if (!instanceOf->IsScalar()) Error(*instanceOf, "expected a template path");
     if (original) {
       object = TreeCopier::Copy(*original);
@@ -116,6 +120,9 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildObject(const ContentNode& node)
       Error(*overrides, "only an instance (an object with a template) has overrides");
   }
 
+  // A template may refer to itself as a template (`{template: its own path}`) while it is built.
+  if (depth == 0 && !templatePath_.empty()) library_.NoteTemplateRoot(templatePath_, object.get());
+
   for (const auto& [key, value] : node.entries)
     if (IsProperty(key)) ApplyProperty(*object, key, value);
   if (!instanceOf && !node.Find("name")) Error(node, "an object needs a name");
@@ -126,7 +133,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildObject(const ContentNode& node)
       Error(*children, fmt::format("expected a list of objects, found {}",
                                    detail::NodeKindName(*children)));
     } else {
-      for (const ContentNode& child : children->items) object->AdoptChild(BuildObject(child));
+      for (const ContentNode& child : children->items) object->AdoptChild(BuildObject(child, depth + 1));
     }
   }
   return object;

@@ -19,7 +19,8 @@ class SceneObject;
 
 class ObjectBuilder final : public ReadContext {
  public:
-  explicit ObjectBuilder(ContentLibrary& library);
+  /// `templatePath` names the template that this file is, if it is one.
+  explicit ObjectBuilder(ContentLibrary& library, std::string templatePath = {});
   ~ObjectBuilder() override;
 
   /// One root object of the file; it is built even when parts of it are wrong, so that later
@@ -49,7 +50,7 @@ class ObjectBuilder final : public ReadContext {
     std::function<std::string(SceneObject*)> assign;
   };
 
-  std::unique_ptr<SceneObject> BuildObject(const ContentNode& node);
+  std::unique_ptr<SceneObject> BuildObject(const ContentNode& node, int depth);
   void ApplyProperty(SceneObject& object, const std::string& key, const ContentNode& value);
   void AddComponents(SceneObject& object, const ContentNode& list);
   void ReadComponent(SceneObject& object, Component& component, const ContentNode& fields);
@@ -57,6 +58,7 @@ class ObjectBuilder final : public ReadContext {
   SceneObject* FollowPath(SceneObject* from, const std::string& path, std::string& error) const;
 
   ContentLibrary& library_;
+  std::string templatePath_;
   std::vector<std::string> errors_;
   std::vector<Pending> pending_;
   std::vector<SceneObject*> roots_;
