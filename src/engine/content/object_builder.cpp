@@ -72,7 +72,8 @@ std::shared_ptr<void> ObjectBuilder::Asset(const std::type_info& kind, const Con
   std::string error;
   std::shared_ptr<void> loaded;
   if (kind == typeid(DataAsset)) {
-    std::shared_ptr<DataAsset> data = library_.LoadData(path.scalar, error);
+    // Through the shared cache, so that every field of one path holds one instance.
+    std::shared_ptr<DataAsset> data = DataAssets::Load(path.scalar, error);
     if (data) loaded = std::shared_ptr<void>(data, data.get());
   } else {
     loaded = Assets::LoadErased(kind, path.scalar, error);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/math/rotation.h"
 #include "engine/scene/component.h"
@@ -165,8 +166,27 @@ std::string FormatObjectReference(const SceneObject* target) {
   return target ? target->Path() : "null";
 }
 
-bool ReadObjectReference(const ContentNode& node, ReadContext& context,
+namespace {
+std::unordered_map<const void*, std::uint64_t>& TemplateFields() {
+  static std::unordered_map<const void*, std::uint64_t> fields;
+  return fields;
+}
+}  // namespace
+
+void TemplateReferences::Note(const void* field, std::uint64_t target) {
+  TemplateFields()[field] = target;
+}
+
+void TemplateReferences::Forget(const void* field) { TemplateFields().erase(field); }
+
+bool TemplateReferences::Is(const void* field, std::uint64_t target) {
+  auto it = TemplateFields().find(field);
+  return it != TemplateFields().end() && it->second == target;
+}
+
+bool ReadObjectReference(const ContentNode& node, ReadContext& context, const void* field,
                          std::function<std::string(SceneObject* target)> accept) {
+  TemplateReferences::Forget(field);
   if (node.IsNull()) {
     accept(nullptr);
     return true;
@@ -184,6 +204,7 @@ bool ReadObjectReference(const ContentNode& node, ReadContext& context,
       context.Error(*path, std::move(error));
       return false;
     }
+    TemplateReferences::Note(field, root->id());
     return true;
   }
   if (!node.IsScalar() || node.scalar.empty()) {
@@ -629,7 +650,7 @@ class ObjectRefCodec final : public FieldCodec {
   std::string TypeName() const override { return "ref<SceneObject>"; }
   bool Read(void* value, const ContentNode& node, ReadContext& context) const override {
     auto* ref = static_cast<Ref<SceneObject>*>(value);
-    return detail::ReadObjectReference(node, context, [ref](SceneObject* target) {
+    return detail::ReadObjectReference(node, context, ref, [ref](SceneObject* target) {
       *ref = Ref<SceneObject>(target);
       return std::string();
     });
@@ -638,6 +659,11 @@ class ObjectRefCodec final : public FieldCodec {
     auto& target = *static_cast<Ref<SceneObject>*>(to);
     const auto& source = *static_cast<const Ref<SceneObject>*>(from);
     SceneObject* pointed = source.TryGet();
+    if (pointed && detail::TemplateReferences::Is(from, source.id())) {
+      detail::TemplateReferences::Note(to, source.id());
+      target = source;
+      return;
+    }
     target = pointed ? Ref<SceneObject>(context.Map(pointed)) : source;
   }
   std::string Format(const void* value) const override {
@@ -675,7 +701,7 @@ bool ReadArgument(Value& argument, const ContentNode& node, ReadContext& context
       return false;
     }
     Value* slot = &argument;
-    return detail::ReadObjectReference(*path, context, [slot](SceneObject* target) {
+    return detail::ReadObjectReference(*path, context, slot, [slot](SceneObject* target) {
       *slot = Value(Ref<SceneObject>(target));
       return std::string();
     });
@@ -761,7 +787,7 @@ class CallbacksCodec final : public FieldCodec {
     if (const ContentNode* argument = node.Find("argument"))
       ok = ReadArgument(callback.argument, *argument, context) && ok;
     Callback* slot = &callback;
-    ok = detail::ReadObjectReference(*target, context,
+    ok = detail::ReadObjectReference(*target, context, &slot->target,
                                      [slot](SceneObject* object) -> std::string {
                                        if (!object) return "a callback needs a target";
                                        slot->target = Ref<SceneObject>(object);

@@ -70,9 +70,21 @@ std::string ReadableTypeName(const std::type_info& type);
 /// "Lamp has Light, Glow" for an error about a missing component type.
 std::string DescribeComponents(const SceneObject& object);
 /// Null, a path resolved once the file is built, or `{template: path}` for a template's root.
-/// `accept` takes the object (null for none) and returns an error text or "".
-bool ReadObjectReference(const ContentNode& node, ReadContext& context,
+/// `accept` takes the object (null for none) and returns an error text or "". `field` is the
+/// reference being read, remembered when it names a template (see TemplateReferences).
+bool ReadObjectReference(const ContentNode& node, ReadContext& context, const void* field,
                          std::function<std::string(SceneObject* target)> accept);
+
+/// The reference fields that were authored as `{template: path}`. A template may refer to itself
+/// that way; copying re-points references into the copied tree, but such a one must keep the
+/// template. Entries hold the target's identity, which is never reused, so an entry left by a
+/// freed field cannot mislead a later field at the same address.
+class TemplateReferences {
+ public:
+  static void Note(const void* field, std::uint64_t target);
+  static void Forget(const void* field);
+  static bool Is(const void* field, std::uint64_t target);
+};
 std::string FormatObjectReference(const SceneObject* target);
 const char* NodeKindName(const ContentNode& node);
 
@@ -293,7 +305,7 @@ class ComponentRefCodec final : public FieldCodec {
   std::string TypeName() const override { return "ref<" + detail::TypeNameOf<T>() + ">"; }
   bool Read(void* value, const ContentNode& node, ReadContext& context) const override {
     auto* ref = static_cast<Ref<T>*>(value);
-    return detail::ReadObjectReference(node, context, [ref](SceneObject* target) -> std::string {
+    return detail::ReadObjectReference(node, context, ref, [ref](SceneObject* target) -> std::string {
       if (!target) {
         ref->Reset();
         return {};
@@ -311,7 +323,8 @@ class ComponentRefCodec final : public FieldCodec {
     const auto& source = *static_cast<const Ref<T>*>(from);
     T* pointed = source.TryGet();
     Component* component = pointed ? dynamic_cast<Component*>(pointed) : nullptr;
-    if (!component) {
+    if (!component || detail::TemplateReferences::Is(from, source.id())) {
+      if (component) detail::TemplateReferences::Note(to, source.id());
       target = source;
       return;
     }
