@@ -224,7 +224,7 @@ bool ContentLibrary::Build(std::string_view scene, Scene& into,
   errors.insert(errors.end(), builder.errors().begin(), builder.errors().end());
   if (!file || builder.failed()) {
     Report(errors);
-    if (!builder.failed() || errors.empty()) {
+    if (errors.empty()) {
       // Failed through a template whose own errors were reported when it loaded.
       Report({fmt::format("{}: the scene was not loaded", source->file)});
     }
