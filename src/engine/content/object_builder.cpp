@@ -193,9 +193,11 @@ void ObjectBuilder::AddComponents(SceneObject& object, const ContentNode& list) 
     }
     const TypeInfo* type = TypeInfo::Find(name);
     if (!type || type->kind != TypeInfo::Kind::Component) {
-      std::string nearest = TypeInfo::Nearest(name, TypeInfo::Kind::Component);
+      // Only what can be added is worth suggesting.
       std::vector<std::string> candidates;
-      if (!nearest.empty()) candidates.push_back(nearest);
+      for (const TypeInfo* known : TypeInfo::All())
+        if (known->kind == TypeInfo::Kind::Component && known->createComponent && known->base)
+          candidates.push_back(known->name);
       Error(*nameNode, fmt::format("unknown component '{}'{}", name, DidYouMean(name, candidates)));
       continue;
     }
