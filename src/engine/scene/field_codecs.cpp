@@ -121,8 +121,6 @@ std::optional<std::uint32_t> ParseNumber<std::uint32_t>(std::string_view text) {
   return ParseWhole<std::uint32_t>(text);
 }
 
-std::string FormatNumber(double value) { return FormatShortest(value); }
-std::string FormatNumber(float value) { return FormatShortest(value); }
 
 // --- helpers for messages ---------------------------------------------------------------------
 
@@ -550,6 +548,7 @@ class CurveCodec final : public FieldCodec {
       ok = ReadWrapMode(curve.preWrap, *pre, context) && ok;
     if (const ContentNode* post = node.Find("post"))
       ok = ReadWrapMode(curve.postWrap, *post, context) && ok;
+    curve.Sort();
     if (ok) *static_cast<Curve*>(value) = std::move(curve);
     return ok;
   }

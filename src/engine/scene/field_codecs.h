@@ -51,9 +51,6 @@ template <>
 std::optional<std::int64_t> ParseNumber<std::int64_t>(std::string_view text);
 template <>
 std::optional<std::uint32_t> ParseNumber<std::uint32_t>(std::string_view text);
-/// The shortest text that reads back as the same number.
-std::string FormatNumber(double value);
-std::string FormatNumber(float value);
 
 /// Reads a map's entries into the described fields of `root` (a Component* for components, the
 /// instance for records and data assets). An unknown key is an error naming the nearest field;
