@@ -121,7 +121,6 @@ std::optional<std::uint32_t> ParseNumber<std::uint32_t>(std::string_view text) {
   return ParseWhole<std::uint32_t>(text);
 }
 
-
 // --- helpers for messages ---------------------------------------------------------------------
 
 namespace detail {

@@ -134,6 +134,19 @@ TEST(ContentLoading, BoxesCurvesAndPosesReadAsAuthored) {
   EXPECT_FALSE(zone.activeSelf());
 }
 
+TEST(ContentLoading, AReferenceToAnInterfaceFindsTheComponentThatImplementsIt) {
+  TestScene scene(R"(
+    name: Station
+    components: [Lantern: {control: Engine, partner: Engine}]
+    children: [{name: Engine, components: [Recorder, Pump, Lantern]}]
+  )");
+  auto& lantern = *scene["Station"].GetComponent<Lantern>();
+  ASSERT_TRUE(lantern.control);
+  lantern.control->Toggle();
+  EXPECT_TRUE(scene["Station/Engine"].GetComponent<Pump>()->running);
+  EXPECT_EQ(lantern.partner.TryGet(), scene["Station/Engine"].GetComponent<Lantern>());
+}
+
 TEST(ContentLoading, CallbacksSendTheirOperationWithItsArgument) {
   TestScene scene(R"(
     name: Switch
