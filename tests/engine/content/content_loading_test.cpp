@@ -11,7 +11,8 @@ constexpr const char* kLamp = R"(
 name: Lamp
 components:
   - Lantern: {brightness: 2, halo: {size: 2, color: [0.5, 0.5, 0.5, 1]}, target: Bulb,
-              origin: {template: Effects/Lamp}}
+              origin: {template: Effects/Lamp}, control: {template: Effects/Lamp}}
+  - Pump
 children: [{name: Bulb, position: [0, 1, 0], components: [Lantern: {target: ..}]}]
 )";
 
@@ -63,6 +64,7 @@ TEST(ContentLoading, ReferencesPointIntoEachCopyWhileTemplateReferencesStay) {
     auto* lantern = lamp->GetComponent<Lantern>();
     EXPECT_EQ(lantern->target.TryGet(), lamp->FindChild("Bulb")) << lamp->name();
     EXPECT_EQ(lantern->origin.TryGet(), original) << lamp->name();
+    EXPECT_EQ(lantern->control.TryGet(), original->GetComponent<Pump>()) << lamp->name();
     // A path to the root is an ordinary reference, even where the root is a template's.
     EXPECT_EQ(lamp->FindChild("Bulb")->GetComponent<Lantern>()->target.TryGet(), lamp);
   }
