@@ -47,6 +47,22 @@ TEST(ContentLoading, InstanceOverridesOneFieldOfANestedRecordAndAddsItsOwnParts)
   EXPECT_EQ(original->FindChild("Bulb")->localPosition(), glm::vec3(0, 1, 0));
 }
 
+TEST(ContentLoading, AnOverrideReachesTheSecondComponentOfAType) {
+  TestScene scene(R"(
+    name: Pair
+    template: Effects/Twin
+    overrides:
+      "Lantern[1]": {count: 5, enabled: false}
+  )");
+  scene.AddTemplate("Effects/Twin", "name: Twin\ncomponents: [Lantern, Lantern]\n");
+  std::vector<Lantern*> lanterns = scene["Pair"].GetComponents<Lantern>();
+  ASSERT_EQ(lanterns.size(), 2u);
+  EXPECT_EQ(lanterns[0]->count, 0);
+  EXPECT_TRUE(lanterns[0]->enabled());
+  EXPECT_EQ(lanterns[1]->count, 5);
+  EXPECT_FALSE(lanterns[1]->enabled());
+}
+
 TEST(ContentLoading, ReferencesPointIntoEachCopyWhileTemplateReferencesStay) {
   TestScene scene(R"(
     - {name: A, template: Effects/Lamp}
