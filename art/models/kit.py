@@ -391,6 +391,7 @@ def bake_occlusion(root, distance, rays=20, strength=0.75, ground=False, floor=0
             verts.extend([tuple(np.asarray(node.mesh.verts[i]) + o) for i in idx])
             for k in range(1, len(idx) - 1):
                 tris.append((base, base + k, base + k + 1))
+    ground_first = len(tris)
     if ground:
         g = distance * 50
         base = len(verts)
@@ -422,9 +423,11 @@ def bake_occlusion(root, distance, rays=20, strength=0.75, ground=False, floor=0
                 qv = Vector(q)
                 hits = 0.0
                 for d in world:
-                    loc, _, _, dist = tree.ray_cast(qv, Vector(d), distance)
+                    loc, _, fi, dist = tree.ray_cast(qv, Vector(d), distance)
                     if loc is not None:
-                        hits += 1.0 - (dist / distance) * 0.5
+                        # the sea occludes more softly than the model itself
+                        w = 0.45 if fi is not None and fi >= ground_first else 1.0
+                        hits += w * (1.0 - (dist / distance) * 0.5)
                 occ = hits / len(world)
                 m.corner_ao[vi] = max(floor, 1.0 - strength * occ)
 

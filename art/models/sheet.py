@@ -27,6 +27,8 @@ scene.render.film_transparent = True
 scene.display.shading.background_type = 'VIEWPORT'
 scene.display.shading.background_color = (0.42, 0.52, 0.6)
 scene.view_settings.view_transform = 'Standard'
+# the importer reads byte colours as screen colours; undo that for an honest preview
+scene.view_settings.gamma = 2.2
 cam_data = bpy.data.cameras.new('cam')
 cam_data.type = 'ORTHO'
 cam = bpy.data.objects.new('cam', cam_data)
