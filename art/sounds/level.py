@@ -49,11 +49,41 @@ def limit(x, sr, ceiling, loop):
     return x * np.minimum(g, need)[:, None]
 
 
+def quiet_start(x):
+    """Turns a loop round so that it starts where it is nearly still: the encoder smears the
+    first and last samples a little, and there that smear cannot be heard as a step."""
+    a = np.abs(x).sum(axis=1) + np.abs(x - np.roll(x, 1, axis=0)).sum(axis=1) * 4
+    return np.roll(x, -int(np.argmin(a)), axis=0)
+
+
 def level(x, sr, category, loop):
     target = TARGET_RMS_DB[category]
-    for _ in range(6):
+    if loop and category != 'music':
+        x = quiet_start(x)
+    for _ in range(12):
         x = x * 10 ** ((target - rms_db(x)) / 20)
         x = limit(x, sr, CEILING, loop)
+    return x
+
+
+def decoded_peak_db(path):
+    out = subprocess.run(['sox', path, '-n', 'stats'], capture_output=True, text=True).stderr
+    for line in out.splitlines():
+        if line.startswith('Pk lev dB'):
+            return float(line.split()[-1])
+    return 0.0
+
+
+def encode_checked(x, sr, dst, quality, tmp):
+    """Encodes, decodes again and, while the peak overshoots -1 dBFS, lowers the gain a little."""
+    for _ in range(6):
+        write(tmp, x, sr)
+        subprocess.run(['oggenc', '-Q', '-q', quality, '-o', dst, tmp], check=True)
+        pk = decoded_peak_db(dst)
+        if pk <= -1.05:
+            break
+        x = x * 10 ** ((-1.3 - pk) / 20)
+    os.remove(tmp)
     return x
 
 
@@ -71,13 +101,12 @@ def main():
             x, sr = read(os.path.join(root, f))
             x = level(x, sr, category, rel.endswith('_loop'))
             tmp = os.path.join(root, f[:-4] + '.lev.wav')
-            write(tmp, x, sr)
             dst = os.path.join(out_dir, rel + '.ogg')
             os.makedirs(os.path.dirname(dst), exist_ok=True)
             q = '3' if category in ('music', 'ambience') else '4'
-            subprocess.run(['oggenc', '-Q', '-q', q, '-o', dst, tmp], check=True)
-            os.remove(tmp)
+            x = encode_checked(x, sr, dst, q, tmp)
             print('%-36s %6.1f dB RMS' % (rel, rms_db(x)), flush=True)
 
 
-main()
+if __name__ == "__main__":
+    main()
