@@ -1,6 +1,8 @@
 """Helicopters: the player's rescue helicopter and the two pirate helicopters."""
 import math
 
+import numpy as np
+
 from kit import *
 
 
@@ -21,10 +23,16 @@ def _fuselage(m, sections, n, body, belly, glass_fn=None, stripe=None, flat=0.72
     return m
 
 
-def rotor_blades(count, radius, chord, col, hub_r, y=0.0, tip_col=None, twist=6.0, root=1.0):
+def rotor_blades(count, radius, chord, col, hub_r, y=0.0, tip_col=None, twist=6.0, root=1.0, links=False):
     m = Mesh()
     cylinder(m, hub_r, hub_r * 0.9, 8, at=(0, y, 0), col=DARK)
     cone(m, hub_r * 0.7, hub_r * 0.8, 8, at=(0, y + hub_r * 0.85, 0), col=DARK)
+    if links:
+        cylinder(m, hub_r * 1.4, hub_r * 0.25, 10, at=(0, y - hub_r * 1.2, 0), col=GREY)   # swash plate
+        for k in range(count):
+            a = 360.0 * k / count + 20
+            r = rot_y(a)
+            box(m, (0.1, hub_r * 1.2, 0.1), at=r @ np.array([hub_r * 1.1, y - hub_r * 0.6, 0]), col=GREY)
     for k in range(count):
         a = 360.0 * k / count
         r = rot_y(a)
@@ -70,32 +78,73 @@ def skids(m, half_w, length, z0, tube_r=0.18, col=DARK, y=0.18, strut_z=(2.5, -2
                 rot=rot_z(sx * 22))
 
 
+def far_helicopter(name, secs, body, belly, hub, radius, blades, fin, stab, gear, extra=None,
+                   disc_col=(0.85, 0.88, 0.9), glass_z=None):
+    """A helicopter for far away: a six-sided fuselage, flat fin, blades as thin slabs and a
+    coarse disc, about a quarter of the near model's triangles."""
+    n = 6
+    root = Node(name)
+    m = Mesh()
+    rings = [ring(0, cy, z, rx, ry, n, flat_bottom=cy - ry * 0.72) for z, cy, rx, ry in secs]
+
+    def cols(i, j):
+        if glass_z and glass_z[0] <= secs[i][0] < glass_z[1] and j in (1, 2):
+            return GLASS
+        return body if j < 3 else belly
+
+    loft(m, rings, cols=cols)
+    prism(m, fin, 0.4, axis='x', col=body)
+    box(m, stab[0], at=stab[1], col=body, skip=('bottom',))
+    for size, at, col in gear:
+        box(m, size, at=at, col=col, skip=('top',))
+    if extra:
+        extra(m)
+    root.mesh = m
+    rotor = Mesh()
+    for k in range(blades):
+        r = rot_y(360.0 * k / blades)
+        box(rotor, (radius, 0.12, 0.8), at=r @ np.array([radius / 2, 0, 0]), col=DARK, rot=r,
+            skip=('bottom', 'left'))
+    root.add(Node('main_rotor', pos=hub, mesh=rotor))
+    root.add(Node('rotor_disc', pos=hub, mesh=rotor_disc(radius, 0.0, col=disc_col, segs=12), ao=False))
+    return root
+
+
 def player_helicopter(far=False):
-    n = 10 if far else 16
+    if far:
+        return far_helicopter(
+            'helicopter', [(10.2, 2.7, 0.05, 0.05), (7.2, 2.95, 1.8, 1.7), (3.0, 3.2, 2.15, 2.05), (-2.2, 3.35, 1.8, 1.8),
+                           (-5.2, 3.85, 0.62, 0.65), (-14.6, 4.3, 0.38, 0.42)], ORANGE, hexcol('C85216'),
+            (0, 6.9, 0.2), 10.5, 4, [(-12.2, 4.3), (-14.8, 4.0), (-15.6, 8.2), (-14.6, 8.2)],
+            ((5.2, 0.18, 1.3), (0, 4.35, -12.0)),
+            [((0.3, 0.3, 11.5), (-2.1, 0.18, 1.0), DARK), ((0.3, 0.3, 11.5), (2.1, 0.18, 1.0), DARK),
+             ((8.0, 0.35, 1.8), (0, 2.45, 1.0), ORANGE), ((2.6, 1.2, 5.6), (0, 5.55, -0.7), ORANGE)],
+            glass_z=(5.0, 10.3))
+    n = 20
     root = Node('helicopter')
     body = Mesh()
-    secs = [(10.2, 2.7, 0.05, 0.05), (9.6, 2.6, 0.7, 0.75), (8.6, 2.75, 1.35, 1.3), (7.2, 2.95, 1.8, 1.7),
-            (5.4, 3.1, 2.05, 1.95), (3.0, 3.2, 2.15, 2.05), (0.2, 3.25, 2.1, 2.05), (-2.2, 3.35, 1.8, 1.8),
-            (-3.8, 3.6, 1.2, 1.25), (-5.2, 3.85, 0.62, 0.65), (-13.0, 4.2, 0.42, 0.48), (-14.6, 4.3, 0.38, 0.42)]
-    if far:
-        secs = [secs[i] for i in (0, 2, 4, 6, 8, 9, 11)]
+    secs = [(10.2, 2.7, 0.05, 0.05), (9.9, 2.65, 0.45, 0.5), (9.6, 2.6, 0.75, 0.8), (9.1, 2.65, 1.1, 1.08),
+            (8.6, 2.75, 1.38, 1.32), (7.9, 2.85, 1.62, 1.52), (7.2, 2.95, 1.82, 1.7), (6.3, 3.03, 1.97, 1.85),
+            (5.4, 3.1, 2.06, 1.95), (3.0, 3.2, 2.15, 2.05), (0.2, 3.25, 2.1, 2.05), (-1.2, 3.3, 1.98, 1.95),
+            (-2.2, 3.35, 1.8, 1.8), (-3.0, 3.45, 1.55, 1.55), (-3.8, 3.6, 1.2, 1.25), (-4.5, 3.72, 0.85, 0.9),
+            (-5.2, 3.85, 0.62, 0.65), (-9.0, 4.02, 0.52, 0.57), (-13.0, 4.2, 0.42, 0.48), (-14.6, 4.3, 0.38, 0.42)]
 
     def glass(i, j):
         z = secs[i][0]
-        if far:
-            return 7 < z < 10 and 1 <= j <= n // 2 - 2
-        if z >= 8.5 and 2 <= j <= n // 2 - 3:
+        if z >= 8.5 and 3 <= j <= n // 2 - 4:
             return True  # nose windscreen
-        if 7.0 <= z < 8.7 and 1 <= j <= n // 2 - 2:
+        if 7.0 <= z < 8.7 and 2 <= j <= n // 2 - 3:
             return True
-        if 5.0 <= z < 7.2 and (j in (1, 2, n // 2 - 3, n // 2 - 2)):
+        if 5.0 <= z < 7.2 and j in (1, 2, 3, n // 2 - 4, n // 2 - 3, n // 2 - 2):
             return True  # side windows of the cockpit
-        if 0.0 <= z < 3.1 and j in (1, n // 2 - 2):
+        if 0.0 <= z < 3.1 and j in (1, 2, n // 2 - 3, n // 2 - 2):
             return True  # cabin windows
         return False
 
     def stripe(i, j):
         z = secs[i][0]
+        if -9.5 < z <= -5.2 and j in (0, 1, n // 2 - 2, n // 2 - 1, n // 2, n - 1):
+            return True  # a white band round the boom
         return (j in (0, n // 2 - 1)) and -6 < z < 7.3
 
     _fuselage(body, secs, n, ORANGE, hexcol('C85216'), glass, stripe)
@@ -103,13 +152,34 @@ def player_helicopter(far=False):
     box(body, (2.6, 1.2, 5.6), at=(0, 5.55, -0.7), col=ORANGE, taper=(0.8, 0.9), top=hexcol('E86014'))
     box(body, (1.9, 0.9, 1.6), at=(0, 6.2, 0.2), col=DARK, taper=(0.6, 0.7))
     if not far:
+        # navy band at the tail, the company's colour
+        for z0 in (-10.6,):
+            loft(body, [ring(0, 4.1, z0, 0.5, 0.55, 10), ring(0, 4.12, z0 - 0.9, 0.49, 0.54, 10)], col=NAVY,
+                 caps=(False, False))
+        # nose sensor ball and search light under the chin
+        sphere(body, 0.45, at=(0, 1.3, 8.6), col=DARK, rings=4, segs=8)
+        cylinder(body, 0.35, 0.3, 8, at=(0, 1.3, 9.05), axis='z', col=GLASS, mat='glass')
+        box(body, (0.2, 0.5, 0.2), at=(0, 1.75, 8.6), col=DARK)
+        # rescue hoist over the right door
+        box(body, (1.4, 0.35, 0.35), at=(2.7, 4.6, 2.2), col=DARK)
+        cylinder(body, 0.3, 1.2, 8, at=(2.2, 4.65, 2.2), axis='z', col=WHITE)
+        box(body, (0.3, 0.3, 0.3), at=(3.3, 4.3, 2.2), col=AMBER)
+        # antennas and a tail bumper
+        box(body, (0.08, 0.8, 0.5), at=(0, 4.85, -6.5), col=DARK, rot=rot_x(-25))
+        box(body, (0.08, 0.6, 0.4), at=(0, 1.95, -2.0), col=DARK, rot=rot_x(25))
+        box(body, (0.12, 1.2, 0.25), at=(0, 3.2, -13.6), col=DARK, rot=rot_x(30))
+        # steps on the skids
+        for sx in (-1, 1):
+            box(body, (0.5, 0.12, 0.9), at=(sx * 1.75, 0.9, 3.2), col=DARK)
+            box(body, (0.04, 0.9, 1.9), at=(sx * 2.13, 3.15, 3.4), col=BLACK)   # door seams
+            box(body, (0.04, 0.9, 1.9), at=(sx * 2.13, 3.15, -0.6), col=BLACK)
         for sx in (-1, 1):
             box(body, (0.25, 0.7, 1.1), at=(sx * 1.3, 5.6, 1.4), col=BLACK)           # intakes
-            cylinder(body, 0.38, 1.4, 8, at=(sx * 0.85, 5.45, -3.9), axis='z', col=DARK, r2=0.45,
-                     cap_col=BLACK)                                                   # exhausts
+            cylinder(body, 0.38, 1.4, 10, at=(sx * 0.85, 5.45, -3.9), axis='z', col=DARK, r2=0.45,
+                     cap_col=BLACK, rot=rot_y(sx * 12))                                # exhausts
         box(body, (0.35, 0.25, 2.2), at=(0, 3.0 + 2.05, 7.4), col=BLACK, rot=rot_x(-25))  # windscreen post
         cylinder(body, 0.12, 1.4, 6, at=(0, 3.5, 10.5), axis='z', col=DARK)               # pitot
-        box(body, (0.5, 0.9, 0.18), at=(0, 0.55, 2.5), col=DARK)                          # hook housing
+        box(body, (0.6, 0.5, 0.6), at=(0, 1.55, 2.5), col=DARK)                           # hook housing
         # door outlines: a darker panel on each side of the cabin
         for sx in (-1, 1):
             box(body, (0.06, 1.7, 2.6), at=(sx * 2.1, 3.15, 1.4), col=hexcol('E35E15'))
@@ -134,8 +204,7 @@ def player_helicopter(far=False):
     # rotors
     hub_y = 6.9
     root.add(Node('main_rotor', pos=(0, hub_y, 0.2),
-                  mesh=rotor_blades(4, 10.5, 0.62, DARK, 0.45, tip_col=AMBER) if not far else
-                  rotor_blades(4, 10.5, 0.62, DARK, 0.45, twist=0)))
+                  mesh=rotor_blades(4, 10.5, 0.62, DARK, 0.45, tip_col=AMBER, links=True)))
     root.add(Node('rotor_disc', pos=(0, hub_y, 0.2), mesh=rotor_disc(10.5, 0.0, segs=16 if far else 28), ao=False))
     trm = rotor_blades(4, 1.9, 0.3, DARK, 0.2, tip_col=WHITE, twist=0, root=0.2)
     trm = transformed(trm, rot=rot_z(90))
@@ -153,7 +222,7 @@ def player_helicopter(far=False):
             cylinder(mis, 0.16, 2.2, 6, at=(k, -0.15, 0.1), axis='z', col=WHITE, cap_col=WHITE)
             cone(mis, 0.16, 0.5, 6, at=(k, -0.15, 1.45), axis='z', col=RED)
         root.add(Node('missile_mount_' + side, pos=(sx * 4.0, 1.45, 1.0), mesh=mis))
-    root.add(Node('hook', pos=(0, 0.5, 2.5)))
+    root.add(Node('hook', pos=(0, 1.3, 2.5)))
     root.add(Node('camera_target', pos=(0, 4.0, 0)))
     root.add(collision_boxes([((8, 7, 22), (0, 3.5, -1.5))]))
     return root
@@ -162,6 +231,18 @@ def player_helicopter(far=False):
 def pirate_lift_helicopter(far=False):
     """A heavy lifter: fat pod with a long thin boom, twin engines on top, a winch and a
     hanging hook. Black with red. Length about 35."""
+    if far:
+        root = far_helicopter(
+            'pirate_lift_helicopter', [(13.0, 4.0, 0.1, 0.1), (10.0, 4.3, 2.9, 2.6), (1.0, 4.6, 3.2, 2.9),
+                                       (-5.0, 5.4, 1.0, 1.0), (-21.5, 6.3, 0.5, 0.55)], BLACK, DARK,
+            (0, 9.6, 1.5), 14.0, 5, [(-19.0, 6.3), (-21.3, 6.1), (-22.8, 11.5), (-21.3, 11.5)],
+            ((6.0, 0.25, 1.6), (0, 6.4, -19.0)),
+            [((1.4, 1.0, 4.0), (-3.4, 2.6, 3.0), BLACK), ((1.4, 1.0, 4.0), (3.4, 2.6, 3.0), BLACK),
+             ((4.6, 2.0, 6.0), (0, 8.0, 1.0), DARK), ((0.1, 1.0, 10.0), (3.25, 4.5, 4.5), RED),
+             ((0.1, 1.0, 10.0), (-3.25, 4.5, 4.5), RED)], disc_col=(0.3, 0.3, 0.32), glass_z=(10.0, 13.5))
+        root.add(Node('cable_anchor', pos=(0, 0.8, 1.0)))
+        root.add(Node('hook', pos=(0, -3.0, 1.0), mesh=box(Mesh(), (0.9, 0.9, 0.9), col=AMBER)))
+        return root
     n = 8 if far else 12
     root = Node('pirate_lift_helicopter')
     body = Mesh()
@@ -219,6 +300,15 @@ def pirate_lift_helicopter(far=False):
 
 def pirate_attack_helicopter(far=False):
     """A narrow gunship: tandem cockpit, stub wings with rocket pods, chin gun turret. Black and red."""
+    if far:
+        return far_helicopter(
+            'pirate_attack_helicopter', [(14.0, 3.2, 0.1, 0.1), (11.0, 3.5, 1.25, 1.5), (5.0, 4.2, 1.4, 2.1),
+                                         (-2.0, 4.5, 1.2, 1.6), (-4.0, 4.8, 0.7, 0.9), (-19.0, 5.5, 0.35, 0.45)],
+            BLACK, DARK, (0, 8.4, 0.5), 12.5, 4, [(-16.0, 5.4), (-19.0, 5.3), (-20.5, 10.0), (-19.3, 10.0)],
+            ((5.0, 0.25, 1.4), (0, 10.0, -19.8)),
+            [((9.6, 0.35, 2.2), (0, 3.6, 1.0), BLACK), ((1.1, 1.1, 3.0), (-4.6, 2.85, 1.0), RED),
+             ((1.1, 1.1, 3.0), (4.6, 2.85, 1.0), RED), ((2.2, 1.3, 7.0), (0, 6.6, 0.0), BLACK)],
+            disc_col=(0.3, 0.3, 0.32), glass_z=(5.0, 12.5))
     n = 8 if far else 12
     root = Node('pirate_attack_helicopter')
     body = Mesh()

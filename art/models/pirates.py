@@ -184,6 +184,9 @@ def gunboat():
         for k in range(6):
             box(m, (0.4, 1.2, 3.5), at=(sx * 7.6, 5.1, -28 + k * 9), col=RED)
     box(m, (9, 5, 12), at=(0, 7.5, -14), col=hexcol('3B3F45'), taper=(0.85, 0.9))  # deckhouse
+    box(m, (7, 4, 9), at=(0, 12, -14), col=hexcol('3B3F45'), taper=(0.9, 0.9))
+    box(m, (5.0, 4.5, 5.0), at=(0, 6.8, -24), col=DARK, taper=(0.8, 0.8))      # funnel
+    box(m, (4.0, 0.6, 4.0), at=(0, 9.2, -24), col=RED)
     root.mesh = m
 
     def part(name, pos, mesh, children=None):
@@ -198,12 +201,14 @@ def gunboat():
     box(bridge, (7.5, 4, 8), at=(0, 2, 0), col=DARK, taper=(0.85, 0.85))
     windows_row(bridge, -3.0, 3.0, 2.0, 3.5, 1, h=1.3, count=4, mat='glass', gap=0.15)
     box(bridge, (8.5, 0.4, 3), at=(0, 4.2, 1.0), col=RED)
-    part('part_bridge', (0, 10.0, -12), bridge)
+    part('part_bridge', (0, 14.0, -12), bridge)
     mast = Mesh()
-    cylinder(mast, 0.35, 10, 6, at=(0, 5, 0), col=GREY)
-    box(mast, (5, 0.3, 0.3), at=(0, 8, 0), col=GREY)
-    box(mast, (3.6, 0.6, 1.0), at=(0, 10.4, 0), col=BLACK)
-    part('part_radar', (0, 14.0, -15.5), mast)
+    cylinder(mast, 0.45, 16, 6, at=(0, 8, 0), col=GREY)
+    box(mast, (7, 0.3, 0.3), at=(0, 12, 0), col=GREY)
+    box(mast, (5, 0.3, 0.3), at=(0, 14.5, 0), col=GREY)
+    box(mast, (4.6, 0.7, 1.2), at=(0, 16.4, 0), col=BLACK)
+    box(mast, (1.6, 1.0, 0.2), at=(0, 17.5, -0.2), col=BLACK)   # a black flag
+    part('part_radar', (0, 18.0, -16.5), mast)
     rack = Mesh()
     box(rack, (5, 1.0, 4), at=(0, 0.5, 0), col=DARK)
     for k in range(3):
@@ -211,7 +216,7 @@ def gunboat():
             cylinder(rack, 0.45, 3.8, 6, at=(-1.4 + 1.4 * k, 1.6 + r * 1.0, 0.3), axis='z', col=RED, cap_col=BLACK,
                      rot=rot_x(-15))
     part('part_rockets', (0, 5.1, 4.0), rack)
-    root.add(collision_boxes([((15, 9, 70), (0, 2, 0)), ((9, 10, 14), (0, 9, -13))]))
+    root.add(collision_boxes([((15, 9, 70), (0, 2, 0)), ((9, 18, 14), (0, 12, -13))]))
     return root
 
 

@@ -2,6 +2,8 @@
 import math
 import random
 
+import numpy as np
+
 from kit import *
 
 
@@ -24,7 +26,7 @@ def missile(body_col=WHITE, tip=RED, name='missile'):
         cylinder(m, 0.26, 0.3, 8, at=(0, 0, -1.75), axis='z', col=DARK)
         for k in range(4):
             a = 90 * k + 45
-            box(m, (0.05, 0.7, 0.8), at=(0, 0.45, -1.2), col=body_col, rot=rot_z(a))
+            box(m, (0.04, 0.4, 0.6), at=rot_z(a) @ np.array([0, 0.45, -1.3]), col=body_col, rot=rot_z(a))
         root.mesh = m
         root.add(Node('exhaust', pos=(0, 0, -1.9), mesh=cone(Mesh(), 0.2, 0.6, 6, at=(0, 0, -0.3), axis='z',
                                                                col=(1, 0.6, 0.2), mat='glow_amber',
