@@ -70,7 +70,7 @@ def decoded_peak_db(path):
     out = subprocess.run(['sox', path, '-n', 'stats'], capture_output=True, text=True).stderr
     for line in out.splitlines():
         if line.startswith('Pk lev dB'):
-            return float(line.split()[-1])
+            return float(line.split()[3])   # the overall column, over all channels
     return 0.0
 
 

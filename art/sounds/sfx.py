@@ -360,8 +360,8 @@ def rain(sec):
     n = len(x)
     drops = np.zeros(n)
     idx = rng.integers(0, n, int(sec * 120))
-    drops[idx] = rng.uniform(-1, 1, len(idx)) * 1.5
-    drops = bandpass(drops, 1500, 9000)
+    drops[idx] = rng.uniform(-1, 1, len(idx)) * 0.5
+    drops = bandpass(drops, 1000, 6000)
     return x * 0.6 + drops
 
 
