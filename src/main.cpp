@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/content/content_library.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr std::size_t kLogFileBytes = 1 << 20;
+constexpr const char* kAudioItems = "audio/items";
 // How long the loop sleeps at a time while the game waits for focus; an event wakes it sooner.
 constexpr int kIdleWaitMilliseconds = 50;
 // The panel colour, shown until something else is drawn.
@@ -59,7 +61,8 @@ std::optional<glm::ivec2> ParseSize(std::string_view text) {
 
 // Installs the content library as the world's scene provider and asks for build index 0; false
 // when there is no scene to load.
-bool LoadFirstScene(engine::World& world) {
+bool LoadFirstScene(engine::World& world, engine::ContentLibrary& library) {
+  world.SetSceneProvider(&library);
   if (world.buildList().empty()) {
     engine::log::Error("There is no scene to start with");
     return false;
@@ -162,13 +165,16 @@ int main(int argc, char** argv) {
 
   int status = 0;
   {
+    engine::ContentLibrary library;
     engine::World world;
     engine::EventPump pump(world, window.get());
     engine::Input input(world);
     engine::Audio audio(world);
-    const std::filesystem::path items = engine::ContentFolder() / "data" / "audio" / "items.yaml";
-    if (std::filesystem::exists(items)) audio.LoadItems(items);
-    if (LoadFirstScene(world)) {
+    // Categories exist before any scene's handlers run.
+    if (engine::Asset<engine::AudioItemTable> items =
+            engine::Assets::Load<engine::AudioItemTable>(kAudioItems))
+      audio.Load(*items);
+    if (LoadFirstScene(world, library)) {
       RunLoop(world, *window, pump);
     } else {
       status = 1;

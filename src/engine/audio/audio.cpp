@@ -1,7 +1,5 @@
 #include "engine/audio/audio.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -91,8 +89,6 @@ struct Audio::State {
   int retryIn = 0;
   std::vector<Category> categories;
   std::map<std::string, AudioItem, std::less<>> items;
-  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;  // by item name
-  std::filesystem::path soundFolder = "content/sounds";
   std::vector<Voice> voices;  // in start order
   std::uint64_t nextId = 1;
   std::uint64_t music = 0;
@@ -158,15 +154,6 @@ struct Audio::State {
     voice.halted = false;
     voice.pause.To(1, fadeSeconds);
   }
-
-  std::shared_ptr<AudioClip> ClipOf(const AudioItem& item) {
-    if (auto found = clips.find(item.name); found != clips.end()) return found->second;
-    std::string error;
-    std::shared_ptr<AudioClip> clip = AudioClip::Load(soundFolder / (item.clip + ".ogg"), error);
-    if (!clip) log::Error("Audio item \"{}\": {}", item.name, error);
-    clips.emplace(item.name, clip);  // a failure is remembered, and logged once
-    return clip;
-  }
 };
 
 Audio::Audio(World& world, Output output) : world_(world), state_(std::make_unique<State>()) {
@@ -217,60 +204,40 @@ void Audio::AddItem(AudioItem item) {
                  item.category, kRootCategory);
     item.category = kRootCategory;
   }
-  state_->clips.erase(item.name);
+  if (!item.clip) log::Warning("Audio item \"{}\" has no clip and plays nothing", item.name);
   std::string name = item.name;
   state_->items.insert_or_assign(std::move(name), std::move(item));
-}
-
-void Audio::SetClip(std::string_view item, std::shared_ptr<AudioClip> clip) {
-  state_->clips.insert_or_assign(std::string(item), std::move(clip));
 }
 
 bool Audio::HasItem(std::string_view name) const { return state_->items.contains(name); }
 
 bool Audio::HasCategory(std::string_view name) const { return state_->FindCategory(name) >= 0; }
 
-bool Audio::LoadItems(const std::filesystem::path& file) {
-  state_->soundFolder = file.parent_path().parent_path().parent_path() / "sounds";
-  try {
-    const YAML::Node root = YAML::LoadFile(file.string());
-    // Parents may come after their children in the file, so look until nothing more is added.
-    std::vector<std::pair<std::string, std::string>> pending;
-    for (const auto& entry : root["categories"])
-      pending.emplace_back(entry.first.as<std::string>(), entry.second.as<std::string>());
-    for (bool added = true; added && !pending.empty();) {
-      added = false;
-      std::erase_if(pending, [&](const auto& category) {
-        if (!HasCategory(category.second)) return false;
-        added = AddCategory(category.first, category.second) || added;
-        return true;
-      });
-    }
-    for (const auto& [name, parent] : pending)
-      log::Error("{}: category \"{}\" has no parent \"{}\"", file.string(), name, parent);
-    for (const auto& entry : root["items"]) {
-      AudioItem item;
-      item.name = entry.first.as<std::string>();
-      const YAML::Node& fields = entry.second;
-      item.clip = fields["clip"].as<std::string>();
-      item.category = fields["category"].as<std::string>(kRootCategory);
-      item.volume = fields["volume"].as<float>(1.0f);
-      item.pitch = fields["pitch"].as<float>(1.0f);
-      item.loop = fields["loop"].as<bool>(false);
-      item.spatial = fields["spatial"].as<bool>(false);
-      AddItem(std::move(item));
-    }
-    return pending.empty();
-  } catch (const YAML::Exception& e) {
-    log::Error("{}:{}: {}", file.string(), e.mark.line + 1, e.msg);
-    return false;
+bool Audio::Load(const AudioItemTable& table) {
+  // Parents may come after their children in the table, so look until nothing more is added.
+  std::vector<const AudioCategory*> pending;
+  for (const AudioCategory& category : table.categories) pending.push_back(&category);
+  for (bool added = true; added && !pending.empty();) {
+    added = false;
+    std::erase_if(pending, [&](const AudioCategory* category) {
+      if (!HasCategory(category->parent)) return false;
+      if (!AddCategory(category->name, category->parent))
+        log::Warning("Audio category \"{}\" comes twice", category->name);
+      added = true;
+      return true;
+    });
   }
+  for (const AudioCategory* category : pending)
+    log::Error("{}: audio category \"{}\" has no parent \"{}\"", table.path(), category->name,
+               category->parent);
+  for (const AudioItem& item : table.items) AddItem(item);
+  return pending.empty();
 }
 
 double Audio::ClipLength(std::string_view name) {
   auto item = state_->items.find(name);
   if (item == state_->items.end()) return 0;
-  std::shared_ptr<AudioClip> clip = state_->ClipOf(item->second);
+  const Asset<AudioClip>& clip = item->second.clip;
   return clip ? clip->seconds() : 0;
 }
 
@@ -284,12 +251,11 @@ SoundHandle Audio::Play(std::string_view name, const PlayOptions& options) {
     return {};
   }
   const AudioItem& item = found->second;
-  std::shared_ptr<AudioClip> clip = state_->ClipOf(item);
-  if (!clip) return {};
+  if (!item.clip) return {};
   State::Voice voice;
   voice.id = state_->nextId++;
   voice.item = &item;
-  voice.clip = std::move(clip);
+  voice.clip = item.clip.shared();
   voice.category = state_->FindCategory(item.category);
   voice.volume = options.volume;
   voice.pitch = item.pitch;

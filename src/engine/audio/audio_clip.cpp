@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/asset.h"
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,14 @@ constexpr int kChunkBytes = 16384;
 constexpr int kLittleEndian = 0;
 constexpr int kSixteenBit = 2;
 constexpr int kSigned = 1;
+
+[[maybe_unused]] const bool kLoaderRegistered = [] {
+  Assets::RegisterLoader<AudioClip>("sounds", {".ogg"},
+                                    [](const std::filesystem::path& file, std::string& error) {
+                                      return AudioClip::Load(file, error);
+                                    });
+  return true;
+}();
 
 }  // namespace
 

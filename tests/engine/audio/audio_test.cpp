@@ -12,7 +12,9 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/content/content_library.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 
 using namespace engine;
 
@@ -48,13 +50,15 @@ struct AudioTest : ::testing::Test {
     world.CreateScene("Test");
   }
   void Add(std::string name, std::string category, double seconds, bool loop = false) {
+    Add(std::move(name), std::move(category), Tone(seconds), loop);
+  }
+  void Add(std::string name, std::string category, std::shared_ptr<AudioClip> clip, bool loop) {
     AudioItem item;
     item.name = name;
-    item.clip = name;
+    item.clip = Asset<AudioClip>(std::move(clip), name);
     item.category = std::move(category);
     item.loop = loop;
     audio.AddItem(item);
-    audio.SetClip(name, Tone(seconds));
   }
   void Ticks(int n) {
     for (int i = 0; i < n; ++i) world.Tick();
@@ -225,23 +229,27 @@ TEST_F(AudioTest, SoundIsHeardFromTheFirstEnabledListenerOrElseFromTheLastPose) 
   EXPECT_EQ(audio.listenerPosition(), glm::vec3(0, 50, 0));
 }
 
-TEST_F(AudioTest, ItemsAndNestedCategoriesComeFromAFile) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("items-" + std::to_string(::getpid()));
+TEST_F(AudioTest, ItemsAndNestedCategoriesComeFromTheContentFolder) {
+  const std::filesystem::path folder = DataFolder() / "content";
   std::filesystem::create_directories(folder / "data" / "audio");
   std::filesystem::create_directories(folder / "sounds" / "ui");
   std::filesystem::copy_file(kTone, folder / "sounds" / "ui" / "click.ogg");
   std::ofstream(folder / "data" / "audio" / "items.yaml") << R"(
-categories: {Buttons: Interface, Interface: Master}
+type: AudioItemTable
+categories: [{name: Buttons, parent: Interface}, {name: Interface}]
 items:
-  Click: {clip: ui/click, category: Buttons, volume: 0.5, loop: false}
+  - {name: Click, clip: ui/click, category: Buttons, volume: 0.5}
 )";
-  ASSERT_TRUE(audio.LoadItems(folder / "data" / "audio" / "items.yaml"));
+  SetContentFolder(folder);
+  ContentLibrary library(folder);
+  Asset<AudioItemTable> table = Assets::Load<AudioItemTable>("audio/items");
+  ASSERT_TRUE(table);
+  ASSERT_TRUE(audio.Load(*table));
   EXPECT_TRUE(audio.HasCategory("Buttons"));
   EXPECT_NEAR(audio.ClipLength("Click"), 0.5, 0.01);
   audio.Mute("Interface");
   EXPECT_EQ(audio.currentVolume("Buttons"), 0.0f);
-  std::filesystem::remove_all(folder);
+  EXPECT_TRUE(audio.Play("Click").playing());
 }
 
 TEST(AudioClip, DecodesOggVorbisAndRefusesOtherFiles) {
@@ -290,7 +298,7 @@ TEST_F(LoopbackTest, ALongClipIsStreamedAndLoopsWithoutFallingSilent) {
   ASSERT_TRUE(streamed->streamed());
   EXPECT_TRUE(streamed->samples().empty());
   EXPECT_NEAR(streamed->seconds(), 0.5, 1e-3);
-  audio.SetClip("Engine", streamed);
+  Add("Engine", "Effects", streamed, true);
   SoundHandle engine = audio.Play("Engine");
   float quietest = 1;
   for (int picture = 0; picture < 40; ++picture) {  // two seconds: four times round the clip
