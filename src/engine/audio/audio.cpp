@@ -87,6 +87,7 @@ struct Audio::State {
   Output output = Output::Default;
   std::unique_ptr<AudioDevice> device;
   int retryIn = 0;
+  bool lostDevice = false;
   std::vector<Category> categories;
   std::map<std::string, AudioItem, std::less<>> items;
   std::vector<Voice> voices;  // in start order
@@ -133,8 +134,8 @@ struct Audio::State {
     voice.source = 0;
   }
   void StopVoice(Voice& voice, float fadeSeconds) {
-    // A paused sound is silent already, and ends at once.
-    if (fadeSeconds <= 0 || voice.halted) {
+    // A paused sound, or one still waiting for its delay, is silent already, and ends at once.
+    if (fadeSeconds <= 0 || voice.halted || voice.delay > 0) {
       End(voice);
       return;
     }
@@ -472,12 +473,18 @@ void Audio::Tick() {
       voice.onDevice = false;
     }
     s.device.reset();
+    s.lostDevice = s.output == Output::Default;
     s.retryIn = kDeviceRetryTicks;
   }
-  if (!s.device && s.output == Output::Default && --s.retryIn <= 0) {
+  // Only a device that went away is looked for again: a machine without one stays quiet, and
+  // its sound system is not asked (and does not complain) every few seconds.
+  if (!s.device && s.lostDevice && --s.retryIn <= 0) {
     s.retryIn = kDeviceRetryTicks;
     s.device = AudioDevice::OpenDefault();
-    if (s.device) log::Info("A sound device is back");
+    if (s.device) {
+      log::Info("A sound device is back");
+      s.lostDevice = false;
+    }
   }
   if (!s.device) return;
   s.device->Service();

@@ -90,6 +90,21 @@ TEST_F(AudioTest, AHandleReadsAsPlayingFromTheCallUntilItsClipEndsInTicks) {
   EXPECT_NE(audio.Play("Horn").id(), horn.id()) << "handles are never reused";
 }
 
+TEST_F(AudioTest, ADelayedSoundReadsAsPlayingAndStartsWhereAsked) {
+  PlayOptions options;
+  options.delay = 0.5f;
+  options.startTime = 0.25f;
+  SoundHandle horn = audio.Play("Horn", options);
+  Ticks(30);
+  EXPECT_TRUE(horn.playing());
+  EXPECT_EQ(horn.time(), 0.25);
+  Ticks(6);
+  EXPECT_NEAR(horn.time(), 0.35, 1e-3);
+  SoundHandle later = audio.Play("Horn", options);
+  later.Stop(1.0f);
+  EXPECT_FALSE(later.playing()) << "a sound not yet started ends at once";
+}
+
 TEST_F(AudioTest, UnknownOrEmptyNamesPlayNothing) {
   EXPECT_TRUE(audio.Play("").empty());
   EXPECT_TRUE(audio.Play("Nothing").empty());
