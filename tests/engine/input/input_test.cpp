@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/platform/event_pump.h"
 #include "engine/scene/world.h"
 
@@ -101,6 +103,17 @@ TEST_F(InputTest, KeyRepeatsNeitherPressAgainNorHoldUpOtherKeys) {
   Picture();
   EXPECT_TRUE(input.GetKey('w'));
   EXPECT_FALSE(input.GetKeyDown('w'));
+}
+
+TEST_F(InputTest, TypedTextIsHeldForTheTickItArrivesIn) {
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "Ü1");
+  SDL_PushEvent(&text);
+  Picture();
+  EXPECT_EQ(input.inputString(), "Ü1");
+  world.Tick();
+  EXPECT_EQ(input.inputString(), "");
 }
 
 TEST_F(InputTest, KeysHaveTheGamesCodes) {
