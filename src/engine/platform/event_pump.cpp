@@ -62,25 +62,16 @@ void EventPump::WaitAndPump(int milliseconds) {
 }
 
 void EventPump::Handle(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT:
-      world_.RequestQuit();
-      break;
-    case SDL_WINDOWEVENT:
-      HandleWindowEvent(event);
-      break;
-    case SDL_KEYDOWN:
-      if (window_ && IsFullscreenToggle(event.key)) {
-        window_->ToggleFullscreen();
-        return;  // the toggle is the window's, not the game's
-      }
-      break;
-    default:
-      break;
+  if (event.type == SDL_KEYDOWN && window_ && IsFullscreenToggle(event.key)) {
+    window_->ToggleFullscreen();
+    return;  // the toggle is the window's, not the game's
   }
-  // A copy, so that a listener may add or remove listeners.
+  // Listeners first, so that input has let go of every key before the game hears of a focus
+  // loss. A copy, so that a listener may add or remove listeners.
   std::vector<Entry> snapshot = listeners_;
   for (const Entry& entry : snapshot) entry.listener(event);
+  if (event.type == SDL_QUIT) world_.RequestQuit();
+  if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
 }
 
 void EventPump::HandleWindowEvent(const SDL_Event& event) {

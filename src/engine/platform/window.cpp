@@ -83,7 +83,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   // Off screen there is no display to wait for, whatever the driver says.
   window->vsync_ =
       !window->offscreen_ && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
-  if (!options.icon.empty()) window->LoadIcon(options.icon);
+  if (!options.icon.empty() && !window->LoadIcon(options.icon))
+    log::Warning("No window icon: {} cannot be read", options.icon.string());
   log::Info("Window {}x{} points, {}x{} pixels, {}, vsync {}", window->size().x, window->size().y,
             window->drawableSize().x, window->drawableSize().y, window->glVersion_,
             window->vsync_ ? "on" : "off");

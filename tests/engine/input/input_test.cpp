@@ -9,11 +9,22 @@
 #include <cstdio>
 
 #include "engine/platform/event_pump.h"
+#include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
 using namespace engine;
 
 namespace {
+
+// Notes whether W reads held when the game hears of a focus change.
+class FocusProbe : public Component {
+ public:
+  bool heldWhenTold = true;
+
+ protected:
+  void OnFocusChanged(bool focused) override { heldWhenTold = Input::Get().GetKey('w'); }
+};
+REGISTER_COMPONENT(FocusProbe, Component);
 
 struct InputTest : ::testing::Test {
   InputTest() { world.CreateScene("Test"); }
@@ -200,6 +211,7 @@ TEST_F(InputTest, ConfiningTheMouseCentresIt) {
 }
 
 TEST_F(InputTest, LosingFocusReleasesEveryKeyAndButton) {
+  FocusProbe& probe = world.CreateObject("Probe").AddComponent<FocusProbe>();
   Key(SDLK_w, true);
   Mouse(SDL_BUTTON_LEFT, true);
   Picture();
@@ -207,6 +219,7 @@ TEST_F(InputTest, LosingFocusReleasesEveryKeyAndButton) {
   Window(SDL_WINDOWEVENT_FOCUS_LOST);
   pump.Pump();
   EXPECT_FALSE(world.focused());
+  EXPECT_FALSE(probe.heldWhenTold) << "keys are let go before the game hears of the loss";
   EXPECT_FALSE(input.GetKey('w'));
   EXPECT_FALSE(input.GetButton("Fire"));
   Window(SDL_WINDOWEVENT_FOCUS_GAINED);
