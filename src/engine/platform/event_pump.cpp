@@ -41,7 +41,9 @@ int EventPump::AddListener(Listener listener) {
 }
 
 void EventPump::RemoveListener(int id) {
-  std::erase_if(listeners_, [id](const Entry& entry) { return entry.id == id; });
+  for (Entry& entry : listeners_)
+    if (entry.id == id) entry.id = 0;  // taken out once no call is running
+  if (!dispatching_) std::erase_if(listeners_, [](const Entry& entry) { return entry.id == 0; });
 }
 
 void EventPump::Pump() {
@@ -67,9 +69,16 @@ void EventPump::Handle(const SDL_Event& event) {
     return;  // the toggle is the window's, not the game's
   }
   // Listeners first, so that input has let go of every key before the game hears of a focus
-  // loss. A copy, so that a listener may add or remove listeners.
-  std::vector<Entry> snapshot = listeners_;
-  for (const Entry& entry : snapshot) entry.listener(event);
+  // loss. Those added meanwhile hear the next event; those removed hear no more.
+  const bool outermost = !dispatching_;
+  dispatching_ = true;
+  const std::size_t count = listeners_.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (listeners_[i].id != 0) listeners_[i].listener(event);
+  if (outermost) {
+    dispatching_ = false;
+    std::erase_if(listeners_, [](const Entry& entry) { return entry.id == 0; });
+  }
   if (event.type == SDL_QUIT) world_.RequestQuit();
   if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
 }

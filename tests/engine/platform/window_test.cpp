@@ -12,6 +12,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/quit_signals.h"
+#include "engine/platform/sdl_session.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
@@ -102,6 +103,27 @@ TEST_F(WindowTest, PassesEventsOnToListenersButKeepsTheFullScreenToggle) {
   }
   pump.Pump();
   EXPECT_EQ(heard, std::vector<SDL_Keycode>{SDLK_a});
+}
+
+TEST(EventPump, ListenersMayComeAndGoWhileAnEventIsHanded) {
+  World world;
+  EventPump pump(world, nullptr);
+  SdlSession sdl(SdlSession::Events);
+  std::vector<std::string> heard;
+  int once = 0;
+  once = pump.AddListener([&](const SDL_Event&) {
+    heard.push_back("once");
+    pump.RemoveListener(once);
+    pump.AddListener([&](const SDL_Event&) { heard.push_back("late"); });
+  });
+  pump.AddListener([&](const SDL_Event&) { heard.push_back("always"); });
+  for (int i = 0; i < 2; ++i) {
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+  }
+  pump.Pump();
+  EXPECT_EQ(heard, (std::vector<std::string>{"once", "always", "always", "late"}));
 }
 
 TEST(QuitSignals, TerminationAndInterruptRequestAQuitAtTheNextPump) {
