@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "engine/platform/event_pump.h"
-#include "engine/platform/sdl_session.h"
+#include "engine/platform/sdl_subsystems.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
@@ -128,7 +128,7 @@ struct Input::State {
     bool triggerWas[2] = {};
   };
 
-  SdlSession sdl{SdlSession::Events | SdlSession::Controllers | SdlSession::Sensors};
+  SdlSubsystems sdl{SdlSubsystems::Events | SdlSubsystems::Controllers | SdlSubsystems::Sensors};
   KeySet held, down, up, changed;
   KeySet released;  // let go by a focus loss, reported as up in the next tick
   std::deque<SDL_Event> queue;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/platform/sdl_session.h"
+#include "engine/platform/sdl_subsystems.h"
 #include "engine/storage/log.h"
 
 #if defined(__has_feature)
@@ -38,7 +38,7 @@ constexpr unsigned kGlVersion = 0x1F02;  // GL_VERSION
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
   [[maybe_unused]] const DriverAllocations driver;
   std::unique_ptr<Window> window(new Window());
-  window->sdl_ = std::make_unique<SdlSession>(SdlSession::Video);
+  window->sdl_ = std::make_unique<SdlSubsystems>(SdlSubsystems::Video);
   if (!window->sdl_->ok()) {
     error = fmt::format("The game needs a display, and none could be opened: {}",
                         window->sdl_->error());

@@ -12,7 +12,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/quit_signals.h"
-#include "engine/platform/sdl_session.h"
+#include "engine/platform/sdl_subsystems.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 
@@ -108,7 +108,7 @@ TEST_F(WindowTest, PassesEventsOnToListenersButKeepsTheFullScreenToggle) {
 TEST(EventPump, ListenersMayComeAndGoWhileAnEventIsHanded) {
   World world;
   EventPump pump(world, nullptr);
-  SdlSession sdl(SdlSession::Events);
+  SdlSubsystems sdl(SdlSubsystems::Events);
   std::vector<std::string> heard;
   int once = 0;
   once = pump.AddListener([&](const SDL_Event&) {
