@@ -12,6 +12,7 @@
 #include "engine/platform/event_pump.h"
 #include "engine/platform/sdl_subsystems.h"
 #include "engine/platform/window.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 
@@ -24,6 +25,7 @@ Input* current = nullptr;
 constexpr int kPadButtons = 20;
 constexpr float kAxisScale = 1.0f / 32767.0f;
 constexpr float kStandardGravity = 9.80665f;
+constexpr float kGravitySmoothing = 0.1f;  // of the way to the new reading, each tick
 constexpr int kMouseButtons = 7;
 constexpr std::string_view kJoyPrefix = "Joy_";
 // Far more than a tick ever sees; only a long stretch without ticks comes near it.
@@ -218,7 +220,15 @@ void Input::ReadSensors() {
   float data[3];
   if (state_->accelerometer && SDL_SensorGetData(state_->accelerometer, data, 3) == 0) {
     acceleration_ = glm::vec3(data[0], data[1], data[2]) / kStandardGravity;
-    gravity_ = acceleration_;
+    // Gravity is what stays of the acceleration when the shakes are smoothed away.
+    gravity_ += (acceleration_ - gravity_) * kGravitySmoothing;
+  }
+  if (state_->gyroscope && SDL_SensorGetData(state_->gyroscope, data, 3) == 0) {
+    // Radians a second about each axis, turned into this tick's share of a turn.
+    const glm::vec3 rate(data[0], data[1], data[2]);
+    const float angle = glm::length(rate) * Time::kTickSeconds;
+    if (angle > 0)
+      attitude_ = glm::normalize(attitude_ * glm::angleAxis(angle, glm::normalize(rate)));
   }
 }
 
