@@ -158,8 +158,10 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions, error);
   if (!window) {
+    // One sentence for the player on the terminal; the file keeps it too, without repeating it
+    // on the terminal as a logged error would.
     std::fprintf(stderr, "%s\n", error.c_str());
-    engine::log::Error("{}", error);
+    engine::log::Info("Start-up failed: {}", error);
     return 1;
   }
 
