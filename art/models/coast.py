@@ -372,7 +372,8 @@ def harbour(far=False):
     return root
 
 
-def crane(far=False):
+def crane():
+    far = False  # small enough to need no far version
     """A harbour gantry crane, 60 high, with a jib that reaches over the water (+z)."""
     root = Node('crane')
     m = Mesh()
