@@ -247,6 +247,15 @@ def glyphs():
         "<path d='M34 24 H78 M34 36 H78 M34 48 H78' stroke='white' stroke-width='6' stroke-linecap='round'/>" % PANEL)
     add('glyphs', 'pad_back', 112, 72, "<rect x='4' y='6' width='104' height='60' rx='30' fill='%s' stroke='#7A8EA3' stroke-width='4'/>"
         "<rect x='36' y='20' width='28' height='22' rx='3' fill='none' stroke='white' stroke-width='5'/><rect x='48' y='32' width='28' height='22' rx='3' fill='white'/>" % PANEL)
+    # the button pictures that tutorial texts place inside sentences, under the names the text tags use
+    add('glyphs', 'ControllerButtons_A_Button', 96, 96, pad_button('A', '#3E8E41'))
+    add('glyphs', 'ControllerButtons_B_Button', 96, 96, pad_button('B', RED))
+    add('glyphs', 'ControllerButtons_X_Button', 96, 96, pad_button('X', '#2F6DB5'))
+    add('glyphs', 'ControllerButtons_Gamepad_Pause_Button', 112, 72, "<rect x='4' y='6' width='104' height='60' rx='30' fill='%s' stroke='#7A8EA3' stroke-width='4'/>"
+        "<path d='M34 24 H78 M34 36 H78 M34 48 H78' stroke='white' stroke-width='6' stroke-linecap='round'/>" % PANEL)
+    add('glyphs', 'ControllerButtons_Keyboard_Pause', 120, 90, keycap('ESC', 120, 34))
+    add('glyphs', 'ControllerButtons_ATV_Remote_Pause', 96, 96, "<circle cx='48' cy='48' r='42' fill='%s' stroke='#7A8EA3' stroke-width='4'/>"
+        "<path d='M30 30 L50 48 L30 66 Z' fill='white'/><rect x='56' y='32' width='6' height='32' fill='white'/><rect x='66' y='32' width='6' height='32' fill='white'/>" % PANEL)
     add('glyphs', 'pad_dpad', 112, 112, "<path d='M40 6 H72 V40 H106 V72 H72 V106 H40 V72 H6 V40 H40 Z' fill='%s' stroke='#7A8EA3' stroke-width='4'/>" % PANEL)
     # control diagrams: a pad and a keyboard with the game's controls marked in amber
     pad = ("<path d='M120 70 H392 Q470 70 490 170 L510 300 Q520 360 470 360 Q440 360 400 300 L370 260 H142 L112 300 Q72 360 42 360 Q-8 360 2 300 L22 170 Q42 70 120 70 Z' fill='%s' stroke='#7A8EA3' stroke-width='6'/>"
