@@ -1,0 +1,103 @@
+// Faults in the scene runtime that a component author would meet: handles that outlive what they
+// name, immediate destruction during activation, and objects that asked to survive a scene change.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/task.h"
+#include "engine/scene/world.h"
+
+using namespace engine;
+
+namespace {
+
+// Destroys a named sibling object at once from its creation handler.
+class SiblingDestroyer : public Component {
+ public:
+  std::string victim;
+
+ protected:
+  void OnCreate() override {
+    if (SceneObject* found = object().parent()->FindChild(victim)) found->DestroyImmediate();
+  }
+};
+REGISTER_COMPONENT(SiblingDestroyer, Component);
+
+// Reads its object's name after a wait in a task that keeps the component's memory.
+class LateReader : public Component {
+ public:
+  std::string seen;
+  Task<> ReadLater() {
+    co_await Seconds(0.1);
+    seen = object().name();
+  }
+};
+REGISTER_COMPONENT(LateReader, Component);
+
+}  // namespace
+
+// A Scene* taken from a load or look-up is the only handle there is; after an unload it points
+// at freed memory, and valid() cannot say so.
+TEST(ReviewScene, SceneHandleCanTellThatItsSceneWasUnloaded) {
+  World world;
+  world.CreateScene("Keep");
+  Scene& doomed = world.CreateScene("Doomed");
+  Scene* handle = &doomed;
+  world.UnloadScene(doomed);
+  world.Tick();
+  world.Tick();
+  EXPECT_FALSE(handle->valid());
+}
+
+// Activation keeps raw pointers to every object it activates; destroying one of them at once
+// from a creation handler must not leave the rest of the activation following a freed object.
+TEST(ReviewScene, ImmediateDestructionOfASiblingDuringCreationIsSafe) {
+  World world;
+  world.CreateScene("Test");
+  SceneObject& root = world.CreateObject("Root");
+  root.SetActive(false);
+  SceneObject& first = world.CreateObject("First", &root);
+  first.AddComponent<SiblingDestroyer>().victim = "Second";
+  world.CreateObject("Second", &root).AddComponent<LateReader>();
+  root.SetActive(true);
+  EXPECT_EQ(root.childCount(), 1u);
+}
+
+// A component destroyed alone keeps its memory for its task, but its object may go later; the
+// task's next step then follows a freed object.
+TEST(ReviewScene, ATaskOfADestroyedComponentOutlivingItsObjectDoesNotReachFreedMemory) {
+  World world;
+  world.CreateScene("Test");
+  SceneObject& holder = world.CreateObject("Holder");
+  LateReader& reader = holder.AddComponent<LateReader>();
+  reader.ReadLater();
+  reader.Destroy();
+  world.Tick();
+  holder.Destroy();
+  world.Tick();
+  for (int i = 0; i < 12; ++i) world.Tick();
+  SUCCEED();
+}
+
+// The flag sits on the root the object had when it asked; after a move under another root it
+// is lost, and the object goes with its scene.
+TEST(ReviewScene, AnObjectThatAskedToSurviveStillSurvivesAfterARootChange) {
+  World world;
+  world.CreateScene("Keep");
+  Scene& level = world.CreateScene("Level");
+  world.SetActiveScene(level);
+  SceneObject& first = world.CreateObject("First");
+  SceneObject& second = world.CreateObject("Second");
+  SceneObject& keeper = world.CreateObject("Keeper", &first);
+  Ref<SceneObject> kept(keeper);
+  keeper.SurviveSceneChanges();
+  keeper.SetParent(&second);
+  world.UnloadScene(level);
+  world.Tick();
+  world.Tick();
+  EXPECT_TRUE(kept);
+}
