@@ -38,7 +38,54 @@ class LateReader : public Component {
 };
 REGISTER_COMPONENT(LateReader, Component);
 
+// A sealed class with no start or destroy handler of its own.
+class Sealed final : public Component {};
+REGISTER_COMPONENT(Sealed, Component);
+
+// Destroys a named root at once from its start handler.
+class StartDestroyer : public Component {
+ public:
+  std::string victim;
+
+ protected:
+  void Start() override {
+    if (SceneObject* found = World::Get().Find(victim)) found->DestroyImmediate();
+  }
+};
+REGISTER_COMPONENT(StartDestroyer, Component);
+
+// Has a start handler, so that its start is pending beside the destroyer's.
+class Starter : public Component {
+ public:
+  bool started = false;
+
+ protected:
+  void Start() override { started = true; }
+};
+REGISTER_COMPONENT(Starter, Component);
+
 }  // namespace
+
+// Sealing a class must not change what it answers to: it has no start handler to call.
+TEST(ReviewScene, ASealedComponentWithoutAStartHandlerDoesNotReceiveStart) {
+  World world;
+  world.CreateScene("Test");
+  SceneObject& object = world.CreateObject("Object");
+  object.AddComponent<Sealed>();
+  EXPECT_EQ(object.Send("Start"), 0);
+  EXPECT_EQ(object.Send("OnDestroy"), 0);
+}
+
+// The pending starts of a tick are walked from a list of raw pointers; a start handler that
+// destroys another object at once must not leave that list following freed components.
+TEST(ReviewScene, ImmediateDestructionFromAStartHandlerIsSafe) {
+  World world;
+  world.CreateScene("Test");
+  world.CreateObject("Killer").AddComponent<StartDestroyer>().victim = "Victim";
+  world.CreateObject("Victim").AddComponent<Starter>();
+  world.Tick();
+  EXPECT_EQ(world.Find("Victim"), nullptr);
+}
 
 // A Scene* taken from a load or look-up is the only handle there is; after an unload it points
 // at freed memory, and valid() cannot say so.
