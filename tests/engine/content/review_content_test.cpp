@@ -1,0 +1,27 @@
+// The content checker on a folder that is not there.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "engine/content/content_tool.h"
+
+namespace engine {
+namespace {
+
+// A mistyped --content must not pass as content without errors.
+TEST(ReviewContentTool, CheckFailsWhenTheContentFolderIsMissing) {
+  const std::filesystem::path missing =
+      std::filesystem::temp_directory_path() / "vantorr-no-such-content-folder";
+  std::filesystem::remove_all(missing);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status =
+      ContentTool::Run({"vantorr-content", "--content", missing.string(), "check"}, out, err);
+  EXPECT_NE(status, 0) << out.str();
+  EXPECT_NE((out.str() + err.str()).find(missing.string()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
