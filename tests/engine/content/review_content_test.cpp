@@ -1,4 +1,4 @@
-// The content checker on a folder that is not there.
+// The content checker on a folder that is not there and on a mistyped command.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,15 @@ TEST(ReviewContentTool, CheckFailsWhenTheContentFolderIsMissing) {
       ContentTool::Run({"vantorr-content", "--content", missing.string(), "check"}, out, err);
   EXPECT_NE(status, 0) << out.str();
   EXPECT_NE((out.str() + err.str()).find(missing.string()), std::string::npos);
+}
+
+// A mistyped command is named back, so that the user sees what was not understood.
+TEST(ReviewContentTool, AnUnknownCommandIsNamedInTheMessage) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = ContentTool::Run({"vantorr-content", "chekc"}, out, err);
+  EXPECT_NE(status, 0);
+  EXPECT_NE((out.str() + err.str()).find("chekc"), std::string::npos) << err.str();
 }
 
 }  // namespace

@@ -64,7 +64,34 @@ class Starter : public Component {
 };
 REGISTER_COMPONENT(Starter, Component);
 
+// Scenes with no objects, by any name.
+class EmptyScenes final : public SceneProvider {
+ public:
+  std::vector<std::string> BuildList() const override { return {"Main", "Level"}; }
+  bool Has(std::string_view) const override { return true; }
+  bool Build(std::string_view, Scene&, std::vector<std::unique_ptr<SceneObject>>&) override {
+    return true;
+  }
+};
+
 }  // namespace
+
+// Requests answered in one tick: the replacing load frees the old level, and the unload that
+// was asked for it must not then take the new scene, which may sit at the same address.
+TEST(ReviewScene, AnUnloadOfAnAlreadyReplacedSceneLeavesTheNewSceneLoaded) {
+  World world;
+  EmptyScenes provider;
+  world.SetSceneProvider(&provider);
+  world.LoadScene("Level", LoadMode::Single);
+  world.Tick();
+  Scene* level = world.FindScene("Level");
+  ASSERT_NE(level, nullptr);
+  world.LoadScene("Main", LoadMode::Single);
+  world.UnloadScene(*level);
+  world.Tick();
+  world.Tick();
+  EXPECT_NE(world.FindScene("Main"), nullptr);
+}
 
 // Sealing a class must not change what it answers to: it has no start handler to call.
 TEST(ReviewScene, ASealedComponentWithoutAStartHandlerDoesNotReceiveStart) {
