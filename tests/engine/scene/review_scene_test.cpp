@@ -64,6 +64,19 @@ class Starter : public Component {
 };
 REGISTER_COMPONENT(Starter, Component);
 
+// Unloads its own scene from a task and names its object afterwards.
+class SceneLeaver : public Component {
+ public:
+  std::string seen;
+  Task<> LeaveAndGoOn() {
+    World::Get().UnloadScene(*object().scene());
+    co_await NextFrame();
+    co_await NextFrame();
+    seen = object().DebugName();
+  }
+};
+REGISTER_COMPONENT(SceneLeaver, Component);
+
 // Scenes with no objects, by any name.
 class EmptyScenes final : public SceneProvider {
  public:
@@ -91,6 +104,18 @@ TEST(ReviewScene, AnUnloadOfAnAlreadyReplacedSceneLeavesTheNewSceneLoaded) {
   world.Tick();
   world.Tick();
   EXPECT_NE(world.FindScene("Main"), nullptr);
+}
+
+// The task keeps its object's memory, but the object still names the scene that was freed.
+TEST(ReviewScene, ATaskThatUnloadsItsOwnSceneGoesOnSafely) {
+  World world;
+  world.CreateScene("Keep");
+  Scene& level = world.CreateScene("Level");
+  world.SetActiveScene(level);
+  SceneLeaver& leaver = world.CreateObject("Leaver").AddComponent<SceneLeaver>();
+  leaver.LeaveAndGoOn();
+  for (int i = 0; i < 4; ++i) world.Tick();
+  EXPECT_EQ(world.FindScene("Level"), nullptr);
 }
 
 // Sealing a class must not change what it answers to: it has no start handler to call.
