@@ -77,6 +77,19 @@ class SceneLeaver : public Component {
 };
 REGISTER_COMPONENT(SceneLeaver, Component);
 
+// Quits the game from its update, as a menu's quit button might, and counts afterwards.
+class Quitter : public Component {
+ public:
+  int updates = 0;
+
+ protected:
+  void Update() override {
+    World::Get().Quit();
+    ++updates;
+  }
+};
+REGISTER_COMPONENT(Quitter, Component);
+
 // Scenes with no objects, by any name.
 class EmptyScenes final : public SceneProvider {
  public:
@@ -116,6 +129,16 @@ TEST(ReviewScene, ATaskThatUnloadsItsOwnSceneGoesOnSafely) {
   leaver.LeaveAndGoOn();
   for (int i = 0; i < 4; ++i) world.Tick();
   EXPECT_EQ(world.FindScene("Level"), nullptr);
+}
+
+// Quit frees every object at once, also the one whose handler asked for it.
+TEST(ReviewScene, QuittingFromAnUpdateHandlerDoesNotFreeTheRunningComponent) {
+  World world;
+  world.CreateScene("Test");
+  world.CreateObject("Menu").AddComponent<Quitter>();
+  world.Tick();
+  world.Tick();
+  EXPECT_TRUE(world.quit());
 }
 
 // Sealing a class must not change what it answers to: it has no start handler to call.
