@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/task.h"
 #include "engine/scene/world.h"
+#include "engine/testing/expected_errors.h"
 
 using namespace engine;
 
@@ -139,6 +140,24 @@ TEST(ReviewScene, QuittingFromAnUpdateHandlerDoesNotFreeTheRunningComponent) {
   world.Tick();
   world.Tick();
   EXPECT_TRUE(world.quit());
+}
+
+// A request is answered in a later tick, also when it fails, so that a listener added after the
+// call still hears of it.
+TEST(ReviewScene, AFailedSceneRequestIsAnsweredInALaterTick) {
+  World world;
+  EmptyScenes provider;
+  world.SetSceneProvider(&provider);
+  world.CreateScene("Main");
+  ExpectErrorLog("no scene has build index 7");
+  int answers = 0;
+  for (auto request : {world.LoadScene(7, LoadMode::Additive), world.UnloadScene("Nowhere")}) {
+    EXPECT_FALSE(request->done());
+    request->OnDone.Add([&] { ++answers; });
+  }
+  world.Tick();
+  world.Tick();
+  EXPECT_EQ(answers, 2);
 }
 
 // Sealing a class must not change what it answers to: it has no start handler to call.
