@@ -16,7 +16,8 @@ HeadlessGl::~HeadlessGl() {
   eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (egl_->surface != EGL_NO_SURFACE) eglDestroySurface(egl_->display, egl_->surface);
   if (egl_->context != EGL_NO_CONTEXT) eglDestroyContext(egl_->display, egl_->context);
-  eglTerminate(egl_->display);
+  // The display stays initialised: terminating it unloads the driver, whose few lasting
+  // allocations would then read as leaks, and the next context would load it all again.
 }
 
 std::unique_ptr<HeadlessGl> HeadlessGl::Create(glm::ivec2 size, std::string& error) {

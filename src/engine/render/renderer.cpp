@@ -714,9 +714,12 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
     stats_.triangles += static_cast<int>(marks / 3);
   }
 
+  glEnable(GL_CULL_FACE);
   for (std::size_t i = 0; i < s.blended.size(); ++i) {
     drawItems(s.blended[i], 1, blendedOffset + i * GpuMesh::kInstanceStride);
   }
+  // Ribbons and billboards show from both sides.
+  glDisable(GL_CULL_FACE);
 
   if (ribbons > marks) {
     ShaderProgram& program = s.Use("Lines");
