@@ -36,8 +36,9 @@ void Wake::LateUpdate() {
   if (dt <= 0 || glm::length(moved) / dt < minSpeed) return;
   glm::vec3 sea(here.x, kSeaLift, here.z);
   glm::vec3 side = glm::normalize(glm::vec3(-moved.y, 0, moved.x));
-  if (!points_.empty() &&
-      glm::distance(points_.back().position, sea) < kPointSpacing && points_.size() >= 2) {
+  // The newest point rides with the hull until it is a spacing away from the one before.
+  if (points_.size() >= 2 &&
+      glm::distance(points_[points_.size() - 2].position, sea) < kPointSpacing) {
     points_.back() = Point{sea, side, now_};
   } else {
     points_.push_back(Point{sea, side, now_});
