@@ -6,19 +6,22 @@ uniform vec3 _AdditiveColor;
 uniform float u_chop;       // strength of the short waves
 out vec4 fragColor;
 
-// Slopes of the short waves at three scales (two at the lowest quality); directions and lengths
-// are unrelated to one another, so the pattern never repeats visibly.
-vec2 Slope(vec2 p, float t) {
-  vec2 s = vec2(0.0);
-  vec2 d1 = vec2(0.80, 0.60);
-  s += d1 * cos(dot(p, d1) * 0.19 + t * 1.4) * 0.19 * 0.55;
-  vec2 d2 = vec2(-0.38, 0.93);
-  s += d2 * cos(dot(p, d2) * 0.47 + t * 2.1) * 0.47 * 0.16;
+// Slopes of the short waves at three scales, each of crossing trains (fewer at the lowest
+// quality); directions and lengths are unrelated to one another, so the pattern never repeats
+// visibly. Each train fades out where its waves grow smaller than a pixel, before they shimmer.
+vec2 Wave(vec2 p, vec2 d, float k, float amplitude, float speed, float t, float footprint) {
+  float fade = clamp(1.6 - k * footprint * 1.2, 0.0, 1.0);
+  return d * (cos(dot(p, d) * k + t * speed) * k * amplitude * fade);
+}
+
+vec2 Slope(vec2 p, float t, float footprint) {
+  vec2 s = Wave(p, vec2(0.80, 0.60), 0.13, 0.70, 1.1, t, footprint);
+  s += Wave(p, vec2(-0.55, 0.83), 0.23, 0.35, 1.5, t, footprint);
+  s += Wave(p, vec2(0.28, -0.96), 0.61, 0.11, 2.4, t, footprint);
 #if QUALITY > 0
-  vec2 d3 = vec2(0.96, -0.28);
-  s += d3 * cos(dot(p, d3) * 1.13 + t * 3.3) * 1.13 * 0.05;
-  vec2 d4 = vec2(0.23, 0.97);
-  s += d4 * cos(dot(p, d4) * 2.71 + t * 4.9) * 2.71 * 0.013;
+  s += Wave(p, vec2(-0.91, -0.41), 0.97, 0.06, 3.0, t, footprint);
+  s += Wave(p, vec2(0.96, -0.28), 1.71, 0.028, 4.1, t, footprint);
+  s += Wave(p, vec2(0.13, 0.99), 2.93, 0.013, 5.3, t, footprint);
 #endif
   return s;
 }
@@ -28,8 +31,10 @@ void main() {
   float distance = length(toEye);
   vec3 v = toEye / distance;
   // Far away the short waves average out; fading them keeps the distance from shimmering.
-  float detail = u_chop / (1.0 + distance * 0.004);
-  vec2 slope = Slope(v_world.xz, u_time) * detail;
+  // World units a pixel covers here.
+  vec2 grain = fwidth(v_world.xz);
+  float footprint = max(grain.x, grain.y);
+  vec2 slope = Slope(v_world.xz, u_time, footprint) * u_chop;
   vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
 
   float facing = max(dot(n, v), 0.0);
@@ -41,9 +46,12 @@ void main() {
   vec3 water = body * (Ambient(vec3(0, 1, 0)) * 0.9 + u_sunColor * 0.25 * max(u_sunDir.y, 0.0));
   vec3 color = mix(water, sky, fresnel);
 
-  // The sun's path: a tight glitter over a broad sheen.
+  // The sun's path: a tight glitter over a broad sheen that widens with distance, where the
+  // waves too small to draw still roughen the surface.
   float toSun = max(dot(r, u_sunDir), 0.0);
-  color += u_sunColor * (pow(toSun, 600.0) * 5.0 + pow(toSun, 60.0) * 0.25);
+  float rough = clamp(distance / 3000.0, 0.0, 1.0);
+  color += u_sunColor * (pow(toSun, mix(600.0, 150.0, rough)) * mix(5.0, 1.5, rough) +
+                         pow(toSun, mix(60.0, 14.0, rough)) * 0.25);
 
   // Foam on the crests of the swell.
   float crest = smoothstep(0.72, 1.0, v_height + slope.x * 0.6);
