@@ -45,8 +45,8 @@ class Routine {
  public:
   struct promise_type {
     Component* owner = nullptr;
-    detail::RoutineEntry* entry = nullptr;   // the top-level routine this frame runs under
-    std::coroutine_handle<> parent;          // the routine that awaits this one
+    detail::RoutineEntry* entry = nullptr;  // the top-level routine this frame runs under
+    std::coroutine_handle<> parent;         // the routine that awaits this one
     std::exception_ptr error;
 
     promise_type() = default;
