@@ -1,5 +1,6 @@
 #include "engine/render/render_settings.h"
 
+#include "engine/content/scene_settings_readers.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/world.h"
 
@@ -37,6 +38,18 @@ void RenderSettings::Describe(Type<RenderSettings>& type) {
       .Field("flare", &RenderSettings::flare, "0..1");
 }
 REGISTER_RECORD(RenderSettings);
+
+namespace {
+// A scene's `render:` block, beside its roots.
+const bool kReaderRegistered = [] {
+  SceneSettingsReaders::Register(
+      "render", [](Scene& scene, const ContentNode& value, ReadContext& context) {
+        ReadDescribedFields(TypeOf<RenderSettings>(), &scene.Settings<RenderSettings>(), value,
+                            context);
+      });
+  return true;
+}();
+}  // namespace
 
 RenderSettings& RenderSettings::Active() {
   static RenderSettings fallback;

@@ -33,6 +33,7 @@
 #include "engine/render/ui_batch.h"
 #include "engine/render/wake.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/log.h"
 
 namespace engine {
@@ -253,7 +254,10 @@ bool Renderer::Initialize(std::string& error) {
   State& s = *state_;
   s.headless = eglGetCurrentContext() == EGL_NO_CONTEXT || glGetString(GL_VERSION) == nullptr;
   if (s.headless) return true;
-  if (!s.shaders.Load(s.options.shaderFolder, error)) {
+  const std::filesystem::path folder = s.options.shaderFolder.empty()
+                                           ? ContentFolder() / "shaders"
+                                           : s.options.shaderFolder;
+  if (!s.shaders.Load(folder, error)) {
     s.headless = true;
     return false;
   }

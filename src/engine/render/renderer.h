@@ -34,7 +34,8 @@ struct RenderStats {
 class Renderer {
  public:
   struct Options {
-    std::filesystem::path shaderFolder = "content/shaders";
+    /// Empty: the content folder's "shaders".
+    std::filesystem::path shaderFolder;
   };
 
   Renderer();
