@@ -4,10 +4,17 @@ in vec2 v_uv;
 out vec4 fragColor;
 
 // Marks on the sea: a wake strip (uv.y >= 0: across in x, along in y) breaks up into streaks
-// towards its edges; a shadow disc (uv.y < 0) is soft all round.
+// towards its edges; a shadow disc (uv.y in -2..-1) is soft all round; a waterline ring (uv.y in
+// -3..-2) laps round what floats or stands in the sea.
 void main() {
   float alpha;
-  if (v_uv.y < 0.0) {
+  if (v_uv.y < -2.0) {
+    vec2 p = vec2(v_uv.x, -v_uv.y - 2.0) * 2.0 - 1.0;
+    float r = length(p);
+    float angle = atan(p.y, p.x);
+    float lap = 0.75 + 0.25 * sin(angle * 23.0 + u_time * 1.7) * sin(angle * 9.0 - u_time * 0.9);
+    alpha = smoothstep(0.62, 0.8 * lap, r) * (1.0 - smoothstep(0.8 * lap, 1.0, r));
+  } else if (v_uv.y < 0.0) {
     vec2 p = vec2(v_uv.x, -v_uv.y - 1.0) * 2.0 - 1.0;
     alpha = 1.0 - smoothstep(0.2, 1.0, length(p));
   } else {

@@ -6,8 +6,11 @@ out vec4 v_color;
 out vec2 v_uv;
 
 void main() {
-  v_world = a_position;
+  float wave;
+  vec3 world = a_position;
+  world.y += SeaSwell(world.xz, wave);
+  v_world = world;
   v_color = a_color;
   v_uv = a_uv;
-  gl_Position = u_viewProj * vec4(a_position, 1.0);
+  gl_Position = u_viewProj * vec4(world, 1.0);
 }

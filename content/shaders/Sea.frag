@@ -4,6 +4,7 @@ uniform vec3 u_deep;
 uniform vec3 u_shallow;
 uniform vec3 _AdditiveColor;
 uniform float u_chop;       // strength of the short waves
+uniform float u_pixelAngle; // radians one pixel spans
 out vec4 fragColor;
 
 // Slopes of the short waves at three scales, each of crossing trains (fewer at the lowest
@@ -11,7 +12,9 @@ out vec4 fragColor;
 // visibly. Each train fades out where its waves grow smaller than a pixel, before they shimmer.
 vec2 Wave(vec2 p, vec2 d, float k, float amplitude, float speed, float t, float footprint) {
   float fade = clamp(1.6 - k * footprint * 1.2, 0.0, 1.0);
-  return d * (cos(dot(p, d) * k + t * speed) * k * amplitude * fade);
+  // A slow swell of strength along each crest breaks up long, even stripes.
+  float groups = 0.65 + 0.35 * sin(dot(p, vec2(-d.y, d.x)) * k * 0.11 + dot(p, d) * k * 0.07);
+  return d * (cos(dot(p, d) * k + t * speed) * k * amplitude * fade * groups);
 }
 
 vec2 Slope(vec2 p, float t, float footprint) {
@@ -31,9 +34,8 @@ void main() {
   float distance = length(toEye);
   vec3 v = toEye / distance;
   // Far away the short waves average out; fading them keeps the distance from shimmering.
-  // World units a pixel covers here.
-  vec2 grain = fwidth(v_world.xz);
-  float footprint = max(grain.x, grain.y);
+  // World units a pixel covers here, stretched where the sea is seen edge on.
+  float footprint = distance * u_pixelAngle / max(v.y, 0.05);
   vec2 slope = Slope(v_world.xz, u_time, footprint) * u_chop;
   vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
 
@@ -53,9 +55,10 @@ void main() {
   color += u_sunColor * (pow(toSun, mix(600.0, 150.0, rough)) * mix(5.0, 1.5, rough) +
                          pow(toSun, mix(60.0, 14.0, rough)) * 0.25);
 
-  // Foam on the crests of the swell.
-  float crest = smoothstep(0.72, 1.0, v_height + slope.x * 0.6);
-  color = mix(color, vec3(0.92, 0.96, 0.98), crest * 0.35 * (1.0 - smoothstep(200.0, 900.0, distance)));
+  // Foam on the crests of the swell, lit like everything else.
+  float crest = smoothstep(0.8, 1.0, v_height) * (1.0 - smoothstep(200.0, 900.0, distance));
+  vec3 foam = vec3(0.92, 0.96, 0.98) * (Ambient(vec3(0, 1, 0)) + u_sunColor * max(u_sunDir.y, 0.0));
+  color = mix(color, foam, crest * 0.3);
   color += _AdditiveColor;
   fragColor = vec4(ApplyFog(color, v_world), 1.0);
 }

@@ -40,3 +40,14 @@ vec3 SkyColor(vec3 dir) {
   color += u_sunColor * u_halo * (0.18 * pow(s, 6.0) + 0.45 * pow(s, 48.0));
   return color;
 }
+
+uniform float u_swell;      // height of the sea's long waves, units
+
+// The sea's long swell at a point, in units; marks on the sea (foam, shadows) ride on it too.
+float SeaSwell(vec2 xz, out float wave) {
+  float distance = length(xz - u_cameraPos.xz);
+  float fade = 1.0 - smoothstep(250.0, 1400.0, distance);
+  wave = sin(dot(xz, vec2(0.021, 0.013)) + u_time * 0.9) * 0.6 +
+         sin(dot(xz, vec2(-0.012, 0.027)) + u_time * 1.1) * 0.4;
+  return wave * u_swell * fade;
+}

@@ -45,6 +45,9 @@ constexpr float kSeaSnap = 8;                          // units the sea grid mov
 constexpr float kShadowLift = 0.12f;                   // units above the sea
 constexpr float kShadowMaxHeight = 450;                // units; the shadow fades out by then
 constexpr int kImmediateStride = sizeof(WorldVertex);
+constexpr float kFoamDistance = 3000;  // units; farther waterlines get no foam
+constexpr float kFoamReach = 1.3f;     // the ring's size over the model's footprint
+constexpr float kFoamMaxHalfSize = 600;  // units; coasts are too large for one ring
 
 using GlClipControl = void (*)(GLenum origin, GLenum depth);
 constexpr GLenum kLowerLeft = 0x8CA1;
@@ -605,6 +608,8 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
     glUniform3fv(program.Uniform("u_seaOrigin"), 1, glm::value_ptr(origin));
     glUniform1f(program.Uniform("u_swell"), sea->swell);
     glUniform1f(program.Uniform("u_chop"), sea->chop);
+    const float fov = camera.orthographic ? 1.0f : glm::radians(camera.fieldOfView);
+    glUniform1f(program.Uniform("u_pixelAngle"), 2.0f * std::tan(fov * 0.5f) / static_cast<float>(h));
     glUniform3fv(program.Uniform("u_deep"), 1, glm::value_ptr(Vec(sea->deepColor)));
     glUniform3fv(program.Uniform("u_shallow"), 1, glm::value_ptr(Vec(sea->shallowColor)));
     glUniform3fv(program.Uniform("_AdditiveColor"), 1, glm::value_ptr(Vec(sea->additiveColor)));
@@ -678,6 +683,29 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
     const WorldVertex v3{c + glm::vec3(-radius, 0, radius), color, {0, -2}};
     s.immediate.insert(s.immediate.end(), {v0, v1, v2, v0, v2, v3});
   }
+  // Foam laps round whatever stands in the sea: ice, rocks, hulls.
+  for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
+    const Model* model = renderer->currentModel();
+    if (!model || !(camera.cullingMask & (1 << renderer->object().layer()))) continue;
+    const glm::mat4 world = renderer->history().Blend(renderer->object(), interpolation);
+    const Bounds box = model->bounds().Transformed(world);
+    if (box.min().y >= 0 || box.max().y <= 0) continue;
+    if (glm::distance(s.eye, box.center) - glm::length(box.extents) > kFoamDistance ||
+        std::max(box.extents.x, box.extents.z) > kFoamMaxHalfSize)
+      continue;
+    const Bounds& own = model->bounds();
+    const glm::vec4 color(0.92f, 0.97f, 1.0f, 0.75f);
+    auto corner = [&](float x, float z, glm::vec2 uv) {
+      const glm::vec3 local(own.center.x + own.extents.x * kFoamReach * x, own.center.y,
+                            own.center.z + own.extents.z * kFoamReach * z);
+      glm::vec3 p(world * glm::vec4(local, 1));
+      p.y = kShadowLift * 0.5f;
+      return WorldVertex{p, color, uv};
+    };
+    const WorldVertex v0 = corner(-1, -1, {0, -2}), v1 = corner(1, -1, {1, -2});
+    const WorldVertex v2 = corner(1, 1, {1, -3}), v3 = corner(-1, 1, {0, -3});
+    s.immediate.insert(s.immediate.end(), {v0, v1, v2, v0, v2, v3});
+  }
   const std::size_t marks = s.immediate.size();
   for (TrailRenderer* trail : RenderRegistry::List<TrailRenderer>())
     if (camera.cullingMask & (1 << trail->object().layer())) trail->AppendGeometry(s.immediate, s.eye);
@@ -712,7 +740,8 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
   if (!s.immediate.empty()) s.UploadImmediate();
   glDisable(GL_CULL_FACE);
   if (marks > 0) {
-    s.Use("Foam");
+    ShaderProgram& program = s.Use("Foam");
+    glUniform1f(program.Uniform("u_swell"), sea ? sea->swell : 0.0f);
     s.DrawImmediate(GL_TRIANGLES, 0, marks);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(marks / 3);

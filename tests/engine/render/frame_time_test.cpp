@@ -139,6 +139,19 @@ TEST(FrameTime, SkySeaAndTwentyModelsAt1280x720) {
       EXPECT_TRUE(renderer.Capture(world, file, 1));
     }
   }
+  // The same sea at night, for a person to look at.
+  if (const char* folder = std::getenv("VANTORR_RENDER_SHOTS")) {
+    settings.fog.color = Color::FromHex("#0E1A2B");
+    settings.sky.zenith = Color::FromHex("#02060F");
+    settings.sky.stars = 1;
+    settings.sky.aurora = 1;
+    settings.sky.clouds = 0.2f;
+    settings.ambientSky = Color::FromHex("#1A2A44");
+    settings.ambientEquator = Color::FromHex("#141E30");
+    sun.SetEulerAngles({8, 140, 0});
+    sun.GetComponent<Light>()->color = Color::FromHex("#5A6C8C");
+    EXPECT_TRUE(renderer.Capture(world, std::filesystem::path(folder) / "sea_night.png", 1));
+  }
 }
 
 }  // namespace
