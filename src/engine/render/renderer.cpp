@@ -686,10 +686,11 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
   // Foam laps round whatever stands in the sea: ice, rocks, hulls.
   for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
     const Model* model = renderer->currentModel();
-    if (!model || !(camera.cullingMask & (1 << renderer->object().layer()))) continue;
+    if (!sea || !model || !(camera.cullingMask & (1 << renderer->object().layer()))) continue;
     const glm::mat4 world = renderer->history().Blend(renderer->object(), interpolation);
     const Bounds box = model->bounds().Transformed(world);
     if (box.min().y >= 0 || box.max().y <= 0) continue;
+    if (!frustum.Sees(box.center, glm::length(box.extents) * kFoamReach)) continue;
     if (glm::distance(s.eye, box.center) - glm::length(box.extents) > kFoamDistance ||
         std::max(box.extents.x, box.extents.z) > kFoamMaxHalfSize)
       continue;

@@ -11,6 +11,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sea_surface.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_batch.h"
 #include "engine/scene/world.h"
@@ -225,6 +226,25 @@ TEST_F(PictureTest, DepthHoldsFromAFewUnitsToTheHorizon) {
   front.object().SetLocalScale({200000, 200000, 1});
   Draw();
   for (float x : {0.2f, 0.5f, 0.8f}) EXPECT_GT(At(x, 0.5f).b, 200) << x;
+}
+
+TEST_F(PictureTest, SkyAboveSeaBelowMeltingIntoTheFogAtTheHorizon) {
+  settings().fog = Fog{};
+  settings().fog.color = Color{0.7f, 0.75f, 0.8f, 1};
+  camera_.clear = ClearMode::Sky;
+  world_.CreateObject("Sea").AddComponent<SeaSurface>();
+  rig_.SetPosition({0, 30, 0});
+  Draw();
+  const Pixel zenith = At(0.5f, 0.02f);
+  const Pixel sea = At(0.5f, 0.98f);
+  EXPECT_GT(zenith.b, zenith.r + 20);  // a blue sky above
+  EXPECT_LT(sea.r + sea.g + sea.b, zenith.r + zenith.g + zenith.b);  // a darker sea below
+  // Just above and just below the horizon both come close to the fog's colour: no edge.
+  for (float y : {0.48f, 0.52f}) {
+    const Pixel horizon = At(0.3f, y);
+    EXPECT_NEAR(horizon.r, 178, 30) << y;
+    EXPECT_NEAR(horizon.b, 204, 30) << y;
+  }
 }
 
 }  // namespace
