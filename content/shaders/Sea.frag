@@ -12,14 +12,18 @@ out vec4 fragColor;
 // visibly. Each train fades out where its waves grow smaller than a pixel, before they shimmer.
 vec2 Wave(vec2 p, vec2 d, float k, float amplitude, float speed, float t, float footprint) {
   float fade = clamp(1.6 - k * footprint * 1.2, 0.0, 1.0);
-  // A slow swell of strength along each crest breaks up long, even stripes.
+  return d * (cos(dot(p, d) * k + t * speed) * k * amplitude * fade);
+}
+
+// The long trains rise and fall in groups along their crests, which breaks up even stripes.
+vec2 GroupedWave(vec2 p, vec2 d, float k, float amplitude, float speed, float t, float footprint) {
   float groups = 0.65 + 0.35 * sin(dot(p, vec2(-d.y, d.x)) * k * 0.11 + dot(p, d) * k * 0.07);
-  return d * (cos(dot(p, d) * k + t * speed) * k * amplitude * fade * groups);
+  return Wave(p, d, k, amplitude * groups, speed, t, footprint);
 }
 
 vec2 Slope(vec2 p, float t, float footprint) {
-  vec2 s = Wave(p, vec2(0.80, 0.60), 0.13, 0.70, 1.1, t, footprint);
-  s += Wave(p, vec2(-0.55, 0.83), 0.23, 0.35, 1.5, t, footprint);
+  vec2 s = GroupedWave(p, vec2(0.80, 0.60), 0.13, 0.70, 1.1, t, footprint);
+  s += GroupedWave(p, vec2(-0.55, 0.83), 0.23, 0.35, 1.5, t, footprint);
   s += Wave(p, vec2(0.28, -0.96), 0.61, 0.11, 2.4, t, footprint);
 #if QUALITY > 0
   s += Wave(p, vec2(-0.91, -0.41), 0.97, 0.06, 3.0, t, footprint);
@@ -40,7 +44,9 @@ void main() {
   vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
 
   float facing = max(dot(n, v), 0.0);
-  float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+  float grazing = 1.0 - facing;
+  float g2 = grazing * grazing;
+  float fresnel = 0.02 + 0.98 * g2 * g2 * grazing;
   vec3 r = reflect(-v, n);
   r.y = abs(r.y);
   vec3 sky = SkyColor(r);

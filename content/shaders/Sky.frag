@@ -4,7 +4,12 @@ uniform vec2 u_night;     // stars, aurora
 uniform vec4 u_tint;
 out vec4 fragColor;
 
-float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+// Arithmetic hashing: no sine, which costs the software renderer dearly on every pixel.
+float Hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
 
 float Noise(vec2 p) {
   vec2 i = floor(p);
@@ -21,7 +26,11 @@ void main() {
   // Soft bands of cloud on a plane above the sea, thinning towards the zenith and the horizon.
   if (u_sky.w > 0.0 && dir.y > 0.0) {
     vec2 p = dir.xz / (dir.y + 0.08) * vec2(0.9, 2.6) + vec2(u_time * 0.004, 0.0);
+#if QUALITY > 0
     float n = Noise(p * 1.3) * 0.65 + Noise(p * 3.7 + 7.0) * 0.35;
+#else
+    float n = Noise(p * 1.3) * 0.8 + 0.1;
+#endif
     float cover = smoothstep(1.0 - u_sky.w * 0.9, 1.15 - u_sky.w * 0.6, n);
     cover *= smoothstep(0.0, 0.12, dir.y) * (1.0 - smoothstep(0.55, 0.95, dir.y));
     float lit = 0.75 + 0.35 * max(dot(dir, u_sunDir), 0.0);
@@ -44,10 +53,11 @@ void main() {
     color += glow * band * curtain * u_night.y * 0.8;
   }
 
-  // The sun's disc.
-  float angle = acos(clamp(dot(dir, u_sunDir), -1.0, 1.0));
+  // The sun's disc; for small angles 1 - cos a is a^2 / 2, which spares an arc cosine.
+  float away = 1.0 - dot(dir, u_sunDir);
   float edge = u_sky.x * (1.0 - 0.7 * u_sky.y);
-  float disc = 1.0 - smoothstep(u_sky.x - edge, u_sky.x, angle);
+  float inner = u_sky.x - edge;
+  float disc = 1.0 - smoothstep(0.5 * inner * inner, 0.5 * u_sky.x * u_sky.x, away);
   color = mix(color, u_sunColor * 1.6 + vec3(0.25), disc * u_sky.z * smoothstep(-0.02, 0.01, dir.y));
   fragColor = vec4(color * u_tint.rgb, 1.0);
 }

@@ -34,10 +34,15 @@ vec3 ApplyFog(vec3 color, vec3 worldPos) {
 
 vec3 SkyColor(vec3 dir) {
   float h = dir.y;
-  vec3 color = h > 0.0 ? mix(u_fogColor, u_zenith, pow(clamp(h, 0.0, 1.0), 0.5))
+  vec3 color = h > 0.0 ? mix(u_fogColor, u_zenith, sqrt(min(h, 1.0)))
                        : mix(u_fogColor, u_skyGround, clamp(-h * 6.0, 0.0, 1.0));
   float s = max(dot(dir, u_sunDir), 0.0);
-  color += u_sunColor * u_halo * (0.18 * pow(s, 6.0) + 0.45 * pow(s, 48.0));
+  float s2 = s * s;
+  float s6 = s2 * s2 * s2;
+  float s48 = s6 * s6;
+  s48 *= s48;
+  s48 *= s48;
+  color += u_sunColor * u_halo * (0.18 * s6 + 0.45 * s48);
   return color;
 }
 

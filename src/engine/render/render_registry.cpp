@@ -1,5 +1,7 @@
 #include "engine/render/render_registry.h"
 
+#include <memory>
+
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/model_renderer.h"
@@ -8,14 +10,18 @@
 namespace engine {
 namespace {
 World* gHooked = nullptr;
-}
+// Lives as long as the hook does: a world made later at the same address has no hook yet.
+std::weak_ptr<int> gHookAlive;
+}  // namespace
 
 void RenderRegistry::Attach() {
   if (!World::Exists()) return;
   World& world = World::Get();
-  if (gHooked == &world) return;
+  if (gHooked == &world && !gHookAlive.expired()) return;
   gHooked = &world;
-  world.AddPhaseHook(World::Phase::EndOfTick, [&world] {
+  auto alive = std::make_shared<int>(0);
+  gHookAlive = alive;
+  world.AddPhaseHook(World::Phase::EndOfTick, [&world, alive] {
     RecordPoses();
     DebugLines::Expire(world.clock().gameTime);
   });

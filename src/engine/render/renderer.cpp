@@ -612,7 +612,9 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
     glUniform1f(program.Uniform("u_pixelAngle"), 2.0f * std::tan(fov * 0.5f) / static_cast<float>(h));
     glUniform3fv(program.Uniform("u_deep"), 1, glm::value_ptr(Vec(sea->deepColor)));
     glUniform3fv(program.Uniform("u_shallow"), 1, glm::value_ptr(Vec(sea->shallowColor)));
-    glUniform3fv(program.Uniform("_AdditiveColor"), 1, glm::value_ptr(Vec(sea->additiveColor)));
+    const Color additive = sea->material ? sea->material->GetColor("_AdditiveColor", sea->additiveColor)
+                                         : sea->additiveColor;
+    glUniform3fv(program.Uniform("_AdditiveColor"), 1, glm::value_ptr(Vec(additive)));
     Mesh& grid = *s.seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
     GpuMesh& gpu = GpuMesh::Sync(grid, s.instances);
     glBindVertexArray(gpu.vertexArray());

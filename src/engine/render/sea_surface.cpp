@@ -1,9 +1,12 @@
 #include "engine/render/sea_surface.h"
 
+#include "engine/render/material.h"
 #include "engine/render/render_registry.h"
 #include "engine/scene/field_codecs.h"
 
 namespace engine {
+
+SeaSurface::SeaSurface() : material(std::make_shared<Material>("Sea", "Sea")) {}
 
 void SeaSurface::Describe(Type<SeaSurface>& type) {
   type.Field("deepColor", &SeaSurface::deepColor)

@@ -5,10 +5,14 @@
 // at grazing angles, the sun's glittering path and foam on the crests. One is drawn: the first
 // enabled.
 
+#include <memory>
+
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class Material;
 
 class SeaSurface : public Component {
  public:
@@ -18,6 +22,11 @@ class SeaSurface : public Component {
   float swell = 1.2f;                             ///< Height of the long waves, units.
   float chop = 1;                                 ///< Strength of the short waves, 0..2.
 
+  /// For code that steers the sea by property: "_AdditiveColor" (a flash over the water) wins
+  /// over the field when set.
+  std::shared_ptr<Material> material;
+
+  SeaSurface();
   static void Describe(Type<SeaSurface>& type);
   static SeaSurface* first();
 
