@@ -126,7 +126,10 @@ void BM_Picture(benchmark::State& state) {
   state.counters["draw_calls"] = renderer.stats().drawCalls;
   state.counters["triangles"] = renderer.stats().triangles;
 }
-BENCHMARK(BM_Picture)->Arg(Quality::kMin)->Arg(Quality::kMax)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Picture)
+    ->Arg(Quality::kMin)
+    ->Arg(Quality::kMax)
+    ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 
 }  // namespace

@@ -36,15 +36,15 @@ class Camera : public Component {
   static constexpr int kLayers = 32;
 
   bool orthographic = false;
-  float fieldOfView = 60;        ///< Vertical, degrees.
-  float orthographicSize = 5;    ///< Half the view's height, units.
-  float nearClip = 0.3f;         ///< Units.
-  float farClip = 20000;         ///< Units; up to 1,000,000.
-  float depth = 0;               ///< Lower draws first.
-  int cullingMask = -1;          ///< Bit per layer drawn.
+  float fieldOfView = 60;      ///< Vertical, degrees.
+  float orthographicSize = 5;  ///< Half the view's height, units.
+  float nearClip = 0.3f;       ///< Units.
+  float farClip = 20000;       ///< Units; up to 1,000,000.
+  float depth = 0;             ///< Lower draws first.
+  int cullingMask = -1;        ///< Bit per layer drawn.
   ClearMode clear = ClearMode::Sky;
   Color background{0.0f, 0.0588f, 0.129f, 1.0f};  ///< For ClearMode::Color.
-  Rect viewport{0, 0, 1, 1};     ///< Of the screen or target, 0..1 from the bottom left.
+  Rect viewport{0, 0, 1, 1};  ///< Of the screen or target, 0..1 from the bottom left.
   /// Per layer: things of that layer farther than this are not drawn; 0 uses the far plane.
   std::vector<float> layerCullDistances;
 

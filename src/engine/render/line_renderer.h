@@ -20,7 +20,7 @@ class LineRenderer : public Component {
   Color startColor = Color::white;
   Color endColor = Color::white;
   bool worldSpace = true;
-  bool loop = false;   ///< Joins the last point to the first.
+  bool loop = false;  ///< Joins the last point to the first.
 
   static void Describe(Type<LineRenderer>& type);
 

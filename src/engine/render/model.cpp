@@ -71,7 +71,8 @@ bool ReadAccessor(const tinygltf::Model& file, int index, std::vector<T>& out, i
     }
     if constexpr (std::is_same_v<T, glm::vec2>) out[i] = T(values[0], values[1]);
     if constexpr (std::is_same_v<T, glm::vec3>) out[i] = T(values[0], values[1], values[2]);
-    if constexpr (std::is_same_v<T, glm::vec4>) out[i] = T(values[0], values[1], values[2], values[3]);
+    if constexpr (std::is_same_v<T, glm::vec4>)
+      out[i] = T(values[0], values[1], values[2], values[3]);
     if constexpr (std::is_same_v<T, float>) out[i] = values[0];
   }
   return true;
@@ -157,9 +158,9 @@ std::shared_ptr<Mesh> MakeMesh(const tinygltf::Model& file, const tinygltf::Mesh
         return nullptr;
       }
     }
-    mesh->parts.push_back(Mesh::Part{
-        firstIndex, static_cast<std::uint32_t>(mesh->indices.size()) - firstIndex,
-        std::max(primitive.material, 0)});
+    mesh->parts.push_back(Mesh::Part{firstIndex,
+                                     static_cast<std::uint32_t>(mesh->indices.size()) - firstIndex,
+                                     std::max(primitive.material, 0)});
   }
   mesh->MarkChanged();
   return mesh;
@@ -213,13 +214,13 @@ std::shared_ptr<Model> Model::Load(const std::filesystem::path& path, std::strin
       node.position = glm::vec3(m[3]);
       node.scale = {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])),
                     glm::length(glm::vec3(m[2]))};
-      node.rotation = glm::quat_cast(glm::mat3(glm::vec3(m[0]) / node.scale.x,
-                                               glm::vec3(m[1]) / node.scale.y,
-                                               glm::vec3(m[2]) / node.scale.z));
+      node.rotation =
+          glm::quat_cast(glm::mat3(glm::vec3(m[0]) / node.scale.x, glm::vec3(m[1]) / node.scale.y,
+                                   glm::vec3(m[2]) / node.scale.z));
     } else {
       if (source.translation.size() == 3)
-        node.position = Mirror(glm::vec3(source.translation[0], source.translation[1],
-                                         source.translation[2]));
+        node.position =
+            Mirror(glm::vec3(source.translation[0], source.translation[1], source.translation[2]));
       if (source.rotation.size() == 4)
         node.rotation = Mirror(glm::quat(
             static_cast<float>(source.rotation[3]), static_cast<float>(source.rotation[0]),
@@ -292,9 +293,10 @@ void Model::Finish() {
 namespace {
 // Models are assets: content/models/<path>.glb, loaded once per path.
 const bool kModelLoaderRegistered = [] {
-  Assets::RegisterLoader<Model>(
-      "models", {".glb"},
-      [](const std::filesystem::path& file, std::string& error) { return Model::Load(file, error); });
+  Assets::RegisterLoader<Model>("models", {".glb"},
+                                [](const std::filesystem::path& file, std::string& error) {
+                                  return Model::Load(file, error);
+                                });
   return true;
 }();
 }  // namespace

@@ -90,8 +90,7 @@ void ModelRenderer::NodeMatrices(std::vector<glm::mat4>& out) const {
 
 Bounds ModelRenderer::worldBounds() const {
   const std::shared_ptr<Model>& shown = model_ ? model_ : model.shared();
-  if (!shown || shown->meshes().empty())
-    return Bounds{object().position(), glm::vec3(0)};
+  if (!shown || shown->meshes().empty()) return Bounds{object().position(), glm::vec3(0)};
   return shown->bounds().Transformed(object().localToWorld());
 }
 

@@ -27,9 +27,9 @@ class Mesh;
 
 class ModelRenderer : public Component {
  public:
-  Asset<Model> model;         ///< content/models/<path>.glb
-  bool castShadows = false;   ///< A soft blob on the sea below, for aircraft.
-  float opacity = 1;          ///< 0..1; below 1 it is drawn blended.
+  Asset<Model> model;        ///< content/models/<path>.glb
+  bool castShadows = false;  ///< A soft blob on the sea below, for aircraft.
+  float opacity = 1;         ///< 0..1; below 1 it is drawn blended.
 
   static void Describe(Type<ModelRenderer>& type);
 

@@ -22,21 +22,21 @@ class Texture;
 
 class ParticleSystem : public Component {
  public:
-  float rate = 10;               ///< Particles a second while emitting.
-  float lifetime = 1.5f;         ///< Seconds a particle lives.
-  float speed = 5;               ///< Units a second at birth, along the object's forward axis.
-  float spread = 25;             ///< Degrees of the cone they leave in.
-  float startSize = 1;           ///< Units across at birth.
-  float endSize = 2;             ///< Units across at death.
+  float rate = 10;        ///< Particles a second while emitting.
+  float lifetime = 1.5f;  ///< Seconds a particle lives.
+  float speed = 5;        ///< Units a second at birth, along the object's forward axis.
+  float spread = 25;      ///< Degrees of the cone they leave in.
+  float startSize = 1;    ///< Units across at birth.
+  float endSize = 2;      ///< Units across at death.
   Color startColor{1, 1, 1, 1};
   Color endColor{1, 1, 1, 0};
-  float gravity = 0;             ///< Units a second squared, downwards.
-  float drag = 0;                ///< Share of speed lost a second.
-  int maxParticles = 200;        ///< At the highest quality; half at the lowest.
+  float gravity = 0;       ///< Units a second squared, downwards.
+  float drag = 0;          ///< Share of speed lost a second.
+  int maxParticles = 200;  ///< At the highest quality; half at the lowest.
   bool playOnEnable = true;
-  bool emitting = true;          ///< Off: no new particles, live ones finish.
-  float duration = 0;            ///< Seconds of emission per play; 0 emits until stopped.
-  bool additive = false;         ///< Glows (fire, tracers) instead of covering (smoke).
+  bool emitting = true;   ///< Off: no new particles, live ones finish.
+  float duration = 0;     ///< Seconds of emission per play; 0 emits until stopped.
+  bool additive = false;  ///< Glows (fire, tracers) instead of covering (smoke).
 
   std::shared_ptr<Texture> texture;  ///< Null: a soft round puff.
 

@@ -34,13 +34,13 @@ struct Fog {
 
 struct Sky {
   Color zenith{0.16f, 0.37f, 0.60f, 1.0f};
-  Color ground{0.05f, 0.20f, 0.29f, 1.0f};   ///< Below the horizon, where no sea is drawn.
-  float sunSize = 0.035f;                    ///< Radius of the disc, radians.
-  float sunHardness = 0.6f;                  ///< 0 soft edge .. 1 sharp.
+  Color ground{0.05f, 0.20f, 0.29f, 1.0f};  ///< Below the horizon, where no sea is drawn.
+  float sunSize = 0.035f;                   ///< Radius of the disc, radians.
+  float sunHardness = 0.6f;                 ///< 0 soft edge .. 1 sharp.
   float sunOpacity = 1;
-  float clouds = 0.5f;                       ///< 0 none .. 1 overcast bands.
-  float stars = 0;                           ///< 0 none .. 1 a clear night.
-  float aurora = 0;                          ///< 0 none .. 1 bright.
+  float clouds = 0.5f;  ///< 0 none .. 1 overcast bands.
+  float stars = 0;      ///< 0 none .. 1 a clear night.
+  float aurora = 0;     ///< 0 none .. 1 bright.
   static void Describe(Type<Sky>& type);
 };
 

@@ -40,13 +40,13 @@ namespace engine {
 namespace {
 
 constexpr Color kPanel{0.0f, 0.0588f, 0.129f, 1.0f};  // #000F21
-constexpr float kSeaRadius = 40000;                    // units; fog hides the rim
-constexpr float kSeaSnap = 8;                          // units the sea grid moves by
-constexpr float kShadowLift = 0.12f;                   // units above the sea
-constexpr float kShadowMaxHeight = 450;                // units; the shadow fades out by then
+constexpr float kSeaRadius = 40000;                   // units; fog hides the rim
+constexpr float kSeaSnap = 8;                         // units the sea grid moves by
+constexpr float kShadowLift = 0.12f;                  // units above the sea
+constexpr float kShadowMaxHeight = 450;               // units; the shadow fades out by then
 constexpr int kImmediateStride = sizeof(WorldVertex);
-constexpr float kFoamDistance = 3000;  // units; farther waterlines get no foam
-constexpr float kFoamReach = 1.3f;     // the ring's size over the model's footprint
+constexpr float kFoamDistance = 3000;    // units; farther waterlines get no foam
+constexpr float kFoamReach = 1.3f;       // the ring's size over the model's footprint
 constexpr float kFoamMaxHalfSize = 600;  // units; coasts are too large for one ring
 
 using GlClipControl = void (*)(GLenum origin, GLenum depth);
@@ -120,6 +120,7 @@ struct Renderer::State {
   GLuint immediateBuffer = 0;
   GLuint immediateArray = 0;
   GLuint uiBuffer = 0;
+  GLuint uiIndices = 0;
   GLuint uiArray = 0;
   GLuint fullScreenBuffer = 0;
   GLuint fullScreenArray = 0;
@@ -146,6 +147,20 @@ struct Renderer::State {
   // The frame's shared uniforms.
   glm::mat4 viewProj{1};
   glm::vec3 eye{0};
+
+  ~State() {
+    if (headless) return;
+    const GLuint buffers[] = {instances, immediateBuffer, uiBuffer, uiIndices, fullScreenBuffer};
+    glDeleteBuffers(5, buffers);
+    const GLuint arrays[] = {immediateArray, uiArray, fullScreenArray};
+    glDeleteVertexArrays(3, arrays);
+    glDeleteTextures(1, &whiteTexture);
+    if (framebuffer) {
+      glDeleteFramebuffers(1, &framebuffer);
+      glDeleteTextures(1, &color);
+      glDeleteRenderbuffers(1, &depth);
+    }
+  }
 
   void EnsureTarget(glm::ivec2 wanted) {
     if (framebuffer && size == wanted) return;
@@ -182,7 +197,8 @@ struct Renderer::State {
     const RenderSettings& settings = RenderSettings::Active();
     Light* sun = Light::sun();
     const glm::vec3 towards = sun ? sun->towardsSun() : glm::normalize(glm::vec3(0.3f, 0.35f, 1));
-    const glm::vec3 sunColor = sun ? Vec(sun->color) * sun->intensity : glm::vec3(0.9f, 0.85f, 0.75f);
+    const glm::vec3 sunColor =
+        sun ? Vec(sun->color) * sun->intensity : glm::vec3(0.9f, 0.85f, 0.75f);
     glUniformMatrix4fv(p.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(p.Uniform("u_cameraPos"), 1, glm::value_ptr(eye));
     glUniform3fv(p.Uniform("u_sunDir"), 1, glm::value_ptr(towards));
@@ -218,9 +234,9 @@ struct Renderer::State {
           break;
         case Material::Kind::Texture: {
           glActiveTexture(GL_TEXTURE0 + unit);
-          glBindTexture(GL_TEXTURE_2D,
-                        property.texture ? GpuTexture::Sync(*property.texture).texture()
-                                         : whiteTexture);
+          glBindTexture(GL_TEXTURE_2D, property.texture
+                                           ? GpuTexture::Sync(*property.texture).texture()
+                                           : whiteTexture);
           glUniform1i(location, unit);
           if (property.texture) glUniform1f(p.Uniform("u_hasTexture"), 1);
           ++unit;
@@ -257,9 +273,8 @@ bool Renderer::Initialize(std::string& error) {
   State& s = *state_;
   s.headless = eglGetCurrentContext() == EGL_NO_CONTEXT || glGetString(GL_VERSION) == nullptr;
   if (s.headless) return true;
-  const std::filesystem::path folder = s.options.shaderFolder.empty()
-                                           ? ContentFolder() / "shaders"
-                                           : s.options.shaderFolder;
+  const std::filesystem::path folder =
+      s.options.shaderFolder.empty() ? ContentFolder() / "shaders" : s.options.shaderFolder;
   if (!s.shaders.Load(folder, error)) {
     s.headless = true;
     return false;
@@ -288,6 +303,7 @@ bool Renderer::Initialize(std::string& error) {
 
   ShaderProgram& ui = s.shaders.Get("Ui", 0);
   glGenBuffers(1, &s.uiBuffer);
+  glGenBuffers(1, &s.uiIndices);
   glGenVertexArrays(1, &s.uiArray);
   glBindVertexArray(s.uiArray);
   glBindBuffer(GL_ARRAY_BUFFER, s.uiBuffer);
@@ -411,9 +427,7 @@ void Renderer::DrawAll(World& world, float interpolation, glm::ivec2 size, unsig
     indices.reserve(s.ui.size() * 6);
     for (std::uint32_t q = 0; q < s.ui.size(); ++q)
       for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
-    static GLuint uiIndices = 0;
-    if (!uiIndices) glGenBuffers(1, &uiIndices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.uiIndices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
                  GL_STREAM_DRAW);
@@ -571,7 +585,8 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
   auto pushInstance = [&](const DrawItem& item) {
     const float* m = glm::value_ptr(item.model);
     s.instanceData.insert(s.instanceData.end(), m, m + 16);
-    s.instanceData.insert(s.instanceData.end(), {item.tint.x, item.tint.y, item.tint.z, item.tint.w});
+    s.instanceData.insert(s.instanceData.end(),
+                          {item.tint.x, item.tint.y, item.tint.z, item.tint.w});
   };
   std::vector<std::size_t> groupOffsets;
   for (const Group& group : groups) {
@@ -589,10 +604,9 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
     s.SetMaterial(program, *head.material);
     GpuMesh& gpu = GpuMesh::Sync(*head.mesh, s.instances);
     gpu.BindInstances(s.instances, offset);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(head.part.indexCount),
-                            GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(head.part.firstIndex * 4ull),
-                            static_cast<GLsizei>(count));
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(head.part.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(head.part.firstIndex * 4ull), static_cast<GLsizei>(count));
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(head.part.indexCount / 3 * count);
   };
@@ -609,11 +623,13 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
     glUniform1f(program.Uniform("u_swell"), sea->swell);
     glUniform1f(program.Uniform("u_chop"), sea->chop);
     const float fov = camera.orthographic ? 1.0f : glm::radians(camera.fieldOfView);
-    glUniform1f(program.Uniform("u_pixelAngle"), 2.0f * std::tan(fov * 0.5f) / static_cast<float>(h));
+    glUniform1f(program.Uniform("u_pixelAngle"),
+                2.0f * std::tan(fov * 0.5f) / static_cast<float>(h));
     glUniform3fv(program.Uniform("u_deep"), 1, glm::value_ptr(Vec(sea->deepColor)));
     glUniform3fv(program.Uniform("u_shallow"), 1, glm::value_ptr(Vec(sea->shallowColor)));
-    const Color additive = sea->material ? sea->material->GetColor("_AdditiveColor", sea->additiveColor)
-                                         : sea->additiveColor;
+    const Color additive = sea->material
+                               ? sea->material->GetColor("_AdditiveColor", sea->additiveColor)
+                               : sea->additiveColor;
     glUniform3fv(program.Uniform("_AdditiveColor"), 1, glm::value_ptr(Vec(additive)));
     Mesh& grid = *s.seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
     GpuMesh& gpu = GpuMesh::Sync(grid, s.instances);
@@ -711,9 +727,11 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
   }
   const std::size_t marks = s.immediate.size();
   for (TrailRenderer* trail : RenderRegistry::List<TrailRenderer>())
-    if (camera.cullingMask & (1 << trail->object().layer())) trail->AppendGeometry(s.immediate, s.eye);
+    if (camera.cullingMask & (1 << trail->object().layer()))
+      trail->AppendGeometry(s.immediate, s.eye);
   for (LineRenderer* line : RenderRegistry::List<LineRenderer>())
-    if (camera.cullingMask & (1 << line->object().layer())) line->AppendGeometry(s.immediate, s.eye);
+    if (camera.cullingMask & (1 << line->object().layer()))
+      line->AppendGeometry(s.immediate, s.eye);
   const std::size_t ribbons = s.immediate.size();
   // Particles: one draw per texture and blend kind.
   struct ParticleRun {
@@ -798,7 +816,8 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
     glBufferData(GL_ARRAY_BUFFER, sizeof(record), record, GL_STREAM_DRAW);
     glBindVertexArray(s.fullScreenArray);
     for (GLuint column = 0; column < 5; ++column) {
-      const GLuint location = column < 4 ? GpuMesh::kInstanceModel + column : GpuMesh::kInstanceTint;
+      const GLuint location =
+          column < 4 ? GpuMesh::kInstanceModel + column : GpuMesh::kInstanceTint;
       glVertexAttrib4fv(location, record + column * 4);
     }
     glDisableVertexAttribArray(GpuMesh::kColor);
@@ -871,8 +890,7 @@ void Renderer::CaptureNext(std::filesystem::path file, int scale) {
 
 bool WritePng(const std::filesystem::path& file, const std::vector<std::uint8_t>& rgba,
               glm::ivec2 size) {
-  if (size.x <= 0 || size.y <= 0 ||
-      rgba.size() != static_cast<std::size_t>(size.x) * size.y * 4)
+  if (size.x <= 0 || size.y <= 0 || rgba.size() != static_cast<std::size_t>(size.x) * size.y * 4)
     return false;
   return stbi_write_png(file.c_str(), size.x, size.y, 4, rgba.data(), size.x * 4) != 0;
 }

@@ -26,7 +26,7 @@ class World;
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
-  int culled = 0;       ///< Renderers skipped by the view or a cull distance.
+  int culled = 0;  ///< Renderers skipped by the view or a cull distance.
   int cameras = 0;
   float milliseconds = 0;  ///< Time spent in the last Draw.
 };

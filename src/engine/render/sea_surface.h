@@ -16,11 +16,11 @@ class Material;
 
 class SeaSurface : public Component {
  public:
-  Color deepColor{0.043f, 0.227f, 0.325f, 1};     ///< #0B3A53
-  Color shallowColor{0.25f, 0.60f, 0.66f, 1};     ///< Towards #7FE0E0 on the swell's faces.
-  Color additiveColor{0, 0, 0, 1};                ///< Added over everything (a flash).
-  float swell = 1.2f;                             ///< Height of the long waves, units.
-  float chop = 1;                                 ///< Strength of the short waves, 0..2.
+  Color deepColor{0.043f, 0.227f, 0.325f, 1};  ///< #0B3A53
+  Color shallowColor{0.25f, 0.60f, 0.66f, 1};  ///< Towards #7FE0E0 on the swell's faces.
+  Color additiveColor{0, 0, 0, 1};             ///< Added over everything (a flash).
+  float swell = 1.2f;                          ///< Height of the long waves, units.
+  float chop = 1;                              ///< Strength of the short waves, 0..2.
 
   /// For code that steers the sea by property: "_AdditiveColor" (a flash over the water) wins
   /// over the field when set.

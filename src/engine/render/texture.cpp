@@ -46,8 +46,7 @@ bool Texture::SetPixels(std::span<const std::uint8_t> pixels) {
   return SetPixels(0, 0, width_, height_, pixels);
 }
 
-bool Texture::SetPixels(int x, int y, int width, int height,
-                        std::span<const std::uint8_t> pixels) {
+bool Texture::SetPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
   if (renderTarget_ || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > width_ ||
       y + height > height_)
     return false;

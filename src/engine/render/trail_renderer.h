@@ -16,9 +16,9 @@ namespace engine {
 
 class TrailRenderer : public Component {
  public:
-  float time = 1;               ///< Seconds a point stays; negative clears.
-  float startWidth = 1;         ///< Units, at the object.
-  float endWidth = 0;           ///< Units, at the oldest point.
+  float time = 1;        ///< Seconds a point stays; negative clears.
+  float startWidth = 1;  ///< Units, at the object.
+  float endWidth = 0;    ///< Units, at the oldest point.
   Color startColor{1, 1, 1, 0.8f};
   Color endColor{1, 1, 1, 0};
   float minVertexDistance = 0.5f;  ///< Units the object moves before a new point is added.

@@ -21,13 +21,13 @@ class Texture;
 class UiBatch {
  public:
   struct Quad {
-    Rect rect;                           ///< Pixels, from the top left.
-    Rect uv{0, 0, 1, 1};                 ///< Of the texture, from its top left.
+    Rect rect;            ///< Pixels, from the top left.
+    Rect uv{0, 0, 1, 1};  ///< Of the texture, from its top left.
     Color color = Color::white;
-    std::shared_ptr<Texture> texture;    ///< Null: plain colour.
-    Rect clip{0, 0, 1e9f, 1e9f};         ///< Pixels; nothing outside it is drawn.
-    float angle = 0;                     ///< Degrees, clockwise on screen.
-    glm::vec2 pivot{0};                  ///< The point it turns about, pixels.
+    std::shared_ptr<Texture> texture;  ///< Null: plain colour.
+    Rect clip{0, 0, 1e9f, 1e9f};       ///< Pixels; nothing outside it is drawn.
+    float angle = 0;                   ///< Degrees, clockwise on screen.
+    glm::vec2 pivot{0};                ///< The point it turns about, pixels.
   };
 
   void Add(const Quad& quad);

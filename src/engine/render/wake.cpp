@@ -6,8 +6,8 @@
 
 namespace engine {
 namespace {
-constexpr float kPointSpacing = 4;   // units between recorded points
-constexpr float kSeaLift = 0.08f;    // keeps the foam above the water it lies on
+constexpr float kPointSpacing = 4;  // units between recorded points
+constexpr float kSeaLift = 0.08f;   // keeps the foam above the water it lies on
 }  // namespace
 
 void Wake::Describe(Type<Wake>& type) {

@@ -125,10 +125,9 @@ TEST(FrameTime, SkySeaAndTwentyModelsAt1280x720) {
       renderer.Draw(world, 0.5f, kSize);
       glFinish();
     }
-    const float ms = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() -
-                                                              start)
-                         .count() /
-                     kFrames;
+    const float ms =
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count() /
+        kFrames;
     std::printf("quality %s: %.1f ms a picture, %d draw calls, %d triangles\n",
                 Quality::names()[quality].c_str(), ms, renderer.stats().drawCalls,
                 renderer.stats().triangles);

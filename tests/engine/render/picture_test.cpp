@@ -237,7 +237,7 @@ TEST_F(PictureTest, SkyAboveSeaBelowMeltingIntoTheFogAtTheHorizon) {
   Draw();
   const Pixel zenith = At(0.5f, 0.02f);
   const Pixel sea = At(0.5f, 0.98f);
-  EXPECT_GT(zenith.b, zenith.r + 20);  // a blue sky above
+  EXPECT_GT(zenith.b, zenith.r + 20);                                // a blue sky above
   EXPECT_LT(sea.r + sea.g + sea.b, zenith.r + zenith.g + zenith.b);  // a darker sea below
   // Just above and just below the horizon both come close to the fog's colour: no edge.
   for (float y : {0.48f, 0.52f}) {

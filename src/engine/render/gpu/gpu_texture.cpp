@@ -40,10 +40,8 @@ GpuTexture& GpuTexture::Sync(Texture& texture) {
                             texture.height());
       glGenFramebuffers(1, &gpu->framebuffer_);
       glBindFramebuffer(GL_FRAMEBUFFER, gpu->framebuffer_);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu->texture_,
-                             0);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                gpu->depth_);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu->texture_, 0);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu->depth_);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
     return *gpu;
@@ -56,8 +54,8 @@ GpuTexture& GpuTexture::Sync(Texture& texture) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, dirty.x0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, dirty.y0);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x0, dirty.y0, dirty.x1 - dirty.x0,
-                    dirty.y1 - dirty.y0, format, GL_UNSIGNED_BYTE, texture.pixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x0, dirty.y0, dirty.x1 - dirty.x0, dirty.y1 - dirty.y0,
+                    format, GL_UNSIGNED_BYTE, texture.pixels().data());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
@@ -65,8 +63,9 @@ GpuTexture& GpuTexture::Sync(Texture& texture) {
   if (fresh || (dirty.x1 > dirty.x0)) {
     const bool mip = texture.smooth && !r8;
     if (mip) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mip ? GL_LINEAR_MIPMAP_LINEAR : (texture.smooth || r8 ? GL_LINEAR : GL_NEAREST));
+    glTexParameteri(
+        GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+        mip ? GL_LINEAR_MIPMAP_LINEAR : (texture.smooth || r8 ? GL_LINEAR : GL_NEAREST));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
                     texture.smooth || r8 ? GL_LINEAR : GL_NEAREST);
     const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

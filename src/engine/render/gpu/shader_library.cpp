@@ -6,8 +6,8 @@
 namespace engine {
 namespace {
 
-constexpr const char* kShaders[] = {"Lit", "Unlit", "Sky", "Sea", "Particles", "Lines", "Ui",
-                                    "Foam"};
+constexpr const char* kShaders[] = {"Lit",       "Unlit", "Sky", "Sea",
+                                    "Particles", "Lines", "Ui",  "Foam"};
 
 bool ReadFile(const std::filesystem::path& file, std::string& out) {
   std::ifstream in(file, std::ios::binary);
