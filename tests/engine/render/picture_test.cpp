@@ -143,6 +143,39 @@ TEST_F(PictureTest, WhatIsBehindTheCameraOrBeyondItsLayerDistanceIsNotDrawn) {
   EXPECT_LT(At(0.5f, 0.5f).r, 10);
 }
 
+TEST_F(PictureTest, ALayerLeftOutOfTheCameraMaskIsNotDrawn) {
+  ModelRenderer& cube = Cube("Hidden", {0, 0, 5}, Color::red);
+  cube.object().SetLayer(5);
+  camera_.cullingMask = ~(1 << 5);
+  Draw();
+  EXPECT_LT(At(0.5f, 0.5f).r, 10);
+}
+
+TEST_F(PictureTest, PicturesBlendTicksButNotATeleport) {
+  ModelRenderer& cube = Cube("Moving", {-2, 0, 8}, Color::red);
+  Draw();
+  cube.object().SetPosition({2, 0, 8});
+  world_.Tick();
+  auto redAt = [&](float blend, float x) {
+    renderer_->Draw(world_, blend, kSize);
+    EXPECT_TRUE(renderer_->ReadPixels(pixels_, size_));
+    return At(x, 0.5f).r > 200;
+  };
+  const float left = camera_.WorldToViewportPoint({-2, 0, 8}).x;
+  const float right = camera_.WorldToViewportPoint({2, 0, 8}).x;
+  EXPECT_TRUE(redAt(0, left));
+  EXPECT_FALSE(redAt(0, right));
+  EXPECT_TRUE(redAt(1, right));
+  EXPECT_TRUE(redAt(0.5f, 0.5f));
+  EXPECT_FALSE(redAt(0.5f, left));
+
+  cube.object().SetPosition({-2, 0, 8});
+  cube.object().SnapPose();
+  world_.Tick();
+  EXPECT_TRUE(redAt(0, left));  // drawn where it went, not sliding back
+  EXPECT_FALSE(redAt(0.5f, 0.5f));
+}
+
 TEST_F(PictureTest, RepeatedMeshesOfOneMaterialDrawInOneCall) {
   auto mesh = Mesh::Cube();
   auto material = std::make_shared<Material>("Lit", "Crate");
