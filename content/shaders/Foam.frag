@@ -12,8 +12,11 @@ void main() {
     vec2 p = vec2(v_uv.x, -v_uv.y - 2.0) * 2.0 - 1.0;
     float r = length(p);
     float angle = atan(p.y, p.x);
-    float lap = 0.75 + 0.25 * sin(angle * 23.0 + u_time * 1.7) * sin(angle * 9.0 - u_time * 0.9);
-    alpha = smoothstep(0.62, 0.8 * lap, r) * (1.0 - smoothstep(0.8 * lap, 1.0, r));
+    // The footprint's edge lies near 0.62 of the ring's reach; foam is thickest just outside it
+    // and its outer edge wanders and breathes a little.
+    float reach = 0.86 + 0.06 * sin(angle * 5.0 + u_time * 0.7) + 0.04 * sin(angle * 11.0 - u_time * 1.3);
+    float streaks = 0.75 + 0.25 * sin(angle * 37.0 + r * 20.0 - u_time * 2.0);
+    alpha = smoothstep(0.5, 0.66, r) * (1.0 - smoothstep(0.66, reach, r)) * streaks;
   } else if (v_uv.y < 0.0) {
     vec2 p = vec2(v_uv.x, -v_uv.y - 1.0) * 2.0 - 1.0;
     alpha = 1.0 - smoothstep(0.2, 1.0, length(p));

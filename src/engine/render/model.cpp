@@ -94,6 +94,7 @@ std::shared_ptr<Material> MakeMaterial(const tinygltf::Material& source) {
     color = Color{static_cast<float>(factor[0]), static_cast<float>(factor[1]),
                   static_cast<float>(factor[2]), static_cast<float>(factor[3])};
   material->SetColor("_Color", Color{color.r, color.g, color.b, 1});
+  if (source.doubleSided) material->SetFloat("_DoubleSided", 1);
   if (source.alphaMode == "BLEND") {
     material->SetFloat("_Blend", 1);
     material->SetFloat("_Alpha", color.a);

@@ -46,7 +46,7 @@ constexpr float kShadowLift = 0.12f;                  // units above the sea
 constexpr float kShadowMaxHeight = 450;               // units; the shadow fades out by then
 constexpr int kImmediateStride = sizeof(WorldVertex);
 constexpr float kFoamDistance = 3000;    // units; farther waterlines get no foam
-constexpr float kFoamReach = 1.3f;       // the ring's size over the model's footprint
+constexpr float kFoamReach = 1.6f;       // the ring's size over the model's footprint
 constexpr float kFoamMaxHalfSize = 600;  // units; coasts are too large for one ring
 
 using GlClipControl = void (*)(GLenum origin, GLenum depth);
@@ -602,11 +602,14 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
   auto drawItems = [&](const DrawItem& head, std::size_t count, std::size_t offset) {
     ShaderProgram& program = s.Use(head.material->shader());
     s.SetMaterial(program, *head.material);
+    const bool twoSided = head.material->GetFloat("_DoubleSided", 0) != 0;
+    if (twoSided) glDisable(GL_CULL_FACE);
     GpuMesh& gpu = GpuMesh::Sync(*head.mesh, s.instances);
     gpu.BindInstances(s.instances, offset);
     glDrawElementsInstanced(
         GL_TRIANGLES, static_cast<GLsizei>(head.part.indexCount), GL_UNSIGNED_INT,
         reinterpret_cast<const void*>(head.part.firstIndex * 4ull), static_cast<GLsizei>(count));
+    if (twoSided) glEnable(GL_CULL_FACE);
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(head.part.indexCount / 3 * count);
   };
