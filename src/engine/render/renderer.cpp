@@ -45,6 +45,17 @@ constexpr float kSeaSnap = 8;                         // units the sea grid move
 constexpr float kShadowLift = 0.12f;                  // units above the sea
 constexpr float kShadowMaxHeight = 450;               // units; the shadow fades out by then
 constexpr int kImmediateStride = sizeof(WorldVertex);
+constexpr float kFlareDistance = 50;  // units in front of the camera where the ghosts lie
+struct FlareGhost {
+  float along;     // 0 at the sun, 0.5 the middle of the view, 1 mirrored across it
+  float size;      // half its width over its distance
+  float strength;  // opacity at full flare
+};
+constexpr FlareGhost kFlareGhosts[] = {{0.0f, 0.35f, 0.35f},
+                                       {0.35f, 0.05f, 0.25f},
+                                       {0.6f, 0.09f, 0.18f},
+                                       {0.85f, 0.03f, 0.3f},
+                                       {1.2f, 0.14f, 0.12f}};
 constexpr float kFoamDistance = 3000;    // units; farther waterlines get no foam
 constexpr float kFoamReach = 1.6f;       // the ring's size over the model's footprint
 constexpr float kFoamMaxHalfSize = 600;  // units; coasts are too large for one ring
@@ -754,6 +765,36 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
       runs.back().count += added;
     } else {
       runs.push_back(ParticleRun{before, added, system->texture.get(), system->additive});
+    }
+  }
+  // Glare when looking towards the sun: soft additive ghosts on the line from the sun through
+  // the middle of the view.
+  if (settings.flare > 0 && camera.clear == ClearMode::Sky) {
+    Light* light = Light::sun();
+    const glm::vec3 towards = light ? light->towardsSun() : glm::vec3(0, 1, 0);
+    const glm::vec4 clip = s.viewProj * glm::vec4(s.eye + towards * kFlareDistance, 1);
+    if (clip.w > 0) {
+      const glm::vec2 sunNdc = glm::vec2(clip) / clip.w;
+      const float facing = std::clamp(1.0f - glm::length(sunNdc) * 0.6f, 0.0f, 1.0f);
+      const glm::mat4 inverse = glm::inverse(s.viewProj);
+      const glm::vec3 tint = light ? Vec(light->color) : glm::vec3(1);
+      for (const auto& [along, size, strength] : kFlareGhosts) {
+        const glm::vec2 at = sunNdc * (1.0f - 2.0f * along);
+        glm::vec4 world = inverse * glm::vec4(at, clip.z / clip.w, 1);
+        const glm::vec3 centre = glm::vec3(world) / world.w;
+        const float half = size * kFlareDistance;
+        const glm::vec4 color(tint, strength * settings.flare * facing);
+        const WorldVertex v0{centre - right * half - up * half, color, {0, 0}};
+        const WorldVertex v1{centre + right * half - up * half, color, {1, 0}};
+        const WorldVertex v2{centre + right * half + up * half, color, {1, 1}};
+        const WorldVertex v3{centre - right * half + up * half, color, {0, 1}};
+        if (color.w > 0) {
+          if (runs.empty() || runs.back().texture || !runs.back().additive)
+            runs.push_back(ParticleRun{s.immediate.size(), 0, nullptr, true});
+          s.immediate.insert(s.immediate.end(), {v0, v1, v2, v0, v2, v3});
+          runs.back().count += 6;
+        }
+      }
     }
   }
   const std::size_t particlesEnd = s.immediate.size();
