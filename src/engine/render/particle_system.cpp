@@ -27,6 +27,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
       .Field("emitting", &ParticleSystem::emitting)
       .Field("duration", &ParticleSystem::duration, "seconds, 0 = until stopped")
       .Field("additive", &ParticleSystem::additive)
+      .Field("texture", &ParticleSystem::texture, "content/textures/<path>.png")
       .Operation("Play", &ParticleSystem::Play)
       .Operation("Stop", &ParticleSystem::Stop)
       .Operation("Clear", &ParticleSystem::Clear)

@@ -13,12 +13,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/math/color.h"
+#include "engine/render/texture.h"
 #include "engine/render/world_vertex.h"
+#include "engine/scene/asset.h"
 #include "engine/scene/component.h"
 
 namespace engine {
-
-class Texture;
 
 class ParticleSystem : public Component {
  public:
@@ -38,7 +38,7 @@ class ParticleSystem : public Component {
   float duration = 0;     ///< Seconds of emission per play; 0 emits until stopped.
   bool additive = false;  ///< Glows (fire, tracers) instead of covering (smoke).
 
-  std::shared_ptr<Texture> texture;  ///< Null: a soft round puff.
+  Asset<Texture> texture;  ///< content/textures/<path>.png; none: a soft round puff.
 
   static void Describe(Type<ParticleSystem>& type);
 

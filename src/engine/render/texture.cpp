@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/render/gpu/gpu_texture.h"
+#include "engine/scene/asset.h"
 
 namespace engine {
 
@@ -69,5 +70,16 @@ bool Texture::SetPixels(int x, int y, int width, int height, std::span<const std
 void Texture::ClearDirty() { dirty_ = {0, 0, 0, 0}; }
 
 void Texture::SetGpu(std::unique_ptr<GpuTexture> gpu) { gpu_ = std::move(gpu); }
+
+namespace {
+// Textures are assets: content/textures/<path>.png, loaded once per path.
+const bool kTextureLoaderRegistered = [] {
+  Assets::RegisterLoader<Texture>("textures", {".png"},
+                                  [](const std::filesystem::path& file, std::string& error) {
+                                    return Texture::LoadPng(file, error);
+                                  });
+  return true;
+}();
+}  // namespace
 
 }  // namespace engine

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/render/debug_lines.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
+#include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/wake.h"
+#include "engine/scene/asset.h"
+#include "engine/storage/data_folder.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -103,6 +108,15 @@ TEST_F(EffectsTest, ParticlesFollowTheObjectsScale) {
   ASSERT_EQ(a.size(), 6u);
   ASSERT_EQ(b.size(), 6u);
   EXPECT_NEAR(b[0].position.z / a[0].position.z, 3, 0.2f);
+}
+
+TEST_F(EffectsTest, AParticleTextureIsAnAssetOfTheContentFolder) {
+  SetContentFolder(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+  Asset<Texture> smoke = Assets::Load<Texture>("smoke");
+  ASSERT_TRUE(smoke);
+  EXPECT_GT(smoke->width(), 1);
+  EXPECT_EQ(smoke->pixels().size(), static_cast<std::size_t>(smoke->width()) * smoke->height() * 4);
+  EXPECT_FALSE(Assets::Exists<Texture>("no_such_texture"));
 }
 
 TEST_F(EffectsTest, ATrailKeepsItsTimeAndMinusOneClearsIt) {
