@@ -11,8 +11,8 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/render/wake.h"
 #include "engine/scene/asset.h"
-#include "engine/storage/data_folder.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 
 namespace engine {
 namespace {
