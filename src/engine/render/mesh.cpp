@@ -21,6 +21,11 @@ void Mesh::MarkChanged() {
     }
     bounds_ = Bounds::FromMinMax(low, high);
   }
+  valid_ = indices.size() % 3 == 0;
+  for (std::uint32_t index : indices)
+    if (index >= positions.size()) valid_ = false;
+  for (const Part& p : parts)
+    if (static_cast<std::size_t>(p.firstIndex) + p.indexCount > indices.size()) valid_ = false;
   ++version_;
 }
 

@@ -38,8 +38,11 @@ class Mesh {
   /// Empty means one part over every index with slot 0.
   std::vector<Part> parts;
 
-  /// Recomputes the bounds and schedules an upload.
+  /// Recomputes the bounds, checks the indices and schedules an upload.
   void MarkChanged();
+  /// Every index names a vertex and every part lies inside the indices; a mesh that is not
+  /// valid is never drawn.
+  bool valid() const { return valid_; }
   std::uint32_t version() const { return version_; }
   /// In the mesh's own space.
   const Bounds& bounds() const { return bounds_; }
@@ -57,6 +60,7 @@ class Mesh {
 
  private:
   std::uint32_t version_ = 1;
+  bool valid_ = true;
   Bounds bounds_;
   std::unique_ptr<GpuMesh> gpu_;
 };

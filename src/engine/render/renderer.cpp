@@ -543,12 +543,14 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
       continue;
     }
     renderer->NodeMatrices(s.nodes);
+    if (s.nodes.size() != model->nodes().size()) continue;  // the model changed under it
     auto materials = renderer->sharedMaterials();
     const glm::vec4 tint(1, 1, 1, std::clamp(renderer->opacity, 0.0f, 1.0f));
     for (std::size_t n = 0; n < model->nodes().size(); ++n) {
       const Model::Node& node = model->nodes()[n];
       if (!node.drawn || node.mesh < 0) continue;
       Mesh* mesh = model->meshes()[node.mesh].get();
+      if (!mesh->valid()) continue;
       for (std::size_t p = 0; p < mesh->partCount(); ++p) {
         const Mesh::Part part = mesh->part(p);
         Material* material = part.materialSlot < static_cast<int>(materials.size())

@@ -176,6 +176,21 @@ TEST_F(PictureTest, PicturesBlendTicksButNotATeleport) {
   EXPECT_FALSE(redAt(0.5f, 0.5f));
 }
 
+TEST_F(PictureTest, AMeshWithAnIndexPastItsVerticesIsNotDrawn) {
+  auto broken = Mesh::Cube();
+  broken->indices[4] = 100000;
+  broken->MarkChanged();
+  EXPECT_FALSE(broken->valid());
+  ModelRenderer& cube = Cube("Broken", {0, 0, 5}, Color::red);
+  cube.SetMesh(broken, cube.sharedMaterials()[0]);
+  Draw();
+  EXPECT_EQ(renderer_->stats().drawCalls, 0);
+  broken->indices[4] = 0;
+  broken->MarkChanged();
+  Draw();
+  EXPECT_GT(At(0.5f, 0.5f).r, 200);
+}
+
 TEST_F(PictureTest, RepeatedMeshesOfOneMaterialDrawInOneCall) {
   auto mesh = Mesh::Cube();
   auto material = std::make_shared<Material>("Lit", "Crate");
