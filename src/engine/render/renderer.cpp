@@ -15,6 +15,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
+#include "engine/render/decal.h"
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/gpu/shader_library.h"
@@ -749,13 +750,23 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
     if (camera.cullingMask & (1 << line->object().layer()))
       line->AppendGeometry(s.immediate, s.eye);
   const std::size_t ribbons = s.immediate.size();
-  // Particles: one draw per texture and blend kind.
+  // Decals and particles: one draw per texture and blend kind.
   struct ParticleRun {
     std::size_t first, count;
     Texture* texture;
     bool additive;
   };
   std::vector<ParticleRun> runs;
+  for (Decal* decal : RenderRegistry::List<Decal>()) {
+    if (!(camera.cullingMask & (1 << decal->object().layer()))) continue;
+    const std::size_t before = s.immediate.size();
+    decal->AppendGeometry(s.immediate);
+    if (!runs.empty() && runs.back().texture == decal->texture.get() && !runs.back().additive) {
+      runs.back().count += s.immediate.size() - before;
+    } else {
+      runs.push_back(ParticleRun{before, s.immediate.size() - before, decal->texture.get(), false});
+    }
+  }
   for (ParticleSystem* system : RenderRegistry::List<ParticleSystem>()) {
     if (!(camera.cullingMask & (1 << system->object().layer())) || system->particleCount() == 0)
       continue;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/render/camera.h"
+#include "engine/render/decal.h"
 #include "engine/render/headless_gl.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -189,6 +190,29 @@ TEST_F(PictureTest, AMeshWithAnIndexPastItsVerticesIsNotDrawn) {
   broken->MarkChanged();
   Draw();
   EXPECT_GT(At(0.5f, 0.5f).r, 200);
+}
+
+TEST_F(PictureTest, ADecalLiesOnTheSurfaceUnderIt) {
+  ModelRenderer& deck = Cube("Deck", {0, -1, 10}, Color::blue);
+  deck.object().SetLocalScale({20, 2, 20});
+  rig_.SetPosition({0, 8, 0});
+  rig_.SetEulerAngles({40, 0, 0});
+  auto white = std::make_shared<Texture>(1, 1);
+  const std::uint8_t pixel[4] = {255, 255, 255, 255};
+  ASSERT_TRUE(white->SetPixels({pixel, 4}));
+  SceneObject& mark = world_.CreateObject("Mark");
+  mark.SetPosition({0, 0, 10});
+  Decal& decal = mark.AddComponent<Decal>();
+  decal.texture = Asset<Texture>(white, "white");
+  decal.color = Color::red;
+  decal.size = {3, 3};
+  Draw();
+  const glm::vec3 at = camera_.WorldToViewportPoint({0, 0, 10});
+  const Pixel middle = At(at.x, 1 - at.y);
+  EXPECT_GT(middle.r, 200);
+  EXPECT_LT(middle.b, 60);
+  const glm::vec3 beside = camera_.WorldToViewportPoint({6, 0, 10});
+  EXPECT_GT(At(beside.x, 1 - beside.y).b, 200);
 }
 
 TEST_F(PictureTest, RepeatedMeshesOfOneMaterialDrawInOneCall) {
