@@ -103,6 +103,17 @@ TEST_F(RendererTest, ASlotReplacedOnOneInstanceLeavesTheOthersAlone) {
   EXPECT_EQ(b.materials()[0], own[0]);  // made once
 }
 
+TEST_F(RendererTest, AssigningAnotherModelAssetTakesEffect) {
+  auto first = LoadFixture();
+  auto second = Model::FromMesh(Mesh::Cube());
+  ModelRenderer& renderer = world.CreateObject("Prop").AddComponent<ModelRenderer>();
+  renderer.model = Asset<Model>(first, "first");
+  EXPECT_EQ(renderer.currentModel(), first.get());
+  renderer.model = Asset<Model>(second, "second");
+  EXPECT_NEAR(renderer.worldBounds().extents.x, 0.5f, 1e-5f);
+  EXPECT_EQ(renderer.currentModel(), second.get());
+}
+
 TEST_F(RendererTest, NodesTurnPerInstance) {
   auto model = LoadFixture();
   ASSERT_TRUE(model);
