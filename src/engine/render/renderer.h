@@ -7,7 +7,15 @@
 // particles, trails) still works.
 //
 // Depth precision holds from a few units to a far plane of 1,000,000: where the driver allows,
-// the world is drawn with a reversed depth range into a floating-point depth buffer.
+// the world is drawn with a reversed depth range into a floating-point depth buffer, and then
+// copied to the window's framebuffer (which should be single-sampled).
+//
+//   Renderer renderer;                       // once the window's GLES 3 context is current
+//   renderer.Initialize(error);              // compiles every shader, for both quality levels
+//   ... each picture:
+//   widgets.Draw(renderer.ui());             // the UI's quads for this picture
+//   renderer.Draw(world, blend, drawable);   // blend: how far past the last tick, 0..1
+//   window.Swap();
 
 #include <filesystem>
 #include <functional>
