@@ -80,13 +80,17 @@ class PictureTest : public testing::Test {
 
 TEST_F(PictureTest, ARedCubeInFrontOfTheCameraShowsRedInTheMiddle) {
   Cube("Red", {0, 0, 5}, Color::red, "Lit");
-  Draw();
-  const Pixel middle = At(0.5f, 0.5f);
-  EXPECT_GT(middle.r, 60);
-  EXPECT_LT(middle.g, middle.r / 3);
-  EXPECT_LT(middle.b, middle.r / 3);
-  const Pixel corner = At(0.02f, 0.02f);
-  EXPECT_LT(corner.r + corner.g + corner.b, 10);
+  for (bool orthographic : {false, true}) {
+    camera_.orthographic = orthographic;
+    camera_.orthographicSize = 2;
+    Draw();
+    const Pixel middle = At(0.5f, 0.5f);
+    EXPECT_GT(middle.r, 60) << orthographic;
+    EXPECT_LT(middle.g, middle.r / 3);
+    EXPECT_LT(middle.b, middle.r / 3);
+    const Pixel corner = At(0.02f, 0.02f);
+    EXPECT_LT(corner.r + corner.g + corner.b, 10) << orthographic;
+  }
 }
 
 TEST_F(PictureTest, WhatIsBehindAnOpaqueObjectIsHidden) {
