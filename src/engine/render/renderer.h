@@ -44,6 +44,9 @@ class Renderer {
   struct Options {
     /// Empty: the content folder's "shaders".
     std::filesystem::path shaderFolder;
+    /// Multisampling at the highest quality (0 or 1: none). Mesa's software renderer spends
+    /// about 11 ms a picture more on 4 samples at 1280x720, so it is off unless asked for.
+    int samplesAtMax = 0;
   };
 
   Renderer();

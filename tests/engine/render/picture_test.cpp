@@ -263,6 +263,20 @@ TEST_F(PictureTest, UiQuadsAreClippedAndDrawnInOrderOverTheWorld) {
   EXPECT_GT(At(90 / 160.0f, 0.5f).b, 200);
 }
 
+TEST_F(PictureTest, MultisamplingSmoothsEdgesAndKeepsTheMiddle) {
+  renderer_ = std::make_unique<Renderer>(Renderer::Options{kShaders, 4});
+  std::string error;
+  ASSERT_TRUE(renderer_->Initialize(error)) << error;
+  ModelRenderer& cube = Cube("Red", {0, 0, 5}, Color::red);
+  cube.object().SetEulerAngles({0, 0, 30});  // slanted edges
+  Draw();
+  EXPECT_GT(At(0.5f, 0.5f).r, 250);
+  int partly = 0;
+  for (std::size_t i = 0; i < pixels_.size(); i += 4)
+    if (pixels_[i] > 20 && pixels_[i] < 235) ++partly;
+  EXPECT_GT(partly, 50);  // edge pixels mix the cube with the background
+}
+
 TEST_F(PictureTest, ACameraDrawsIntoItsTexture) {
   Cube("Red", {0, 0, 5}, Color::red);
   camera_.target = Texture::RenderTarget(64, 48);
