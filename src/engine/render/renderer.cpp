@@ -332,7 +332,8 @@ UiBatch& Renderer::ui() { return state_->ui; }
 
 bool Renderer::Initialize(std::string& error) {
   State& s = *state_;
-  s.headless = eglGetCurrentContext() == EGL_NO_CONTEXT || glGetString(GL_VERSION) == nullptr;
+  // Whatever made the context (EGL, or SDL over GLX), GL answers only when one is current.
+  s.headless = glGetString(GL_VERSION) == nullptr;
   if (s.headless) return true;
   const std::filesystem::path folder =
       s.options.shaderFolder.empty() ? ContentFolder() / "shaders" : s.options.shaderFolder;
@@ -342,7 +343,10 @@ bool Renderer::Initialize(std::string& error) {
   }
   const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   if (extensions && std::strstr(extensions, "GL_EXT_clip_control")) {
-    auto clipControl = reinterpret_cast<GlClipControl>(eglGetProcAddress("glClipControlEXT"));
+    void* found = s.options.getProcAddress
+                      ? s.options.getProcAddress("glClipControlEXT")
+                      : reinterpret_cast<void*>(eglGetProcAddress("glClipControlEXT"));
+    auto clipControl = reinterpret_cast<GlClipControl>(found);
     if (clipControl) {
       clipControl(kLowerLeft, kZeroToOne);
       s.reversedDepth = true;

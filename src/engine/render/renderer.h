@@ -47,6 +47,9 @@ class Renderer {
     /// Multisampling at the highest quality (0 or 1: none). Mesa's software renderer spends
     /// about 11 ms a picture more on 4 samples at 1280x720, so it is off unless asked for.
     int samplesAtMax = 0;
+    /// Finds GL extension functions for the current context (the platform's loader); empty
+    /// uses EGL's.
+    std::function<void*(const char*)> getProcAddress;
   };
 
   Renderer();
