@@ -49,6 +49,10 @@ TEST(RenderWindow, DrawsIntoTheWindowsContext) {
   const std::size_t middle = (static_cast<std::size_t>(size.y / 2) * size.x + size.x / 2) * 4;
   EXPECT_GT(pixels[middle], 200);
   window->SwapBuffers();
+  // Kept open to the end: closing it unloads the driver, whose lasting allocations (made while
+  // shaders compiled) would then read as leaks of this test.
+  static Window* const kept = window.release();
+  (void)kept;
 }
 
 }  // namespace
