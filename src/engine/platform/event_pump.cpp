@@ -1,0 +1,110 @@
+#include "engine/platform/event_pump.h"
+
+#include <SDL.h>
+
+#include "engine/platform/quit_signals.h"
+#include "engine/platform/window.h"
+#include "engine/scene/world.h"
+#include "engine/storage/log.h"
+
+namespace engine {
+
+namespace {
+
+EventPump* current = nullptr;
+
+bool IsFullscreenToggle(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return false;
+  if (key.keysym.sym == SDLK_F11) return true;
+  const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+  return enter && (key.keysym.mod & KMOD_ALT) != 0;
+}
+
+}  // namespace
+
+EventPump::EventPump(World& world, Window* window) : world_(world), window_(window) {
+  current = this;
+}
+
+EventPump::~EventPump() {
+  if (current == this) current = nullptr;
+}
+
+EventPump* EventPump::Current() { return current; }
+
+int EventPump::AddListener(Listener listener) {
+  listeners_.push_back({nextId_, std::move(listener)});
+  return nextId_++;
+}
+
+void EventPump::RemoveListener(int id) {
+  std::erase_if(listeners_, [id](const Entry& entry) { return entry.id == id; });
+}
+
+void EventPump::Pump() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+  if (QuitSignals::Raised()) {
+    QuitSignals::Clear();
+    log::Info("Quit signal received");
+    world_.RequestQuit();
+  }
+}
+
+void EventPump::WaitAndPump(int milliseconds) {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, milliseconds)) Handle(event);
+  Pump();
+}
+
+void EventPump::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      world_.RequestQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event);
+      break;
+    case SDL_KEYDOWN:
+      if (window_ && IsFullscreenToggle(event.key)) {
+        window_->ToggleFullscreen();
+        return;  // the toggle is the window's, not the game's
+      }
+      break;
+    default:
+      break;
+  }
+  // A copy, so that a listener may add or remove listeners.
+  std::vector<Entry> snapshot = listeners_;
+  for (const Entry& entry : snapshot) entry.listener(event);
+}
+
+void EventPump::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      world_.RequestQuit();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      world_.SetFocus(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      world_.SetFocus(false);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      minimized_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      minimized_ = false;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (window_) window_->OnResized.Raise(window_->drawableSize());
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace engine
