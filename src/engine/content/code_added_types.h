@@ -29,6 +29,5 @@ class CodeAddedTypes {
 #define VANTORR_CONCAT(a, b) VANTORR_CONCAT_INNER(a, b)
 
 /// Marks a registered component type as one that code adds; write it after REGISTER_COMPONENT.
-#define ADDED_BY_CODE(T)                                                          \
-  static const ::engine::CodeAddedTypes::Registrar VANTORR_CONCAT(kAddedByCode_, \
-                                                                  __LINE__)(#T)
+#define ADDED_BY_CODE(T) \
+  static const ::engine::CodeAddedTypes::Registrar VANTORR_CONCAT(kAddedByCode_, __LINE__)(#T)

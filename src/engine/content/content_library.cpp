@@ -110,8 +110,7 @@ std::optional<ContentLibrary::Source> ContentLibrary::FindSource(Category catego
   if (!IsSafePath(path)) return std::nullopt;
   std::error_code error;
   for (const std::filesystem::path& root : roots_) {
-    std::filesystem::path file =
-        root / FolderOf(index) / (std::string(path) + ExtensionOf(index));
+    std::filesystem::path file = root / FolderOf(index) / (std::string(path) + ExtensionOf(index));
     if (!std::filesystem::is_regular_file(file, error)) continue;
     if (std::optional<std::string> text = ReadWholeFile(file))
       return Source{std::move(*text), file.generic_string()};
@@ -144,8 +143,7 @@ std::vector<std::string> ContentLibrary::ScenePaths() const { return ListPaths(C
 std::vector<std::string> ContentLibrary::DataPaths() const { return ListPaths(Category::Data); }
 std::vector<std::string> ContentLibrary::TextPaths() const { return ListPaths(Category::Text); }
 
-const ContentNode* ContentLibrary::Parsed(const Source& source,
-                                          std::vector<std::string>& errors) {
+const ContentNode* ContentLibrary::Parsed(const Source& source, std::vector<std::string>& errors) {
   if (auto it = parsed_.find(source.file); it != parsed_.end()) return it->second.get();
   std::string error;
   std::optional<ContentNode> node = ContentParser::Parse(source.text, source.file, error);
@@ -177,8 +175,8 @@ std::vector<std::string> ContentLibrary::BuildList() const {
   std::vector<std::string> names;
   const ContentNode* scenes = node ? node->Find("scenes") : nullptr;
   if (!scenes || !scenes->IsList()) {
-    Report({error.empty() ? fmt::format("{}: expected `scenes: [Name, ...]`", source->file)
-                          : error});
+    Report(
+        {error.empty() ? fmt::format("{}: expected `scenes: [Name, ...]`", source->file) : error});
     return {};
   }
   for (const ContentNode& item : scenes->items)
@@ -249,8 +247,7 @@ SceneObject* ContentLibrary::LoadTemplate(std::string_view path) {
 }
 
 SceneObject* ContentLibrary::LoadTemplateChecked(std::string_view path,
-                                                 std::vector<std::string>& errors,
-                                                 bool& failed) {
+                                                 std::vector<std::string>& errors, bool& failed) {
   if (auto it = templates_.find(path); it != templates_.end()) {
     failed = it->second.failed;
     return it->second.root.get();
@@ -280,11 +277,10 @@ SceneObject* ContentLibrary::LoadTemplateChecked(std::string_view path,
   return slot.root.get();
 }
 
-SceneObject* ContentLibrary::TemplateFor(const ContentNode& path, ObjectBuilder& builder,
-                                         Use use) {
+SceneObject* ContentLibrary::TemplateFor(const ContentNode& path, ObjectBuilder& builder, Use use) {
   if (!path.IsScalar() || path.scalar.empty()) {
-    builder.Error(path, fmt::format("expected a template path, found {}",
-                                    detail::NodeKindName(path)));
+    builder.Error(path,
+                  fmt::format("expected a template path, found {}", detail::NodeKindName(path)));
     return nullptr;
   }
   auto loop = std::find(loading_.begin(), loading_.end(), path.scalar);
@@ -294,8 +290,8 @@ SceneObject* ContentLibrary::TemplateFor(const ContentNode& path, ObjectBuilder&
   if (loop != loading_.end()) {
     std::string chain;
     for (auto it = loop; it != loading_.end(); ++it) chain += *it + " -> ";
-    builder.Error(path, fmt::format("template {} contains itself: {}{}", path.scalar, chain,
-                                    path.scalar));
+    builder.Error(
+        path, fmt::format("template {} contains itself: {}{}", path.scalar, chain, path.scalar));
     return nullptr;
   }
   if (!TemplateExists(path.scalar)) {

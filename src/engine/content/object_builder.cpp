@@ -40,8 +40,8 @@ bool SplitIndexed(const std::string& key, std::string& name, std::size_t& index)
   std::size_t open = key.find('[');
   if (open == std::string::npos) return true;
   if (key.back() != ']') return false;
-  std::optional<int> parsed = ParseNumber<int>(
-      std::string_view(key).substr(open + 1, key.size() - open - 2));
+  std::optional<int> parsed =
+      ParseNumber<int>(std::string_view(key).substr(open + 1, key.size() - open - 2));
   if (!parsed || *parsed < 0) return false;
   name = key.substr(0, open);
   index = static_cast<std::size_t>(*parsed);
@@ -102,10 +102,10 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildObject(const ContentNode& node,
   std::unique_ptr<SceneObject> object;
   const ContentNode* instanceOf = node.Find("template");
   if (instanceOf) {
-    SceneObject* original = instanceOf->IsScalar()
-                                ? library_.TemplateFor(*instanceOf, *this,
-                                                       ContentLibrary::Use::Instance)
-                                : nullptr;
+    SceneObject* original =
+        instanceOf->IsScalar()
+            ? library_.TemplateFor(*instanceOf, *this, ContentLibrary::Use::Instance)
+            : nullptr;
     if (!instanceOf->IsScalar()) Error(*instanceOf, "expected a template path");
     if (original) {
       object = TreeCopier::Copy(*original);
@@ -131,10 +131,11 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildObject(const ContentNode& node,
   if (const ContentNode* components = node.Find("components")) AddComponents(*object, *components);
   if (const ContentNode* children = node.Find("children")) {
     if (!children->IsList()) {
-      Error(*children, fmt::format("expected a list of objects, found {}",
-                                   detail::NodeKindName(*children)));
+      Error(*children,
+            fmt::format("expected a list of objects, found {}", detail::NodeKindName(*children)));
     } else {
-      for (const ContentNode& child : children->items) object->AdoptChild(BuildObject(child, depth + 1));
+      for (const ContentNode& child : children->items)
+        object->AdoptChild(BuildObject(child, depth + 1));
     }
   }
   return object;
@@ -149,8 +150,10 @@ void ObjectBuilder::ApplyProperty(SceneObject& object, const std::string& key,
       return;
     }
     text = value.scalar;
-    if (key == "name") object.SetName(std::move(text));
-    else object.SetTag(std::move(text));
+    if (key == "name")
+      object.SetName(std::move(text));
+    else
+      object.SetTag(std::move(text));
   } else if (key == "layer") {
     int layer = 0;
     if (!detail::CodecOf<int>().Read(&layer, value, *this)) return;
@@ -165,16 +168,18 @@ void ObjectBuilder::ApplyProperty(SceneObject& object, const std::string& key,
   } else {
     glm::vec3 vector(0);
     if (!detail::CodecOf<glm::vec3>().Read(&vector, value, *this)) return;
-    if (key == "position") object.SetLocalPosition(vector);
-    else if (key == "rotation") object.SetLocalEulerAngles(vector);
-    else object.SetLocalScale(vector);
+    if (key == "position")
+      object.SetLocalPosition(vector);
+    else if (key == "rotation")
+      object.SetLocalEulerAngles(vector);
+    else
+      object.SetLocalScale(vector);
   }
 }
 
 void ObjectBuilder::AddComponents(SceneObject& object, const ContentNode& list) {
   if (!list.IsList()) {
-    Error(list, fmt::format("expected a list of components, found {}",
-                            detail::NodeKindName(list)));
+    Error(list, fmt::format("expected a list of components, found {}", detail::NodeKindName(list)));
     return;
   }
   for (const ContentNode& entry : list.items) {
@@ -193,9 +198,11 @@ void ObjectBuilder::AddComponents(SceneObject& object, const ContentNode& list) 
     }
     const TypeInfo* type = TypeInfo::Find(name);
     if (!type || type->kind != TypeInfo::Kind::Component) {
-      std::string nearest = TypeInfo::Nearest(name, TypeInfo::Kind::Component);
+      // Only what can be added is worth suggesting.
       std::vector<std::string> candidates;
-      if (!nearest.empty()) candidates.push_back(nearest);
+      for (const TypeInfo* known : TypeInfo::All())
+        if (known->kind == TypeInfo::Kind::Component && known->createComponent && known->base)
+          candidates.push_back(known->name);
       Error(*nameNode, fmt::format("unknown component '{}'{}", name, DidYouMean(name, candidates)));
       continue;
     }
@@ -223,8 +230,8 @@ void ObjectBuilder::ReadComponent(SceneObject& object, Component& component,
 
 void ObjectBuilder::ApplyOverrides(SceneObject& object, const ContentNode& overrides) {
   if (!overrides.IsMap()) {
-    Error(overrides, fmt::format("expected a map of overrides, found {}",
-                                 detail::NodeKindName(overrides)));
+    Error(overrides,
+          fmt::format("expected a map of overrides, found {}", detail::NodeKindName(overrides)));
     return;
   }
   for (const auto& [key, value] : overrides.entries) {
@@ -240,8 +247,8 @@ void ObjectBuilder::ApplyOverrides(SceneObject& object, const ContentNode& overr
         if (component->type().name == typeName) matches.push_back(component);
       if (!matches.empty()) {
         if (index >= matches.size()) {
-          Error(value, fmt::format("{} has {} {}, so there is no {}", object.name(),
-                                   matches.size(), typeName, key));
+          Error(value, fmt::format("{} has {} {}, so there is no {}", object.name(), matches.size(),
+                                   typeName, key));
         } else {
           ReadComponent(object, *matches[index], value);
         }
@@ -311,8 +318,9 @@ SceneObject* ObjectBuilder::FollowPath(SceneObject* from, const std::string& pat
       names.push_back(child->name());
     }
     if (!next) {
-      error = fmt::format("no object '{}' from {}: {} has no child '{}'{}", path, from ? from->name() : "the roots",
-                          at->name(), step, DidYouMean(step, names));
+      error =
+          fmt::format("no object '{}' from {}: {} has no child '{}'{}", path,
+                      from ? from->name() : "the roots", at->name(), step, DidYouMean(step, names));
       return nullptr;
     }
     at = next;

@@ -73,8 +73,8 @@ std::optional<std::filesystem::path> FindFile(const Loader& loader, std::string_
 
 void Assets::RegisterErased(const std::type_info& kind, std::string folder,
                             std::vector<std::string> extensions, ErasedLoader load) {
-  Loaders()[std::type_index(kind)] = Loader{std::move(folder), std::move(extensions),
-                                            std::move(load)};
+  Loaders()[std::type_index(kind)] =
+      Loader{std::move(folder), std::move(extensions), std::move(load)};
 }
 
 bool Assets::HasLoader(const std::type_info& kind) {
@@ -94,8 +94,7 @@ std::shared_ptr<void> Assets::LoadErased(const std::type_info& kind, std::string
   std::optional<std::filesystem::path> file = FindFile(loader->second, path);
   if (!file) {
     error = fmt::format("no {} asset '{}' in {}/{}", detail::ReadableTypeName(kind), path,
-                        loader->second.folder,
-                        DidYouMean(path, ListPaths(loader->second)));
+                        loader->second.folder, DidYouMean(path, ListPaths(loader->second)));
     return nullptr;
   }
   std::shared_ptr<void> loaded = loader->second.load(*file, error);

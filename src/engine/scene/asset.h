@@ -5,7 +5,8 @@
 // owns the kind, with the folder and file extensions it looks in:
 //
 //   Assets::RegisterLoader<Sound>("sounds", {".ogg"}, &LoadSound);
-//   Asset<Sound> bang = Assets::Load<Sound>("weapons/cannon");   // content/sounds/weapons/cannon.ogg
+//   Asset<Sound> bang = Assets::Load<Sound>("weapons/cannon");   //
+//   content/sounds/weapons/cannon.ogg
 //
 // Loading is cached per path, so one path is one shared instance. Data assets (data_asset.h) load
 // the same way from content/data/<path>.yaml.
@@ -57,10 +58,8 @@ class Assets {
       std::function<std::shared_ptr<T>(const std::filesystem::path& file, std::string& error)>
           load) {
     RegisterErased(typeid(T), std::move(folder), std::move(extensions),
-                   [load = std::move(load)](const std::filesystem::path& file,
-                                            std::string& error) -> std::shared_ptr<void> {
-                     return load(file, error);
-                   });
+                   [load = std::move(load)](const std::filesystem::path& file, std::string& error)
+                       -> std::shared_ptr<void> { return load(file, error); });
   }
 
   /// The asset at `path`, loaded once; empty (with an error logged) when it cannot be loaded.

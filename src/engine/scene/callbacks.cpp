@@ -17,8 +17,7 @@ Callback* Callbacks::Find(const Ref<SceneObject>& target, std::string_view opera
   return it == items_.end() ? nullptr : &*it;
 }
 
-bool Callbacks::Replace(const Ref<SceneObject>& target, std::string_view operation,
-                        Callback with) {
+bool Callbacks::Replace(const Ref<SceneObject>& target, std::string_view operation, Callback with) {
   Callback* found = Find(target, operation);
   if (!found) return false;
   *found = std::move(with);

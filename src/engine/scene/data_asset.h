@@ -38,7 +38,8 @@ class DataAsset {
 class DataAssets {
  public:
   /// Makes the asset of a path, reporting in `error` what went wrong; null on failure.
-  using Source = std::function<std::shared_ptr<DataAsset>(std::string_view path, std::string& error)>;
+  using Source =
+      std::function<std::shared_ptr<DataAsset>(std::string_view path, std::string& error)>;
   using ExistsCheck = std::function<bool(std::string_view path)>;
 
   static void SetSource(Source source, ExistsCheck exists);
@@ -86,6 +87,6 @@ struct DataAssetRegistrar {
 #define VANTORR_CONCAT(a, b) VANTORR_CONCAT_INNER(a, b)
 
 /// Registers a data asset class under its own name; `Base` is DataAsset or another data asset.
-#define REGISTER_DATA_ASSET(T, Base)                                            \
-  static const ::engine::detail::DataAssetRegistrar<T, Base> VANTORR_CONCAT( \
-      kRegisteredDataAsset_, __LINE__)(#T)
+#define REGISTER_DATA_ASSET(T, Base)                                                               \
+  static const ::engine::detail::DataAssetRegistrar<T, Base> VANTORR_CONCAT(kRegisteredDataAsset_, \
+                                                                            __LINE__)(#T)

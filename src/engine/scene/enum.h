@@ -75,14 +75,14 @@ std::optional<E> ParseEnum(std::string_view name) {
 
 }  // namespace engine
 
-#define ENUM_NAMES(E, ...)                                                                 \
-  [[maybe_unused]] inline const ::engine::detail::EnumTable& VantorrEnumTable(E*) {       \
-    static const ::engine::detail::EnumTable table = [] {                                 \
-      using enum E;                                                                       \
-      std::vector<std::int64_t> values;                                                   \
-      for (E value : {__VA_ARGS__}) values.push_back(static_cast<std::int64_t>(value));   \
-      return ::engine::detail::MakeEnumTable(#E, #__VA_ARGS__, std::move(values));        \
-    }();                                                                                  \
-    return table;                                                                         \
-  }                                                                                       \
+#define ENUM_NAMES(E, ...)                                                              \
+  [[maybe_unused]] inline const ::engine::detail::EnumTable& VantorrEnumTable(E*) {     \
+    static const ::engine::detail::EnumTable table = [] {                               \
+      using enum E;                                                                     \
+      std::vector<std::int64_t> values;                                                 \
+      for (E value : {__VA_ARGS__}) values.push_back(static_cast<std::int64_t>(value)); \
+      return ::engine::detail::MakeEnumTable(#E, #__VA_ARGS__, std::move(values));      \
+    }();                                                                                \
+    return table;                                                                       \
+  }                                                                                     \
   static_assert(true)

@@ -72,8 +72,7 @@ std::optional<N> ParseWhole(std::string_view text) {
   text = WithoutPlus(text);
   N value{};
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty())
-    return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
 }
 
@@ -84,8 +83,8 @@ std::optional<N> ParseReal(std::string_view text) {
   text = WithoutPlus(text);
   if (text.empty()) return std::nullopt;
   N value{};
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                      std::chars_format::general);
+  auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   if (error != std::errc() || end != text.data() + text.size() || std::isnan(value))
     return std::nullopt;
   return value;
@@ -122,8 +121,6 @@ std::optional<std::uint32_t> ParseNumber<std::uint32_t>(std::string_view text) {
   return ParseWhole<std::uint32_t>(text);
 }
 
-std::string FormatNumber(double value) { return FormatShortest(value); }
-std::string FormatNumber(float value) { return FormatShortest(value); }
 
 // --- helpers for messages ---------------------------------------------------------------------
 
@@ -245,8 +242,8 @@ bool ReadDescribedFields(const TypeInfo& type, void* root, const ContentNode& ma
       std::vector<std::string> names;
       for (const TypeInfo::FieldRef& known : type.AllFields()) names.push_back(known.field->name);
       for (std::string_view word : reserved) names.emplace_back(word);
-      context.Error(value, fmt::format("{} has no field '{}'{}", type.name, key,
-                                       DidYouMean(key, names)));
+      context.Error(value,
+                    fmt::format("{} has no field '{}'{}", type.name, key, DidYouMean(key, names)));
       ok = false;
       continue;
     }
@@ -345,9 +342,9 @@ class BoolCodec final : public FieldCodec {
         return true;
       }
     }
-    context.Error(node, fmt::format("expected true or false, found {}{}",
-                                    detail::NodeKindName(node),
-                                    node.IsScalar() ? " '" + node.scalar + "'" : ""));
+    context.Error(node,
+                  fmt::format("expected true or false, found {}{}", detail::NodeKindName(node),
+                              node.IsScalar() ? " '" + node.scalar + "'" : ""));
     return false;
   }
   void Copy(void* to, const void* from, const CopyContext&) const override {
@@ -497,8 +494,8 @@ bool ReadWrapMode(WrapMode& mode, const ContentNode& node, ReadContext& context)
     }
     names.emplace_back(name);
   }
-  context.Error(node, fmt::format("unknown wrap mode '{}'{}", node.scalar,
-                                  DidYouMean(node.scalar, names)));
+  context.Error(
+      node, fmt::format("unknown wrap mode '{}'{}", node.scalar, DidYouMean(node.scalar, names)));
   return false;
 }
 
@@ -547,9 +544,11 @@ class CurveCodec final : public FieldCodec {
         }
       }
     }
-    if (const ContentNode* pre = node.Find("pre")) ok = ReadWrapMode(curve.preWrap, *pre, context) && ok;
+    if (const ContentNode* pre = node.Find("pre"))
+      ok = ReadWrapMode(curve.preWrap, *pre, context) && ok;
     if (const ContentNode* post = node.Find("post"))
       ok = ReadWrapMode(curve.postWrap, *post, context) && ok;
+    curve.Sort();
     if (ok) *static_cast<Curve*>(value) = std::move(curve);
     return ok;
   }
@@ -588,16 +587,22 @@ class BoundsCodec final : public FieldCodec {
     Bounds bounds = *static_cast<Bounds*>(value);
     float read[3];
     if (const ContentNode* center = node.Find("center")) {
-      if (ReadFloats(read, 3, *center, context)) bounds.center = {read[0], read[1], read[2]};
-      else ok = false;
+      if (ReadFloats(read, 3, *center, context))
+        bounds.center = {read[0], read[1], read[2]};
+      else
+        ok = false;
     }
     if (size) {
-      if (ReadFloats(read, 3, *size, context)) bounds.extents = glm::vec3(read[0], read[1], read[2]) * 0.5f;
-      else ok = false;
+      if (ReadFloats(read, 3, *size, context))
+        bounds.extents = glm::vec3(read[0], read[1], read[2]) * 0.5f;
+      else
+        ok = false;
     }
     if (extents) {
-      if (ReadFloats(read, 3, *extents, context)) bounds.extents = {read[0], read[1], read[2]};
-      else ok = false;
+      if (ReadFloats(read, 3, *extents, context))
+        bounds.extents = {read[0], read[1], read[2]};
+      else
+        ok = false;
     }
     if (ok) *static_cast<Bounds*>(value) = bounds;
     return ok;
@@ -758,9 +763,9 @@ class CallbacksCodec final : public FieldCodec {
     std::string text = "[";
     for (const Callback& callback : static_cast<const Callbacks*>(value)->items()) {
       if (text.size() > 1) text += ", ";
-      text += fmt::format("{{target: {}, operation: {}}}",
-                          detail::FormatObjectReference(callback.target.TryGet()),
-                          callback.operation);
+      text +=
+          fmt::format("{{target: {}, operation: {}}}",
+                      detail::FormatObjectReference(callback.target.TryGet()), callback.operation);
     }
     return text + "]";
   }

@@ -51,9 +51,6 @@ template <>
 std::optional<std::int64_t> ParseNumber<std::int64_t>(std::string_view text);
 template <>
 std::optional<std::uint32_t> ParseNumber<std::uint32_t>(std::string_view text);
-/// The shortest text that reads back as the same number.
-std::string FormatNumber(double value);
-std::string FormatNumber(float value);
 
 /// Reads a map's entries into the described fields of `root` (a Component* for components, the
 /// instance for records and data assets). An unknown key is an error naming the nearest field;
@@ -96,10 +93,10 @@ std::string TypeNameOf() {
 
 }  // namespace detail
 
-#define VANTORR_DECLARE_CODEC(M)            \
-  template <>                               \
-  struct FieldCodecFor<M> {                 \
-    static const FieldCodec& Get();         \
+#define VANTORR_DECLARE_CODEC(M)    \
+  template <>                       \
+  struct FieldCodecFor<M> {         \
+    static const FieldCodec& Get(); \
   }
 
 VANTORR_DECLARE_CODEC(bool);
@@ -166,9 +163,7 @@ struct FieldCodecFor<E, void> {
 template <typename M>
 class ListCodec final : public FieldCodec {
  public:
-  std::string TypeName() const override {
-    return "list<" + detail::CodecOf<M>().TypeName() + ">";
-  }
+  std::string TypeName() const override { return "list<" + detail::CodecOf<M>().TypeName() + ">"; }
   bool Read(void* value, const ContentNode& node, ReadContext& context) const override {
     if (!node.IsList()) {
       context.Error(node, fmt::format("expected a list, found {}", detail::NodeKindName(node)));
@@ -284,9 +279,9 @@ class DescribedCodec final : public FieldCodec {
 };
 
 template <typename R>
-concept DescribedRecord = std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
-                          !std::is_base_of_v<DataAsset, R> &&
-                          requires(Type<R>& type) { R::Describe(type); };
+concept DescribedRecord =
+    std::is_class_v<R> && !std::is_base_of_v<Component, R> && !std::is_base_of_v<DataAsset, R> &&
+    requires(Type<R>& type) { R::Describe(type); };
 
 template <typename R>
   requires DescribedRecord<R>
@@ -305,18 +300,19 @@ class ComponentRefCodec final : public FieldCodec {
   std::string TypeName() const override { return "ref<" + detail::TypeNameOf<T>() + ">"; }
   bool Read(void* value, const ContentNode& node, ReadContext& context) const override {
     auto* ref = static_cast<Ref<T>*>(value);
-    return detail::ReadObjectReference(node, context, ref, [ref](SceneObject* target) -> std::string {
-      if (!target) {
-        ref->Reset();
-        return {};
-      }
-      T* found = target->GetComponent<T>();
-      if (!found)
-        return fmt::format("{} has no {}: {}", target->name(), detail::TypeNameOf<T>(),
-                           detail::DescribeComponents(*target));
-      *ref = Ref<T>(found);
-      return {};
-    });
+    return detail::ReadObjectReference(
+        node, context, ref, [ref](SceneObject* target) -> std::string {
+          if (!target) {
+            ref->Reset();
+            return {};
+          }
+          T* found = target->GetComponent<T>();
+          if (!found)
+            return fmt::format("{} has no {}: {}", target->name(), detail::TypeNameOf<T>(),
+                               detail::DescribeComponents(*target));
+          *ref = Ref<T>(found);
+          return {};
+        });
   }
   void Copy(void* to, const void* from, const CopyContext& context) const override {
     auto& target = *static_cast<Ref<T>*>(to);

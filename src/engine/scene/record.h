@@ -41,6 +41,5 @@ struct RecordRegistrar {
 #define VANTORR_CONCAT(a, b) VANTORR_CONCAT_INNER(a, b)
 
 /// Registers a record under its own name; write it once, in the record's source file.
-#define REGISTER_RECORD(R)                                                                  \
-  static const ::engine::detail::RecordRegistrar<R> VANTORR_CONCAT(kRegisteredRecord_, \
-                                                                   __LINE__)(#R)
+#define REGISTER_RECORD(R) \
+  static const ::engine::detail::RecordRegistrar<R> VANTORR_CONCAT(kRegisteredRecord_, __LINE__)(#R)

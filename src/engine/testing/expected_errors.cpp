@@ -43,14 +43,17 @@ class ExpectationListener final : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override { Current() = State(); }
   void OnTestEnd(const testing::TestInfo&) override {
     for (const Expectation& expectation : Current().expected)
-      if (!expectation.met) ADD_FAILURE() << "expected an error log containing: " << expectation.text;
+      if (!expectation.met)
+        ADD_FAILURE() << "expected an error log containing: " << expectation.text;
     Current().expected.clear();
   }
 };
 
 }  // namespace
 
-void ExpectErrorLog(std::string text) { Current().expected.push_back(Expectation{std::move(text)}); }
+void ExpectErrorLog(std::string text) {
+  Current().expected.push_back(Expectation{std::move(text)});
+}
 
 void ExpectedErrors::Install() {
   log::AddSink([](log::Level level, std::string_view message) {

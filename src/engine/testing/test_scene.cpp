@@ -54,6 +54,8 @@ std::string AsSceneFile(std::string_view yaml) {
   std::optional<ContentNode> parsed = ContentParser::Parse(yaml, "test", error);
   if (!parsed) return std::string(yaml);  // the load reports the error
   if (parsed->IsMap() && parsed->Find("roots")) return std::string(yaml);
+  if (yaml.find('\n') == std::string_view::npos)
+    return parsed->IsList() ? "roots: " + std::string(yaml) : "roots: [" + std::string(yaml) + "]";
   std::string roots = parsed->IsList() ? std::string(yaml) : AsListOfOne(yaml);
   // "roots:" takes the line that the raw string's opening leaves empty.
   if (!roots.empty() && roots.front() == '\n') return "roots:" + roots;

@@ -21,8 +21,9 @@ const BadContent kBadContent[] = {
      "scenes/Bad.yaml:2: Lantern has no field 'brightnes'; did you mean 'brightness'?"},
     {"UnknownObjectKey", "  - name: A\n    positon: [0, 0, 0]",
      "scenes/Bad.yaml:3: an object has no 'positon'; did you mean 'position'?"},
-    {"UnknownPath", "  - name: A\n    components: [Lantern: {target: Lamp/Bulbb}]\n"
-                    "    children: [{name: Lamp, children: [{name: Bulb}]}]",
+    {"UnknownPath",
+     "  - name: A\n    components: [Lantern: {target: Lamp/Bulbb}]\n"
+     "    children: [{name: Lamp, children: [{name: Bulb}]}]",
      "scenes/Bad.yaml:3: no object 'Lamp/Bulbb' from A: Lamp has no child 'Bulbb'; did you mean "
      "'Bulb'?"},
     {"UnknownRoot", "  - {name: A, components: [Lantern: {target: /Be}]}\n  - {name: Bee}",
@@ -33,15 +34,18 @@ const BadContent kBadContent[] = {
      "scenes/Bad.yaml:2: unknown Pattern 'Blnk'; did you mean 'Blink'?"},
     {"UnknownDataAsset", "  - {name: A, components: [Lantern: {tuning: tuning/slw}]}",
      "scenes/Bad.yaml:2: no data asset 'tuning/slw'; did you mean 'tuning/slow'?"},
-    {"UnknownOperation", "  - {name: A, components: [Lantern: {onLit: [{target: ., operation: Lite}]}]}",
+    {"UnknownOperation",
+     "  - {name: A, components: [Lantern: {onLit: [{target: ., operation: Lite}]}]}",
      "scenes/Bad.yaml:2: A has no operation 'Lite'; did you mean 'Light'?"},
-    {"UnknownOverride", "  - name: A\n    template: Effects/Lamp\n    overrides: {Lantrn: {count: 1}}",
+    {"UnknownOverride",
+     "  - name: A\n    template: Effects/Lamp\n    overrides: {Lantrn: {count: 1}}",
      "scenes/Bad.yaml:4: Lamp has no component or child 'Lantrn'; did you mean 'Lantern'?"},
     {"SecondComponentOfATypeMissing",
      "  - name: A\n    template: Effects/Lamp\n    overrides:\n      \"Lantern[1]\": {count: 1}",
      "scenes/Bad.yaml:5: Lamp has 1 Lantern, so there is no Lantern[1]"},
     {"WrongComponentBehindAReference",
-     "  - name: A\n    components: [Lantern: {partner: Bulb}]\n    children: [{name: Bulb, components: [Recorder]}]",
+     "  - name: A\n    components: [Lantern: {partner: Bulb}]\n    children: [{name: Bulb, "
+     "components: [Recorder]}]",
      "scenes/Bad.yaml:3: Bulb has no Lantern: it has Recorder"},
     {"BadNumber", "  - {name: A, components: [Lantern: {brightness: 1.5x}]}",
      "scenes/Bad.yaml:2: '1.5x' is not a number"},
@@ -99,9 +103,10 @@ INSTANTIATE_TEST_SUITE_P(EachKind, ContentErrors, testing::ValuesIn(kBadContent)
                          });
 
 TEST_F(ContentErrors, ReportsEveryErrorOfAFileAndGoodContentStillLoads) {
-  EXPECT_FALSE(Build("Bad", "roots:\n"
-                            "  - {name: A, components: [Lanten]}\n"
-                            "  - {name: B, components: [Lantern: {count: x}]}\n"));
+  EXPECT_FALSE(Build("Bad",
+                     "roots:\n"
+                     "  - {name: A, components: [Lanten]}\n"
+                     "  - {name: B, components: [Lantern: {count: x}]}\n"));
   EXPECT_EQ(errors_.size(), 2u) << AllErrors();
 
   errors_.clear();

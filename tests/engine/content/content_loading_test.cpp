@@ -77,10 +77,10 @@ TEST(ContentLoading, CreationHandlersRunInFileOrderBeforeAnyEnableHandler) {
     - {name: Third, components: [Recorder: {enabled: false}]}
   )");
   scene.Build();
-  EXPECT_EQ(Recorder::Journal(),
-            (std::vector<std::string>{"Create First", "Create Inner", "Create Second",
-                                      "Create Third", "Enable First", "Enable Inner",
-                                      "Enable Second"}));
+  EXPECT_EQ(
+      Recorder::Journal(),
+      (std::vector<std::string>{"Create First", "Create Inner", "Create Second", "Create Third",
+                                "Enable First", "Enable Inner", "Enable Second"}));
   EXPECT_FALSE(scene["Third"].GetComponent<Recorder>()->enabled());
 }
 

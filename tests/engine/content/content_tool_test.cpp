@@ -59,11 +59,11 @@ TEST(ContentTool, UnusedListsConcreteComponentsThatNothingUsesOrAdds) {
 TEST(ContentTool, TypesShowFieldsWithTypesDefaultsAndNotes) {
   Output result = RunTool({"types"});
   EXPECT_EQ(result.status, 0);
-  for (const char* line : {"Lantern (component, from Component)\n", "  brightness: float = 1  # candela\n",
-                           "  pattern: Pattern = Steady\n", "  levels: list<int> = [1, 2]\n",
-                           "  steps: optional<list<int>> = null\n",
-                           "  halo: Halo = {size: 1, color: [1, 1, 1, 1]}\n", "  Light(int)\n",
-                           "Halo (record)\n", "Tuning (data asset)\n"})
+  for (const char* line :
+       {"Lantern (component, from Component)\n", "  brightness: float = 1  # candela\n",
+        "  pattern: Pattern = Steady\n", "  levels: list<int> = [1, 2]\n",
+        "  steps: optional<list<int>> = null\n", "  halo: Halo = {size: 1, color: [1, 1, 1, 1]}\n",
+        "  Light(int)\n", "Halo (record)\n", "Tuning (data asset)\n"})
     EXPECT_NE(result.out.find(line), std::string::npos) << line << " in\n" << result.out;
 }
 
