@@ -168,8 +168,10 @@ void UiCanvas::Build(UiDrawList& out) {
                        : std::atan2(across.y, std::abs(across.x) < 1e-6f ? 0.0f : across.x) *
                              kDegreesPerRadian;
       if (across.x < 0 && std::abs(across.y) < 1e-3f) quad.angle = 0;
-      quad.color = Color{piece.color.r * widget.color.r, piece.color.g * widget.color.g,
-                         piece.color.b * widget.color.b, alpha};
+      quad.color = piece.tinted
+                       ? Color{piece.color.r * widget.color.r, piece.color.g * widget.color.g,
+                               piece.color.b * widget.color.b, alpha}
+                       : Color{piece.color.r, piece.color.g, piece.color.b, alpha};
       quad.image = piece.image;
       quad.clip = clip;
       if (quad.clip.width <= 0 || quad.clip.height <= 0) continue;

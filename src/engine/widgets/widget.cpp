@@ -118,7 +118,7 @@ bool Widget::anchored() const {
 }
 
 const std::vector<WidgetQuad>& Widget::Mesh() {
-  if (meshDirty_ || builtWidth_ != width || builtHeight_ != height) {
+  if (meshDirty_ || builtWidth_ != width || builtHeight_ != height || MeshStale()) {
     mesh_.clear();
     BuildMesh(mesh_);
     meshDirty_ = false;

@@ -46,6 +46,7 @@ struct WidgetQuad {
   Rect uv{0, 0, 1, 1};
   Color color = Color::white;  ///< Multiplied by the widget's colour and final alpha.
   const UiImage* image = nullptr;
+  bool tinted = true;  ///< False: the widget's colour does not tint it (a text's outline).
 };
 
 class Widget : public Component, public TweenTarget {
@@ -99,6 +100,9 @@ class Widget : public Component, public TweenTarget {
  protected:
   /// Appends this widget's quads (local units); a plain widget has none.
   virtual void BuildMesh(std::vector<WidgetQuad>& out) {}
+  /// True when the quads must be rebuilt for a reason the widget cannot be told of (a label's
+  /// glyphs after the window changed size).
+  virtual bool MeshStale() const { return false; }
 
   void OnEnable() override;
   void OnDisable() override;
