@@ -12,6 +12,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
 namespace {

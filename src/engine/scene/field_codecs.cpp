@@ -121,7 +121,6 @@ std::optional<std::uint32_t> ParseNumber<std::uint32_t>(std::string_view text) {
   return ParseWhole<std::uint32_t>(text);
 }
 
-
 // --- helpers for messages ---------------------------------------------------------------------
 
 namespace detail {
@@ -196,6 +195,18 @@ bool ReadObjectReference(const ContentNode& node, ReadContext& context, const vo
     }
     SceneObject* root = context.Template(*path);
     if (!root) return false;
+    if (!root->isTemplate()) {
+      // The template refers to itself while it is being built: its components are not all there
+      // yet, so the reference is taken once the file is complete, by the root's path.
+      ContentNode rootPath = *path;
+      rootPath.scalar = "/" + root->name();
+      context.ResolveObject(rootPath, [accept = std::move(accept), field](SceneObject* target) {
+        std::string error = accept(target);
+        if (error.empty()) TemplateReferences::Note(field, target->id());
+        return error;
+      });
+      return true;
+    }
     std::string error = accept(root);
     if (!error.empty()) {
       context.Error(*path, std::move(error));

@@ -72,8 +72,9 @@ std::string DescribeComponents(const SceneObject& object);
 bool ReadObjectReference(const ContentNode& node, ReadContext& context, const void* field,
                          std::function<std::string(SceneObject* target)> accept);
 
-/// The reference fields that were authored as `{template: path}`. A template may refer to itself
-/// that way; copying re-points references into the copied tree, but such a one must keep the
+/// The reference fields that were authored as `{template: path}`, with the identity of the
+/// template root they name (also for a reference to one of its components). A template may refer to
+/// itself that way; copying re-points references into the copied tree, but such a one must keep the
 /// template. Entries hold the target's identity, which is never reused, so an entry left by a
 /// freed field cannot mislead a later field at the same address.
 class TemplateReferences {
@@ -319,8 +320,9 @@ class ComponentRefCodec final : public FieldCodec {
     const auto& source = *static_cast<const Ref<T>*>(from);
     T* pointed = source.TryGet();
     Component* component = pointed ? dynamic_cast<Component*>(pointed) : nullptr;
-    if (!component || detail::TemplateReferences::Is(from, source.id())) {
-      if (component) detail::TemplateReferences::Note(to, source.id());
+    // Template references are noted by the object that holds the component.
+    if (!component || detail::TemplateReferences::Is(from, component->object().id())) {
+      if (component) detail::TemplateReferences::Note(to, component->object().id());
       target = source;
       return;
     }

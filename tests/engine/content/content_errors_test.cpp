@@ -47,6 +47,9 @@ const BadContent kBadContent[] = {
      "  - name: A\n    components: [Lantern: {partner: Bulb}]\n    children: [{name: Bulb, "
      "components: [Recorder]}]",
      "scenes/Bad.yaml:3: Bulb has no Lantern: it has Recorder"},
+    {"InterfaceMissingBehindAReference",
+     "  - name: A\n    components: [Lantern: {control: Bulb}]\n    children: [{name: Bulb}]",
+     "scenes/Bad.yaml:3: Bulb has no Switchable: it has no components"},
     {"BadNumber", "  - {name: A, components: [Lantern: {brightness: 1.5x}]}",
      "scenes/Bad.yaml:2: '1.5x' is not a number"},
     {"FractionForAWholeNumber", "  - {name: A, components: [Lantern: {count: 1.5}]}",

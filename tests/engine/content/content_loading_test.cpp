@@ -11,7 +11,8 @@ constexpr const char* kLamp = R"(
 name: Lamp
 components:
   - Lantern: {brightness: 2, halo: {size: 2, color: [0.5, 0.5, 0.5, 1]}, target: Bulb,
-              origin: {template: Effects/Lamp}}
+              origin: {template: Effects/Lamp}, control: {template: Effects/Lamp}}
+  - Pump
 children: [{name: Bulb, position: [0, 1, 0], components: [Lantern: {target: ..}]}]
 )";
 
@@ -46,6 +47,22 @@ TEST(ContentLoading, InstanceOverridesOneFieldOfANestedRecordAndAddsItsOwnParts)
   EXPECT_EQ(original->FindChild("Bulb")->localPosition(), glm::vec3(0, 1, 0));
 }
 
+TEST(ContentLoading, AnOverrideReachesTheSecondComponentOfAType) {
+  TestScene scene(R"(
+    name: Pair
+    template: Effects/Twin
+    overrides:
+      "Lantern[1]": {count: 5, enabled: false}
+  )");
+  scene.AddTemplate("Effects/Twin", "name: Twin\ncomponents: [Lantern, Lantern]\n");
+  std::vector<Lantern*> lanterns = scene["Pair"].GetComponents<Lantern>();
+  ASSERT_EQ(lanterns.size(), 2u);
+  EXPECT_EQ(lanterns[0]->count, 0);
+  EXPECT_TRUE(lanterns[0]->enabled());
+  EXPECT_EQ(lanterns[1]->count, 5);
+  EXPECT_FALSE(lanterns[1]->enabled());
+}
+
 TEST(ContentLoading, ReferencesPointIntoEachCopyWhileTemplateReferencesStay) {
   TestScene scene(R"(
     - {name: A, template: Effects/Lamp}
@@ -63,6 +80,7 @@ TEST(ContentLoading, ReferencesPointIntoEachCopyWhileTemplateReferencesStay) {
     auto* lantern = lamp->GetComponent<Lantern>();
     EXPECT_EQ(lantern->target.TryGet(), lamp->FindChild("Bulb")) << lamp->name();
     EXPECT_EQ(lantern->origin.TryGet(), original) << lamp->name();
+    EXPECT_EQ(lantern->control.TryGet(), original->GetComponent<Pump>()) << lamp->name();
     // A path to the root is an ordinary reference, even where the root is a template's.
     EXPECT_EQ(lamp->FindChild("Bulb")->GetComponent<Lantern>()->target.TryGet(), lamp);
   }
@@ -132,6 +150,19 @@ TEST(ContentLoading, BoxesCurvesAndPosesReadAsAuthored) {
   EXPECT_EQ(zone.layer(), 5);
   EXPECT_EQ(zone.tag(), "Goal");
   EXPECT_FALSE(zone.activeSelf());
+}
+
+TEST(ContentLoading, AReferenceToAnInterfaceFindsTheComponentThatImplementsIt) {
+  TestScene scene(R"(
+    name: Station
+    components: [Lantern: {control: Engine, partner: Engine}]
+    children: [{name: Engine, components: [Recorder, Pump, Lantern]}]
+  )");
+  auto& lantern = *scene["Station"].GetComponent<Lantern>();
+  ASSERT_TRUE(lantern.control);
+  lantern.control->Toggle();
+  EXPECT_TRUE(scene["Station/Engine"].GetComponent<Pump>()->running);
+  EXPECT_EQ(lantern.partner.TryGet(), scene["Station/Engine"].GetComponent<Lantern>());
 }
 
 TEST(ContentLoading, CallbacksSendTheirOperationWithItsArgument) {

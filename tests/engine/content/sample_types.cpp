@@ -31,6 +31,7 @@ void Lantern::Describe(Type<Lantern>& type) {
       .Field("area", &Lantern::area)
       .Field("fade", &Lantern::fade)
       .Field("tuning", &Lantern::tuning)
+      .Field("control", &Lantern::control)
       .Operation("Light", &Lantern::Light);
 }
 REGISTER_COMPONENT(Lantern, Component);
@@ -42,6 +43,8 @@ std::vector<std::string>& Recorder::Journal() {
 void Recorder::OnCreate() { Journal().push_back("Create " + name()); }
 void Recorder::OnEnable() { Journal().push_back("Enable " + name()); }
 REGISTER_COMPONENT(Recorder, Component);
+
+REGISTER_COMPONENT(Pump, Component);
 
 REGISTER_COMPONENT(Spark, Component);
 ADDED_BY_CODE(Spark);

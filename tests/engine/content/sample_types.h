@@ -34,6 +34,19 @@ class Tuning : public DataAsset {
   static void Describe(Type<Tuning>& type);
 };
 
+/// An interface that components implement; references may be to one.
+class Switchable {
+ public:
+  virtual ~Switchable() = default;
+  virtual void Toggle() = 0;
+};
+
+class Pump : public Component, public Switchable {
+ public:
+  bool running = false;
+  void Toggle() override { running = !running; }
+};
+
 class Lantern : public Component {
  public:
   float brightness = 1;
@@ -52,6 +65,7 @@ class Lantern : public Component {
   Bounds area;
   Curve fade;
   Asset<Tuning> tuning;
+  Ref<Switchable> control;
 
   int lit = 0;
   void Light(int times) { lit += times; }

@@ -3,6 +3,7 @@
 // Collects the warnings and errors logged while it exists, so that a test can check that a
 // failure was reported, and with which object's path.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/expected_errors.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -79,6 +81,14 @@ class Worker : public Component {
       Note(name + " waited");
     } catch (const OperationCanceled&) {
       Note(name + " canceled");
+    }
+  }
+  Task<> Joins(Task<int>* shared, std::string name) {
+    try {
+      const int value = co_await *shared;
+      Note(name + "=" + std::to_string(value));
+    } catch (const std::logic_error&) {
+      Note(name + " refused");
     }
   }
   Task<> Abandons(CancellationToken token) { co_await Seconds(100, token); }
@@ -172,7 +182,19 @@ TEST_F(TaskTest, AnAwaitedTaskGivesItsResultAndItsErrorToTheAwaiter) {
   EXPECT_TRUE(log.lines().empty());  // the error was the awaiter's to handle
 }
 
+TEST_F(TaskTest, ATaskIsAwaitedByOneTaskAtATime) {
+  Task<int> shared = worker.After(
+      "shared", [] { return NextFrame(); }, 9);
+  Task<> first = worker.Joins(&shared, "first");
+  Task<> second = worker.Joins(&shared, "second");
+  world.Tick();
+
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"shared<@0", "second refused@0", "shared>@1", "first=9@1"}));
+}
+
 TEST_F(TaskTest, AFailureNobodyAwaitsIsLoggedWithTheOwnersPathButACancellationIsNot) {
+  engine::ExpectErrorLog("an async task failed with nobody awaiting it: engine failure");
   LogWatch log;
   CancellationSource source;
   worker.Fails(0.05);
