@@ -29,13 +29,21 @@ class UiImage {
   std::vector<std::uint8_t>& pixels() { return pixels_; }
   void Touch() { ++version_; }
   std::uint32_t version() const { return version_; }
+  /// Never shared by two images of one run, unlike an address.
+  std::uint64_t id() const { return id_; }
   /// Smooth (bilinear) or crisp sampling.
   bool smooth = true;
 
  private:
+  static std::uint64_t NextId() {
+    static std::uint64_t next = 1;
+    return next++;
+  }
+
   int width_;
   int height_;
   Format format_;
+  std::uint64_t id_;
   std::vector<std::uint8_t> pixels_;
   std::uint32_t version_ = 1;
 };
