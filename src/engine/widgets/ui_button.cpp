@@ -2,6 +2,7 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/widgets/ui_event_system.h"
+#include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/widget.h"
 
 namespace engine {
@@ -12,6 +13,9 @@ void UIButton::Describe(Type<UIButton>& type) {
       .Field("hoverColor", &UIButton::hoverColor)
       .Field("pressedColor", &UIButton::pressedColor)
       .Field("disabledColor", &UIButton::disabledColor)
+      .Field("hoverSprite", &UIButton::hoverSprite, "sprite when hovered or focused")
+      .Field("pressedSprite", &UIButton::pressedSprite)
+      .Field("disabledSprite", &UIButton::disabledSprite)
       .Field("isEnabled", &UIButton::isEnabled, "false: takes no input, shown disabled")
       .Field("onClick", &UIButton::onClick, "called when clicked")
       .Operation("OnHover", &UIButton::OnHover)
@@ -86,6 +90,18 @@ void UIButton::Tint() {
   }
   tint.a = widget->color.a;
   widget->SetColor(tint);
+  if (auto* sprite = dynamic_cast<UISprite*>(widget)) {
+    if (normalSprite_.empty()) normalSprite_ = sprite->sprite;
+    const std::string* shown = &normalSprite_;
+    if (!isEnabled && !disabledSprite.empty()) {
+      shown = &disabledSprite;
+    } else if (isEnabled && state_ == ButtonState::Hover && !hoverSprite.empty()) {
+      shown = &hoverSprite;
+    } else if (isEnabled && state_ == ButtonState::Pressed && !pressedSprite.empty()) {
+      shown = &pressedSprite;
+    }
+    sprite->SetSprite(*shown);
+  }
 }
 
 }  // namespace engine

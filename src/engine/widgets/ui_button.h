@@ -1,9 +1,12 @@
 #pragma once
 
 // A `UIButton` answers the pointer, keys and pads: it shows its state (normal, hover, pressed,
-// disabled) by tinting a widget, and when clicked it calls its click list. A disabled button
+// disabled) by tinting a widget and, on a sprite, by swapping its picture (a focus ring that
+// does not rely on colour alone), and when clicked it calls its click list. A disabled button
 // takes no input and is skipped by key navigation. The tint keeps the widget's alpha, so fades
 // and tints do not fight.
+
+#include <string>
 
 #include "engine/math/color.h"
 #include "engine/scene/callbacks.h"
@@ -24,6 +27,10 @@ class UIButton : public Component {
   Color hoverColor{0.85f, 0.92f, 1.0f, 1.0f};
   Color pressedColor{0.7f, 0.8f, 0.9f, 1.0f};
   Color disabledColor{0.5f, 0.5f, 0.5f, 1.0f};
+  /// Sprites the tinted widget shows in each state, when it is a sprite; empty: the normal one.
+  std::string hoverSprite;
+  std::string pressedSprite;
+  std::string disabledSprite;
   bool isEnabled = true;
   Callbacks onClick;
 
@@ -51,6 +58,7 @@ class UIButton : public Component {
   void Tint();
 
   ButtonState state_ = ButtonState::Normal;
+  std::string normalSprite_;  // the sprite as authored, taken at the first tint
   bool hovered_ = false;
 };
 

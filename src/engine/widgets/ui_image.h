@@ -43,7 +43,7 @@ class UiImage {
   int width_;
   int height_;
   Format format_;
-  std::uint64_t id_;
+  std::uint64_t id_ = NextId();
   std::vector<std::uint8_t> pixels_;
   std::uint32_t version_ = 1;
 };
