@@ -11,6 +11,20 @@ void TweenAlpha::Describe(Type<TweenAlpha>& type) {
 }
 REGISTER_COMPONENT(TweenAlpha, Tweener);
 
+TweenAlpha& TweenAlpha::Begin(SceneObject& object, float seconds, float to) {
+  TweenAlpha* tween = object.GetComponent<TweenAlpha>();
+  if (!tween) tween = &object.AddComponent<TweenAlpha>();
+  const TweenTarget* target = object.GetComponent<TweenTarget>();
+  tween->from = target ? target->tweenAlpha() : to;
+  tween->to = to;
+  tween->duration = seconds;
+  tween->style = TweenStyle::Once;
+  tween->SetOnFinished(nullptr, {});
+  tween->ResetToBeginning();
+  tween->PlayForward();
+  return *tween;
+}
+
 void TweenAlpha::Apply(float eased) {
   if (TweenTarget* target = object().GetComponent<TweenTarget>())
     target->SetTweenAlpha(from + (to - from) * eased);

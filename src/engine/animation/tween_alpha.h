@@ -11,6 +11,10 @@ class TweenAlpha : public Tweener {
   float from = 1;
   float to = 1;
 
+  /// Fades `object` from its present alpha to `to` over `seconds`, with its first alpha tweener
+  /// (added when it has none). A running fade is replaced, finished callbacks and all.
+  static TweenAlpha& Begin(SceneObject& object, float seconds, float to);
+
   static void Describe(Type<TweenAlpha>& type);
 
  protected:

@@ -19,6 +19,7 @@ TweenColor& TweenColor::Begin(SceneObject& object, float seconds, Color to) {
   tween->to = to;
   tween->duration = seconds;
   tween->style = TweenStyle::Once;
+  tween->SetOnFinished(nullptr, {});
   tween->ResetToBeginning();
   tween->PlayForward();
   return *tween;

@@ -15,7 +15,7 @@ class TweenColor : public Tweener {
   Color to = Color::white;
 
   /// Plays `object`'s first colour tweener (added when it has none) from the present colour to
-  /// `to` over `seconds`, from its start.
+  /// `to` over `seconds`, from its start. A running one is replaced, finished callbacks and all.
   static TweenColor& Begin(SceneObject& object, float seconds, Color to);
 
   static void Describe(Type<TweenColor>& type);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
@@ -117,6 +118,17 @@ glm::vec2 UiCanvas::FromView(const UIRoot& root, const SceneObject& object, glm:
   const glm::vec3 world = root.object().TransformPoint({units.x, units.y, 0});
   const glm::vec3 local = object.InverseTransformPoint(world);
   return {local.x, local.y};
+}
+
+SceneObject& UiCanvas::AddChild(SceneObject& parent, const SceneObject* original) {
+  World& world = World::Get();
+  SceneObject& child =
+      original ? world.Instantiate(*original, &parent) : world.CreateObject("Widget", &parent);
+  child.SetLocalPosition(glm::vec3(0));
+  child.SetLocalRotation(glm::quat(1, 0, 0, 0));
+  child.SetLocalScale(glm::vec3(1));
+  child.SetLayer(parent.layer());
+  return child;
 }
 
 void UiCanvas::Collect(std::vector<Entry>& out, bool visibleOnly) {

@@ -42,6 +42,10 @@ class UiCanvas {
   /// From view pixels to an object's local space (on its plane z = 0).
   static glm::vec2 FromView(const UIRoot& root, const SceneObject& object, glm::vec2 pixels);
 
+  /// A new child of `parent` (a copy of `original`, or an empty object) at the parent's origin:
+  /// local position 0, no turn, scale 1, and the parent's layer.
+  static SceneObject& AddChild(SceneObject& parent, const SceneObject* original = nullptr);
+
   /// Roots register while enabled.
   static void AddRoot(UIRoot& root);
   static void RemoveRoot(UIRoot& root);

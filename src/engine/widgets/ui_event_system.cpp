@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_collider.h"
+#include "engine/widgets/ui_input.h"
 #include "engine/widgets/ui_key_navigation.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
@@ -327,8 +328,11 @@ void UiEventSystem::ReadKeys() {
     const bool pad = Code(key) >= Code(KeyCode::JoystickButton0);
     return (pad ? settings.controller : settings.keyboard) && input.GetKeyDown(key);
   };
-  const float x = input.GetAxis(settings.horizontalAxis);
-  const float y = input.GetAxis(settings.verticalAxis);
+  // Letters are text while a field takes it, not directions.
+  const UIInput* field = selected() ? selected()->GetComponent<UIInput>() : nullptr;
+  const bool typing = field && field->editing();
+  const float x = typing ? 0.0f : input.GetAxis(settings.horizontalAxis);
+  const float y = typing ? 0.0f : input.GetAxis(settings.verticalAxis);
   glm::ivec2 direction{0};
   if (std::abs(x) >= settings.navigationThreshold && std::abs(x) >= std::abs(y))
     direction.x = x > 0 ? 1 : -1;

@@ -210,3 +210,30 @@ TEST(Tweener, AColourTweenStartsFromThePresentColourAndRunsBackToIt) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Tweener, ANewFadeFromThePresentAlphaReplacesARunningOneAndItsCallback) {
+  TestScene scene(R"(
+    name: Box
+    components: [Swatch: {}]
+  )");
+  scene.RunTicks(1);
+  int first = 0;
+  int second = 0;
+  TweenAlpha::Begin(scene["Box"], 1, 0).SetOnFinished(nullptr, [&] { ++first; });
+  scene.RunSeconds(0.5f);
+  const float halfway = scene["Box"].GetComponent<Swatch>()->color.a;
+  EXPECT_NEAR(halfway, 0.5f, 0.05f);
+  TweenAlpha& back = TweenAlpha::Begin(scene["Box"], 0.25f, 1);
+  back.SetOnFinished(nullptr, [&] { ++second; });
+  EXPECT_EQ(back.from, halfway);
+  scene.RunSeconds(1);
+  EXPECT_EQ(scene["Box"].GetComponent<Swatch>()->color.a, 1.0f);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
+}  // namespace
+}  // namespace engine

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/widgets/ui_event_system.h"
+#include "engine/widgets/ui_input.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_popup_list.h"
 #include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_sprite.h"
@@ -113,6 +115,49 @@ TEST(UiControls, APointerSetsASliderAndAPopupListOpensAndPicks) {
   devices.Click({0, -120 - 100});
   EXPECT_FALSE(popup.isOpen());
   EXPECT_EQ(popup.value(), "High");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(UiControls, ATextFieldTakesTypingWithoutMovingTheFocusAndSubmits) {
+  TestScene scene(R"(
+    - name: UI
+      components: [UIRoot: {}]
+      children:
+        - name: Name
+          components:
+            - UILabel: {width: 300, height: 40}
+            - UiCollider: {}
+            - UIInput: {label: ., characterLimit: 6}
+            - UIKeyNavigation: {startsSelected: true}
+        - name: Below
+          position: [0, -100, 0]
+          components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {}]
+  )");
+  TestDevices devices(scene);
+  auto& field = *scene["UI/Name"].GetComponent<UIInput>();
+  std::string submitted;
+  field.OnSubmitted.Add([&](const std::string& text) { submitted = text; });
+  scene.RunTicks(1);
+  ASSERT_TRUE(field.editing());
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", "Åsa sd");
+  devices.input().Queue(typed);
+  devices.Key(SDLK_s, true);  // the same keys as letters also read as a direction
+  scene.RunTicks(1);
+  devices.Key(SDLK_s, false);
+  scene.RunTicks(1);
+  EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/Name"]);
+  devices.Tap(SDLK_BACKSPACE);
+  EXPECT_EQ(field.value(), "Åsa s");
+  EXPECT_EQ(scene["UI/Name"].GetComponent<UILabel>()->text(), "Åsa s");
+  devices.Tap(SDLK_RETURN);
+  EXPECT_EQ(submitted, "Åsa s");
 }
 
 }  // namespace
