@@ -29,10 +29,9 @@ void Tweener::PlayReverse() { Play(false); }
 
 void Tweener::Play(bool forward) {
   direction_ = forward ? TweenDirection::Forward : TweenDirection::Reverse;
-  if (factor_ == 0.0f) {
-    delayArmed_ = true;
-    delayed_ = 0;
-  }
+  // The delay belongs to a play from the start; one from anywhere else goes at once.
+  delayArmed_ = factor_ == 0.0f;
+  delayed_ = 0;
   Apply(ApplyEase(ease, factor_));
   SetEnabled(true);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+#include "engine/content/code_added_types.h"
 #include "engine/scene/field_codec.h"
 
 #include "engine/scene/component.h"
@@ -39,6 +40,7 @@ class ValueTweenRunner final : public Component {
   void Update() override;
 };
 REGISTER_COMPONENT(ValueTweenRunner, Component);
+ADDED_BY_CODE(ValueTweenRunner);
 
 namespace {
 Ref<ValueTweenRunner>& Instance() {

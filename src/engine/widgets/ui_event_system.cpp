@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/content/code_added_types.h"
 #include "engine/input/input.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
@@ -35,6 +36,7 @@ glm::vec2 CentreInView(const UiCanvas::Entry& entry) {
 }  // namespace
 
 REGISTER_COMPONENT(UiEventSystem, Component);
+ADDED_BY_CODE(UiEventSystem);
 
 UiEventSystem& UiEventSystem::Get() {
   Ref<UiEventSystem>& instance = Instance();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/code_added_types.h"
 #include "engine/input/key_code.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/world.h"
@@ -32,6 +33,7 @@ class PopupEntry final : public Component {
 }  // namespace
 
 REGISTER_COMPONENT(PopupEntry, Component);
+ADDED_BY_CODE(PopupEntry);
 
 void UIPopupList::Describe(Type<UIPopupList>& type) {
   type.Field("items", &UIPopupList::items, "the choices, in order")

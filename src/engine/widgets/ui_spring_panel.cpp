@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/code_added_types.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/ui_panel.h"
@@ -18,6 +19,7 @@ void UISpringPanel::Describe(Type<UISpringPanel>& type) {
       .Field("onFinished", &UISpringPanel::onFinished, "called once on arrival");
 }
 REGISTER_COMPONENT(UISpringPanel, Component);
+ADDED_BY_CODE(UISpringPanel);
 
 UISpringPanel& UISpringPanel::Begin(SceneObject& object, glm::vec3 position, float strength) {
   UISpringPanel* spring = object.GetComponent<UISpringPanel>();
