@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/content/content_library.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
@@ -24,8 +25,9 @@
 namespace {
 
 constexpr std::size_t kLogFileBytes = 1 << 20;
+constexpr const char* kAudioItems = "audio/items";
 // How long the loop sleeps at a time while the game waits for focus; an event wakes it sooner.
-constexpr int kIdleWaitMilliseconds = 100;
+constexpr int kIdleWaitMilliseconds = 50;
 // The panel colour, shown until something else is drawn.
 constexpr float kClearColour[] = {0x00 / 255.0f, 0x0F / 255.0f, 0x21 / 255.0f, 1.0f};
 
@@ -59,7 +61,8 @@ std::optional<glm::ivec2> ParseSize(std::string_view text) {
 
 // Installs the content library as the world's scene provider and asks for build index 0; false
 // when there is no scene to load.
-bool LoadFirstScene(engine::World& world) {
+bool LoadFirstScene(engine::World& world, engine::ContentLibrary& library) {
+  world.SetSceneProvider(&library);
   if (world.buildList().empty()) {
     engine::log::Error("There is no scene to start with");
     return false;
@@ -86,7 +89,9 @@ void ClearPicture(glm::ivec2 size) {
 }
 
 void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pump) {
-  engine::TickClock clock(Seconds());
+  const double started = Seconds();
+  const std::int64_t firstTick = world.clock().ticks;
+  engine::TickClock clock(started);
   while (!world.quitRequested()) {
     pump.Pump();
     if (world.quitRequested()) break;
@@ -102,12 +107,16 @@ void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pu
     }
     ClearPicture(window.drawableSize());
     window.SwapBuffers();
-    // Without vsync the swap returns at once: wait for the next tick rather than spin.
-    if (!window.vsync() || due == 0) {
+    // Without vsync the swap returns at once: wait for the next tick rather than spin. With it,
+    // the swap waits for the display, which may show more pictures than there are ticks.
+    if (!window.vsync()) {
       const double wait = clock.untilNextTick();
       if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }
+  const double seconds = Seconds() - started;
+  engine::log::Info("Ran {} ticks in {:.3f} s of real time", world.clock().ticks - firstTick,
+                    seconds);
 }
 
 }  // namespace
@@ -149,20 +158,25 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions, error);
   if (!window) {
+    // One sentence for the player on the terminal; the file keeps it too, without repeating it
+    // on the terminal as a logged error would.
     std::fprintf(stderr, "%s\n", error.c_str());
-    engine::log::Error("{}", error);
+    engine::log::Info("Start-up failed: {}", error);
     return 1;
   }
 
   int status = 0;
   {
+    engine::ContentLibrary library;
     engine::World world;
     engine::EventPump pump(world, window.get());
     engine::Input input(world);
     engine::Audio audio(world);
-    const std::filesystem::path items = engine::ContentFolder() / "data" / "audio" / "items.yaml";
-    if (std::filesystem::exists(items)) audio.LoadItems(items);
-    if (LoadFirstScene(world)) {
+    // Categories exist before any scene's handlers run.
+    if (engine::Asset<engine::AudioItemTable> items =
+            engine::Assets::Load<engine::AudioItemTable>(kAudioItems))
+      audio.Load(*items);
+    if (LoadFirstScene(world, library)) {
       RunLoop(world, *window, pump);
     } else {
       status = 1;

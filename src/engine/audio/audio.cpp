@@ -1,9 +1,8 @@
 #include "engine/audio/audio.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -80,7 +79,6 @@ struct Audio::State {
     Fader stop;
     bool halted = false;  // paused: time stands still
     bool stopping = false;
-    bool fresh = true;  // played this tick: its time starts with the next
     bool ended = false;
     AudioDevice::Source source = 0;
     bool onDevice = false;
@@ -89,10 +87,9 @@ struct Audio::State {
   Output output = Output::Default;
   std::unique_ptr<AudioDevice> device;
   int retryIn = 0;
+  bool lostDevice = false;
   std::vector<Category> categories;
   std::map<std::string, AudioItem, std::less<>> items;
-  std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;  // by item name
-  std::filesystem::path soundFolder = "content/sounds";
   std::vector<Voice> voices;  // in start order
   std::uint64_t nextId = 1;
   std::uint64_t music = 0;
@@ -137,8 +134,8 @@ struct Audio::State {
     voice.source = 0;
   }
   void StopVoice(Voice& voice, float fadeSeconds) {
-    // A paused sound is silent already, and ends at once.
-    if (fadeSeconds <= 0 || voice.halted) {
+    // A paused sound, or one still waiting for its delay, is silent already, and ends at once.
+    if (fadeSeconds <= 0 || voice.halted || voice.delay > 0) {
       End(voice);
       return;
     }
@@ -158,15 +155,6 @@ struct Audio::State {
     voice.halted = false;
     voice.pause.To(1, fadeSeconds);
   }
-
-  std::shared_ptr<AudioClip> ClipOf(const AudioItem& item) {
-    if (auto found = clips.find(item.name); found != clips.end()) return found->second;
-    std::string error;
-    std::shared_ptr<AudioClip> clip = AudioClip::Load(soundFolder / (item.clip + ".ogg"), error);
-    if (!clip) log::Error("Audio item \"{}\": {}", item.name, error);
-    clips.emplace(item.name, clip);  // a failure is remembered, and logged once
-    return clip;
-  }
 };
 
 Audio::Audio(World& world, Output output) : world_(world), state_(std::make_unique<State>()) {
@@ -174,6 +162,8 @@ Audio::Audio(World& world, Output output) : world_(world), state_(std::make_uniq
   state_->output = output;
   state_->categories.push_back({kRootCategory});
   if (output == Output::Default) {
+    // OpenAL reports its own failures on the terminal, which shows only the game's errors.
+    ::setenv("ALSOFT_LOGLEVEL", "0", 0);
     state_->device = AudioDevice::OpenDefault();
     if (!state_->device) log::Warning("No sound device: the game plays silent");
   } else if (output == Output::Loopback) {
@@ -215,60 +205,40 @@ void Audio::AddItem(AudioItem item) {
                  item.category, kRootCategory);
     item.category = kRootCategory;
   }
-  state_->clips.erase(item.name);
+  if (!item.clip) log::Warning("Audio item \"{}\" has no clip and plays nothing", item.name);
   std::string name = item.name;
   state_->items.insert_or_assign(std::move(name), std::move(item));
-}
-
-void Audio::SetClip(std::string_view item, std::shared_ptr<AudioClip> clip) {
-  state_->clips.insert_or_assign(std::string(item), std::move(clip));
 }
 
 bool Audio::HasItem(std::string_view name) const { return state_->items.contains(name); }
 
 bool Audio::HasCategory(std::string_view name) const { return state_->FindCategory(name) >= 0; }
 
-bool Audio::LoadItems(const std::filesystem::path& file) {
-  state_->soundFolder = file.parent_path().parent_path().parent_path() / "sounds";
-  try {
-    const YAML::Node root = YAML::LoadFile(file.string());
-    // Parents may come after their children in the file, so look until nothing more is added.
-    std::vector<std::pair<std::string, std::string>> pending;
-    for (const auto& entry : root["categories"])
-      pending.emplace_back(entry.first.as<std::string>(), entry.second.as<std::string>());
-    for (bool added = true; added && !pending.empty();) {
-      added = false;
-      std::erase_if(pending, [&](const auto& category) {
-        if (!HasCategory(category.second)) return false;
-        added = AddCategory(category.first, category.second) || added;
-        return true;
-      });
-    }
-    for (const auto& [name, parent] : pending)
-      log::Error("{}: category \"{}\" has no parent \"{}\"", file.string(), name, parent);
-    for (const auto& entry : root["items"]) {
-      AudioItem item;
-      item.name = entry.first.as<std::string>();
-      const YAML::Node& fields = entry.second;
-      item.clip = fields["clip"].as<std::string>();
-      item.category = fields["category"].as<std::string>(kRootCategory);
-      item.volume = fields["volume"].as<float>(1.0f);
-      item.pitch = fields["pitch"].as<float>(1.0f);
-      item.loop = fields["loop"].as<bool>(false);
-      item.spatial = fields["spatial"].as<bool>(false);
-      AddItem(std::move(item));
-    }
-    return pending.empty();
-  } catch (const YAML::Exception& e) {
-    log::Error("{}:{}: {}", file.string(), e.mark.line + 1, e.msg);
-    return false;
+bool Audio::Load(const AudioItemTable& table) {
+  // Parents may come after their children in the table, so look until nothing more is added.
+  std::vector<const AudioCategory*> pending;
+  for (const AudioCategory& category : table.categories) pending.push_back(&category);
+  for (bool added = true; added && !pending.empty();) {
+    added = false;
+    std::erase_if(pending, [&](const AudioCategory* category) {
+      if (!HasCategory(category->parent)) return false;
+      if (!AddCategory(category->name, category->parent))
+        log::Warning("Audio category \"{}\" comes twice", category->name);
+      added = true;
+      return true;
+    });
   }
+  for (const AudioCategory* category : pending)
+    log::Error("{}: audio category \"{}\" has no parent \"{}\"", table.path(), category->name,
+               category->parent);
+  for (const AudioItem& item : table.items) AddItem(item);
+  return pending.empty();
 }
 
 double Audio::ClipLength(std::string_view name) {
   auto item = state_->items.find(name);
   if (item == state_->items.end()) return 0;
-  std::shared_ptr<AudioClip> clip = state_->ClipOf(item->second);
+  const Asset<AudioClip>& clip = item->second.clip;
   return clip ? clip->seconds() : 0;
 }
 
@@ -282,12 +252,11 @@ SoundHandle Audio::Play(std::string_view name, const PlayOptions& options) {
     return {};
   }
   const AudioItem& item = found->second;
-  std::shared_ptr<AudioClip> clip = state_->ClipOf(item);
-  if (!clip) return {};
+  if (!item.clip) return {};
   State::Voice voice;
   voice.id = state_->nextId++;
   voice.item = &item;
-  voice.clip = std::move(clip);
+  voice.clip = item.clip.shared();
   voice.category = state_->FindCategory(item.category);
   voice.volume = options.volume;
   voice.pitch = item.pitch;
@@ -476,9 +445,7 @@ void Audio::Tick() {
       continue;
     }
     if (SceneObject* object = voice.attached.TryGet()) voice.at = object->position();
-    const bool fresh = voice.fresh;
-    voice.fresh = false;
-    if (voice.halted || fresh) continue;
+    if (voice.halted) continue;
     if (voice.delay > 0) {
       voice.delay -= kTick;
       continue;
@@ -506,14 +473,21 @@ void Audio::Tick() {
       voice.onDevice = false;
     }
     s.device.reset();
+    s.lostDevice = s.output == Output::Default;
     s.retryIn = kDeviceRetryTicks;
   }
-  if (!s.device && s.output == Output::Default && --s.retryIn <= 0) {
+  // Only a device that went away is looked for again: a machine without one stays quiet, and
+  // its sound system is not asked (and does not complain) every few seconds.
+  if (!s.device && s.lostDevice && --s.retryIn <= 0) {
     s.retryIn = kDeviceRetryTicks;
     s.device = AudioDevice::OpenDefault();
-    if (s.device) log::Info("A sound device is back");
+    if (s.device) {
+      log::Info("A sound device is back");
+      s.lostDevice = false;
+    }
   }
   if (!s.device) return;
+  s.device->Service();
   s.device->SetListener(s.listenerPosition, s.listenerRotation);
   for (State::Voice& voice : s.voices) {
     if (!voice.onDevice) {

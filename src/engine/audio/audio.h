@@ -2,11 +2,7 @@
 
 // `Audio` plays the game's sounds. A sound is played by the name of an audio item (a clip, a
 // category, a volume, a pitch, whether it loops and whether it sits in the world), authored in
-// content/data/audio/items.yaml together with the categories, which nest:
-//
-//   categories: {IngameAudio: Master, Effects: IngameAudio, Music: Master}   # name: parent
-//   items:
-//     Cannon: {clip: weapons/cannon, category: Effects, volume: 0.8, spatial: true}
+// the audio item table (audio_item_table.h) together with the categories, which nest.
 //
 // Everything a level script can observe is counted in ticks: a sound's position, its end, fades
 // (real time, so they run at time scale 0 too). It is the same with no sound device and when
@@ -17,7 +13,6 @@
 // holds the sounds then playing in the category and its sub-categories; stopping also ends
 // paused ones. Pause-all is a layer of its own: resuming it leaves paused categories paused.
 
-#include <filesystem>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -26,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_item_table.h"
 #include "engine/audio/sound_handle.h"
 #include "engine/scene/ref.h"
 
@@ -35,16 +31,6 @@ class AudioClip;
 class AudioDevice;
 class SceneObject;
 class World;
-
-struct AudioItem {
-  std::string name;
-  std::string clip;  ///< Path under content/sounds, without ".ogg".
-  std::string category;
-  float volume = 1;
-  float pitch = 1;
-  bool loop = false;
-  bool spatial = false;  ///< Heard from where it plays, rather than at the listener.
-};
 
 struct PlayOptions {
   float volume = 1;     ///< Times the item's.
@@ -80,13 +66,13 @@ class Audio {
   static bool Exists();
 
   // --- items and categories -------------------------------------------------------------------
-  /// Reads categories and items from a YAML file; false (logged) when it cannot.
-  bool LoadItems(const std::filesystem::path& file);
+  /// Takes the categories and items of a table; false (logged) when a category's parent is
+  /// missing.
+  bool Load(const AudioItemTable& table);
   /// A category under `parent` (the root when empty); the parent must exist.
   bool AddCategory(std::string_view name, std::string_view parent = {});
+  /// Adds an item, or replaces the one of that name.
   void AddItem(AudioItem item);
-  /// A clip for an item, in place of its file (tones made in code, tests).
-  void SetClip(std::string_view item, std::shared_ptr<AudioClip> clip);
   bool HasItem(std::string_view name) const;
   bool HasCategory(std::string_view name) const;
   /// The clip's length in seconds; 0 for an unknown item or a clip that cannot be read.

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/asset.h"
+
 namespace engine {
 
 namespace {
@@ -13,9 +15,18 @@ constexpr int kLittleEndian = 0;
 constexpr int kSixteenBit = 2;
 constexpr int kSigned = 1;
 
+[[maybe_unused]] const bool kLoaderRegistered = [] {
+  Assets::RegisterLoader<AudioClip>("sounds", {".ogg"},
+                                    [](const std::filesystem::path& file, std::string& error) {
+                                      return AudioClip::Load(file, error);
+                                    });
+  return true;
+}();
+
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string& error,
+                                           double streamAboveSeconds) {
   OggVorbis_File vorbis;
   if (ov_fopen(file.c_str(), &vorbis) != 0) {
     error = fmt::format("{}: not a readable Ogg Vorbis file", file.string());
@@ -31,6 +42,13 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
     return nullptr;
   }
   const ogg_int64_t total = ov_pcm_total(&vorbis, -1);
+  if (total > 0 && double(total) / clip->sampleRate_ > streamAboveSeconds) {
+    ov_clear(&vorbis);
+    clip->streamed_ = true;
+    clip->file_ = file;
+    clip->frames_ = static_cast<std::size_t>(total);
+    return clip;
+  }
   if (total > 0) clip->samples_.reserve(static_cast<std::size_t>(total) * clip->channels_);
   std::vector<char> chunk(kChunkBytes);
   int section = 0;
@@ -47,6 +65,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
     clip->samples_.insert(clip->samples_.end(), samples, samples + read / 2);
   }
   ov_clear(&vorbis);
+  clip->frames_ = clip->samples_.size() / static_cast<std::size_t>(clip->channels_);
   return clip;
 }
 
@@ -55,6 +74,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<std::int16_t> samp
   auto clip = std::make_shared<AudioClip>();
   clip->samples_ = std::move(samples);
   clip->channels_ = channels;
+  clip->frames_ = clip->samples_.size() / static_cast<std::size_t>(channels);
   clip->sampleRate_ = sampleRate;
   return clip;
 }

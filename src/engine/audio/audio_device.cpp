@@ -5,17 +5,38 @@
 #include <AL/alext.h>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_stream.h"
 #include "engine/storage/log.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define VANTORR_LSAN 1
+#endif
+#endif
 
 namespace engine {
 
 namespace {
 
+// ALSA's configuration, read when OpenAL looks for a card, is never freed; the leak checker of
+// development builds looks away while it is read.
+struct DriverAllocations {
+#ifdef VANTORR_LSAN
+  DriverAllocations() { __lsan_disable(); }
+  ~DriverAllocations() { __lsan_enable(); }
+#endif
+};
+
 ALCdevice* Device(void* device) { return static_cast<ALCdevice*>(device); }
+
+// A quarter of a second per buffer: four of them ride out a picture that takes a second.
+constexpr int kStreamBufferFrames = 12000;
 
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+  [[maybe_unused]] const DriverAllocations driver;
   std::unique_ptr<AudioDevice> device(new AudioDevice());
   device->device_ = alcOpenDevice(nullptr);
   if (!device->device_) return nullptr;
@@ -52,6 +73,7 @@ bool AudioDevice::MakeContext(const int* attributes) {
 
 AudioDevice::~AudioDevice() {
   if (context_) {
+    while (!streams_.empty()) Stop(streams_.begin()->first);
     for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(context_));
@@ -91,6 +113,7 @@ unsigned AudioDevice::BufferOf(const AudioClip& clip) {
 }
 
 AudioDevice::Source AudioDevice::Start(const AudioClip& clip, bool loop, double offsetSeconds) {
+  if (clip.streamed()) return StartStream(clip, loop, offsetSeconds);
   const unsigned buffer = BufferOf(clip);
   if (!buffer) return 0;
   ALuint source = 0;
@@ -104,10 +127,64 @@ AudioDevice::Source AudioDevice::Start(const AudioClip& clip, bool loop, double 
   return source;
 }
 
+AudioDevice::Source AudioDevice::StartStream(const AudioClip& clip, bool loop,
+                                             double offsetSeconds) {
+  Stream stream;
+  stream.decoder = AudioStream::Open(clip.file());
+  if (!stream.decoder) return 0;
+  stream.decoder->Seek(offsetSeconds);
+  stream.loop = loop;
+  ALuint source = 0;
+  alGetError();
+  alGenSources(1, &source);
+  if (alGetError() != AL_NO_ERROR) return 0;
+  alGenBuffers(kStreamBuffers, stream.buffers.data());
+  for (unsigned buffer : stream.buffers)
+    if (Refill(stream, buffer)) alSourceQueueBuffers(source, 1, &buffer);
+  alSourcePlay(source);
+  streams_.emplace(source, std::move(stream));
+  return source;
+}
+
+bool AudioDevice::Refill(Stream& stream, unsigned buffer) {
+  if (stream.finished) return false;
+  const int channels = stream.decoder->channels();
+  scratch_.resize(static_cast<std::size_t>(kStreamBufferFrames) * channels);
+  const std::size_t frames = stream.decoder->Read(scratch_, stream.loop);
+  if (frames < static_cast<std::size_t>(kStreamBufferFrames)) stream.finished = true;
+  if (frames == 0) return false;
+  alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, scratch_.data(),
+               static_cast<ALsizei>(frames * channels * sizeof(std::int16_t)),
+               stream.decoder->sampleRate());
+  return true;
+}
+
+void AudioDevice::Service() {
+  for (auto& [source, stream] : streams_) {
+    ALint processed = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+    for (ALint i = 0; i < processed; ++i) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(source, 1, &buffer);
+      if (Refill(stream, buffer)) alSourceQueueBuffers(source, 1, &buffer);
+    }
+    // A source that ran dry (a long stall) stops; it goes on once it has buffers again.
+    ALint state = 0;
+    ALint queued = 0;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0) alSourcePlay(source);
+  }
+}
+
 void AudioDevice::Stop(Source source) {
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, 0);
   alDeleteSources(1, &source);
+  if (auto found = streams_.find(source); found != streams_.end()) {
+    alDeleteBuffers(kStreamBuffers, found->second.buffers.data());
+    streams_.erase(found);
+  }
 }
 
 void AudioDevice::SetPaused(Source source, bool paused) {

@@ -5,6 +5,7 @@
 // into memory, which is how tests hear what the game plays. It never decides what plays or for
 // how long: `Audio` does that in ticks and tells the device.
 
+#include <array>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -15,6 +16,7 @@
 namespace engine {
 
 class AudioClip;
+class AudioStream;
 
 class AudioDevice {
  public:
@@ -23,6 +25,8 @@ class AudioDevice {
   /// A device that mixes only when `Render` asks, in stereo floats at `sampleRate`.
   static std::unique_ptr<AudioDevice> OpenLoopback(int sampleRate);
   ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
 
   /// False once the device has been unplugged or has failed.
   bool connected() const;
@@ -39,16 +43,30 @@ class AudioDevice {
   /// A position in the world, or none for a sound that plays at the listener.
   void SetPosition(Source source, std::optional<glm::vec3> position);
   void SetListener(glm::vec3 position, glm::quat rotation);
+  /// Refills the buffers of streamed sources; called every tick.
+  void Service();
 
  private:
+  static constexpr int kStreamBuffers = 4;
+  struct Stream {
+    std::unique_ptr<AudioStream> decoder;
+    std::array<unsigned, kStreamBuffers> buffers{};
+    bool loop = false;
+    bool finished = false;  // the decoder has given all it has
+  };
+
   AudioDevice() = default;
   bool MakeContext(const int* attributes);
   unsigned BufferOf(const AudioClip& clip);
+  Source StartStream(const AudioClip& clip, bool loop, double offsetSeconds);
+  bool Refill(Stream& stream, unsigned buffer);
 
   void* device_ = nullptr;   // ALCdevice
   void* context_ = nullptr;  // ALCcontext
   bool loopback_ = false;
   std::unordered_map<const AudioClip*, unsigned> buffers_;
+  std::unordered_map<Source, Stream> streams_;
+  std::vector<std::int16_t> scratch_;
 };
 
 }  // namespace engine

@@ -10,8 +10,9 @@
 #include <stdexcept>
 
 #include "engine/platform/event_pump.h"
-#include "engine/platform/sdl_session.h"
+#include "engine/platform/sdl_subsystems.h"
 #include "engine/platform/window.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 
@@ -24,8 +25,11 @@ Input* current = nullptr;
 constexpr int kPadButtons = 20;
 constexpr float kAxisScale = 1.0f / 32767.0f;
 constexpr float kStandardGravity = 9.80665f;
+constexpr float kGravitySmoothing = 0.1f;  // of the way to the new reading, each tick
 constexpr int kMouseButtons = 7;
 constexpr std::string_view kJoyPrefix = "Joy_";
+// Far more than a tick ever sees; only a long stretch without ticks comes near it.
+constexpr std::size_t kMaxQueuedEvents = 4096;
 
 enum Which { kHeld, kDown, kUp };
 
@@ -120,13 +124,15 @@ struct Input::State {
     SDL_JoystickID id = -1;
     SDL_GameController* controller = nullptr;
     std::bitset<kPadButtons> held, down, up, changed;
+    std::bitset<kPadButtons> released;  // let go by a focus loss, reported as up next tick
     float axes[SDL_CONTROLLER_AXIS_MAX] = {};
     bool triggerHeld[2] = {};  // left, right, as buttons
     bool triggerWas[2] = {};
   };
 
-  SdlSession sdl{SdlSession::Events | SdlSession::Controllers | SdlSession::Sensors};
+  SdlSubsystems sdl{SdlSubsystems::Events | SdlSubsystems::Controllers | SdlSubsystems::Sensors};
   KeySet held, down, up, changed;
+  KeySet released;  // let go by a focus loss, reported as up in the next tick
   std::deque<SDL_Event> queue;
   std::vector<Pad> pads;
   glm::vec2 mousePoints{0};  // SDL's window coordinates, from the top left
@@ -214,7 +220,15 @@ void Input::ReadSensors() {
   float data[3];
   if (state_->accelerometer && SDL_SensorGetData(state_->accelerometer, data, 3) == 0) {
     acceleration_ = glm::vec3(data[0], data[1], data[2]) / kStandardGravity;
-    gravity_ = acceleration_;
+    // Gravity is what stays of the acceleration when the shakes are smoothed away.
+    gravity_ += (acceleration_ - gravity_) * kGravitySmoothing;
+  }
+  if (state_->gyroscope && SDL_SensorGetData(state_->gyroscope, data, 3) == 0) {
+    // Radians a second about each axis, turned into this tick's share of a turn.
+    const glm::vec3 rate(data[0], data[1], data[2]);
+    const float angle = glm::length(rate) * Time::kTickSeconds;
+    if (angle > 0)
+      attitude_ = glm::normalize(attitude_ * glm::angleAxis(angle, glm::normalize(rate)));
   }
 }
 
@@ -234,7 +248,15 @@ void Input::Queue(const SDL_Event& event) {
     }
     return;
   }
-  state_->queue.push_back(event);
+  std::deque<SDL_Event>& queue = state_->queue;
+  // Only the latest position of the pointer matters, so a run of motions is kept as one; that
+  // also keeps the queue small while no tick runs to empty it.
+  if (event.type == SDL_MOUSEMOTION && !queue.empty() && queue.back().type == SDL_MOUSEMOTION) {
+    queue.back() = event;
+    return;
+  }
+  if (queue.size() >= kMaxQueuedEvents) queue.pop_front();
+  queue.push_back(event);
 }
 
 void Input::ReleaseEverything() {
@@ -245,27 +267,27 @@ void Input::ReleaseEverything() {
            e.type == SDL_MOUSEBUTTONUP || e.type == SDL_CONTROLLERBUTTONDOWN ||
            e.type == SDL_CONTROLLERBUTTONUP;
   });
-  s.up |= s.held;
-  s.down &= ~s.held;
+  s.released |= s.held;
   s.held.reset();
+  s.down.reset();
   for (State::Pad& pad : s.pads) {
-    pad.up |= pad.held;
-    pad.down &= ~pad.held;
+    pad.released |= pad.held;
     pad.held.reset();
-    pad.changed |= pad.up;
+    pad.down.reset();
   }
-  s.changed |= s.up;
 }
 
 void Input::BeginTick() {
   State& s = *state_;
   s.down.reset();
-  s.up.reset();
-  s.changed.reset();
+  s.up = s.released;
+  s.changed = s.released;
+  s.released.reset();
   for (State::Pad& pad : s.pads) {
     pad.down.reset();
-    pad.up.reset();
-    pad.changed.reset();
+    pad.up = pad.released;
+    pad.changed = pad.released;
+    pad.released.reset();
   }
   typed_.clear();
   scroll_ = glm::vec2(0);
@@ -288,8 +310,8 @@ void Input::BeginTick() {
 bool Input::Apply(const SDL_Event& event) {
   State& s = *state_;
   auto change = [&](KeySet::reference heldBit, bool pressed, int code) {
-    if (s.changed[code]) return false;
     if (heldBit == pressed) return true;
+    if (s.changed[code]) return false;
     s.changed[code] = true;
     heldBit = pressed;
     if (pressed)
@@ -301,6 +323,7 @@ bool Input::Apply(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      if (event.key.repeat) return true;  // a held key is held; typing comes as text
       const int code = GameCodeOf(event.key.keysym.sym);
       if (code <= 0 || code >= kMaxKeyCode) return true;
       return change(s.held[code], event.type == SDL_KEYDOWN, code);
@@ -326,9 +349,9 @@ bool Input::Apply(const SDL_Event& event) {
       State::Pad* pad = s.FindPad(event.cbutton.which);
       const int button = event.cbutton.button;
       if (!pad || button < 0 || button >= kPadButtons) return true;
-      if (pad->changed[button]) return false;
       const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
       if (pad->held[button] == pressed) return true;
+      if (pad->changed[button]) return false;
       pad->changed[button] = true;
       pad->held[button] = pressed;
       (pressed ? pad->down : pad->up)[button] = true;
@@ -364,11 +387,15 @@ bool Input::Apply(const SDL_Event& event) {
         return true;
       }
       if (found == touches_.end()) return true;
-      // A touch that began or ended this tick is seen so before anything else happens to it.
-      if (found->phase == Touch::Phase::Began || found->phase == Touch::Phase::Ended) return false;
+      // Each phase is seen for a tick of its own: moves within a tick add up, but a touch that
+      // began or moved this tick ends in the next.
+      const bool lifting = event.type == SDL_FINGERUP;
+      if (found->phase == Touch::Phase::Began || found->phase == Touch::Phase::Ended ||
+          (lifting && found->phase == Touch::Phase::Moved))
+        return false;
       found->delta += at - found->position;
       found->position = at;
-      found->phase = event.type == SDL_FINGERUP ? Touch::Phase::Ended : Touch::Phase::Moved;
+      found->phase = lifting ? Touch::Phase::Ended : Touch::Phase::Moved;
       return true;
     }
     default:

@@ -96,9 +96,11 @@ class Input {
 
   // --- touch and motion -----------------------------------------------------------------------
   std::span<const Touch> touches() const { return touches_; }
-  /// In units of g; a device lying flat, screen up, reads (0, -1, 0).
+  /// In units of g; without an accelerometer the constant (0, -1, 0).
   glm::vec3 acceleration() const { return acceleration_; }
+  /// The acceleration with quick changes smoothed away.
   glm::vec3 gravity() const { return gravity_; }
+  /// Turned from the start by the gyroscope; the identity without one.
   glm::quat attitude() const { return attitude_; }
   bool hasAccelerometer() const;
 

@@ -154,6 +154,16 @@ glm::ivec2 Device::screenSize() {
   return kScreenWithoutDisplay;
 }
 
+glm::ivec2 Device::windowSize() {
+  if (Window* window = Window::Current()) return window->drawableSize();
+  return kScreenWithoutDisplay;
+}
+
+Rect Device::safeArea() {
+  const glm::ivec2 size = windowSize();
+  return Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+}
+
 std::vector<DisplayMode> Device::displayModes() {
   std::vector<DisplayMode> modes;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return modes;

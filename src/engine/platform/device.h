@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/rect.h"
+
 namespace engine {
 
 enum class SystemLanguage {
@@ -65,6 +67,10 @@ class Device {
   /// The desktop's size in pixels; the window's (or 1280x720) where there is no display.
   static glm::ivec2 screenSize();
   static float dpi() { return 0; }
+  /// The whole window (or view) in pixels: nothing on a desktop covers part of it.
+  static Rect safeArea();
+  /// The window's drawable size in pixels, or 1280x720 without a window.
+  static glm::ivec2 windowSize();
   /// The modes of the first display, largest first, no duplicates.
   static std::vector<DisplayMode> displayModes();
   /// The game's version, as the build states it.

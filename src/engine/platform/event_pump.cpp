@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
@@ -38,7 +41,9 @@ int EventPump::AddListener(Listener listener) {
 }
 
 void EventPump::RemoveListener(int id) {
-  std::erase_if(listeners_, [id](const Entry& entry) { return entry.id == id; });
+  for (Entry& entry : listeners_)
+    if (entry.id == id) entry.id = 0;  // taken out once no call is running
+  if (!dispatching_) std::erase_if(listeners_, [](const Entry& entry) { return entry.id == 0; });
 }
 
 void EventPump::Pump() {
@@ -52,31 +57,30 @@ void EventPump::Pump() {
 }
 
 void EventPump::WaitAndPump(int milliseconds) {
-  SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, milliseconds)) Handle(event);
+  // A plain sleep: SDL's own wait polls every millisecond on drivers that cannot block (the
+  // offscreen one among them), which keeps a waiting game busy.
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
   Pump();
 }
 
 void EventPump::Handle(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT:
-      world_.RequestQuit();
-      break;
-    case SDL_WINDOWEVENT:
-      HandleWindowEvent(event);
-      break;
-    case SDL_KEYDOWN:
-      if (window_ && IsFullscreenToggle(event.key)) {
-        window_->ToggleFullscreen();
-        return;  // the toggle is the window's, not the game's
-      }
-      break;
-    default:
-      break;
+  if (event.type == SDL_KEYDOWN && window_ && IsFullscreenToggle(event.key)) {
+    window_->ToggleFullscreen();
+    return;  // the toggle is the window's, not the game's
   }
-  // A copy, so that a listener may add or remove listeners.
-  std::vector<Entry> snapshot = listeners_;
-  for (const Entry& entry : snapshot) entry.listener(event);
+  // Listeners first, so that input has let go of every key before the game hears of a focus
+  // loss. Those added meanwhile hear the next event; those removed hear no more.
+  const bool outermost = !dispatching_;
+  dispatching_ = true;
+  const std::size_t count = listeners_.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (listeners_[i].id != 0) listeners_[i].listener(event);
+  if (outermost) {
+    dispatching_ = false;
+    std::erase_if(listeners_, [](const Entry& entry) { return entry.id == 0; });
+  }
+  if (event.type == SDL_QUIT) world_.RequestQuit();
+  if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
 }
 
 void EventPump::HandleWindowEvent(const SDL_Event& event) {

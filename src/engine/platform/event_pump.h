@@ -5,8 +5,8 @@
 // with the window itself: closing it, or SIGTERM and SIGINT, request a quit; F11 and Alt+Enter
 // toggle full screen; focus goes to `World::SetFocus` only when it really changes.
 
+#include <deque>
 #include <functional>
-#include <vector>
 
 union SDL_Event;
 
@@ -30,7 +30,7 @@ class EventPump {
 
   /// Handles every event waiting now.
   void Pump();
-  /// Sleeps until an event arrives or `milliseconds` pass, then pumps.
+  /// Sleeps for `milliseconds`, then pumps what came meanwhile.
   void WaitAndPump(int milliseconds);
 
   int AddListener(Listener listener);
@@ -49,7 +49,9 @@ class EventPump {
     int id;
     Listener listener;
   };
-  std::vector<Entry> listeners_;
+  // A deque keeps each listener in place while one is added during a call.
+  std::deque<Entry> listeners_;
+  bool dispatching_ = false;
   int nextId_ = 1;
   bool minimized_ = false;
 };

@@ -18,7 +18,7 @@ struct SDL_Window;
 
 namespace engine {
 
-class SdlSession;
+class SdlSubsystems;
 
 struct WindowOptions {
   std::string title = "Kestle Vantorr";
@@ -72,7 +72,7 @@ class Window {
   Window() = default;
   bool LoadIcon(const std::filesystem::path& file);
 
-  std::unique_ptr<SdlSession> sdl_;
+  std::unique_ptr<SdlSubsystems> sdl_;
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool vsync_ = false;

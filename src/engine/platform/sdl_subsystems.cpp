@@ -1,4 +1,4 @@
-#include "engine/platform/sdl_session.h"
+#include "engine/platform/sdl_subsystems.h"
 
 #include <SDL.h>
 
@@ -8,15 +8,15 @@ namespace {
 
 std::uint32_t SdlFlags(std::uint32_t parts) {
   std::uint32_t flags = SDL_INIT_EVENTS;
-  if (parts & SdlSession::Video) flags |= SDL_INIT_VIDEO;
-  if (parts & SdlSession::Controllers) flags |= SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK;
-  if (parts & SdlSession::Sensors) flags |= SDL_INIT_SENSOR;
+  if (parts & SdlSubsystems::Video) flags |= SDL_INIT_VIDEO;
+  if (parts & SdlSubsystems::Controllers) flags |= SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK;
+  if (parts & SdlSubsystems::Sensors) flags |= SDL_INIT_SENSOR;
   return flags;
 }
 
 }  // namespace
 
-SdlSession::SdlSession(std::uint32_t parts) {
+SdlSubsystems::SdlSubsystems(std::uint32_t parts) {
   // Each part is started alone, so that a machine without sensors still gets its pads.
   const std::uint32_t wanted = SdlFlags(parts);
   for (std::uint32_t flag : {SDL_INIT_EVENTS, SDL_INIT_VIDEO, SDL_INIT_JOYSTICK,
@@ -31,7 +31,7 @@ SdlSession::SdlSession(std::uint32_t parts) {
   ok_ = error_.empty();
 }
 
-SdlSession::~SdlSession() {
+SdlSubsystems::~SdlSubsystems() {
   if (started_) SDL_QuitSubSystem(started_);
   if (SDL_WasInit(0) == 0) SDL_Quit();
 }
