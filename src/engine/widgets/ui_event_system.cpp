@@ -307,10 +307,14 @@ void UiEventSystem::ReadPointer() {
     return;
   }
   if (!settings.mouse) return;
+  // The mouse's own last position, apart from the pointer, which touches move too.
   const glm::vec2 at = input.mousePosition();
-  const bool moved = at != pointer_;
+  const bool moved = at != mouseAt_;
+  const bool first = !mouseRead_;
+  mouseAt_ = at;
+  mouseRead_ = true;
   if (moved) {
-    if (pointer_.x > -1e8f && scheme_ != UiScheme::Mouse) scheme_ = UiScheme::Mouse;
+    if (!first) scheme_ = UiScheme::Mouse;
     PointerMove(at);
   }
   if (input.GetMouseButtonDown(0)) {

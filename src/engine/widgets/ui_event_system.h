@@ -123,6 +123,8 @@ class UiEventSystem final : public Component {
   UiScheme scheme_ = UiScheme::Mouse;
   glm::vec2 pointer_{-1e9f};
   glm::vec2 pressAt_{0};
+  glm::vec2 mouseAt_{0};
+  bool mouseRead_ = false;
   glm::vec2 dragDelta_{0};
   bool dragging_ = false;
   bool pointerDown_ = false;

@@ -211,3 +211,42 @@ TEST(UiEvents, EventsReachEveryComponentOfTheObjectByName) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(UiEvents, ATapClicksAndMakesTouchTheScheme) {
+  TestScene scene(kMenu);
+  TestDevices devices(scene);
+  devices.Finger({0, 100}, true);
+  scene.RunTicks(1);
+  devices.Finger({0, 100}, false);
+  scene.RunTicks(2);
+  EXPECT_EQ(Clicks(scene), 1);
+  EXPECT_EQ(UiEventSystem::Get().scheme(), UiScheme::Touch);
+}
+
+TEST(UiEvents, AHeldDirectionRepeatsInRealTime) {
+  TestScene scene(R"(
+    name: UI
+    components: [UIRoot: {}]
+    children:
+      - {name: A, position: [0, 300, 0], components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {startsSelected: true}]}
+      - {name: B, position: [0, 100, 0], components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {}]}
+      - {name: C, position: [0, -100, 0], components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {}]}
+      - {name: D, position: [0, -300, 0], components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {}]}
+  )");
+  TestDevices devices(scene);
+  scene.RunTicks(1);
+  scene.world().SetTimeScale(0);  // menus navigate while the game is paused
+  devices.Key(SDLK_DOWN, true);
+  scene.RunTicks(1);
+  EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/B"]);
+  scene.RunTicks(20);  // a third of a second: not yet
+  EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/B"]);
+  scene.RunTicks(20);
+  EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/D"]) << "repeats after a short wait";
+}
+
+}  // namespace
+}  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_canvas.h"
+#include "engine/widgets/ui_drag_scroll_view.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_scroll_view.h"
@@ -145,6 +146,10 @@ TEST(UiLayout, AScrollViewScrollsWithinItsContentAndResetsToTheStart) {
   view.Scroll(100);
   view.ResetPosition();
   EXPECT_EQ(scene["UI/View"].localPosition().y, 0.0f);
+  // The wheel over an item that drags its view scrolls it.
+  scene["UI/View/Content"].AddComponent<UIDragScrollView>();
+  scene["UI/View/Content"].Send("OnScroll", Value(-2.0f));
+  EXPECT_EQ(scene["UI/View"].localPosition().y, 80.0f);
   // The window stays where it is on screen.
   const auto& panel = *scene["UI/View"].GetComponent<UIPanel>();
   EXPECT_EQ(panel.clipOffset.y + scene["UI/View"].localPosition().y, 0.0f);

@@ -68,6 +68,22 @@ class TestDevices {
     Key(key, false);
     scene_.RunTicks(1);
   }
+  /// A finger down or up at a point, as a touch screen reports it (0..1 from the top left).
+  void Finger(glm::vec2 units, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = (units.x + 640) / 1280;
+    e.tfinger.y = (360 - units.y) / 720;
+    input_->Queue(e);
+  }
+  void Wheel(float steps) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.preciseY = steps;
+    e.wheel.y = static_cast<int>(steps);
+    input_->Queue(e);
+  }
   Input& input() { return *input_; }
 
  private:
