@@ -25,5 +25,8 @@ void main() {
     float streaks = 0.6 + 0.4 * sin(v_uv.x * 31.0 + v_uv.y * 0.7) * sin(v_uv.x * 13.0 - v_uv.y * 1.9);
     alpha = (1.0 - smoothstep(0.35, 1.0, across)) * mix(1.0, streaks, across);
   }
-  fragColor = vec4(ApplyFog(v_color.rgb, v_world), v_color.a * alpha);
+  // Foam is lit like the sea it floats on; a shadow (uv.y in -2..-1) stays as dark as it is.
+  bool shadow = v_uv.y < 0.0 && v_uv.y >= -2.0;
+  vec3 light = shadow ? vec3(1.0) : Ambient(vec3(0, 1, 0)) + u_sunColor * max(u_sunDir.y, 0.0);
+  fragColor = vec4(ApplyFog(v_color.rgb * min(light, vec3(1.0)), v_world), v_color.a * alpha);
 }

@@ -38,11 +38,12 @@ void main() {
     color = mix(color, cloud, cover * 0.8);
   }
 
-  // Stars and an aurora, for the night.
-  if (u_night.x > 0.0 && dir.y > 0.0) {
+  // Stars and an aurora, for the night; stars come out by themselves once the sun has set.
+  float stars = max(u_night.x, clamp(-u_sunDir.y * 6.0, 0.0, 1.0));
+  if (stars > 0.0 && dir.y > 0.0) {
     vec2 cell = floor(dir.xz / (dir.y + 0.3) * 180.0);
     float star = step(0.9965, Hash(cell)) * (0.6 + 0.4 * sin(u_time * 3.0 + Hash(cell + 3.0) * 40.0));
-    color += vec3(star) * u_night.x * smoothstep(0.05, 0.3, dir.y);
+    color += vec3(star) * stars * smoothstep(0.05, 0.3, dir.y);
   }
   if (u_night.y > 0.0 && dir.y > 0.0) {
     float along = atan(dir.x, dir.z);

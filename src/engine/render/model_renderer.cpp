@@ -22,9 +22,13 @@ void ModelRenderer::OnEnable() {
 
 void ModelRenderer::OnDisable() { RenderRegistry::Remove(this); }
 
-// The authored asset takes effect the first time it is needed; SetModel and SetMesh replace it.
+// The authored asset takes effect the first time it is needed, and again whenever code assigns
+// another one; SetModel and SetMesh replace it until then.
 void ModelRenderer::Prepare() {
-  if (!model_ && model) SetModel(model.shared());
+  if (model && model.get() != source_) {
+    SetModel(model.shared());
+    source_ = model.get();
+  }
 }
 
 void ModelRenderer::SetModel(std::shared_ptr<Model> next) {
@@ -89,7 +93,8 @@ void ModelRenderer::NodeMatrices(std::vector<glm::mat4>& out) const {
 }
 
 Bounds ModelRenderer::worldBounds() const {
-  const std::shared_ptr<Model>& shown = model_ ? model_ : model.shared();
+  // An asset assigned since the last picture counts already.
+  const Model* shown = model && model.get() != source_ ? model.get() : model_.get();
   if (!shown || shown->meshes().empty()) return Bounds{object().position(), glm::vec3(0)};
   return shown->bounds().Transformed(object().localToWorld());
 }

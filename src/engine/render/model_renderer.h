@@ -36,7 +36,11 @@ class ModelRenderer : public Component {
   void SetModel(std::shared_ptr<Model> model);
   /// Draws a mesh made while running, with one material, in place of the model.
   void SetMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = nullptr);
-  const Model* currentModel() const { return model_.get(); }
+  /// What is drawn: the authored model, or what SetModel or SetMesh gave.
+  const Model* currentModel() {
+    Prepare();
+    return model_.get();
+  }
 
   /// This renderer's material per slot (shared with others until replaced).
   std::span<const std::shared_ptr<Material>> sharedMaterials();
@@ -68,6 +72,7 @@ class ModelRenderer : public Component {
   void Prepare();
 
   std::shared_ptr<Model> model_;
+  const Model* source_ = nullptr;  // the authored asset that model_ came from
   std::vector<std::shared_ptr<Material>> materials_;
   bool ownCopies_ = false;
   std::vector<Model::Node> poses_;  // per-instance node poses

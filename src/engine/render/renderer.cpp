@@ -15,6 +15,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
+#include "engine/render/decal.h"
 #include "engine/render/gpu/gpu_mesh.h"
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/gpu/shader_library.h"
@@ -137,10 +138,16 @@ struct Renderer::State {
   GLuint fullScreenArray = 0;
   GLuint whiteTexture = 0;
   std::array<std::shared_ptr<Mesh>, 2> seaGrids;
-  // The picture is drawn here first, with a float depth buffer, then copied to the screen.
+  // The picture is drawn here first, with a float depth buffer, then copied to the screen. When
+  // multisampled it is drawn into `msFramebuffer` and resolved into `framebuffer`.
   GLuint color = 0;
   GLuint depth = 0;
   GLuint framebuffer = 0;
+  GLuint msColor = 0;
+  GLuint msDepth = 0;
+  GLuint msFramebuffer = 0;
+  int samples = 0;
+  int maxSamples = 0;
   glm::ivec2 size{0};
   glm::ivec2 lastSize{0};
   UiBatch ui;
@@ -166,21 +173,30 @@ struct Renderer::State {
     const GLuint arrays[] = {immediateArray, uiArray, fullScreenArray};
     glDeleteVertexArrays(3, arrays);
     glDeleteTextures(1, &whiteTexture);
+    FreeTarget();
+  }
+
+  void FreeTarget() {
     if (framebuffer) {
       glDeleteFramebuffers(1, &framebuffer);
       glDeleteTextures(1, &color);
       glDeleteRenderbuffers(1, &depth);
+      framebuffer = 0;
+    }
+    if (msFramebuffer) {
+      glDeleteFramebuffers(1, &msFramebuffer);
+      const GLuint renderbuffers[] = {msColor, msDepth};
+      glDeleteRenderbuffers(2, renderbuffers);
+      msFramebuffer = 0;
     }
   }
 
-  void EnsureTarget(glm::ivec2 wanted) {
-    if (framebuffer && size == wanted) return;
-    if (framebuffer) {
-      glDeleteFramebuffers(1, &framebuffer);
-      glDeleteTextures(1, &color);
-      glDeleteRenderbuffers(1, &depth);
-    }
+  void EnsureTarget(glm::ivec2 wanted, int wantedSamples) {
+    wantedSamples = std::min(wantedSamples, maxSamples);
+    if (framebuffer && size == wanted && samples == wantedSamples) return;
+    FreeTarget();
     size = wanted;
+    samples = wantedSamples;
     glGenTextures(1, &color);
     glBindTexture(GL_TEXTURE_2D, color);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
@@ -192,6 +208,40 @@ struct Renderer::State {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (samples <= 1) return;
+    GLuint renderbuffers[2];
+    glGenRenderbuffers(2, renderbuffers);
+    msColor = renderbuffers[0];
+    msDepth = renderbuffers[1];
+    glBindRenderbuffer(GL_RENDERBUFFER, msColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT32F, size.x,
+                                     size.y);
+    glGenFramebuffers(1, &msFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, msFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      // Some drivers cannot multisample a float depth buffer: draw without.
+      glDeleteFramebuffers(1, &msFramebuffer);
+      glDeleteRenderbuffers(2, renderbuffers);
+      msFramebuffer = 0;
+      samples = 0;
+      maxSamples = 0;
+    }
+  }
+
+  /// Where the world is drawn.
+  GLuint drawTarget() const { return msFramebuffer ? msFramebuffer : framebuffer; }
+
+  /// Makes `framebuffer` hold the finished picture.
+  void Resolve() {
+    if (!msFramebuffer) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
   ShaderProgram& Use(std::string_view name) {
@@ -282,7 +332,8 @@ UiBatch& Renderer::ui() { return state_->ui; }
 
 bool Renderer::Initialize(std::string& error) {
   State& s = *state_;
-  s.headless = eglGetCurrentContext() == EGL_NO_CONTEXT || glGetString(GL_VERSION) == nullptr;
+  // Whatever made the context (EGL, or SDL over GLX), GL answers only when one is current.
+  s.headless = glGetString(GL_VERSION) == nullptr;
   if (s.headless) return true;
   const std::filesystem::path folder =
       s.options.shaderFolder.empty() ? ContentFolder() / "shaders" : s.options.shaderFolder;
@@ -292,12 +343,16 @@ bool Renderer::Initialize(std::string& error) {
   }
   const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
   if (extensions && std::strstr(extensions, "GL_EXT_clip_control")) {
-    auto clipControl = reinterpret_cast<GlClipControl>(eglGetProcAddress("glClipControlEXT"));
+    void* found = s.options.getProcAddress
+                      ? s.options.getProcAddress("glClipControlEXT")
+                      : reinterpret_cast<void*>(eglGetProcAddress("glClipControlEXT"));
+    auto clipControl = reinterpret_cast<GlClipControl>(found);
     if (clipControl) {
       clipControl(kLowerLeft, kZeroToOne);
       s.reversedDepth = true;
     }
   }
+  glGetIntegerv(GL_MAX_SAMPLES, &s.maxSamples);
   glGenBuffers(1, &s.instances);
   glGenBuffers(1, &s.immediateBuffer);
   glGenVertexArrays(1, &s.immediateArray);
@@ -369,8 +424,9 @@ void Renderer::Draw(World& world, float interpolation, glm::ivec2 drawableSize) 
   const double seconds =
       (static_cast<double>(world.clock().ticks) + std::clamp(interpolation, 0.0f, 1.0f)) / 60.0;
   s.time = static_cast<float>(std::fmod(seconds, 3600.0));
-  s.EnsureTarget(drawableSize);
-  DrawAll(world, interpolation, drawableSize, s.framebuffer, false);
+  s.EnsureTarget(drawableSize, Quality::level() == Quality::kMax ? s.options.samplesAtMax : 0);
+  DrawAll(world, interpolation, drawableSize, s.drawTarget(), false);
+  s.Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y,
@@ -749,13 +805,23 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
     if (camera.cullingMask & (1 << line->object().layer()))
       line->AppendGeometry(s.immediate, s.eye);
   const std::size_t ribbons = s.immediate.size();
-  // Particles: one draw per texture and blend kind.
+  // Decals and particles: one draw per texture and blend kind.
   struct ParticleRun {
     std::size_t first, count;
     Texture* texture;
     bool additive;
   };
   std::vector<ParticleRun> runs;
+  for (Decal* decal : RenderRegistry::List<Decal>()) {
+    if (!(camera.cullingMask & (1 << decal->object().layer()))) continue;
+    const std::size_t before = s.immediate.size();
+    decal->AppendGeometry(s.immediate);
+    if (!runs.empty() && runs.back().texture == decal->texture.get() && !runs.back().additive) {
+      runs.back().count += s.immediate.size() - before;
+    } else {
+      runs.push_back(ParticleRun{before, s.immediate.size() - before, decal->texture.get(), false});
+    }
+  }
   for (ParticleSystem* system : RenderRegistry::List<ParticleSystem>()) {
     if (!(camera.cullingMask & (1 << system->object().layer())) || system->particleCount() == 0)
       continue;
@@ -920,12 +986,16 @@ bool Renderer::Capture(World& world, const std::filesystem::path& file, int scal
   }
   const glm::ivec2 screen = s.lastSize;
   const glm::ivec2 big = glm::max(screen, glm::ivec2(1)) * scale;
-  s.EnsureTarget(big);
+  // Larger pictures are their own smoothing; multisampling them too would cost far too much
+  // memory.
+  const int samples = s.samples;
+  s.EnsureTarget(big, scale == 1 ? samples : 0);
   Camera::SetScreenSize(big);
-  DrawAll(world, 0.0f, big, s.framebuffer, transparent);
+  DrawAll(world, 0.0f, big, s.drawTarget(), transparent);
+  s.Resolve();
   const bool read = ReadPixels(rgba, size);
   Camera::SetScreenSize(screen);
-  s.EnsureTarget(screen);
+  s.EnsureTarget(screen, samples);
   return read && WritePng(file, rgba, size);
 }
 

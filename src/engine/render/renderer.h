@@ -7,7 +7,15 @@
 // particles, trails) still works.
 //
 // Depth precision holds from a few units to a far plane of 1,000,000: where the driver allows,
-// the world is drawn with a reversed depth range into a floating-point depth buffer.
+// the world is drawn with a reversed depth range into a floating-point depth buffer, and then
+// copied to the window's framebuffer (which should be single-sampled).
+//
+//   Renderer renderer;                       // once the window's GLES 3 context is current
+//   renderer.Initialize(error);              // compiles every shader, for both quality levels
+//   ... each picture:
+//   widgets.Draw(renderer.ui());             // the UI's quads for this picture
+//   renderer.Draw(world, blend, drawable);   // blend: how far past the last tick, 0..1
+//   window.Swap();
 
 #include <filesystem>
 #include <functional>
@@ -36,6 +44,12 @@ class Renderer {
   struct Options {
     /// Empty: the content folder's "shaders".
     std::filesystem::path shaderFolder;
+    /// Multisampling at the highest quality (0 or 1: none). Mesa's software renderer spends
+    /// about 11 ms a picture more on 4 samples at 1280x720, so it is off unless asked for.
+    int samplesAtMax = 0;
+    /// Finds GL extension functions for the current context (the platform's loader); empty
+    /// uses EGL's.
+    std::function<void*(const char*)> getProcAddress;
   };
 
   Renderer();

@@ -2,10 +2,13 @@
 
 #include <filesystem>
 
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/ui_batch.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -100,6 +103,17 @@ TEST_F(RendererTest, ASlotReplacedOnOneInstanceLeavesTheOthersAlone) {
   EXPECT_EQ(b.materials()[0], own[0]);  // made once
 }
 
+TEST_F(RendererTest, AssigningAnotherModelAssetTakesEffect) {
+  auto first = LoadFixture();
+  auto second = Model::FromMesh(Mesh::Cube());
+  ModelRenderer& renderer = world.CreateObject("Prop").AddComponent<ModelRenderer>();
+  renderer.model = Asset<Model>(first, "first");
+  EXPECT_EQ(renderer.currentModel(), first.get());
+  renderer.model = Asset<Model>(second, "second");
+  EXPECT_NEAR(renderer.worldBounds().extents.x, 0.5f, 1e-5f);
+  EXPECT_EQ(renderer.currentModel(), second.get());
+}
+
 TEST_F(RendererTest, NodesTurnPerInstance) {
   auto model = LoadFixture();
   ASSERT_TRUE(model);
@@ -113,6 +127,25 @@ TEST_F(RendererTest, NodesTurnPerInstance) {
   a.SetNodeRotation(emblem, turned);
   EXPECT_NEAR(glm::dot(a.nodeRotation(emblem), turned), 1, 1e-5f);
   EXPECT_NEAR(glm::dot(b.nodeRotation(emblem), model->nodes()[emblem].rotation), 1, 1e-5f);
+}
+
+TEST_F(RendererTest, WithoutAContextNothingIsDrawnAndNothingBreaks) {
+  Renderer renderer;
+  std::string error;
+  ASSERT_TRUE(renderer.Initialize(error)) << error;
+  EXPECT_TRUE(renderer.headless());
+  SceneObject& rig = world.CreateObject("Camera");
+  rig.AddComponent<Camera>();
+  world.CreateObject("Crate").AddComponent<ModelRenderer>().SetMesh(Mesh::Cube());
+  renderer.ui().AddRect(Rect{0, 0, 10, 10}, Color::red);
+  world.Tick();
+  renderer.Draw(world, 0.5f, {640, 360});
+  EXPECT_EQ(renderer.stats().drawCalls, 0);
+  EXPECT_EQ(renderer.ui().size(), 0u);
+  EXPECT_EQ(Camera::screenSize(), glm::ivec2(640, 360));
+  std::vector<std::uint8_t> pixels;
+  glm::ivec2 size;
+  EXPECT_FALSE(renderer.ReadPixels(pixels, size));
 }
 
 TEST(Material, PropertiesByNameCopiesAndBlending) {

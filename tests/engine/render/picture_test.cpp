@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/render/camera.h"
+#include "engine/render/decal.h"
 #include "engine/render/headless_gl.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -79,13 +80,17 @@ class PictureTest : public testing::Test {
 
 TEST_F(PictureTest, ARedCubeInFrontOfTheCameraShowsRedInTheMiddle) {
   Cube("Red", {0, 0, 5}, Color::red, "Lit");
-  Draw();
-  const Pixel middle = At(0.5f, 0.5f);
-  EXPECT_GT(middle.r, 60);
-  EXPECT_LT(middle.g, middle.r / 3);
-  EXPECT_LT(middle.b, middle.r / 3);
-  const Pixel corner = At(0.02f, 0.02f);
-  EXPECT_LT(corner.r + corner.g + corner.b, 10);
+  for (bool orthographic : {false, true}) {
+    camera_.orthographic = orthographic;
+    camera_.orthographicSize = 2;
+    Draw();
+    const Pixel middle = At(0.5f, 0.5f);
+    EXPECT_GT(middle.r, 60) << orthographic;
+    EXPECT_LT(middle.g, middle.r / 3);
+    EXPECT_LT(middle.b, middle.r / 3);
+    const Pixel corner = At(0.02f, 0.02f);
+    EXPECT_LT(corner.r + corner.g + corner.b, 10) << orthographic;
+  }
 }
 
 TEST_F(PictureTest, WhatIsBehindAnOpaqueObjectIsHidden) {
@@ -191,6 +196,29 @@ TEST_F(PictureTest, AMeshWithAnIndexPastItsVerticesIsNotDrawn) {
   EXPECT_GT(At(0.5f, 0.5f).r, 200);
 }
 
+TEST_F(PictureTest, ADecalLiesOnTheSurfaceUnderIt) {
+  ModelRenderer& deck = Cube("Deck", {0, -1, 10}, Color::blue);
+  deck.object().SetLocalScale({20, 2, 20});
+  rig_.SetPosition({0, 8, 0});
+  rig_.SetEulerAngles({40, 0, 0});
+  auto white = std::make_shared<Texture>(1, 1);
+  const std::uint8_t pixel[4] = {255, 255, 255, 255};
+  ASSERT_TRUE(white->SetPixels({pixel, 4}));
+  SceneObject& mark = world_.CreateObject("Mark");
+  mark.SetPosition({0, 0, 10});
+  Decal& decal = mark.AddComponent<Decal>();
+  decal.texture = Asset<Texture>(white, "white");
+  decal.color = Color::red;
+  decal.size = {3, 3};
+  Draw();
+  const glm::vec3 at = camera_.WorldToViewportPoint({0, 0, 10});
+  const Pixel middle = At(at.x, 1 - at.y);
+  EXPECT_GT(middle.r, 200);
+  EXPECT_LT(middle.b, 60);
+  const glm::vec3 beside = camera_.WorldToViewportPoint({6, 0, 10});
+  EXPECT_GT(At(beside.x, 1 - beside.y).b, 200);
+}
+
 TEST_F(PictureTest, RepeatedMeshesOfOneMaterialDrawInOneCall) {
   auto mesh = Mesh::Cube();
   auto material = std::make_shared<Material>("Lit", "Crate");
@@ -233,6 +261,20 @@ TEST_F(PictureTest, UiQuadsAreClippedAndDrawnInOrderOverTheWorld) {
   Draw();
   EXPECT_GT(At(70 / 160.0f, 0.5f).g, 200);
   EXPECT_GT(At(90 / 160.0f, 0.5f).b, 200);
+}
+
+TEST_F(PictureTest, MultisamplingSmoothsEdgesAndKeepsTheMiddle) {
+  renderer_ = std::make_unique<Renderer>(Renderer::Options{kShaders, 4});
+  std::string error;
+  ASSERT_TRUE(renderer_->Initialize(error)) << error;
+  ModelRenderer& cube = Cube("Red", {0, 0, 5}, Color::red);
+  cube.object().SetEulerAngles({0, 0, 30});  // slanted edges
+  Draw();
+  EXPECT_GT(At(0.5f, 0.5f).r, 250);
+  int partly = 0;
+  for (std::size_t i = 0; i < pixels_.size(); i += 4)
+    if (pixels_[i] > 20 && pixels_[i] < 235) ++partly;
+  EXPECT_GT(partly, 50);  // edge pixels mix the cube with the background
 }
 
 TEST_F(PictureTest, ACameraDrawsIntoItsTexture) {

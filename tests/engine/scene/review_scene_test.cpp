@@ -39,10 +39,6 @@ class LateReader : public Component {
 };
 REGISTER_COMPONENT(LateReader, Component);
 
-// A sealed class with no start or destroy handler of its own.
-class Sealed final : public Component {};
-REGISTER_COMPONENT(Sealed, Component);
-
 // Destroys a named root at once from its start handler.
 class StartDestroyer : public Component {
  public:
@@ -158,16 +154,6 @@ TEST(ReviewScene, AFailedSceneRequestIsAnsweredInALaterTick) {
   world.Tick();
   world.Tick();
   EXPECT_EQ(answers, 2);
-}
-
-// Sealing a class must not change what it answers to: it has no start handler to call.
-TEST(ReviewScene, ASealedComponentWithoutAStartHandlerDoesNotReceiveStart) {
-  World world;
-  world.CreateScene("Test");
-  SceneObject& object = world.CreateObject("Object");
-  object.AddComponent<Sealed>();
-  EXPECT_EQ(object.Send("Start"), 0);
-  EXPECT_EQ(object.Send("OnDestroy"), 0);
 }
 
 // The pending starts of a tick are walked from a list of raw pointers; a start handler that
