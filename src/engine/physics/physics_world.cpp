@@ -1016,6 +1016,7 @@ std::vector<Collider*> PhysicsWorld::Overlap(glm::vec3 center, float radius, std
   if (!impl_->inStep) SyncFromScene();
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
+  probe.setUserIndex(0);  // not one of ours
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(MakeTransform(center, glm::quat(1, 0, 0, 0)));
   OverlapCollector collector({impl_.get(), mask, triggers}, impl_.get());

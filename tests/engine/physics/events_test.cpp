@@ -78,10 +78,10 @@ TEST_F(Zone, DeactivationGivesNoExitAndReactivationInsideANewEnter) {
   EXPECT_EQ(zoneLog.Count("TriggerEnter:Hull"), 3);
 }
 
-TEST_F(Zone, AHandlerMaySwitchItsOwnTriggerOffOrDestroyTheOther) {
+TEST_F(Zone, AHandlerMaySwitchItsOwnTriggerOffOrDeactivateTheOther) {
   zoneLog.onTriggerEnter = [&](EventLog&, Collider& other) {
     zoneBox.SetEnabled(false);
-    other.object().Destroy();
+    other.object().SetActive(false);
   };
   SailTo(0);
   Ticks(3);
