@@ -63,6 +63,11 @@ std::vector<Collider*> Physics::OverlapSphere(glm::vec3 center, float radius,
   return PhysicsWorld::Get().Overlap(center, radius, layerMask, triggers, false);
 }
 
+std::vector<Collider*> Physics::OverlapBounds(const Bounds& box, std::uint32_t layerMask,
+                                              QueryTriggers triggers) {
+  return PhysicsWorld::Get().InBounds(box, layerMask, triggers);
+}
+
 bool Physics::CheckSphere(glm::vec3 center, float radius, std::uint32_t layerMask,
                           QueryTriggers triggers) {
   return !PhysicsWorld::Get().Overlap(center, radius, layerMask, triggers, true).empty();

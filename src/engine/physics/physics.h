@@ -69,6 +69,11 @@ class Physics {
   static std::vector<Collider*> OverlapSphere(glm::vec3 center, float radius,
                                               std::uint32_t layerMask = kAllLayers,
                                               QueryTriggers triggers = QueryTriggers::Collide);
+  /// Every collider whose world bounds meet the box, in the order they were made: the
+  /// obstacles a navigation graph is baked from.
+  static std::vector<Collider*> OverlapBounds(const Bounds& box,
+                                              std::uint32_t layerMask = kAllLayers,
+                                              QueryTriggers triggers = QueryTriggers::Collide);
   static bool CheckSphere(glm::vec3 center, float radius, std::uint32_t layerMask = kAllLayers,
                           QueryTriggers triggers = QueryTriggers::Collide);
 

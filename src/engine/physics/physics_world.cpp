@@ -1108,3 +1108,46 @@ glm::vec3 PhysicsWorld::AngularImpulseResponse(const RigidBody& body, glm::vec3 
 }
 
 }  // namespace engine
+
+namespace engine {
+
+namespace {
+
+struct BoundsCollector : btBroadphaseAabbCallback {
+  QueryFilter filter;
+  std::vector<const btCollisionObject*> objects;
+  explicit BoundsCollector(QueryFilter f) : filter(f) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (filter.Wants(object)) objects.push_back(object);
+    return true;
+  }
+};
+
+}  // namespace
+
+std::vector<Collider*> PhysicsWorld::InBounds(const Bounds& box, std::uint32_t mask,
+                                              QueryTriggers triggers) {
+  std::vector<Collider*> out;
+  if (!Finite(box.center) || !Finite(box.extents)) return out;
+  if (!impl_->inStep) SyncFromScene();
+  BoundsCollector collector({impl_.get(), mask, triggers});
+  impl_->broadphase.aabbTest(ToBt(box.min()), ToBt(box.max()), collector);
+  std::vector<ColliderRecord*> found;
+  for (const btCollisionObject* object : collector.objects) {
+    if (object->getUserIndex() == kColliderObject) {
+      found.push_back(static_cast<ColliderRecord*>(object->getUserPointer()));
+    } else {
+      for (ColliderRecord* child : static_cast<BodyRecord*>(object->getUserPointer())->children)
+        found.push_back(child);
+    }
+  }
+  std::sort(found.begin(), found.end(),
+            [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
+  for (ColliderRecord* record : found)
+    if (collector.filter.Wants(*record) && record->collider->bounds().Intersects(box))
+      out.push_back(record->collider);
+  return out;
+}
+
+}  // namespace engine

@@ -56,6 +56,7 @@ class PhysicsWorld {
 
   /// The change of angular velocity that a torque impulse gives the body, in world axes.
   glm::vec3 AngularImpulseResponse(const RigidBody& body, glm::vec3 torqueImpulse) const;
+  std::vector<Collider*> InBounds(const Bounds& box, std::uint32_t mask, QueryTriggers triggers);
 
   CollisionMatrix& matrix() { return matrix_; }
   glm::vec3 gravity = {0, -9.81f, 0};

@@ -1,0 +1,33 @@
+#pragma once
+
+// The units with local avoidance in the running world, moved together once a tick after the
+// late updates, in the order they were made.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace engine {
+
+class LocalAvoidance;
+class World;
+
+class AvoidanceSimulation {
+ public:
+  static AvoidanceSimulation& Get();
+  static AvoidanceSimulation* TryGet();
+  explicit AvoidanceSimulation(World& world);
+  ~AvoidanceSimulation();
+
+  void Add(LocalAvoidance& agent);
+  void Remove(LocalAvoidance& agent);
+  void Step();
+
+  struct Query;
+
+ private:
+  std::map<std::uint64_t, LocalAvoidance*> agents_;
+  std::unique_ptr<Query> query_;
+};
+
+}  // namespace engine
