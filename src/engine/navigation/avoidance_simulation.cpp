@@ -106,11 +106,14 @@ void AvoidanceSimulation::Step() {
       const glm::vec3 gap = Flat(other.position - self.position);
       const float reach = agent.radius + other.agent->radius + top * kHorizon;
       if (glm::length(gap) > reach || neighbours >= kMaxNeighbours) continue;
+      const float touching = agent.radius + other.agent->radius;
       if (glm::length(gap) < kSamePoint) {
         const glm::vec3 d = SplitDirection(std::min(self.id, other.id), std::max(self.id, other.id));
         split += self.id < other.id ? -d : d;
         continue;
       }
+      if (glm::length(gap) < touching)  // overlapping: move apart as well as round
+        split -= glm::normalize(gap) * (1.0f - glm::length(gap) / touching);
       const glm::vec3 vel = Flat(other.agent->velocity_);
       const glm::vec3 dvel = other.agent->hasDesired_ ? Flat(other.agent->desired_) : glm::vec3(0);
       query.addCircle(&other.position.x, other.agent->radius, &vel.x, &dvel.x);
@@ -123,7 +126,10 @@ void AvoidanceSimulation::Step() {
                                    &chosen.x, &params);
       chosen.y = 0;
     }
-    if (split != glm::vec3(0)) chosen += glm::normalize(split) * std::max(top * 0.5f, 1.0f);
+    if (split != glm::vec3(0)) {
+      const float push = std::min(glm::length(split), 1.0f) * std::max(top * 0.5f, 1.0f);
+      chosen += glm::normalize(split) * push;
+    }
     self.next = chosen;
   }
 
