@@ -126,13 +126,13 @@ class Component : public Object {
   const TypeInfo* type_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
-  bool enabledNow_ = false;    // OnEnable ran and OnDisable has not
+  bool enabledNow_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyPending_ = false;
   DisableCause disableCause_ = DisableCause::None;
-  std::uint32_t routines_ = 0;    // live routines owned by this component
-  std::uint32_t liveTasks_ = 0;   // tasks that keep this component's memory
+  std::uint32_t routines_ = 0;                    // live routines owned by this component
+  std::uint32_t liveTasks_ = 0;                   // tasks that keep this component's memory
   std::uint32_t listSlots_[3] = {~0u, ~0u, ~0u};  // index in the per-tick lists, or ~0u
 };
 
@@ -206,6 +206,6 @@ struct ComponentRegistrar {
 #define VANTORR_CONCAT(a, b) VANTORR_CONCAT_INNER(a, b)
 
 /// Registers a component class under its own name; write it once, in the class's source file.
-#define REGISTER_COMPONENT(T, Base)                                           \
-  static const ::engine::detail::ComponentRegistrar<T, Base> VANTORR_CONCAT( \
-      kRegisteredComponent_, __LINE__)(#T)
+#define REGISTER_COMPONENT(T, Base)                                                                \
+  static const ::engine::detail::ComponentRegistrar<T, Base> VANTORR_CONCAT(kRegisteredComponent_, \
+                                                                            __LINE__)(#T)

@@ -17,8 +17,8 @@ class ContentNode {
   enum class Kind { Null, Scalar, List, Map };
 
   Kind kind = Kind::Null;
-  std::string scalar;  ///< The text of a scalar, exactly as written.
-  bool quoted = false;  ///< A quoted scalar is always a text, never a number or `null`.
+  std::string scalar;              ///< The text of a scalar, exactly as written.
+  bool quoted = false;             ///< A quoted scalar is always a text, never a number or `null`.
   std::vector<ContentNode> items;  ///< A list's items.
   std::vector<std::pair<std::string, ContentNode>> entries;  ///< A map's entries, in file order.
   std::shared_ptr<const std::string> file;

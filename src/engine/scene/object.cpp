@@ -27,7 +27,9 @@ Object::~Object() {
 }
 
 void ThrowDeadReference(const char* type, bool empty) {
-  throw DeadReference(std::string(empty ? "followed an empty reference to " : "followed a reference to a destroyed ") + type);
+  throw DeadReference(std::string(empty ? "followed an empty reference to "
+                                        : "followed a reference to a destroyed ") +
+                      type);
 }
 
 }  // namespace engine

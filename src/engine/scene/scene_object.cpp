@@ -390,8 +390,8 @@ Component& SceneObject::AddComponent(const TypeInfo& type) {
 
 Component& SceneObject::AddDetachedComponent(const TypeInfo& type) {
   if (!type.createComponent) {
-    throw std::logic_error(fmt::format("{} cannot be added to {}: it is abstract", type.name,
-                                       DebugName()));
+    throw std::logic_error(
+        fmt::format("{} cannot be added to {}: it is abstract", type.name, DebugName()));
   }
   std::unique_ptr<Component> made = type.createComponent();
   Component& component = *made;

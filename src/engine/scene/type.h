@@ -14,12 +14,12 @@
 // colours, references, lists, records, assets and more are provided.
 
 #include <functional>
-#include <stdexcept>
-#include <typeinfo>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/value.h"
@@ -133,9 +133,7 @@ class Type {
     static_assert(std::is_base_of_v<C, T>);
     info_.fields.push_back(FieldInfo{
         std::move(name), &detail::CodecOf<M>(),
-        [member](void* instance) -> void* {
-          return &(static_cast<T*>(instance)->*member);
-        },
+        [member](void* instance) -> void* { return &(static_cast<T*>(instance)->*member); },
         std::move(note)});
     return *this;
   }
@@ -151,8 +149,7 @@ class Type {
   Type& Operation(std::string name, void (C::*operation)(A)) {
     using Arg = std::remove_cvref_t<A>;
     info_.operations.push_back(OperationInfo{
-        std::move(name), ParameterName<Arg>(),
-        [operation](void* instance, const Value& argument) {
+        std::move(name), ParameterName<Arg>(), [operation](void* instance, const Value& argument) {
           (static_cast<T*>(instance)->*operation)(argument.none() ? Arg{} : argument.As<Arg>());
         }});
     return *this;
@@ -160,11 +157,11 @@ class Type {
   /// An operation written as a function, for overloads and adapters.
   Type& Operation(std::string name, std::string parameter,
                   std::function<void(T&, const Value&)> call) {
-    info_.operations.push_back(OperationInfo{
-        std::move(name), std::move(parameter),
-        [call = std::move(call)](void* instance, const Value& argument) {
-          call(*static_cast<T*>(instance), argument);
-        }});
+    info_.operations.push_back(
+        OperationInfo{std::move(name), std::move(parameter),
+                      [call = std::move(call)](void* instance, const Value& argument) {
+                        call(*static_cast<T*>(instance), argument);
+                      }});
     return *this;
   }
 
@@ -173,11 +170,16 @@ class Type {
  private:
   template <typename A>
   static const char* ParameterName() {
-    if constexpr (std::is_same_v<A, bool>) return "bool";
-    else if constexpr (std::is_same_v<A, int>) return "int";
-    else if constexpr (std::is_same_v<A, float>) return "float";
-    else if constexpr (std::is_same_v<A, std::string>) return "string";
-    else return "object";
+    if constexpr (std::is_same_v<A, bool>)
+      return "bool";
+    else if constexpr (std::is_same_v<A, int>)
+      return "int";
+    else if constexpr (std::is_same_v<A, float>)
+      return "float";
+    else if constexpr (std::is_same_v<A, std::string>)
+      return "string";
+    else
+      return "object";
   }
 
   TypeInfo& info_;

@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 [[noreturn]] void WrongType(const Value& value, const char* wanted) {
-  throw std::invalid_argument(fmt::format("an operation that takes {} was given {}", wanted,
-                                          value.TypeName()));
+  throw std::invalid_argument(
+      fmt::format("an operation that takes {} was given {}", wanted, value.TypeName()));
 }
 }  // namespace
 

@@ -45,7 +45,8 @@ void World::Guard(const Component& component, const char* handler, F&& call) {
 }
 
 World::World(std::uint64_t seed)
-    : random_(seed), visualRandom_(seed ^ 0x9E3779B97F4A7C15ull),
+    : random_(seed),
+      visualRandom_(seed ^ 0x9E3779B97F4A7C15ull),
       scheduler_(std::make_unique<Scheduler>()) {
   if (current) throw std::logic_error("only one World may exist at a time");
   current = this;
@@ -64,7 +65,8 @@ World& World::Get() {
 
 bool World::Exists() { return current != nullptr; }
 
-// --- scenes ---------------------------------------------------------------------------------------
+// --- scenes
+// ---------------------------------------------------------------------------------------
 
 Scene& World::MakeScene(std::string name, int buildIndex) {
   scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
@@ -211,7 +213,8 @@ bool World::LoadNow(PendingSceneOp& op) {
   }
   std::vector<std::string> list = buildList();
   auto listed = std::find(list.begin(), list.end(), op.name);
-  Scene& scene = MakeScene(op.name, listed == list.end() ? -1 : static_cast<int>(listed - list.begin()));
+  Scene& scene =
+      MakeScene(op.name, listed == list.end() ? -1 : static_cast<int>(listed - list.begin()));
   std::vector<std::unique_ptr<SceneObject>> roots;
   if (!provider_->Build(op.name, scene, roots)) {
     ForgetScene(scene);
@@ -286,7 +289,8 @@ void World::ForgetScene(Scene& scene) {
   std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
 }
 
-// --- objects --------------------------------------------------------------------------------------
+// --- objects
+// --------------------------------------------------------------------------------------
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
   auto made = std::make_unique<SceneObject>(std::move(name));
@@ -392,8 +396,8 @@ SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent
   return object;
 }
 
-SceneObject& World::Instantiate(const SceneObject& original, glm::vec3 position,
-                                glm::quat rotation, SceneObject* parent) {
+SceneObject& World::Instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation,
+                                SceneObject* parent) {
   // Placed before activation, so that creation and enable handlers see the final pose.
   const bool wasActive = original.activeSelf();
   const_cast<SceneObject&>(original).activeSelf_ = false;
@@ -405,7 +409,10 @@ SceneObject& World::Instantiate(const SceneObject& original, glm::vec3 position,
 }
 
 void World::IndexName(SceneObject& object, bool add) {
-  std::vector<SceneObject*>& list = byName_[object.name_];
+  auto found = byName_.find(object.name_);
+  if (found == byName_.end())
+    found = byName_.emplace(object.name_, std::vector<SceneObject*>{}).first;
+  std::vector<SceneObject*>& list = found->second;
   if (add) {
     list.push_back(&object);
   } else {
@@ -414,7 +421,9 @@ void World::IndexName(SceneObject& object, bool add) {
 }
 
 void World::IndexTag(SceneObject& object, bool add) {
-  std::vector<SceneObject*>& list = byTag_[object.tag_];
+  auto found = byTag_.find(object.tag_);
+  if (found == byTag_.end()) found = byTag_.emplace(object.tag_, std::vector<SceneObject*>{}).first;
+  std::vector<SceneObject*>& list = found->second;
   if (add) {
     list.push_back(&object);
   } else {
@@ -427,7 +436,7 @@ SceneObject* World::Find(std::string_view name) const {
   if (fromRoot) name.remove_prefix(1);
   const std::size_t slash = name.find('/');
   const std::string_view first = name.substr(0, slash);
-  auto it = byName_.find(std::string(first));
+  auto it = byName_.find(first);
   if (it == byName_.end()) return nullptr;
   for (SceneObject* candidate : it->second) {
     if (!candidate->scene_ || !candidate->scene_->loaded_) continue;
@@ -440,7 +449,7 @@ SceneObject* World::Find(std::string_view name) const {
 }
 
 SceneObject* World::FindWithTag(std::string_view tag) const {
-  auto it = byTag_.find(std::string(tag));
+  auto it = byTag_.find(tag);
   if (it == byTag_.end()) return nullptr;
   for (SceneObject* candidate : it->second)
     if (candidate->activeInHierarchy_) return candidate;
@@ -449,13 +458,14 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 
 void World::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
   out.clear();
-  auto it = byTag_.find(std::string(tag));
+  auto it = byTag_.find(tag);
   if (it == byTag_.end()) return;
   for (SceneObject* candidate : it->second)
     if (candidate->activeInHierarchy_) out.push_back(candidate);
 }
 
-// --- activation -----------------------------------------------------------------------------------
+// --- activation
+// -----------------------------------------------------------------------------------
 
 void World::CollectActivating(SceneObject& object, std::vector<SceneObject*>& out) {
   object.activeInHierarchy_ = true;
@@ -545,7 +555,8 @@ void World::DisableComponent(Component& component, DisableCause cause) {
   component.disableCause_ = DisableCause::None;
 }
 
-// --- per-tick lists -------------------------------------------------------------------------------
+// --- per-tick lists
+// -------------------------------------------------------------------------------
 
 void World::AddToLists(Component& component) {
   for (int list = 0; list < 3; ++list) {
@@ -607,9 +618,8 @@ void World::RunPendingStarts() {
       Scene* scene = component->object_->scene_;
       if (std::find(order.begin(), order.end(), scene) == order.end()) order.push_back(scene);
     }
-    std::sort(order.begin(), order.end(), [](Scene* a, Scene* b) {
-      return (a ? a->order_ : 0) < (b ? b->order_ : 0);
-    });
+    std::sort(order.begin(), order.end(),
+              [](Scene* a, Scene* b) { return (a ? a->order_ : 0) < (b ? b->order_ : 0); });
     for (Scene* scene : order) {
       for (Component*& component : batch) {
         if (!component || component->object_->scene_ != scene) continue;
@@ -633,7 +643,8 @@ void World::RunPendingStarts() {
   }
 }
 
-// --- the tick -------------------------------------------------------------------------------------
+// --- the tick
+// -------------------------------------------------------------------------------------
 
 int World::AddPhaseHook(Phase phase, std::function<void()> hook) {
   hooks_.push_back(Hook{nextHookId_, phase, std::move(hook)});
@@ -696,7 +707,8 @@ void World::Tick() {
   CompactLists();
 }
 
-// --- destruction ----------------------------------------------------------------------------------
+// --- destruction
+// ----------------------------------------------------------------------------------
 
 void World::QueueDestroy(SceneObject& object) {
   if (object.destroyPending_) return;
@@ -813,7 +825,8 @@ void World::ReleaseZombies() {
   });
 }
 
-// --- focus and quitting ---------------------------------------------------------------------------
+// --- focus and quitting
+// ---------------------------------------------------------------------------
 
 namespace {
 template <typename F>
@@ -848,9 +861,8 @@ void World::Quit() {
   if (quit_ || quitting_) return;
   quitting_ = true;
   OnQuitting.Raise();
-  ForEachEnabled(sceneView_, [&](Component& c) {
-    Guard(c, "OnQuit", [&] { ComponentAccess::Quit(c); });
-  });
+  ForEachEnabled(sceneView_,
+                 [&](Component& c) { Guard(c, "OnQuit", [&] { ComponentAccess::Quit(c); }); });
   std::vector<Scene*> scenes(sceneView_.begin(), sceneView_.end());
   for (Scene* scene : scenes)
     for (SceneObject* root : std::vector<SceneObject*>(scene->roots_.begin(), scene->roots_.end()))
@@ -869,7 +881,8 @@ void World::Quit() {
   quit_ = true;
 }
 
-// --- Time -----------------------------------------------------------------------------------------
+// --- Time
+// -----------------------------------------------------------------------------------------
 
 float Time::frameTime() {
   const World::Clock& clock = World::Get().clock();

@@ -220,8 +220,17 @@ class World {
   std::uint64_t nextSceneOrder_ = 1;
   std::vector<std::unique_ptr<PendingSceneOp>> sceneOps_;
 
-  std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
-  std::unordered_map<std::string, std::vector<SceneObject*>> byTag_;
+  // Looked up by string_view without making a string.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+  using ObjectIndex =
+      std::unordered_map<std::string, std::vector<SceneObject*>, TextHash, std::equal_to<>>;
+  ObjectIndex byName_;
+  ObjectIndex byTag_;
 
   TickList lists_[3];  // update, late update, physics step
   int listsRunning_ = 0;

@@ -74,8 +74,8 @@ TEST_F(WorldTest, ActivationRunsEveryCreationBeforeAnyEnableParentsFirst) {
 
   parent.SetActive(true);
 
-  EXPECT_EQ(journal, (std::vector<std::string>{"P.create", "P.create", "C.create", "P.enable",
-                                               "C.enable"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"P.create", "P.create", "C.create", "P.enable", "C.enable"}));
 }
 
 TEST_F(WorldTest, ACreationHandlerThatDeactivatesAChildKeepsItUntouched) {
@@ -236,7 +236,8 @@ TEST_F(WorldTest, ReparentingKeepsTheWorldPoseAndFollowsTheParentsActivity) {
 struct FakeProvider : SceneProvider {
   std::vector<std::string> BuildList() const override { return {"Loader", "Level"}; }
   bool Has(std::string_view name) const override { return name == "Level" || name == "Loader"; }
-  bool Build(std::string_view name, Scene&, std::vector<std::unique_ptr<SceneObject>>& roots) override {
+  bool Build(std::string_view name, Scene&,
+             std::vector<std::unique_ptr<SceneObject>>& roots) override {
     for (const char* root : {"First", "Second"}) {
       auto object = std::make_unique<SceneObject>(std::string(name) + root);
       object->AddDetachedComponent(TypeOf<Recorder>());

@@ -1,0 +1,111 @@
+#include "engine/math/bounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/math/vectors.h"
+
+namespace engine {
+
+Bounds Bounds::FromMinMax(glm::vec3 min, glm::vec3 max) {
+  Bounds bounds;
+  bounds.SetMinMax(min, max);
+  return bounds;
+}
+
+Bounds Bounds::FromCenterSize(glm::vec3 center, glm::vec3 size) {
+  return Bounds{center, glm::abs(size) * 0.5f};
+}
+
+void Bounds::SetMinMax(glm::vec3 min, glm::vec3 max) {
+  glm::vec3 low = glm::min(min, max);
+  glm::vec3 high = glm::max(min, max);
+  extents = (high - low) * 0.5f;
+  center = low + extents;
+}
+
+bool Bounds::Contains(glm::vec3 point) const {
+  glm::vec3 low = min();
+  glm::vec3 high = max();
+  return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y &&
+         point.z >= low.z && point.z <= high.z;
+}
+
+void Bounds::Encapsulate(glm::vec3 point) {
+  SetMinMax(glm::min(min(), point), glm::max(max(), point));
+}
+
+void Bounds::Encapsulate(const Bounds& other) {
+  SetMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
+}
+
+void Bounds::Expand(float amount) { Expand(glm::vec3(amount)); }
+
+void Bounds::Expand(glm::vec3 amount) {
+  extents = glm::max(extents + amount * 0.5f, glm::vec3(0.0f));
+}
+
+bool Bounds::Intersects(const Bounds& other) const {
+  glm::vec3 low = min();
+  glm::vec3 high = max();
+  glm::vec3 otherLow = other.min();
+  glm::vec3 otherHigh = other.max();
+  return low.x <= otherHigh.x && high.x >= otherLow.x && low.y <= otherHigh.y &&
+         high.y >= otherLow.y && low.z <= otherHigh.z && high.z >= otherLow.z;
+}
+
+glm::vec3 Bounds::ClosestPoint(glm::vec3 point) const { return glm::clamp(point, min(), max()); }
+
+float Bounds::SqrDistance(glm::vec3 point) const {
+  glm::vec3 offset = point - ClosestPoint(point);
+  return glm::dot(offset, offset);
+}
+
+bool Bounds::IntersectRay(const Ray& ray, float* distance) const {
+  // A NaN would slip through every comparison below and count as a hit.
+  if (!IsFinite(ray.origin) || !IsFinite(ray.direction)) {
+    return false;
+  }
+  glm::vec3 low = min();
+  glm::vec3 high = max();
+  float enter = 0.0f;
+  float leave = std::numeric_limits<float>::infinity();
+  for (int axis = 0; axis < 3; ++axis) {
+    float origin = ray.origin[axis];
+    float direction = ray.direction[axis];
+    if (direction == 0.0f) {
+      // Parallel to this pair of faces: it is between them throughout or never.
+      if (origin < low[axis] || origin > high[axis]) {
+        return false;
+      }
+      continue;
+    }
+    float toLow = (low[axis] - origin) / direction;
+    float toHigh = (high[axis] - origin) / direction;
+    enter = std::max(enter, std::min(toLow, toHigh));
+    leave = std::min(leave, std::max(toLow, toHigh));
+    if (!(enter <= leave)) {
+      return false;
+    }
+  }
+  if (distance != nullptr) {
+    *distance = enter;
+  }
+  return true;
+}
+
+Bounds Bounds::Transformed(const glm::mat4& transform) const {
+  glm::vec3 newCenter = glm::vec3(transform * glm::vec4(center, 1.0f));
+  // Each world half-size is the sum of the local half-sizes projected onto that world axis.
+  glm::vec3 newExtents(0.0f);
+  for (int column = 0; column < 3; ++column) {
+    newExtents += glm::abs(glm::vec3(transform[column])) * extents[column];
+  }
+  return Bounds{newCenter, newExtents};
+}
+
+}  // namespace engine

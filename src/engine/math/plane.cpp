@@ -1,0 +1,45 @@
+#include "engine/math/plane.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/math/vectors.h"
+
+namespace engine {
+
+Plane::Plane(glm::vec3 inNormal, glm::vec3 point)
+    : normal(Normalized(inNormal)), distance(-glm::dot(normal, point)) {}
+
+Plane::Plane(glm::vec3 inNormal, float distance)
+    : normal(Normalized(inNormal)), distance(distance) {}
+
+Plane::Plane(glm::vec3 a, glm::vec3 b, glm::vec3 c)
+    : normal(Normalized(glm::cross(b - a, c - a))), distance(-glm::dot(normal, a)) {}
+
+float Plane::GetDistanceToPoint(glm::vec3 point) const {
+  return glm::dot(normal, point) + distance;
+}
+
+bool Plane::GetSide(glm::vec3 point) const { return GetDistanceToPoint(point) > 0.0f; }
+
+bool Plane::SameSide(glm::vec3 a, glm::vec3 b) const { return GetSide(a) == GetSide(b); }
+
+glm::vec3 Plane::ClosestPointOnPlane(glm::vec3 point) const {
+  return point - normal * GetDistanceToPoint(point);
+}
+
+Plane Plane::Flipped() const { return Plane(-normal, -distance); }
+
+bool Plane::Raycast(const Ray& ray, float& enter) const {
+  float approach = glm::dot(ray.direction, normal);
+  float height = GetDistanceToPoint(ray.origin);
+  if (std::fabs(approach) <= 1e-7f) {
+    enter = 0.0f;
+    return false;
+  }
+  enter = -height / approach;
+  return enter >= 0.0f;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/math/rounding.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kRelativeTolerance = 1e-6f;
+
+// float(INT_MAX) rounds up to 2^31, which int cannot hold; -2^31 itself is exact and fits.
+constexpr float kIntLimit = 2147483648.0f;
+
+int SaturateToInt(float whole) {
+  if (std::isnan(whole)) {
+    return 0;
+  }
+  if (whole >= kIntLimit) {
+    return INT_MAX;
+  }
+  if (whole < -kIntLimit) {
+    return INT_MIN;
+  }
+  return static_cast<int>(whole);
+}
+
+}  // namespace
+
+float RoundHalfEven(float value) {
+  // Not std::nearbyint: that follows the floating-point environment's rounding mode, which any
+  // library may change. Below 2^23 the fraction is exact, above it every float is whole.
+  float rounded = std::round(value);
+  if (std::fabs(value - std::trunc(value)) == 0.5f) {
+    rounded = 2.0f * std::round(value * 0.5f);
+  }
+  return rounded;
+}
+
+int RoundToInt(float value) { return SaturateToInt(RoundHalfEven(value)); }
+
+int FloorToInt(float value) { return SaturateToInt(std::floor(value)); }
+
+int CeilToInt(float value) { return SaturateToInt(std::ceil(value)); }
+
+bool Approximately(float a, float b) {
+  if (a == b) {
+    return true;
+  }
+  if (!std::isfinite(a) || !std::isfinite(b)) {
+    return false;
+  }
+  float scale = std::max({1.0f, std::fabs(a), std::fabs(b)});
+  return std::fabs(a - b) <= kRelativeTolerance * scale;
+}
+
+}  // namespace engine
