@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "engine/testing/expected_errors.h"
 #include "physics_fixture.h"
 
 using namespace engine;
@@ -141,6 +142,10 @@ TEST_F(PhysicsTest, ForceModesAndExplosionsChangeVelocityAsDocumented) {
 }
 
 TEST_F(PhysicsTest, NumbersThatAreNotFiniteNeverReachTheSimulation) {
+  ExpectErrorLog("'Heli' refused a velocity");
+  ExpectErrorLog("'Heli' refused a force");
+  ExpectErrorLog("'Heli' refused a torque");
+  ExpectErrorLog("the pose of 'Heli' is not a number");
   SceneObject& heli = Object("Heli", {1, 2, 3});
   Box(heli, {1, 1, 1});
   RigidBody& body = Body(heli);
