@@ -41,7 +41,8 @@ struct AvoidanceSimulation::Query {
 
 AvoidanceSimulation* AvoidanceSimulation::TryGet() {
   if (!World::Exists()) return nullptr;
-  if (gSimulation && gSimulationOwner == &World::Get()) return gSimulation.get();
+  if (gSimulation && gSimulationOwner == &World::Get() && !gSimulation->worldAlive_.expired())
+    return gSimulation.get();
   return nullptr;
 }
 
@@ -55,7 +56,9 @@ AvoidanceSimulation& AvoidanceSimulation::Get() {
 }
 
 AvoidanceSimulation::AvoidanceSimulation(World& world) : query_(std::make_unique<Query>()) {
-  world.AddPhaseHook(World::Phase::AfterLateUpdate, [this] { Step(); });
+  auto alive = std::make_shared<int>(0);
+  worldAlive_ = alive;
+  world.AddPhaseHook(World::Phase::AfterLateUpdate, [this, alive] { Step(); });
 }
 
 AvoidanceSimulation::~AvoidanceSimulation() = default;

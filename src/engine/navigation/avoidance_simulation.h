@@ -28,6 +28,8 @@ class AvoidanceSimulation {
  private:
   std::map<std::uint64_t, LocalAvoidance*> agents_;
   std::unique_ptr<Query> query_;
+  // Lives as long as the world's copy of our hook: a new world at the same address is not ours.
+  std::weak_ptr<int> worldAlive_;
 };
 
 }  // namespace engine

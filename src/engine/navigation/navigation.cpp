@@ -24,7 +24,8 @@ World* gNavigationOwner = nullptr;
 
 Navigation* Navigation::TryGet() {
   if (!World::Exists()) return nullptr;
-  if (gNavigation && gNavigationOwner == &World::Get()) return gNavigation.get();
+  if (gNavigation && gNavigationOwner == &World::Get() && !gNavigation->worldAlive_.expired())
+    return gNavigation.get();
   return nullptr;
 }
 
@@ -40,8 +41,10 @@ Navigation& Navigation::Get() {
 Navigation::Navigation(World& world) {
   // Requests made during a tick are answered at the start of the next one; obstacle updates run
   // once the tick's logic has moved everything.
-  answerHook_ = world.AddPhaseHook(World::Phase::Input, [this] { AnswerRequests(); });
-  updateHook_ = world.AddPhaseHook(World::Phase::EndOfTick, [this] { RunUpdates(); });
+  auto alive = std::make_shared<int>(0);
+  worldAlive_ = alive;
+  world.AddPhaseHook(World::Phase::Input, [this, alive] { AnswerRequests(); });
+  world.AddPhaseHook(World::Phase::EndOfTick, [this, alive] { RunUpdates(); });
 }
 
 Navigation::~Navigation() = default;

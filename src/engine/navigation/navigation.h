@@ -88,8 +88,8 @@ class Navigation {
   void RunUpdates();
   int GraphFor(std::uint32_t mask) const;
 
-  int answerHook_ = 0;
-  int updateHook_ = 0;
+  // Lives as long as the world's copies of our hooks: a new world at the same address is not ours.
+  std::weak_ptr<int> worldAlive_;
   std::vector<std::unique_ptr<NavigationGraph>> graphs_;
   std::vector<Request> requests_;
   std::deque<std::tuple<int, int, int>> pendingTiles_;  // graph, x, z in request order

@@ -15,6 +15,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/log.h"
 
 namespace engine {
@@ -82,7 +83,9 @@ struct BodyRecord {
   float mass = 1;
   bool rebuild = true;
   glm::vec3 inverseInertia{1};  // local, for bodies that Bullet does not hold
-  glm::vec3 stepStart{0};
+  glm::vec3 stepStart{0};  // where the last step began
+  glm::vec3 sweepFrom{0};  // where the body's motion of the last step began
+  std::uint32_t epoch = 0;
   bool reportedBadPose = false;
 };
 
@@ -178,7 +181,8 @@ World* gPhysicsOwner = nullptr;
 
 PhysicsWorld* PhysicsWorld::TryGet() {
   if (!World::Exists()) return nullptr;
-  if (gPhysics && gPhysicsOwner == &World::Get()) return gPhysics.get();
+  if (gPhysics && gPhysicsOwner == &World::Get() && !gPhysics->worldAlive_.expired())
+    return gPhysics.get();
   return nullptr;
 }
 
@@ -191,9 +195,20 @@ PhysicsWorld& PhysicsWorld::Get() {
   return *gPhysics;
 }
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(&world), impl_(std::make_unique<Impl>()) {
+PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>()) {
   impl_->owner = this;
-  hook_ = world.AddPhaseHook(World::Phase::PhysicsSimulation, [this] { Step(); });
+  const std::filesystem::path table = ContentFolder() / "data" / "physics.yaml";
+  std::error_code missing;
+  if (std::filesystem::exists(table, missing)) {
+    try {
+      matrix_.LoadFile(table);
+    } catch (const std::runtime_error& e) {
+      log::Error("physics: {}", e.what());
+    }
+  }
+  auto alive = std::make_shared<int>(0);
+  worldAlive_ = alive;
+  world.AddPhaseHook(World::Phase::PhysicsSimulation, [this, alive] { Step(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -288,7 +303,7 @@ void PhysicsWorld::Register(Collider& collider) {
     bodyRecord->rebuild = true;
   }
   raw->poseVersion = ~0u;
-  SyncFromScene();
+  SyncFromScene(false);
 }
 
 namespace {
@@ -330,16 +345,22 @@ void PhysicsWorld::Register(RigidBody& body) {
   record->id = Ref<RigidBody>(body).id();
   BodyRecord* raw = record.get();
   body.entry_ = raw;
+  raw->stepStart = raw->sweepFrom = body.object().position();
+  raw->epoch = body.object().poseEpoch();
   impl_->bodies.emplace(raw->id, std::move(record));
   // Colliders below it that were static (or belonged to a body above) now move with it.
   for (Collider* collider : body.object().GetComponentsInChildren<Collider>(true)) {
     auto* colliderRecord = static_cast<ColliderRecord*>(collider->entry_);
     if (!colliderRecord || collider->attachedRigidBody() != &body) continue;
-    if (colliderRecord->body) Unregister(*collider), Register(*collider);
-    else colliderRecord->body = raw;
+    if (colliderRecord->body) {
+      Unregister(*collider);
+      Register(*collider);
+    } else {
+      colliderRecord->body = raw;
+    }
   }
   raw->rebuild = true;
-  SyncFromScene();
+  SyncFromScene(false);
 }
 
 void PhysicsWorld::Unregister(RigidBody& body) {
@@ -404,7 +425,7 @@ bool ShapeChanged(ColliderRecord& record) {
 
 }  // namespace
 
-void PhysicsWorld::SyncFromScene() {
+void PhysicsWorld::SyncFromScene(bool full) {
   Impl& impl = *impl_;
   // Colliders that have changed parents may belong to another body now.
   std::vector<Collider*> moved;
@@ -505,7 +526,10 @@ void PhysicsWorld::SyncFromScene() {
   for (auto& [id, record] : impl.colliders) {
     SceneObject& object = record->collider->object();
     const std::uint32_t version = object.poseVersion();
-    const bool shapeChanged = ShapeChanged(*record);
+    // Between steps a static collider's fields are only looked at when it moves: queries stay
+    // cheap among hundreds of them, and the step catches a size written without a move.
+    const bool look = full || record->body || !record->shape || version != record->poseVersion;
+    const bool shapeChanged = look && ShapeChanged(*record);
     if (version == record->poseVersion && !shapeChanged) continue;
     record->poseVersion = version;
     record->poseEpoch = object.poseEpoch();
@@ -549,7 +573,7 @@ void PhysicsWorld::SyncFromScene() {
   }
   // A collider that joined a body above asks for a rebuild; do it now so queries see it.
   for (auto& [id, body] : impl.bodies)
-    if (body->rebuild) return SyncFromScene();
+    if (body->rebuild) return SyncFromScene(full);
 }
 
 // --- the step -------------------------------------------------------------------------------------
@@ -587,7 +611,6 @@ void PhysicsWorld::Step() {
   for (auto& [id, body] : impl.bodies) {
     RigidBody& rb = *body->body;
     SceneObject& object = rb.object();
-    body->stepStart = object.position();
     if (rb.movePosition_ || rb.moveRotation_) {
       glm::vec3 position = rb.movePosition_.value_or(object.position());
       glm::quat rotation = rb.moveRotation_.value_or(object.rotation());
@@ -600,8 +623,20 @@ void PhysicsWorld::Step() {
         impl.dynamics.updateSingleAabb(body->rigid.get());
       }
     }
+    const glm::vec3 previous = body->stepStart;
+    const bool jumped = object.poseEpoch() != body->epoch;
+    body->epoch = object.poseEpoch();
+    body->stepStart = object.position();
+    body->sweepFrom = body->stepStart;
     if (body->kinematic) {
+      // A kinematic body moved between steps: that is its motion, for its velocity and for the
+      // sweep that keeps it from jumping a gate; a teleport is neither.
       rb.force_ = rb.torque_ = rb.acceleration_ = rb.angularAcceleration_ = glm::vec3(0);
+      const glm::vec3 moved = jumped ? glm::vec3(0) : body->stepStart - previous;
+      if (Finite(moved)) {
+        rb.velocity_ = moved / kStep;
+        body->sweepFrom = body->stepStart - moved;
+      }
       continue;
     }
     const glm::vec3 gravity = rb.useGravity ? this->gravity : glm::vec3(0);
@@ -658,7 +693,7 @@ void PhysicsWorld::Step() {
     body->poseVersion = object.poseVersion();
   }
   // Triggers carried by the bodies that just moved take their new poses.
-  SyncFromScene();
+  SyncFromScene(false);
   impl.inStep = false;
   DeliverEvents();
 }
@@ -828,7 +863,7 @@ void PhysicsWorld::CollectTouching(std::map<PairKey, PairState>& out) {
 void PhysicsWorld::CollectSwept(std::map<PairKey, PairState>& out) {
   Impl& impl = *impl_;
   for (auto& [id, body] : impl.bodies) {
-    const glm::vec3 travelled = body->body->object().position() - body->stepStart;
+    const glm::vec3 travelled = body->body->object().position() - body->sweepFrom;
     if (glm::length(travelled) <= kSweepDistance) continue;
     for (auto& [cid, record] : impl.colliders) {
       if (record->body != body.get() || !record->convex() || !record->shape) continue;
@@ -1013,7 +1048,7 @@ std::vector<Collider*> PhysicsWorld::Overlap(glm::vec3 center, float radius, std
                                              QueryTriggers triggers, bool firstOnly) {
   std::vector<Collider*> out;
   if (!Finite(center) || !std::isfinite(radius) || radius < 0) return out;
-  if (!impl_->inStep) SyncFromScene();
+  if (!impl_->inStep) SyncFromScene(false);
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
   probe.setUserIndex(0);  // not one of ours
@@ -1034,7 +1069,7 @@ std::vector<RaycastHit> PhysicsWorld::Ray(glm::vec3 from, glm::vec3 to, std::uin
                                           QueryTriggers triggers, bool nearestOnly) {
   std::vector<RaycastHit> out;
   if (!Finite(from) || !Finite(to) || from == to) return out;
-  if (!impl_->inStep) SyncFromScene();
+  if (!impl_->inStep) SyncFromScene(false);
   RayCollector collector({impl_.get(), mask, triggers});
   impl_->dynamics.rayTest(ToBt(from), ToBt(to), collector);
   const float length = glm::length(to - from);
@@ -1060,7 +1095,7 @@ std::vector<RaycastHit> PhysicsWorld::Sweep(glm::vec3 origin, float radius, glm:
                                             QueryTriggers triggers, bool nearestOnly) {
   std::vector<RaycastHit> out;
   if (!Finite(origin) || !Finite(direction) || !std::isfinite(radius) || radius < 0) return out;
-  if (!impl_->inStep) SyncFromScene();
+  if (!impl_->inStep) SyncFromScene(false);
   maxDistance = std::clamp(std::isnan(maxDistance) ? 0.0f : maxDistance, 0.0f, kFarthestQuery);
   const float length = glm::length(direction);
   const glm::vec3 unit = length > 1e-5f ? direction / length : glm::vec3(0);
@@ -1130,7 +1165,7 @@ std::vector<Collider*> PhysicsWorld::InBounds(const Bounds& box, std::uint32_t m
                                               QueryTriggers triggers) {
   std::vector<Collider*> out;
   if (!Finite(box.center) || !Finite(box.extents)) return out;
-  if (!impl_->inStep) SyncFromScene();
+  if (!impl_->inStep) SyncFromScene(false);
   BoundsCollector collector({impl_.get(), mask, triggers});
   impl_->broadphase.aabbTest(ToBt(box.min()), ToBt(box.max()), collector);
   std::vector<ColliderRecord*> found;

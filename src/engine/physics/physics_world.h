@@ -43,8 +43,9 @@ class PhysicsWorld {
 
   /// One step of 1/60 s: poses in from the scene, simulation, poses out, then events.
   void Step();
-  /// Brings Bullet up to date with poses and shapes written since the last look.
-  void SyncFromScene();
+  /// Brings Bullet up to date with poses and shapes written since the last look; between steps
+  /// (`full` false) a static collider's fields are read only when it has moved.
+  void SyncFromScene(bool full = true);
 
   std::vector<RaycastHit> Ray(glm::vec3 from, glm::vec3 to, std::uint32_t mask,
                               QueryTriggers triggers, bool nearestOnly);
@@ -72,8 +73,8 @@ class PhysicsWorld {
   void CollectTouching(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out);
   void CollectSwept(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out);
 
-  World* world_;
-  int hook_ = 0;
+  // Lives as long as the world's copy of our hook: a new world at the same address is not ours.
+  std::weak_ptr<int> worldAlive_;
   CollisionMatrix matrix_;
   std::unique_ptr<Impl> impl_;
 };

@@ -108,6 +108,19 @@ TEST_F(Zone, AFastBodyCannotSkipAThinGate) {
   EXPECT_EQ(zoneLog.Count("TriggerExit:Heli"), 1);
 }
 
+TEST_F(Zone, AKinematicBodyMovedFastCannotSkipAThinGateButATeleportMeetsNothing) {
+  zoneBox.size = {0.2f, 10, 10};
+  for (float x = -9.3f; x < 10; x += 2.5f) SailTo(x);
+  EXPECT_EQ(zoneLog.Count("TriggerEnter:Hull"), 1);
+  EXPECT_EQ(zoneLog.Count("TriggerExit:Hull"), 1);
+  EXPECT_NEAR(boatBody.velocity().x, 150, 0.01f) << "a kinematic body's velocity is its motion";
+
+  boat.SetPosition({-9.3f, 0, 0});
+  boat.SnapPose();
+  world.Tick();
+  EXPECT_EQ(zoneLog.Count("TriggerEnter:Hull"), 1) << "a teleport sweeps nothing";
+}
+
 TEST_F(PhysicsTest, AChildTriggerOfAMovingShipMeetsStaticAndKinematicPartners) {
   SceneObject& ship = Object("Ship");
   Body(ship, true);
