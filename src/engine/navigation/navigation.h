@@ -36,7 +36,7 @@ class Navigation {
  public:
   using PathCallback = std::function<void(const NavigationPath&)>;
   /// Tiles rebuilt per tick at most, so that a moving obstacle never stalls a tick.
-  static constexpr int kTilesPerTick = 2;
+  static constexpr int kTilesPerTick = 1;
 
   static Navigation& Get();
   static Navigation* TryGet();

@@ -28,7 +28,7 @@ struct NavigationGraphSettings {
   std::uint32_t obstacleLayers = 0;  ///< Colliders on these layers block.
   float clearance = 30;   ///< Units kept from every obstacle.
   float cellSize = 5;     ///< Units; the graph's resolution.
-  int tileCells = 64;     ///< Cells along a tile's side.
+  int tileCells = 48;     ///< Cells along a tile's side; small tiles rebuild quickly.
 
   bool operator==(const NavigationGraphSettings&) const = default;
 };

@@ -66,6 +66,7 @@ struct ColliderRecord {
   std::uint32_t poseVersion = ~0u;
   std::uint32_t poseEpoch = ~0u;
   bool reportedBadPose = false;
+  bool fresh = true;  // registered since the last step: its fields may still be being set
 
   bool trigger() const { return spec.kind != ColliderShape::Kind::Mesh && collider->isTrigger; }
   bool convex() const { return spec.kind != ColliderShape::Kind::Mesh; }
@@ -85,6 +86,7 @@ struct BodyRecord {
   glm::vec3 inverseInertia{1};  // local, for bodies that Bullet does not hold
   glm::vec3 stepStart{0};  // where the last step began
   glm::vec3 sweepFrom{0};  // where the body's motion of the last step began
+  glm::vec3 travelled{0};  // in the last step
   std::uint32_t epoch = 0;
   bool reportedBadPose = false;
 };
@@ -112,6 +114,29 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies;
   std::map<PairKey, PairState> pairs;
   bool inStep = false;
+
+  // The colliders in creation order, for the loops that run every step and query.
+  const std::vector<ColliderRecord*>& Order() {
+    if (orderDirty) {
+      order.clear();
+      for (auto& [id, record] : colliders) order.push_back(record.get());
+      orderDirty = false;
+    }
+    return order;
+  }
+  std::vector<ColliderRecord*> order;
+  bool orderDirty = true;
+
+  const std::vector<BodyRecord*>& BodyOrder() {
+    if (bodyOrderDirty) {
+      bodyOrder.clear();
+      for (auto& [id, body] : bodies) bodyOrder.push_back(body.get());
+      bodyOrderDirty = false;
+    }
+    return bodyOrder;
+  }
+  std::vector<BodyRecord*> bodyOrder;
+  bool bodyOrderDirty = true;
 
   Impl() {
     dynamics.setGravity(btVector3(0, 0, 0));  // gravity is part of our own velocity rule
@@ -295,6 +320,7 @@ void PhysicsWorld::Register(Collider& collider) {
   ColliderRecord* raw = record.get();
   collider.entry_ = raw;
   impl_->colliders.emplace(raw->id, std::move(record));
+  impl_->orderDirty = true;
   // The body, if any, takes it as a child at its next rebuild; until then it stands alone so
   // that queries see it at once.
   if (RigidBody* body = collider.attachedRigidBody(); body && body->entry_) {
@@ -336,6 +362,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     }
   }
   impl_->colliders.erase(record->id);
+  impl_->orderDirty = true;
 }
 
 void PhysicsWorld::Register(RigidBody& body) {
@@ -348,6 +375,7 @@ void PhysicsWorld::Register(RigidBody& body) {
   raw->stepStart = raw->sweepFrom = body.object().position();
   raw->epoch = body.object().poseEpoch();
   impl_->bodies.emplace(raw->id, std::move(record));
+  impl_->bodyOrderDirty = true;
   // Colliders below it that were static (or belonged to a body above) now move with it.
   for (Collider* collider : body.object().GetComponentsInChildren<Collider>(true)) {
     auto* colliderRecord = static_cast<ColliderRecord*>(collider->entry_);
@@ -386,6 +414,7 @@ void PhysicsWorld::Unregister(RigidBody& body) {
     r->poseVersion = ~0u;
   }
   impl_->bodies.erase(record->id);
+  impl_->bodyOrderDirty = true;
   for (Collider* orphan : orphans) {
     Unregister(*orphan);
     Register(*orphan);
@@ -414,9 +443,10 @@ void AddOwnObject(PhysicsWorld::Impl& impl, ColliderRecord& record) {
                                    btBroadphaseProxy::AllFilter);
 }
 
-bool ShapeChanged(ColliderRecord& record) {
+// `moved`: the object's pose changed, so its scale may have too.
+bool ShapeChanged(ColliderRecord& record, bool moved = true) {
   ColliderShape spec = record.collider->shape();
-  glm::vec3 scale = AbsScale(record.collider->object());
+  glm::vec3 scale = moved || !record.shape ? AbsScale(record.collider->object()) : record.scale;
   if (record.shape && spec == record.spec && scale == record.scale) return false;
   record.spec = std::move(spec);
   record.scale = scale;
@@ -429,9 +459,10 @@ void PhysicsWorld::SyncFromScene(bool full) {
   Impl& impl = *impl_;
   // Colliders that have changed parents may belong to another body now.
   std::vector<Collider*> moved;
-  for (auto& [id, record] : impl.colliders) {
+  for (ColliderRecord* record : impl.Order()) {
     SceneObject& object = record->collider->object();
-    if (object.poseEpoch() != record->poseEpoch && record->poseEpoch != ~0u) {
+    if (object.poseEpoch() != record->poseEpoch && record->poseEpoch != ~0u &&
+        object.poseVersion() != record->poseVersion) {
       RigidBody* body = record->collider->attachedRigidBody();
       BodyRecord* wanted = body ? static_cast<BodyRecord*>(body->entry_) : nullptr;
       if (wanted != record->body) moved.push_back(record->collider);
@@ -442,7 +473,7 @@ void PhysicsWorld::SyncFromScene(bool full) {
     Register(*collider);
   }
 
-  for (auto& [id, body] : impl.bodies) {
+  for (BodyRecord* body : impl.BodyOrder()) {
     RigidBody& rb = *body->body;
     if (rb.isKinematic != body->kinematic || rb.mass != body->mass) body->rebuild = true;
     if (!body->rebuild) continue;
@@ -455,7 +486,7 @@ void PhysicsWorld::SyncFromScene(bool full) {
     body->children.clear();
     body->layerBits = 0;
     for (auto& [cid, collider] : impl.colliders) {
-      if (collider->body != body.get()) continue;
+      if (collider->body != body) continue;
       RemoveOwnObject(impl.dynamics, *collider);
       collider->child = -1;
       collider->poseVersion = ~0u;
@@ -485,7 +516,7 @@ void PhysicsWorld::SyncFromScene(bool full) {
       info.m_startWorldTransform = bodyPose;
       info.m_friction = 0.5f;
       body->rigid = std::make_unique<btRigidBody>(info);
-      body->rigid->setUserPointer(body.get());
+      body->rigid->setUserPointer(body);
       body->rigid->setUserIndex(kBodyObject);
       body->rigid->setDamping(0, 0);
       body->rigid->setSleepingThresholds(0, 0);
@@ -503,7 +534,7 @@ void PhysicsWorld::SyncFromScene(bool full) {
   }
 
   // Bodies follow what was written to their objects.
-  for (auto& [id, body] : impl.bodies) {
+  for (BodyRecord* body : impl.BodyOrder()) {
     SceneObject& object = body->body->object();
     const std::uint32_t version = object.poseVersion();
     if (version == body->poseVersion) continue;
@@ -523,13 +554,15 @@ void PhysicsWorld::SyncFromScene(bool full) {
   }
 
   // Colliders follow their objects' poses and fields.
-  for (auto& [id, record] : impl.colliders) {
+  for (ColliderRecord* record : impl.Order()) {
     SceneObject& object = record->collider->object();
     const std::uint32_t version = object.poseVersion();
-    // Between steps a static collider's fields are only looked at when it moves: queries stay
-    // cheap among hundreds of them, and the step catches a size written without a move.
-    const bool look = full || record->body || !record->shape || version != record->poseVersion;
-    const bool shapeChanged = look && ShapeChanged(*record);
+    // Between steps a static collider's fields are only looked at when it is new or moves:
+    // queries stay cheap among hundreds of them, and the step catches a size written later.
+    const bool look = full || record->fresh || record->body || !record->shape ||
+                      version != record->poseVersion;
+    if (full) record->fresh = false;
+    const bool shapeChanged = look && ShapeChanged(*record, version != record->poseVersion);
     if (version == record->poseVersion && !shapeChanged) continue;
     record->poseVersion = version;
     record->poseEpoch = object.poseEpoch();
@@ -572,7 +605,7 @@ void PhysicsWorld::SyncFromScene(bool full) {
     }
   }
   // A collider that joined a body above asks for a rebuild; do it now so queries see it.
-  for (auto& [id, body] : impl.bodies)
+  for (BodyRecord* body : impl.BodyOrder())
     if (body->rebuild) return SyncFromScene(full);
 }
 
@@ -608,7 +641,7 @@ void PhysicsWorld::Step() {
   SyncFromScene();
 
   // Our velocity rule, then Bullet moves the bodies and resolves contacts.
-  for (auto& [id, body] : impl.bodies) {
+  for (BodyRecord* body : impl.BodyOrder()) {
     RigidBody& rb = *body->body;
     SceneObject& object = rb.object();
     if (rb.movePosition_ || rb.moveRotation_) {
@@ -672,7 +705,7 @@ void PhysicsWorld::Step() {
   impl.dynamics.stepSimulation(kStep, 0, kStep);
 
   // Poses and velocities back to the scene.
-  for (auto& [id, body] : impl.bodies) {
+  for (BodyRecord* body : impl.BodyOrder()) {
     if (body->kinematic) continue;
     RigidBody& rb = *body->body;
     SceneObject& object = rb.object();
@@ -692,8 +725,8 @@ void PhysicsWorld::Step() {
     object.SetPositionAndRotation(position, rotation);
     body->poseVersion = object.poseVersion();
   }
-  // Triggers carried by the bodies that just moved take their new poses.
-  SyncFromScene(false);
+  // Colliders carried by the bodies that just moved take their new poses at the next look (a
+  // query or the next step); the events below come from this step's contacts.
   impl.inStep = false;
   DeliverEvents();
 }
@@ -862,25 +895,35 @@ void PhysicsWorld::CollectTouching(std::map<PairKey, PairState>& out) {
 
 void PhysicsWorld::CollectSwept(std::map<PairKey, PairState>& out) {
   Impl& impl = *impl_;
-  for (auto& [id, body] : impl.bodies) {
-    const glm::vec3 travelled = body->body->object().position() - body->sweepFrom;
-    if (glm::length(travelled) <= kSweepDistance) continue;
-    for (auto& [cid, record] : impl.colliders) {
-      if (record->body != body.get() || !record->convex() || !record->shape) continue;
+  bool anyFast = false;
+  for (BodyRecord* body : impl.BodyOrder()) {
+    body->travelled = body->body->object().position() - body->sweepFrom;
+    anyFast |= glm::length(body->travelled) > kSweepDistance;
+  }
+  if (!anyFast) return;
+  for (ColliderRecord* record : impl.Order()) {
+    BodyRecord* body = record->body;
+    if (!body || !record->convex() || !record->shape) continue;
+    const glm::vec3 travelled = body->travelled;
+    // Only a collider that moved further than its own thickness can have jumped something.
+    const glm::vec3 extents = record->collider->bounds().extents;
+    const float thinnest = std::min(extents.x, std::min(extents.y, extents.z));
+    if (glm::length(travelled) <= std::max(kSweepDistance, thinnest)) continue;
+    {
       const btTransform to = ColliderTransform(*record->collider, record->spec);
       btTransform from = to;
       from.setOrigin(to.getOrigin() - ToBt(travelled));
       SweepCollector sweep;
       sweep.impl = &impl;
-      sweep.self.collider = record.get();
-      sweep.self.body = body.get();
+      sweep.self.collider = record;
+      sweep.self.body = body;
       sweep.self.layers = 1u << (record->collider->layer() & 31);
       sweep.self.trigger = record->trigger();
       impl.dynamics.convexSweepTest(static_cast<btConvexShape*>(record->shape.get()), from, to,
                                     sweep);
       for (auto [object, child] : sweep.hits) {
         ColliderRecord* other = impl.ColliderAt(object, child);
-        if (!other || other == record.get()) continue;
+        if (!other || other == record) continue;
         if (!matrix_.Interacts(record->collider->layer(), other->collider->layer())) continue;
         PairFor(out, *record, *other);
       }
