@@ -581,6 +581,8 @@ void PhysicsWorld::SyncFromScene(bool full) {
         body.rebuild = true;  // a new shape changes the compound and its inertia
         continue;
       }
+      // On the body's own object it moves only with the body: its place in the compound holds.
+      if (&object == &body.body->object()) continue;
       btTransform relative = BodyTransform(*body.body).inverse() *
                              ColliderTransform(*record->collider, record->spec);
       if (!(relative == record->relative)) {
