@@ -25,7 +25,8 @@ void StaticScenery(World& world, Random& random, int count, float spread) {
   for (int i = 0; i < count; ++i) {
     SceneObject& rock = world.CreateObject("Rock");
     rock.SetLayer(kLand);
-    rock.SetPosition({random.Range(-spread, spread), 0, random.Range(-spread * 0.3f, spread * 0.3f)});
+    rock.SetPosition(
+        {random.Range(-spread, spread), 0, random.Range(-spread * 0.3f, spread * 0.3f)});
     rock.AddComponent<BoxCollider>().size = {random.Range(20.0f, 80.0f), 30,
                                              random.Range(20.0f, 80.0f)};
   }

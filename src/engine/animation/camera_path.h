@@ -17,9 +17,9 @@
 namespace engine {
 
 struct CameraPathPoint {
-  glm::vec3 position{0};            ///< In the path object's frame, units.
-  glm::quat rotation{1, 0, 0, 0};   ///< In the path object's frame (authored as Euler degrees).
-  float speed = 10;                 ///< Units a second while passing this point.
+  glm::vec3 position{0};           ///< In the path object's frame, units.
+  glm::quat rotation{1, 0, 0, 0};  ///< In the path object's frame (authored as Euler degrees).
+  float speed = 10;                ///< Units a second while passing this point.
 
   bool operator==(const CameraPathPoint&) const = default;
   static void Describe(Type<CameraPathPoint>& type);
@@ -28,8 +28,8 @@ struct CameraPathPoint {
 class CameraPath : public Component {
  public:
   std::vector<CameraPathPoint> points;
-  bool closed = false;    ///< The curve returns from the last point to the first.
-  float duration = 0;     ///< Seconds end to end; above 0 it replaces the points' speeds.
+  bool closed = false;       ///< The curve returns from the last point to the first.
+  float duration = 0;        ///< Seconds end to end; above 0 it replaces the points' speeds.
   Ref<CameraPath> nextPath;  ///< What an animator plays after this one, if anything.
 
   /// World position at `percentage` (clamped to 0..1) of the arc length.

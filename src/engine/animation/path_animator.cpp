@@ -83,8 +83,8 @@ void PathAnimator::AdvanceTime(float seconds) {
   CameraPath* current = currentPath();
   if (!playing_ || !current || !(seconds >= 0)) return;
   const float length = current->length();
-  float next = length > 0 ? percentage_ + current->GetPathSpeed(percentage_) * seconds / length
-                          : 1.0f;
+  float next =
+      length > 0 ? percentage_ + current->GetPathSpeed(percentage_) * seconds / length : 1.0f;
   if (next >= 1) {
     if (mode == PathPlayMode::Loop && length > 0) {
       next -= std::floor(next);

@@ -111,7 +111,8 @@ void AvoidanceSimulation::Step() {
       if (glm::length(gap) > reach || neighbours >= kMaxNeighbours) continue;
       const float touching = agent.radius + other.agent->radius;
       if (glm::length(gap) < kSamePoint) {
-        const glm::vec3 d = SplitDirection(std::min(self.id, other.id), std::max(self.id, other.id));
+        const glm::vec3 d =
+            SplitDirection(std::min(self.id, other.id), std::max(self.id, other.id));
         split += self.id < other.id ? -d : d;
         continue;
       }

@@ -87,7 +87,8 @@ std::vector<std::uint8_t> Navigation::Save() const {
 
 void Navigation::Load(std::span<const std::uint8_t> bytes) {
   auto take = [&](const char* what) {
-    if (bytes.size() < 4) throw std::runtime_error(fmt::format("the navigation file ends inside its {}", what));
+    if (bytes.size() < 4)
+      throw std::runtime_error(fmt::format("the navigation file ends inside its {}", what));
     std::uint32_t value;
     std::memcpy(&value, bytes.data(), 4);
     bytes = bytes.subspan(4);
@@ -115,8 +116,7 @@ void Navigation::Load(std::span<const std::uint8_t> bytes) {
 }
 
 void Navigation::LoadOrBake(const std::filesystem::path& file,
-                            const std::vector<NavigationGraphSettings>& graphs,
-                            StaleGraphs stale) {
+                            const std::vector<NavigationGraphSettings>& graphs, StaleGraphs stale) {
   std::string reason;
   if (std::ifstream in{file, std::ios::binary}) {
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
@@ -146,11 +146,13 @@ void Navigation::LoadOrBake(const std::filesystem::path& file,
   Bake(graphs);
   const std::vector<std::uint8_t> bytes = Save();
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) log::Error("navigation: {} could not be written", file.string());
 }
 
-// --- requests -------------------------------------------------------------------------------------
+// --- requests
+// -------------------------------------------------------------------------------------
 
 int Navigation::GraphFor(std::uint32_t mask) const {
   for (std::size_t i = 0; i < graphs_.size() && i < 32; ++i)
@@ -208,7 +210,8 @@ void Navigation::AnswerRequests() {
   }
 }
 
-// --- updates --------------------------------------------------------------------------------------
+// --- updates
+// --------------------------------------------------------------------------------------
 
 void Navigation::UpdateGraphs(const Bounds& box) {
   for (std::size_t g = 0; g < graphs_.size(); ++g)

@@ -52,9 +52,8 @@ struct Footprint {
 };
 
 std::vector<glm::vec3> ConvexHullXZ(std::vector<glm::vec3> points) {
-  std::sort(points.begin(), points.end(), [](glm::vec3 a, glm::vec3 b) {
-    return a.x < b.x || (a.x == b.x && a.z < b.z);
-  });
+  std::sort(points.begin(), points.end(),
+            [](glm::vec3 a, glm::vec3 b) { return a.x < b.x || (a.x == b.x && a.z < b.z); });
   if (points.size() < 3) return points;
   auto cross = [](glm::vec3 o, glm::vec3 a, glm::vec3 b) {
     return (a.x - o.x) * (b.z - o.z) - (a.z - o.z) * (b.x - o.x);
@@ -104,8 +103,8 @@ Footprint FootprintOf(Collider& collider, float height) {
     const Bounds box = collider.bounds();
     const glm::vec3 lo = box.min();
     const glm::vec3 hi = box.max();
-    out.polygons.push_back({{lo.x, height, lo.z}, {hi.x, height, lo.z}, {hi.x, height, hi.z},
-                            {lo.x, height, hi.z}});
+    out.polygons.push_back(
+        {{lo.x, height, lo.z}, {hi.x, height, lo.z}, {hi.x, height, hi.z}, {lo.x, height, hi.z}});
   }
   return out;
 }
@@ -153,8 +152,10 @@ NavigationGraph::NavigationGraph(const NavigationGraphSettings& settings) : sett
   settings_.cellSize = std::max(settings_.cellSize, 0.1f);
   settings_.tileCells = std::clamp(settings_.tileCells, 16, 256);
   const float tileSize = settings_.cellSize * settings_.tileCells;
-  tilesX_ = std::max(1, static_cast<int>(std::ceil((settings_.max.x - settings_.min.x) / tileSize)));
-  tilesZ_ = std::max(1, static_cast<int>(std::ceil((settings_.max.z - settings_.min.z) / tileSize)));
+  tilesX_ =
+      std::max(1, static_cast<int>(std::ceil((settings_.max.x - settings_.min.x) / tileSize)));
+  tilesZ_ =
+      std::max(1, static_cast<int>(std::ceil((settings_.max.z - settings_.min.z) / tileSize)));
   Init();
 }
 
@@ -239,11 +240,11 @@ void NavigationGraph::RebuildTile(int tx, int tz) {
   const float surface[] = {lo.x, h, lo.z, hi.x, h, lo.z, hi.x, h, hi.z, lo.x, h, hi.z};
   const int triangles[] = {0, 2, 1, 0, 3, 2};
   const unsigned char areas[] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
-  bool ok = rcCreateHeightfield(&context, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
-                                cfg.cs, cfg.ch) &&
-            rcRasterizeTriangles(&context, surface, 4, triangles, areas, 2, *solid, 1) &&
-            rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid,
-                                      *compact);
+  bool ok =
+      rcCreateHeightfield(&context, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
+                          cfg.ch) &&
+      rcRasterizeTriangles(&context, surface, 4, triangles, areas, 2, *solid, 1) &&
+      rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb, *solid, *compact);
   // Obstacles cut their footprints out; erosion then keeps the clearance from them.
   Bounds reach = Bounds::FromMinMax(lo, hi);
   std::vector<std::uint64_t>& blockers = tileBlockers_[{tx, tz}];
@@ -257,8 +258,8 @@ void NavigationGraph::RebuildTile(int tx, int tz) {
         if (polygon.size() < 3) continue;
         std::vector<float> verts;
         for (glm::vec3 p : polygon) verts.insert(verts.end(), {p.x, h, p.z});
-        rcMarkConvexPolyArea(&context, verts.data(), static_cast<int>(polygon.size()), h - 8,
-                             h + 8, RC_NULL_AREA, *compact);
+        rcMarkConvexPolyArea(&context, verts.data(), static_cast<int>(polygon.size()), h - 8, h + 8,
+                             RC_NULL_AREA, *compact);
       }
     }
   ok = ok && rcErodeWalkableArea(&context, cfg.walkableRadius, *compact) &&
@@ -316,8 +317,8 @@ std::vector<std::pair<int, int>> NavigationGraph::TilesToUpdate(const Bounds& bo
   slab.center.y = settings_.height;
   slab.extents.y = kSurfaceSlab;
   if (settings_.obstacleLayers)
-    for (Collider* collider : Physics::OverlapBounds(slab, settings_.obstacleLayers,
-                                                     QueryTriggers::Ignore)) {
+    for (Collider* collider :
+         Physics::OverlapBounds(slab, settings_.obstacleLayers, QueryTriggers::Ignore)) {
       auto it = blockerTiles_.find(Ref<Collider>(*collider).id());
       if (it != blockerTiles_.end()) tiles.insert(it->second.begin(), it->second.end());
     }
@@ -342,7 +343,8 @@ std::uint64_t NavigationGraph::InputsHash() const {
   return hash;
 }
 
-// --- bytes ----------------------------------------------------------------------------------------
+// --- bytes
+// ----------------------------------------------------------------------------------------
 
 void NavigationGraph::Write(std::vector<std::uint8_t>& out) const {
   Put(out, kGraphMagic);
@@ -378,8 +380,8 @@ std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint
     throw std::runtime_error("these bytes are not a navigation graph");
   const auto version = Take<std::uint32_t>(in, "header");
   if (version != kGraphVersion)
-    throw std::runtime_error(fmt::format("navigation graph version {} (this build reads {})",
-                                         version, kGraphVersion));
+    throw std::runtime_error(
+        fmt::format("navigation graph version {} (this build reads {})", version, kGraphVersion));
   NavigationGraphSettings s;
   s.min.x = Take<float>(in, "settings");
   s.min.z = Take<float>(in, "settings");
@@ -406,7 +408,8 @@ std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint
   in = in.subspan(size);
   for (std::uint32_t i = 0; i < count; ++i) {
     const auto tileSize = Take<std::uint32_t>(tiles, "tiles");
-    if (tileSize > tiles.size()) throw std::runtime_error("the navigation graph's tiles are damaged");
+    if (tileSize > tiles.size())
+      throw std::runtime_error("the navigation graph's tiles are damaged");
     auto* data = static_cast<unsigned char*>(dtAlloc(tileSize, DT_ALLOC_PERM));
     std::memcpy(data, tiles.data(), tileSize);
     tiles = tiles.subspan(tileSize);
@@ -419,7 +422,8 @@ std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint
   return graph;
 }
 
-// --- searching ------------------------------------------------------------------------------------
+// --- searching
+// ------------------------------------------------------------------------------------
 
 bool NavigationGraph::NearestPoint(glm::vec3 point, glm::vec3& out) const {
   const float at[3] = {point.x, settings_.height, point.z};
@@ -476,8 +480,8 @@ NavigationPath NavigationGraph::FindPath(glm::vec3 from, glm::vec3 to) const {
   std::vector<unsigned char> flags(kMaxCorners);
   std::vector<dtPolyRef> refs(kMaxCorners);
   int cornerCount = 0;
-  query.findStraightPath(start, end, polys.data(), count, corners.data(), flags.data(),
-                         refs.data(), &cornerCount, kMaxCorners);
+  query.findStraightPath(start, end, polys.data(), count, corners.data(), flags.data(), refs.data(),
+                         &cornerCount, kMaxCorners);
   for (int i = 0; i < cornerCount; ++i)
     result.corners.push_back({corners[i * 3], settings_.height, corners[i * 3 + 2]});
   if (result.corners.empty()) return result;
@@ -496,8 +500,8 @@ bool NavigationGraph::IsClear(glm::vec3 from, glm::vec3 to) const {
   float normal[3];
   dtPolyRef path[64];
   int count = 0;
-  if (dtStatusFailed(query.raycast(startRef, start, end, &detour_->filter, &t, normal, path,
-                                   &count, 64)))
+  if (dtStatusFailed(
+          query.raycast(startRef, start, end, &detour_->filter, &t, normal, path, &count, 64)))
     return false;
   return t == FLT_MAX;
 }

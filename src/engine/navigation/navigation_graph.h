@@ -22,13 +22,13 @@
 namespace engine {
 
 struct NavigationGraphSettings {
-  glm::vec3 min{0};       ///< The covered area, horizontally (its height is ignored).
+  glm::vec3 min{0};  ///< The covered area, horizontally (its height is ignored).
   glm::vec3 max{1000, 0, 1000};
-  float height = 0;       ///< The surface units travel on: the sea is 0.
+  float height = 0;                  ///< The surface units travel on: the sea is 0.
   std::uint32_t obstacleLayers = 0;  ///< Colliders on these layers block.
-  float clearance = 30;   ///< Units kept from every obstacle.
-  float cellSize = 5;     ///< Units; the graph's resolution.
-  int tileCells = 48;     ///< Cells along a tile's side; small tiles rebuild quickly.
+  float clearance = 30;              ///< Units kept from every obstacle.
+  float cellSize = 5;                ///< Units; the graph's resolution.
+  int tileCells = 48;                ///< Cells along a tile's side; small tiles rebuild quickly.
 
   bool operator==(const NavigationGraphSettings&) const = default;
 };

@@ -108,8 +108,7 @@ glm::vec3 PathFollower::CalculateVelocity(glm::vec3 position) {
       const glm::vec3 now = aim->position();
       if (FlatDistance(now, path_.corners[last]) > 1e-3f) {
         Navigation* navigation = Navigation::TryGet();
-        if (navigation &&
-            navigation->IsClear(position, now, static_cast<std::uint32_t>(graphMask)))
+        if (navigation && navigation->IsClear(position, now, static_cast<std::uint32_t>(graphMask)))
           path_.corners[last] = {now.x, path_.corners[last].y, now.z};
       }
     }

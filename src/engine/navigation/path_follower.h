@@ -20,16 +20,16 @@ namespace engine {
 class PathFollower : public Component {
  public:
   Ref<SceneObject> target;
-  bool canSearch = true;  ///< May ask for paths.
-  bool canMove = true;    ///< May move (and so arrive).
-  float speed = 10;       ///< Units a second; 0 is allowed.
+  bool canSearch = true;         ///< May ask for paths.
+  bool canMove = true;           ///< May move (and so arrive).
+  float speed = 10;              ///< Units a second; 0 is allowed.
   float endReachedDistance = 5;  ///< Horizontal units from the path's end that count as there.
   float slowdownDistance = 10;   ///< Units from the end where it starts to slow down.
   float pickNextWaypointDistance = 10;  ///< Units from a corner where it turns to the next.
-  float rotationSpeed = 120;  ///< Degrees a second of yaw.
-  float repathRate = 0.25f;   ///< Game seconds between searches.
-  bool closestOnPathCheck = true;  ///< A new path starts from the corner the unit has passed.
-  int graphMask = 1;  ///< Bit n searches graph n.
+  float rotationSpeed = 120;            ///< Degrees a second of yaw.
+  float repathRate = 0.25f;             ///< Game seconds between searches.
+  bool closestOnPathCheck = true;       ///< A new path starts from the corner the unit has passed.
+  int graphMask = 1;                    ///< Bit n searches graph n.
 
   bool targetReached() const { return reached_; }
   bool hasPath() const { return hasPath_; }

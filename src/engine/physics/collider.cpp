@@ -116,7 +116,9 @@ bool Collider::Contains(glm::vec3 point) const {
   return glm::length(ClosestPoint(point) - point) <= kInside;
 }
 
-RigidBody* Collider::attachedRigidBody() const { return object().GetComponentInParent<RigidBody>(); }
+RigidBody* Collider::attachedRigidBody() const {
+  return object().GetComponentInParent<RigidBody>();
+}
 
 void Collider::Register() {
   if (enabled() && object().active()) PhysicsWorld::Get().Register(*this);

@@ -26,7 +26,7 @@ struct ColliderShape {
   enum class Kind { Box, Sphere, Capsule, Mesh };
   Kind kind = Kind::Box;
   glm::vec3 center{0};
-  glm::vec3 size{1};  ///< Box: full size.
+  glm::vec3 size{1};    ///< Box: full size.
   float radius = 0.5f;  ///< Sphere and capsule.
   float height = 2;     ///< Capsule: end to end, caps included.
   int axis = 1;         ///< Capsule: 0 x, 1 y, 2 z.

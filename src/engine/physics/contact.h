@@ -16,15 +16,15 @@ class RigidBody;
 class SceneObject;
 
 struct ContactPoint {
-  glm::vec3 point{0};   ///< World position, midway between the two surfaces.
-  glm::vec3 normal{0};  ///< Unit; from the other collider towards this one.
+  glm::vec3 point{0};    ///< World position, midway between the two surfaces.
+  glm::vec3 normal{0};   ///< Unit; from the other collider towards this one.
   float separation = 0;  ///< Negative while the two overlap.
 };
 
 struct Contact {
-  Ref<Collider> thisCollider;  ///< The receiver's own collider in this pair.
-  Ref<Collider> collider;      ///< The other collider.
-  Ref<RigidBody> body;         ///< The other collider's body; empty for a static collider.
+  Ref<Collider> thisCollider;        ///< The receiver's own collider in this pair.
+  Ref<Collider> collider;            ///< The other collider.
+  Ref<RigidBody> body;               ///< The other collider's body; empty for a static collider.
   std::vector<ContactPoint> points;  ///< At least one on enter and stay; may be empty on exit.
   glm::vec3 relativeVelocity{0};     ///< The other's velocity minus the receiver's, units/s.
 

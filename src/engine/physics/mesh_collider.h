@@ -7,16 +7,21 @@
 #include <memory>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/asset.h"
 
 namespace engine {
 
 class MeshCollider : public Collider {
  public:
-  /// Replaces the triangles (for code-made scenery and tests).
+  /// A model under content/models/ whose `collision` node gives the triangles.
+  Asset<CollisionMesh> model;
+
+  /// Replaces the model's triangles (for code-made scenery and tests).
   void SetMesh(std::shared_ptr<const CollisionMesh> mesh);
   std::shared_ptr<const CollisionMesh> mesh() const;
 
   ColliderShape shape() const override;
+  static void Describe(Type<MeshCollider>& type);
 
  private:
   std::shared_ptr<const CollisionMesh> mesh_;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/math/vectors.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
-#include "engine/math/vectors.h"
 
 namespace engine {
 
@@ -24,9 +24,8 @@ std::vector<RaycastHit> Physics::RaycastAll(glm::vec3 origin, glm::vec3 directio
   return PhysicsWorld::Get().Ray(origin, origin + unit * reach, layerMask, triggers, false);
 }
 
-std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction,
-                                           float maxDistance, std::uint32_t layerMask,
-                                           QueryTriggers triggers) {
+std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                           std::uint32_t layerMask, QueryTriggers triggers) {
   const glm::vec3 unit = Normalized(direction);
   if (unit == glm::vec3(0) || !(maxDistance > 0)) return std::nullopt;
   const float reach = std::min(maxDistance, kFarthest);
@@ -45,8 +44,8 @@ std::optional<RaycastHit> Physics::Linecast(glm::vec3 from, glm::vec3 to, std::u
 std::optional<RaycastHit> Physics::SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
                                               float maxDistance, std::uint32_t layerMask,
                                               QueryTriggers triggers) {
-  auto hits = PhysicsWorld::Get().Sweep(origin, radius, direction, maxDistance, layerMask,
-                                        triggers, true);
+  auto hits =
+      PhysicsWorld::Get().Sweep(origin, radius, direction, maxDistance, layerMask, triggers, true);
   if (hits.empty()) return std::nullopt;
   return hits.front();
 }

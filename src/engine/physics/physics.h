@@ -40,12 +40,11 @@ class Physics {
  public:
   static constexpr std::uint32_t kAllLayers = ~0u;
 
-  static std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction,
-                                           float maxDistance, std::uint32_t layerMask = kAllLayers,
+  static std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                           std::uint32_t layerMask = kAllLayers,
                                            QueryTriggers triggers = QueryTriggers::Collide);
   static std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction,
-                                            float maxDistance,
-                                            std::uint32_t layerMask = kAllLayers,
+                                            float maxDistance, std::uint32_t layerMask = kAllLayers,
                                             QueryTriggers triggers = QueryTriggers::Collide);
   /// The nearest hit on the segment from `from` to `to`.
   static std::optional<RaycastHit> Linecast(glm::vec3 from, glm::vec3 to,
@@ -54,14 +53,14 @@ class Physics {
 
   /// A sphere swept along `direction` (any length; zero sweeps nowhere). The nearest collider it
   /// meets, ignoring those it overlaps at its start.
-  static std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius,
-                                              glm::vec3 direction, float maxDistance,
+  static std::optional<RaycastHit> SphereCast(glm::vec3 origin, float radius, glm::vec3 direction,
+                                              float maxDistance,
                                               std::uint32_t layerMask = kAllLayers,
                                               QueryTriggers triggers = QueryTriggers::Collide);
   /// Every collider the sweep meets, once each, nearest first. Those overlapping the start come
   /// first at distance 0, with the sphere's centre as point and the reverse direction as normal.
-  static std::vector<RaycastHit> SphereCastAll(glm::vec3 origin, float radius,
-                                               glm::vec3 direction, float maxDistance,
+  static std::vector<RaycastHit> SphereCastAll(glm::vec3 origin, float radius, glm::vec3 direction,
+                                               float maxDistance,
                                                std::uint32_t layerMask = kAllLayers,
                                                QueryTriggers triggers = QueryTriggers::Collide);
 

@@ -46,7 +46,8 @@ enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
 
 }  // namespace
 
-// --- records --------------------------------------------------------------------------------------
+// --- records
+// --------------------------------------------------------------------------------------
 
 struct BodyRecord;
 
@@ -61,8 +62,8 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btTriangleMesh> triangles;
   std::unique_ptr<btCollisionObject> object;  // own object, or null while a compound child
-  int child = -1;                              // index in the body's compound
-  btTransform relative;                        // to the body, as a compound child
+  int child = -1;                             // index in the body's compound
+  btTransform relative;                       // to the body, as a compound child
   std::uint32_t poseVersion = ~0u;
   std::uint32_t poseEpoch = ~0u;
   bool reportedBadPose = false;
@@ -84,9 +85,9 @@ struct BodyRecord {
   float mass = 1;
   bool rebuild = true;
   glm::vec3 inverseInertia{1};  // local, for bodies that Bullet does not hold
-  glm::vec3 stepStart{0};  // where the last step began
-  glm::vec3 sweepFrom{0};  // where the body's motion of the last step began
-  glm::vec3 travelled{0};  // in the last step
+  glm::vec3 stepStart{0};       // where the last step began
+  glm::vec3 sweepFrom{0};       // where the body's motion of the last step began
+  glm::vec3 travelled{0};       // in the last step
   std::uint32_t epoch = 0;
   bool reportedBadPose = false;
 };
@@ -197,7 +198,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   }
 };
 
-// --- the instance per world -----------------------------------------------------------------------
+// --- the instance per world
+// -----------------------------------------------------------------------
 
 namespace {
 std::unique_ptr<PhysicsWorld> gPhysics;
@@ -247,7 +249,8 @@ PhysicsWorld::~PhysicsWorld() {
 std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
 
-// --- shapes ---------------------------------------------------------------------------------------
+// --- shapes
+// ---------------------------------------------------------------------------------------
 
 namespace {
 
@@ -310,7 +313,8 @@ btTransform BodyTransform(const RigidBody& body) {
 
 }  // namespace
 
-// --- registration ---------------------------------------------------------------------------------
+// --- registration
+// ---------------------------------------------------------------------------------
 
 void PhysicsWorld::Register(Collider& collider) {
   if (collider.entry_) return;
@@ -421,7 +425,8 @@ void PhysicsWorld::Unregister(RigidBody& body) {
   }
 }
 
-// --- keeping Bullet up to date --------------------------------------------------------------------
+// --- keeping Bullet up to date
+// --------------------------------------------------------------------
 
 namespace {
 
@@ -512,7 +517,7 @@ void PhysicsWorld::SyncFromScene(bool full) {
       if (!body->kinematic) body->compound->calculateLocalInertia(body->mass, localInertia);
       const float mass = body->kinematic ? 0.0f : body->mass;
       btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body->compound.get(),
-                                                     localInertia);
+                                                    localInertia);
       info.m_startWorldTransform = bodyPose;
       info.m_friction = 0.5f;
       body->rigid = std::make_unique<btRigidBody>(info);
@@ -559,15 +564,14 @@ void PhysicsWorld::SyncFromScene(bool full) {
     const std::uint32_t version = object.poseVersion();
     // Between steps a static collider's fields are only looked at when it is new or moves:
     // queries stay cheap among hundreds of them, and the step catches a size written later.
-    const bool look = full || record->fresh || record->body || !record->shape ||
-                      version != record->poseVersion;
+    const bool look =
+        full || record->fresh || record->body || !record->shape || version != record->poseVersion;
     if (full) record->fresh = false;
     const bool shapeChanged = look && ShapeChanged(*record, version != record->poseVersion);
     if (version == record->poseVersion && !shapeChanged) continue;
     record->poseVersion = version;
     record->poseEpoch = object.poseEpoch();
-    if (!Finite(object.position()) || !Finite(object.rotation()) ||
-        !Finite(object.lossyScale())) {
+    if (!Finite(object.position()) || !Finite(object.rotation()) || !Finite(object.lossyScale())) {
       if (!record->reportedBadPose)
         log::Error("physics: the pose of '{}' is not a number; its collider stays where it was",
                    object.Path());
@@ -583,8 +587,8 @@ void PhysicsWorld::SyncFromScene(bool full) {
       }
       // On the body's own object it moves only with the body: its place in the compound holds.
       if (&object == &body.body->object()) continue;
-      btTransform relative = BodyTransform(*body.body).inverse() *
-                             ColliderTransform(*record->collider, record->spec);
+      btTransform relative =
+          BodyTransform(*body.body).inverse() * ColliderTransform(*record->collider, record->spec);
       if (!(relative == record->relative)) {
         record->relative = relative;
         body.compound->updateChildTransform(record->child, relative, true);
@@ -611,7 +615,8 @@ void PhysicsWorld::SyncFromScene(bool full) {
     if (body->rebuild) return SyncFromScene(full);
 }
 
-// --- the step -------------------------------------------------------------------------------------
+// --- the step
+// -------------------------------------------------------------------------------------
 
 namespace {
 
@@ -679,7 +684,8 @@ void PhysicsWorld::Step() {
     v /= 1.0f + std::max(rb.drag, 0.0f) * kStep;
     glm::vec3 alpha =
         WorldInverseInertiaTimes(*body, object.rotation(), rb.torque_) + rb.angularAcceleration_;
-    glm::vec3 w = (rb.angularVelocity_ + alpha * kStep) / (1.0f + std::max(rb.angularDrag, 0.0f) * kStep);
+    glm::vec3 w =
+        (rb.angularVelocity_ + alpha * kStep) / (1.0f + std::max(rb.angularDrag, 0.0f) * kStep);
     const float spin = glm::length(w);
     if (spin > rb.maxAngularVelocity && spin > 0) w *= std::max(rb.maxAngularVelocity, 0.0f) / spin;
     rb.velocity_ = v * FreezeMask(rb, false);
@@ -735,7 +741,8 @@ void PhysicsWorld::Step() {
 
 }  // namespace engine
 
-// --- contacts and triggers ------------------------------------------------------------------------
+// --- contacts and triggers
+// ------------------------------------------------------------------------
 
 namespace engine {
 
@@ -775,7 +782,7 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
     if (!object->getUserIndex()) return false;
     PhysicsWorld::Impl::Side other = impl->SideOf(object);
     if (!self.trigger && other.collider == nullptr) return false;  // solid against a compound
-    if (!self.trigger && !other.trigger) return false;  // solid pairs are the solver's
+    if (!self.trigger && !other.trigger) return false;             // solid pairs are the solver's
     return impl->Meet(self, other);
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
@@ -823,7 +830,8 @@ void Tell(EventKind kind, const PairState& pair, bool toA) {
     contact.points = pair.points;
     if (!toA)
       for (ContactPoint& point : contact.points) point.normal = -point.normal;
-    contact.relativeVelocity = toA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
+    contact.relativeVelocity =
+        toA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
   }
   for (const Ref<Component>& receiver : Receivers(*self)) {
     Component* component = receiver.TryGet();
@@ -971,7 +979,8 @@ void PhysicsWorld::DeliverEvents() {
 
 }  // namespace engine
 
-// --- queries --------------------------------------------------------------------------------------
+// --- queries
+// --------------------------------------------------------------------------------------
 
 namespace engine {
 
@@ -1043,8 +1052,8 @@ struct SphereSweepCollector : btCollisionWorld::ConvexResultCallback {
     if (!normalInWorldSpace)
       normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
     int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-    hits.push_back({result.m_hitCollisionObject, child, result.m_hitFraction,
-                    result.m_hitPointLocal, normal});
+    hits.push_back(
+        {result.m_hitCollisionObject, child, result.m_hitFraction, result.m_hitPointLocal, normal});
     return m_closestHitFraction;
   }
 };

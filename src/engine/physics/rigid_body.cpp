@@ -84,10 +84,18 @@ void RigidBody::FreezeNone() {
 void RigidBody::AddForce(glm::vec3 force, ForceMode mode) {
   if (!Finite(force, "a force") || isKinematic) return;
   switch (mode) {
-    case ForceMode::Force: force_ += force; break;
-    case ForceMode::Acceleration: acceleration_ += force; break;
-    case ForceMode::Impulse: velocity_ += force / (mass > 0 ? mass : 1.0f); break;
-    case ForceMode::VelocityChange: velocity_ += force; break;
+    case ForceMode::Force:
+      force_ += force;
+      break;
+    case ForceMode::Acceleration:
+      acceleration_ += force;
+      break;
+    case ForceMode::Impulse:
+      velocity_ += force / (mass > 0 ? mass : 1.0f);
+      break;
+    case ForceMode::VelocityChange:
+      velocity_ += force;
+      break;
   }
   ApplyFreezes();
 }
@@ -99,12 +107,18 @@ void RigidBody::AddRelativeForce(glm::vec3 force, ForceMode mode) {
 void RigidBody::AddTorque(glm::vec3 torque, ForceMode mode) {
   if (!Finite(torque, "a torque") || isKinematic) return;
   switch (mode) {
-    case ForceMode::Force: torque_ += torque; break;
-    case ForceMode::Acceleration: angularAcceleration_ += torque; break;
+    case ForceMode::Force:
+      torque_ += torque;
+      break;
+    case ForceMode::Acceleration:
+      angularAcceleration_ += torque;
+      break;
     case ForceMode::Impulse:
       angularVelocity_ += PhysicsWorld::Get().AngularImpulseResponse(*this, torque);
       break;
-    case ForceMode::VelocityChange: angularVelocity_ += torque; break;
+    case ForceMode::VelocityChange:
+      angularVelocity_ += torque;
+      break;
   }
   ApplyFreezes();
 }
@@ -136,8 +150,10 @@ void RigidBody::AddExplosionForce(float force, glm::vec3 center, float radius,
 void RigidBody::MovePosition(glm::vec3 position) {
   if (!Finite(position, "a position")) return;
   // A kinematic body is where code puts it, at once; a dynamic one moves at the next step.
-  if (isKinematic) object().SetPosition(position);
-  else movePosition_ = position;
+  if (isKinematic)
+    object().SetPosition(position);
+  else
+    movePosition_ = position;
 }
 
 void RigidBody::MoveRotation(glm::quat rotation) {
@@ -145,8 +161,10 @@ void RigidBody::MoveRotation(glm::quat rotation) {
     log::Error("physics: '{}' refused a rotation that is not a finite number", object().Path());
     return;
   }
-  if (isKinematic) object().SetRotation(rotation);
-  else moveRotation_ = glm::normalize(rotation);
+  if (isKinematic)
+    object().SetRotation(rotation);
+  else
+    moveRotation_ = glm::normalize(rotation);
 }
 
 glm::vec3 RigidBody::worldCenterOfMass() const { return object().position(); }

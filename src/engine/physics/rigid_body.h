@@ -36,9 +36,9 @@ ENUM_NAMES(CollisionDetection, Discrete, Continuous);
 
 class RigidBody : public Component {
  public:
-  float mass = 1;           ///< kg; above 0.
-  float drag = 0;           ///< Per second; may exceed 1 (see the rule above).
-  float angularDrag = 0.05f;  ///< Per second.
+  float mass = 1;                ///< kg; above 0.
+  float drag = 0;                ///< Per second; may exceed 1 (see the rule above).
+  float angularDrag = 0.05f;     ///< Per second.
   float maxAngularVelocity = 6;  ///< rad/s.
   bool useGravity = true;
   bool isKinematic = false;  ///< Follows pose writes; forces and velocity do not move it.
@@ -100,9 +100,9 @@ class RigidBody : public Component {
 
   glm::vec3 velocity_{0};
   glm::vec3 angularVelocity_{0};
-  glm::vec3 force_{0};    // world, accumulated until the next step, N
-  glm::vec3 torque_{0};   // world, N·m
-  glm::vec3 acceleration_{0};        // mass-free part of the continuous forces
+  glm::vec3 force_{0};         // world, accumulated until the next step, N
+  glm::vec3 torque_{0};        // world, N·m
+  glm::vec3 acceleration_{0};  // mass-free part of the continuous forces
   glm::vec3 angularAcceleration_{0};
   std::optional<glm::vec3> movePosition_;
   std::optional<glm::quat> moveRotation_;

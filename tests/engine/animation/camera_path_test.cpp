@@ -23,7 +23,8 @@ struct PathTest : ::testing::Test {
 
   // A straight line along x with points unevenly spaced: 0, 10, 40, speed 10 then 30 then 30.
   void Line() {
-    path.points = {{{0, 0, 0}, {1, 0, 0, 0}, 10}, {{10, 0, 0}, {1, 0, 0, 0}, 30},
+    path.points = {{{0, 0, 0}, {1, 0, 0, 0}, 10},
+                   {{10, 0, 0}, {1, 0, 0, 0}, 30},
                    {{40, 0, 0}, {1, 0, 0, 0}, 30}};
   }
   PathAnimator& Animator() {
@@ -51,8 +52,10 @@ TEST_F(PathTest, PercentagesAreEvenlySpacedByArcLengthInTheObjectsFrame) {
 }
 
 TEST_F(PathTest, AClosedPathEndsWhereItStartsAndSpeedsBlendOrComeFromTheDuration) {
-  path.points = {{{0, 0, 0}, {1, 0, 0, 0}, 5}, {{20, 0, 0}, {1, 0, 0, 0}, 5},
-                 {{20, 0, 20}, {1, 0, 0, 0}, 5}, {{0, 0, 20}, {1, 0, 0, 0}, 5}};
+  path.points = {{{0, 0, 0}, {1, 0, 0, 0}, 5},
+                 {{20, 0, 0}, {1, 0, 0, 0}, 5},
+                 {{20, 0, 20}, {1, 0, 0, 0}, 5},
+                 {{0, 0, 20}, {1, 0, 0, 0}, 5}};
   path.closed = true;
   EXPECT_NEAR(glm::length(path.GetPathPosition(1) - path.GetPathPosition(0)), 0, 1e-4f);
   EXPECT_GT(path.length(), 60);

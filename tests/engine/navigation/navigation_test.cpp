@@ -116,8 +116,8 @@ TEST_F(Sea, SavedGraphsLoadBackAndDamageIsAClearError) {
 }
 
 TEST_F(Sea, AFileBakedFromOtherCollidersIsNoticed) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("sea-" + std::to_string(::getpid()) + ".navgraph");
+  const auto file =
+      std::filesystem::temp_directory_path() / ("sea-" + std::to_string(::getpid()) + ".navgraph");
   navigation.LoadOrBake(file, {sea}, StaleGraphs::Rebuild);  // none yet: baked and written
   ASSERT_TRUE(std::filesystem::exists(file));
   navigation.Clear();

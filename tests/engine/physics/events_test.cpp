@@ -14,7 +14,6 @@ using namespace engine;
 
 namespace {
 
-
 struct Zone : PhysicsTest {
   // A static trigger at the origin and a kinematic boat that sails through it along x.
   SceneObject& zone = Object("Zone");
@@ -49,8 +48,9 @@ TEST_F(Zone, AKinematicBodyGetsOneEnterAndOneExitOnBothSides) {
 TEST_F(Zone, LayersThatDoNotMeetGetNothing) {
   hull.SetLayer(5);
   zone.SetLayer(9);
-  Physics::collisionMatrix().LoadText("ignore:\n  - [5, Zones]\nlayers: [Default, Sea, 2, 3, 4, "
-                                      "5, 6, 7, 8, Zones]\n");
+  Physics::collisionMatrix().LoadText(
+      "ignore:\n  - [5, Zones]\nlayers: [Default, Sea, 2, 3, 4, "
+      "5, 6, 7, 8, Zones]\n");
   EXPECT_FALSE(Physics::collisionMatrix().Interacts(9, 5));
   SailTo(0);
   SailTo(10);
@@ -137,8 +137,8 @@ TEST_F(PhysicsTest, AChildTriggerOfAMovingShipMeetsStaticAndKinematicPartners) {
   world.Tick();
   ship.SetPosition({-25, 0, 0});
   world.Tick();
-  EXPECT_EQ(zoneLog.events,
-            (std::vector<std::string>{"TriggerEnter:Buoy", "TriggerExit:Buoy", "TriggerEnter:Boat"}));
+  EXPECT_EQ(zoneLog.events, (std::vector<std::string>{"TriggerEnter:Buoy", "TriggerExit:Buoy",
+                                                      "TriggerEnter:Boat"}));
 }
 
 TEST_F(PhysicsTest, AFallingCrateTouchesTheDeckOnceWithNormalsTowardsEachReceiver) {

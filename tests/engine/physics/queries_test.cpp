@@ -1,6 +1,10 @@
 // Rays, sweeps and overlaps, and collider bounds: what they see and in which order.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collision_mesh.h"
@@ -166,3 +170,50 @@ TEST_F(PhysicsTest, CollidersAnswerFromEnableHandlersDuringActivation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A model with a drawn hull and, under a parent moved up by 2, a collision quad of 20 by 20.
+void WriteModel(const std::filesystem::path& folder, bool cut) {
+  std::vector<float> quad = {-10, 0, -10, 10, 0, -10, 10, 0, 10, -10, 0, 10};
+  std::vector<std::uint16_t> indices = {0, 1, 2, 0, 2, 3};
+  std::ofstream bin(folder / "dock.bin", std::ios::binary);
+  bin.write(reinterpret_cast<const char*>(quad.data()), 48);
+  bin.write(reinterpret_cast<const char*>(indices.data()), cut ? 4 : 12);
+  std::ofstream(folder / "dock.gltf") << R"({
+    "nodes": [{"name": "dock", "translation": [0, 2, 0], "children": [1]},
+              {"name": "collision", "mesh": 0}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "indices": 1}]}],
+    "accessors": [{"bufferView": 0, "componentType": 5126, "count": 4, "type": "VEC3"},
+                  {"bufferView": 1, "componentType": 5123, "count": 6, "type": "SCALAR"}],
+    "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 48},
+                    {"buffer": 0, "byteOffset": 48, "byteLength": 12}],
+    "buffers": [{"uri": "dock.bin", "byteLength": 60}]})";
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, AModelsCollisionNodeGivesTheMeshAndADamagedOneAClearError) {
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("dock-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  WriteModel(folder, false);
+  auto mesh = CollisionMesh::LoadModel(folder / "dock.gltf");
+  ASSERT_EQ(mesh->indices.size(), 6u);
+  EXPECT_EQ(mesh->bounds().center, glm::vec3(0, 2, 0)) << "in the model's frame";
+
+  SceneObject& dock = Object("Dock", {100, 0, 0});
+  dock.AddComponent<MeshCollider>().SetMesh(mesh);
+  auto hit = Physics::Raycast({105, 10, 5}, {0, -1, 0}, 20);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.y, 2, 1e-3f);
+
+  WriteModel(folder, true);
+  try {
+    CollisionMesh::LoadModel(folder / "dock.gltf");
+    ADD_FAILURE() << "a cut file loaded";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("dock.gltf"), std::string::npos) << e.what();
+  }
+  std::filesystem::remove_all(folder);
+}
