@@ -171,6 +171,28 @@ TEST_F(PhysicsTest, AFallingCrateTouchesTheDeckOnceWithNormalsTowardsEachReceive
   EXPECT_EQ(crateLog.Count("ContactExit:Deck"), 1);
 }
 
+// Destroys whatever it touches, at once.
+class Crusher : public Component {
+ protected:
+  void OnContactEnter(const Contact& contact) override { contact.object().DestroyImmediate(); }
+};
+REGISTER_COMPONENT(Crusher, Component);
+
+TEST_F(PhysicsTest, AContactHandlerMayDestroyTheOtherSideAtOnce) {
+  SceneObject& press = Object("Press");
+  Box(press, {20, 1, 20});
+  press.AddComponent<Crusher>();
+  for (int i = 0; i < 3; ++i) {
+    SceneObject& crate = Object("Crate", {static_cast<float>(i * 3 - 3), 1.5f, 0});
+    Box(crate, {1, 1, 1});
+    Body(crate, false, true);
+    crate.AddComponent<EventLog>();
+  }
+  Ticks(60);
+  EXPECT_EQ(world.Find("Crate"), nullptr);
+  EXPECT_FALSE(Physics::CheckSphere({0, 2.5f, 0}, 1.5f)) << "nothing left behind to hit";
+}
+
 TEST_F(PhysicsTest, TwoKinematicBodiesPassThroughEachOtherButReportTheContact) {
   SceneObject& ship = Object("Ship");
   Body(ship, true);
