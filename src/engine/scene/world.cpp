@@ -66,7 +66,6 @@ World& World::Get() {
 bool World::Exists() { return current != nullptr; }
 
 // --- scenes
-// ---------------------------------------------------------------------------------------
 
 Scene& World::MakeScene(std::string name, int buildIndex) {
   scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
@@ -290,7 +289,6 @@ void World::ForgetScene(Scene& scene) {
 }
 
 // --- objects
-// --------------------------------------------------------------------------------------
 
 SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
   auto made = std::make_unique<SceneObject>(std::move(name));
@@ -465,7 +463,6 @@ void World::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out)
 }
 
 // --- activation
-// -----------------------------------------------------------------------------------
 
 void World::CollectActivating(SceneObject& object, std::vector<SceneObject*>& out) {
   object.activeInHierarchy_ = true;
@@ -556,7 +553,6 @@ void World::DisableComponent(Component& component, DisableCause cause) {
 }
 
 // --- per-tick lists
-// -------------------------------------------------------------------------------
 
 void World::AddToLists(Component& component) {
   for (int list = 0; list < 3; ++list) {
@@ -644,7 +640,6 @@ void World::RunPendingStarts() {
 }
 
 // --- the tick
-// -------------------------------------------------------------------------------------
 
 int World::AddPhaseHook(Phase phase, std::function<void()> hook) {
   hooks_.push_back(Hook{nextHookId_, phase, std::move(hook)});
@@ -708,7 +703,6 @@ void World::Tick() {
 }
 
 // --- destruction
-// ----------------------------------------------------------------------------------
 
 void World::QueueDestroy(SceneObject& object) {
   if (object.destroyPending_) return;
@@ -826,7 +820,6 @@ void World::ReleaseZombies() {
 }
 
 // --- focus and quitting
-// ---------------------------------------------------------------------------
 
 namespace {
 template <typename F>
@@ -882,7 +875,6 @@ void World::Quit() {
 }
 
 // --- Time
-// -----------------------------------------------------------------------------------------
 
 float Time::frameTime() {
   const World::Clock& clock = World::Get().clock();

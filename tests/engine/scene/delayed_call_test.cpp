@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/expected_errors.h"
+
 #include <string>
 #include <vector>
 
@@ -78,6 +80,7 @@ TEST_F(DelayedCallTest, ARepeatingCallKeepsItsPeriodAndStandsStillAtTimeScaleZer
 }
 
 TEST_F(DelayedCallTest, CancellingTakesOneOperationOrAllAndAFailingCallDoesNotStopTheRest) {
+  engine::ExpectErrorLog("a delayed call of Fail threw: jammed");
   LogWatch log;
   pinger.Invoke("Ping", 0.05f);
   pinger.Invoke("Pong", 0.05f);
@@ -96,6 +99,7 @@ TEST_F(DelayedCallTest, CancellingTakesOneOperationOrAllAndAFailingCallDoesNotSt
 }
 
 TEST_F(DelayedCallTest, AnUnknownOperationIsReportedAndNotScheduled) {
+  engine::ExpectErrorLog("there is no operation Pnig to call later");
   LogWatch log;
   pinger.Invoke("Pnig", 0);
   EXPECT_FALSE(pinger.IsInvoking("Pnig"));

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/expected_errors.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -82,6 +84,7 @@ TEST_F(EventTest, AHandlerIsDroppedWhenItsOwnerDies) {
 }
 
 TEST_F(EventTest, AThrowingHandlerIsLoggedWithItsOwnerAndDoesNotStopTheRest) {
+  engine::ExpectErrorLog("an event handler threw: handler failed");
   LogWatch log;
   event.Add(&a, [](int) { throw std::runtime_error("handler failed"); });
   event.Add(&b, &Listener::Hear);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/expected_errors.h"
+
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -291,6 +293,8 @@ TEST_F(RoutineTest, ARoutineDoesNotStartOnAnInactiveObject) {
 }
 
 TEST_F(RoutineTest, WhatARoutineThrowsIsLoggedWithItsPathAndEndsThatRoutineAlone) {
+  engine::ExpectErrorLog("a routine threw: boom");
+  engine::ExpectErrorLog("a routine threw: bad condition");
   LogWatch log;
   runner.StartRoutine(runner.Throws());
   runner.StartRoutine(runner.Await("condition", [] {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/expected_errors.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -192,6 +194,7 @@ TEST_F(TaskTest, ATaskIsAwaitedByOneTaskAtATime) {
 }
 
 TEST_F(TaskTest, AFailureNobodyAwaitsIsLoggedWithTheOwnersPathButACancellationIsNot) {
+  engine::ExpectErrorLog("an async task failed with nobody awaiting it: engine failure");
   LogWatch log;
   CancellationSource source;
   worker.Fails(0.05);

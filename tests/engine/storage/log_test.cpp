@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/expected_errors.h"
+
 #include <atomic>
 #include <filesystem>
 #include <locale>
@@ -18,6 +20,7 @@ namespace {
 using Log = TemporaryDataFolder;
 
 TEST_F(Log, SinksSeeEveryLevelInTheOrderTheyWereAddedUntilRemoved) {
+  engine::ExpectErrorLog("e2");
   std::vector<std::string> seen;
   log::SinkId first = log::AddSink([&](log::Level level, std::string_view message) {
     seen.push_back(fmt::format("first {} {}", static_cast<int>(level), message));
@@ -80,6 +83,7 @@ TEST_F(Log, ThreadsLogWhileSinksComeAndGo) {
 }
 
 TEST_F(Log, RecentLinesAreTheLastOnesOldestFirst) {
+  engine::ExpectErrorLog("two");
   for (int i = 0; i < 250; ++i) {
     log::Debug("line {}", i);
   }
@@ -125,6 +129,7 @@ TEST_F(Log, TheFileStaysWithinItsBoundAndRotatesToOneOldFile) {
 }
 
 TEST_F(Log, TheTerminalShowsOnlyErrorsUnlessToldOtherwise) {
+  engine::ExpectErrorLog("loud error");
   testing::internal::CaptureStderr();
   log::Warning("quiet warning");
   log::Error("loud error");

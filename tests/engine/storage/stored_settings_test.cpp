@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/expected_errors.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +132,7 @@ TEST_F(StoredSettingsTest, WritesOnlyWhenSomethingChanged) {
 }
 
 TEST_F(StoredSettingsTest, ADamagedFileIsSetAsideReportedAndReadAsEmpty) {
+  engine::ExpectErrorLog("was damaged; it is kept as");
   const std::vector<std::string> damaged = {
       "",
       std::string("\0\0\0\0", 4),
@@ -181,6 +184,7 @@ TEST_F(StoredSettingsTest, AnotherTypeGivesTheDefaultAndOneWarning) {
 }
 
 TEST_F(StoredSettingsTest, AFailedWriteIsReportedOnceAndKeepsTheChanges) {
+  engine::ExpectErrorLog("Cannot write the settings file");
   std::filesystem::path later = folder() / "later" / "settings.txt";
   StoredSettings settings(later);
   LogCapture log;
