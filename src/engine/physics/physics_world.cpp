@@ -452,7 +452,10 @@ void AddOwnObject(PhysicsWorld::Impl& impl, ColliderRecord& record) {
 bool ShapeChanged(ColliderRecord& record, bool moved = true) {
   ColliderShape spec = record.collider->shape();
   glm::vec3 scale = moved || !record.shape ? AbsScale(record.collider->object()) : record.scale;
-  if (record.shape && spec == record.spec && scale == record.scale) return false;
+  // A scale read back from a turned object wobbles in its last bits; only a real change counts.
+  const bool sameScale = glm::all(glm::lessThanEqual(glm::abs(scale - record.scale),
+                                                     glm::max(record.scale, glm::vec3(1)) * 1e-4f));
+  if (record.shape && spec == record.spec && sameScale) return false;
   record.spec = std::move(spec);
   record.scale = scale;
   return true;
