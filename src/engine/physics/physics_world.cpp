@@ -142,6 +142,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   Impl() {
     dynamics.setGravity(btVector3(0, 0, 0));  // gravity is part of our own velocity rule
     dynamics.setForceUpdateAllAabbs(false);
+    // Pairs for moved proxies only, instead of the whole moving tree against the static one
+    // every step: the static tree is large and still.
+    broadphase.m_deferedcollide = true;
     dynamics.getPairCache()->setOverlapFilterCallback(this);
   }
 
