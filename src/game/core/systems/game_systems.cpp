@@ -197,6 +197,8 @@ engine::Routine GameSystems::Startup() {
   co_await StartIndependentSubSystems();
   engine::log::Info("GameSystems LoadGUISystem");
   co_await LoadGUISystem();
+  // Without its GUI the game cannot be played; the error above says why it ends.
+  if (engine::World::Get().quitRequested()) co_return;
   for (const Ref<SceneObject>& dependent : dependentSubSystemStartupOrder) {
     SceneObject* object = dependent.TryGet();
     if (!object) continue;
