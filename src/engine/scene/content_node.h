@@ -16,6 +16,15 @@ class ContentNode {
  public:
   enum class Kind { Null, Scalar, List, Map };
 
+  // Defined out of line: a node holds pairs that hold nodes, and the standard library's checks
+  // on such a pair need these declared before the class is complete.
+  ContentNode();
+  ~ContentNode();
+  ContentNode(const ContentNode& other);
+  ContentNode(ContentNode&& other) noexcept;
+  ContentNode& operator=(const ContentNode& other);
+  ContentNode& operator=(ContentNode&& other) noexcept;
+
   Kind kind = Kind::Null;
   std::string scalar;              ///< The text of a scalar, exactly as written.
   bool quoted = false;             ///< A quoted scalar is always a text, never a number or `null`.

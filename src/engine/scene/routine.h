@@ -14,7 +14,9 @@
 //   co_await OtherRoutine();       // runs it inline; costs no tick if it ends at once
 //
 // Routines resume in the routine phase of a tick: expired timed waits first, then next-frame and
-// condition waits, each group in start order. The same awaitables serve inside a `Task`.
+// condition waits, each group in start order. The same awaitables serve inside a `Task`, which
+// resumes in the tasks phase instead. Every wait may be given a `CancellationToken`; once it is
+// cancelled the wait ends by throwing `OperationCanceled`.
 //
 // Coroutines take their parameters by value, and a capturing lambda is never itself a coroutine.
 
@@ -22,7 +24,10 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+#include "engine/scene/cancellation.h"
 
 namespace engine {
 
@@ -30,15 +35,22 @@ class Component;
 
 namespace detail {
 struct RoutineEntry;
-}
+
+// How a wait ended, written by the scheduler before it resumes the waiting coroutine.
+struct WaitOutcome {
+  std::exception_ptr error;  // the condition threw
+  bool canceled = false;
+};
+}  // namespace detail
 
 /// What a suspended routine or task is waiting for.
 struct Wait {
   enum class Kind { None, Frames, GameSeconds, RealSeconds, Condition, EndOfFrame, PhysicsStep };
   Kind kind = Kind::None;
   int frames = 0;
-  double seconds = 0;  ///< A duration when made; the moment to wake once scheduled.
+  double seconds = 0;  ///< A duration, in game or real seconds.
   std::function<bool()> condition;
+  CancellationToken token;
 };
 
 class Routine {
@@ -89,7 +101,8 @@ class Routine {
   Handle handle() const { return handle_; }
   Handle Release() { return std::exchange(handle_, {}); }
 
-  // Awaiting a routine from another runs it inline.
+  // Awaiting a routine from another runs it inline, as part of the awaiting routine: stopping
+  // that one stops this one too.
   bool await_ready() const noexcept { return done(); }
   std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> awaiting);
   void await_resume();
@@ -107,26 +120,31 @@ class Routine {
 class WaitAwaiter {
  public:
   explicit WaitAwaiter(Wait wait) : wait_(std::move(wait)) {}
-  bool await_ready() const;
+  bool await_ready();
   void await_suspend(std::coroutine_handle<Routine::promise_type> routine);
   template <typename P>
   void await_suspend(std::coroutine_handle<P> task) {
-    SuspendTask(task, task.promise().cancelToken());
+    SuspendTask(task);
   }
   void await_resume();
 
  private:
-  void SuspendTask(std::coroutine_handle<> task, const void* cancelToken);
+  void SuspendTask(std::coroutine_handle<> task);
   Wait wait_;
+  detail::WaitOutcome outcome_;
 };
 
-WaitAwaiter NextFrame();
-WaitAwaiter Frames(int count);
-WaitAwaiter Seconds(double gameSeconds);
-WaitAwaiter RealSeconds(double realSeconds);
-WaitAwaiter Until(std::function<bool()> condition);
-WaitAwaiter While(std::function<bool()> condition);
-WaitAwaiter EndOfFrame();
-WaitAwaiter NextPhysicsStep();
+WaitAwaiter NextFrame(CancellationToken token = {});
+/// `count` ticks; 1 or less is the next tick.
+WaitAwaiter Frames(int count, CancellationToken token = {});
+/// Game seconds; 0 or less (or NaN) still ends in the next tick.
+WaitAwaiter Seconds(double gameSeconds, CancellationToken token = {});
+/// Ticks / 60, whatever the time scale.
+WaitAwaiter RealSeconds(double realSeconds, CancellationToken token = {});
+/// Checked once per tick; free when already true.
+WaitAwaiter Until(std::function<bool()> condition, CancellationToken token = {});
+WaitAwaiter While(std::function<bool()> condition, CancellationToken token = {});
+WaitAwaiter EndOfFrame(CancellationToken token = {});
+WaitAwaiter NextPhysicsStep(CancellationToken token = {});
 
 }  // namespace engine

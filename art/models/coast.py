@@ -1,0 +1,427 @@
+"""The coast kit: fjord walls, headlands, islands, the far mountain ring, icebergs and floes,
+and the buildings of the shore: lighthouse, harbour, crane, huts and a wreck."""
+import math
+import random
+
+import numpy as np
+
+from kit import *
+from ships import windows_row
+
+WET = hexcol('2C3138')
+SNOW2 = hexcol('D5E2EC')
+ICE_DEEP = hexcol('3FB8C4')
+ICE_BLUE = hexcol('BFE6F0')
+
+
+class Bumps:
+    """A smooth pseudo-random height field from a handful of sine waves."""
+
+    def __init__(self, seed, count=7, base=80.0):
+        r = random.Random(seed)
+        self.w = [(r.uniform(0.5, 1.0) / (k + 1) ** 0.8, r.uniform(0.7, 1.3) * (k + 1) / base,
+                   r.uniform(0.7, 1.3) * (k + 1) / base, r.uniform(0, 6.3), r.uniform(0, 6.3), r.uniform(0, 3.1))
+                  for k in range(count)]
+
+    def __call__(self, x, z):
+        s = 0.0
+        for a, fx, fz, px, pz, ang in self.w:
+            c, sn = math.cos(ang), math.sin(ang)
+            u = x * c - z * sn
+            v = x * sn + z * c
+            s += a * math.sin(u * fx + px) * math.cos(v * fz + pz)
+        return s
+
+
+def terrain_colour(p, nrm, snow_line=25.0):
+    y = float(np.mean(p[:, 1]))
+    if y < 3.0:
+        return WET
+    if nrm[1] > 0.62 and y > snow_line:
+        return SNOW if nrm[1] > 0.8 else SNOW2
+    if nrm[1] > 0.75 and y > snow_line * 0.5:
+        return SNOW2
+    return ROCK if (int(y / 17) % 2 == 0) else ROCK2
+
+
+def heightfield(m, xs, zs, hfun, colour=terrain_colour, base=-12.0, skirt=True):
+    """Triangulated height field over the grid xs by zs; each triangle is one flat face.
+    A skirt closes the sides down to `base` so no gap shows at the water line."""
+    H = [[max(base, hfun(x, z)) for x in xs] for z in zs]
+    for j in range(len(zs) - 1):
+        for i in range(len(xs) - 1):
+            a = np.array([xs[i], H[j][i], zs[j]])
+            b = np.array([xs[i + 1], H[j][i + 1], zs[j]])
+            c = np.array([xs[i + 1], H[j + 1][i + 1], zs[j + 1]])
+            d = np.array([xs[i], H[j + 1][i], zs[j + 1]])
+            tris = ([a, d, c], [a, c, b]) if (i + j) % 2 == 0 else ([a, d, b], [b, d, c])
+            for t in tris:
+                p = np.array(t)
+                n = poly_normal(p)
+                if n[1] < 0:
+                    p = p[::-1]
+                    n = -n
+                if max(p[:, 1]) < -3.0:
+                    continue  # wholly under the sea
+                m.add_poly(list(p), colour(p, n))
+    if skirt:
+        edges = [[(xs[i], zs[0], H[0][i]) for i in range(len(xs))],
+                 [(xs[-1], zs[j], H[j][-1]) for j in range(len(zs))],
+                 [(xs[i], zs[-1], H[-1][i]) for i in reversed(range(len(xs)))],
+                 [(xs[0], zs[j], H[j][0]) for j in reversed(range(len(zs)))]]
+        centre = np.array([np.mean(xs), 0, np.mean(zs)])
+        for e in edges:
+            for k in range(len(e) - 1):
+                (x0, z0, h0), (x1, z1, h1) = e[k], e[k + 1]
+                if h0 < -3.0 and h1 < -3.0:
+                    continue
+                pts = np.array([(x0, base, z0), (x1, base, z1), (x1, h1, z1), (x0, h0, z0)])
+                n = poly_normal(pts)
+                if np.dot(n, pts.mean(axis=0) - centre) < 0:
+                    pts = pts[::-1]
+                m.add_poly(list(pts), WET if max(h0, h1) < 8 else ROCK)
+    return m
+
+
+def _grid(lo, hi, n):
+    return [lo + (hi - lo) * k / n for k in range(n + 1)]
+
+
+def fjord_wall(seed=1, length=800.0, height=230.0, depth=220.0):
+    """A long wall of rock, water on its +z side; a cliff up to a snowy ridge, which falls away
+    again behind so that the back is a slope, not a wall."""
+    def build(far=False):
+        bumps = Bumps(seed, base=140)
+        fine = Bumps(seed + 50, count=5, base=30)
+
+        def h(x, z):
+            t = (depth / 2 - z) / depth            # 0 at the water edge, 1 at the back
+            edge = min(1.0, max(0.0, (length / 2 - abs(x)) / 120.0))  # ends fall away
+            # steep from the water, a ridge, and a gentler fall behind, so it reads from both sides
+            cliff = min(1.0, t * 3.2) ** 0.7 * min(1.0, max(0.0, 1 - t) * 2.2) ** 0.6
+            ridge = height * (0.75 + 0.25 * bumps(x, z)) * cliff * (0.35 + 0.65 * edge)
+            return ridge + 14 * fine(x, z) * cliff - 6 * (1 - cliff)
+
+        nx, nz = (10, 3) if far else (28, 8)
+        root = Node('fjord_wall')
+        root.mesh = heightfield(Mesh(), _grid(-length / 2, length / 2, nx), _grid(-depth / 2, depth / 2, nz), h)
+        col = Mesh()
+        heightfield(col, _grid(-length / 2, length / 2, 8), _grid(-depth / 2, depth / 2, 3), h,
+                    colour=lambda p, n: GREY, skirt=False)
+        root.add(Node('collision', mesh=col, ao=False))
+        return root
+    return build
+
+
+def headland(seed=3, size=420.0, height=160.0):
+    """A rocky point: high at its back (-z), running out into the sea towards +z."""
+    def build(far=False):
+        bumps = Bumps(seed, base=90)
+
+        def h(x, z):
+            u = x / (size * 0.5)
+            v = (z + size * 0.5) / size            # 0 at the back, 1 at the tip
+            width = 1.0 - v * 0.7
+            r = abs(u) / max(width, 0.05)
+            shape = max(0.0, 1 - r ** 2) * (1 - v ** 1.5)
+            return height * shape * (0.8 + 0.3 * bumps(x, z)) - 10 * (1 - shape)
+
+        n = 7 if far else 20
+        root = Node('headland')
+        root.mesh = heightfield(Mesh(), _grid(-size / 2, size / 2, n), _grid(-size / 2, size / 2, n), h)
+        col = Mesh()
+        heightfield(col, _grid(-size / 2, size / 2, 6), _grid(-size / 2, size / 2, 6), h, colour=lambda p, n: GREY,
+                    skirt=False)
+        root.add(Node('collision', mesh=col, ao=False))
+        return root
+    return build
+
+
+def island(seed=5, size=260.0, height=70.0):
+    def build(far=False):
+        bumps = Bumps(seed, base=60)
+
+        def h(x, z):
+            r = math.hypot(x, z) / (size * 0.5)
+            r *= 1 + 0.18 * bumps(z, x)
+            shape = max(0.0, 1 - r * r)
+            return height * shape ** 0.8 * (0.8 + 0.35 * bumps(x, z)) - 8 * (1 - shape)
+
+        n = 6 if far else 16
+        root = Node('island')
+        root.mesh = heightfield(Mesh(), _grid(-size / 2, size / 2, n), _grid(-size / 2, size / 2, n), h,
+                                colour=lambda p, nn: terrain_colour(p, nn, snow_line=height * 0.45))
+        col = Mesh()
+        heightfield(col, _grid(-size / 2, size / 2, 5), _grid(-size / 2, size / 2, 5), h, colour=lambda p, n: GREY,
+                    skirt=False)
+        root.add(Node('collision', mesh=col, ao=False))
+        return root
+    return build
+
+
+def mountain_ring(radius=5200.0, segs=56):
+    """The far ring of mountains round the whole sea, snow-capped peaks; seen only far away."""
+    def build():
+        rnd = random.Random(11)
+        root = Node('mountain_ring')
+        m = Mesh()
+        peaks = [rnd.uniform(380, 900) for _ in range(segs)]
+        for k in range(segs):
+            a0 = 2 * math.pi * k / segs
+            a1 = 2 * math.pi * (k + 1) / segs
+            am = (a0 + a1) / 2
+            h0, h1 = peaks[k], peaks[(k + 1) % segs]
+            hm = max(h0, h1) * rnd.uniform(0.55, 0.9)
+            r_in, r_out = radius, radius * 1.12
+            p_in0 = (math.cos(a0) * r_in, -20, math.sin(a0) * r_in)
+            p_in1 = (math.cos(a1) * r_in, -20, math.sin(a1) * r_in)
+            top0 = (math.cos(a0) * r_in * 1.05, h0, math.sin(a0) * r_in * 1.05)
+            top1 = (math.cos(a1) * r_in * 1.05, h1, math.sin(a1) * r_in * 1.05)
+            mid = (math.cos(am) * r_in * 1.02, hm * 0.55, math.sin(am) * r_in * 1.02)
+            back0 = (math.cos(a0) * r_out, -20, math.sin(a0) * r_out)
+            back1 = (math.cos(a1) * r_out, -20, math.sin(a1) * r_out)
+            snowline = 0.62
+            for tri in ((p_in0, p_in1, mid), (p_in0, mid, top0), (mid, p_in1, top1), (mid, top1, top0)):
+                p = np.array(tri)
+                n = poly_normal(p)
+                cen = p.mean(axis=0)
+                if np.dot(n, [-cen[0], 0, -cen[2]]) < 0:
+                    p = p[::-1]
+                ymax = p[:, 1].max()
+                yavg = p[:, 1].mean()
+                c = SNOW if yavg > 0.45 * ymax and ymax > 450 else (hexcol('5A6878') if yavg > 120 else hexcol('465260'))
+                m.add_poly(list(p), c)
+            # snow caps: a small triangle at each top, facing inward
+            for t, hh, aa in ((top0, h0, a0),):
+                if hh > 520:
+                    s = 0.28
+                    pa = (t[0] * (1 - 0.0), hh, t[2])
+                    pl = (math.cos(aa - 0.025) * r_in * 1.03, hh * (1 - s), math.sin(aa - 0.025) * r_in * 1.03)
+                    pr = (math.cos(aa + 0.025) * r_in * 1.03, hh * (1 - s), math.sin(aa + 0.025) * r_in * 1.03)
+                    p = np.array([pa, pl, pr])
+                    n = poly_normal(p)
+                    if np.dot(n, [-pa[0], 0, -pa[2]]) < 0:
+                        p = p[::-1]
+                    m.add_poly(list(p), SNOW)
+            p = np.array([top0, top1, back1, back0])
+            n = poly_normal(p)
+            if n[1] < 0:
+                p = p[::-1]
+            m.add_poly(list(p), hexcol('5A6878'))
+        root.mesh = m
+        return root
+    return build
+
+
+def lumpy(m, rx, ry, rz, seed, at=(0, 0, 0), rings=5, segs=9, flat_top=0.0, top_col=WHITE):
+    """A rough ice lump: a perturbed ellipsoid, optionally cut flat at the top, coloured by
+    height: turquoise at and below the water line, white above, pale blue on steep faces."""
+    rnd = random.Random(seed)
+    tmp = Mesh()
+    sphere(tmp, 1.0, rings=rings, segs=segs, col=WHITE)
+    bump = {}
+    out = []
+    for idx, col, mat in tmp.polys:
+        pts = []
+        for i in idx:
+            v = tmp.verts[i]
+            key = tuple(round(c, 4) for c in v)
+            if key not in bump:
+                bump[key] = rnd.uniform(0.78, 1.18)
+            s = bump[key]
+            x, y, z = v[0] * rx * s, v[1] * ry * s, v[2] * rz * s
+            if flat_top and y > ry * flat_top:
+                y = ry * flat_top + (y - ry * flat_top) * 0.15
+            pts.append((x + at[0], y + at[1], z + at[2]))
+        out.append(pts)
+    for pts in out:
+        p = np.array(pts)
+        n = poly_normal(p)
+        y = p[:, 1].mean()
+        if y < 1.5:
+            c = ICE_DEEP if y < -1.5 else ICE
+        elif n[1] > 0.5:
+            c = top_col
+        else:
+            c = ICE_BLUE
+        m.add_poly(pts, c)
+    return m
+
+
+def iceberg(seed, size=40.0, tabular=False):
+    def build(far=False):
+        root = Node('iceberg')
+        m = Mesh()
+        r = random.Random(seed)
+        rings, segs = (4, 7) if far else (6, 12)
+        lumpy(m, size * 0.5, size * (0.35 if tabular else 0.6), size * r.uniform(0.4, 0.6), seed, at=(0, size * 0.12, 0),
+              rings=rings, segs=segs, flat_top=0.45 if tabular else 0.0)
+        if not far:
+            lumpy(m, size * 0.25, size * 0.35, size * 0.22, seed + 1, at=(size * 0.2, size * 0.35, -size * 0.08),
+                  rings=4, segs=8)
+        root.mesh = m
+        root.add(collision_boxes([((size, size * 0.8, size * 0.9), (0, size * 0.25, 0))]))
+        return root
+    return build
+
+
+def iceberg_breakable(seed=31, size=70.0):
+    """An iceberg in four pieces (piece_1..4) that fit together; the game sets them adrift."""
+    def build():
+        root = Node('iceberg_breakable')
+        spots = [(-0.22, 0.0, -0.2), (0.22, 0.0, -0.18), (-0.2, 0.0, 0.22), (0.24, 0.05, 0.2)]
+        for k, (x, y, z) in enumerate(spots):
+            m = Mesh()
+            h = 0.45 + 0.15 * (k % 2)
+            lumpy(m, size * 0.3, size * h, size * 0.3, seed + k, at=(0, size * 0.1, 0), rings=5, segs=9)
+            root.add(Node('piece_%d' % (k + 1), pos=(x * size, y * size, z * size), mesh=m))
+        root.add(collision_boxes([((size, size * 0.8, size), (0, size * 0.25, 0))]))
+        return root
+    return build
+
+
+def floe(seed, size=30.0):
+    def build():
+        r = random.Random(seed)
+        root = Node('floe')
+        m = Mesh()
+        n = 9
+        pts = [(math.cos(2 * math.pi * k / n) * size * 0.5 * r.uniform(0.6, 1.0),
+                math.sin(2 * math.pi * k / n) * size * 0.5 * r.uniform(0.6, 1.0)) for k in range(n)]
+        prism(m, pts, 2.4, axis='y', at=(0, 0.2, 0), col=SNOW, side_col=ICE)
+        root.mesh = m
+        return root
+    return build
+
+
+def lighthouse():
+    root = Node('lighthouse')
+    m = Mesh()
+    lumpy_rock = Bumps(7, base=10)
+    heightfield(m, _grid(-22, 22, 6), _grid(-22, 22, 6),
+                lambda x, z: 9 * max(0.0, 1 - (x * x + z * z) / 480.0) + 2 * lumpy_rock(x, z) - 3,
+                colour=lambda p, n: WET if p[:, 1].mean() < 2 else (SNOW2 if n[1] > 0.85 else ROCK))
+    for k in range(6):
+        y0 = 8 + k * 5
+        r0 = 4.2 - k * 0.35
+        cylinder(m, r0, 5, 10, at=(0, y0 + 2.5, 0), col=WHITE if k % 2 == 0 else RED, r2=r0 - 0.35,
+                 caps=(k == 0, False))
+    cylinder(m, 2.7, 0.5, 10, at=(0, 38.25, 0), col=DARK, r2=3.4, caps=(True, True))  # gallery
+    cylinder(m, 1.9, 3.4, 8, at=(0, 40.2, 0), col=GLASS, mat='glass', caps=(False, False))
+    cone(m, 2.3, 2.2, 8, at=(0, 43.0, 0), col=RED)
+    for k in range(8):
+        a = 2 * math.pi * k / 8
+        box(m, (0.15, 1.0, 0.15), at=(math.cos(a) * 3.2, 39.0, math.sin(a) * 3.2), col=DARK)
+    # keeper's cottage
+    box(m, (8, 5, 6), at=(9, 9.5, -6), col=WHITE)
+    prism(m, [(-3.5, 0), (3.5, 0), (0, 3)], 8.4, axis='x', at=(9, 12, -6), col=RED)
+    windows_row(m, 6, 12, 8.8, -3.0, 1, h=1.4, count=2)
+    root.mesh = m
+    root.add(Node('lamp', pos=(0, 40.2, 0), mesh=sphere(Mesh(), 1.3, col=(1, 1, 0.9), mat='glow_warm', rings=3, segs=6)))
+    root.add(collision_boxes([((9, 45, 9), (0, 22, 0)), ((40, 10, 40), (0, 2, 0))]))
+    return root
+
+
+def hut(wall=hexcol('8E3B2E'), name='hut'):
+    def build():
+        root = Node(name)
+        m = Mesh()
+        box(m, (8, 5, 10), at=(0, 2.5, 0), col=wall)
+        prism(m, [(-4.8, 0), (4.8, 0), (0, 3.6)], 10.8, axis='z', at=(0, 5, 0), col=BLACK, side_col=hexcol('2F3338'))
+        prism(m, [(-4.0, 0), (4.0, 0), (0, 3.0)], 0.2, axis='z', at=(0, 5, 5.0), col=wall)
+        prism(m, [(-4.0, 0), (4.0, 0), (0, 3.0)], 0.2, axis='z', at=(0, 5, -5.0), col=wall)
+        box(m, (1.6, 3, 0.2), at=(1.8, 1.5, 5.05), col=WHITE)
+        windows_row(m, -3.5, 0.2, 2.2, 5.0, 1, h=1.2, count=1)
+        for sx in (-1, 1):
+            windows_row(m, -3.5, 3.5, 2.2, sx * 4.0, 2 * sx, h=1.2, count=2)
+        box(m, (1.0, 2.4, 1.0), at=(-2, 7.6, -2.5), col=DARK)  # chimney
+        # snow on the roof
+        prism(m, [(-4.9, 0.35), (-0.1, 3.95), (0, 3.6), (-4.8, 0)], 10.9, axis='z', at=(0, 5, 0), col=SNOW)
+        root.mesh = m
+        root.add(collision_boxes([((8, 8, 10), (0, 4, 0))]))
+        return root
+    return build
+
+
+def harbour(far=False):
+    """A quay on piles with a long shed, bollards, fenders and lamp posts; 160 long."""
+    root = Node('harbour')
+    m = Mesh()
+    box(m, (160, 3, 36), at=(0, 4.5, 0), col=hexcol('5E6670'), top=hexcol('6E7780'))
+    if not far:
+        for k in range(-8, 9):
+            for zz in (-16, 16):
+                cylinder(m, 0.9, 8, 6, at=(k * 10, 0, zz), col=WET)
+            cylinder(m, 0.7, 1.2, 6, at=(k * 10, 6.6, 16.5), col=BLACK)   # bollards
+            box(m, (1.6, 3.2, 0.8), at=(k * 10 + 5, 3.2, 18.3), col=RUBBER)  # fenders
+    box(m, (90, 12, 18), at=(-20, 12, -6), col=hexcol('3F6E9E'))
+    prism(m, [(-10, 0), (10, 0), (0, 5)], 92, axis='x', at=(-20, 18, -6), col=hexcol('4B525C'))
+    if not far:
+        for k in range(4):
+            box(m, (12, 9, 0.3), at=(-55 + k * 23, 10.5, 3.1), col=hexcol('2F3C4A'))   # roller doors
+        windows_row(m, -64, 24, 16, 3.0, 1, h=1.4, count=12)
+        for k in range(5):
+            cylinder(m, 0.25, 10, 4, at=(-60 + k * 30, 11, 15), col=DARK)
+            box(m, (1.2, 0.6, 1.2), at=(-60 + k * 30, 16.2, 15), col=(1, 0.85, 0.5), mat='glow_warm')
+        # stacked boxes and a tank on the quay
+        for k in range(3):
+            box(m, (6.2, 5.2, 18), at=(45 + k * 7, 8.6, -4), col=[NAVY, AMBER, TEAL][k])
+        cylinder(m, 6, 10, 10, at=(62, 11, -8), col=WHITE)
+    root.mesh = m
+    root.add(collision_boxes([((160, 8, 36), (0, 2, 0)), ((90, 18, 18), (-20, 15, -6))]))
+    return root
+
+
+def crane():
+    far = False  # small enough to need no far version
+    """A harbour gantry crane, 60 high, with a jib that reaches over the water (+z)."""
+    root = Node('crane')
+    m = Mesh()
+    for sx in (-1, 1):
+        for sz in (-1, 1):
+            box(m, (1.6, 44, 1.6), at=(sx * 8, 22, sz * 7), col=AMBER, rot=rot_x(sz * -3))
+        box(m, (1.4, 1.4, 16), at=(sx * 8, 20, 0), col=AMBER)
+        box(m, (3, 2, 18), at=(sx * 8, 1, 0), col=DARK)
+    for sz in (-1, 1):
+        box(m, (18, 1.6, 1.6), at=(0, 42, sz * 7), col=AMBER)
+        if not far:
+            box(m, (1.0, 20, 1.0), at=(0, 31, sz * 7), col=AMBER, rot=rot_z(38))
+    box(m, (10, 6, 10), at=(0, 47, 0), col=WHITE)
+    windows_row(m, -4, 4, 47, 5.0, 1, h=2, count=3, mat='glass')
+    box(m, (3, 2.4, 70), at=(0, 45, 18), col=AMBER)   # jib
+    box(m, (2.6, 2.4, 14), at=(0, 45, -20), col=AMBER)
+    box(m, (5, 5, 6), at=(0, 43, -24), col=DARK)      # counterweight
+    box(m, (0.8, 12, 0.8), at=(0, 56, -4), col=AMBER)
+    if not far:
+        box(m, (0.3, 0.3, 45), at=(0, 56, 18), col=DARK, rot=rot_x(12))
+    root.mesh = m
+    root.add(Node('hook', pos=(0, 30, 45), mesh=box(Mesh(), (2, 2, 2), col=DARK)))
+    root.add(Node('lamp', pos=(0, 62.5, -4), mesh=box(Mesh(), (0.8, 0.8, 0.8), col=(1, 0.2, 0.2), mat='glow_red')))
+    root.add(collision_boxes([((18, 44, 16), (0, 22, 0)), ((3, 4, 90), (0, 45, 12))]))
+    return root
+
+
+def wreck():
+    """A rusted freighter's bow section run aground, listing, with a broken mast."""
+    root = Node('wreck')
+    m = Mesh()
+    lv = {'hull': RUST, 'boot': hexcol('5E3220'), 'deck': hexcol('4A3B30'), 'band': hexcol('6B5A4A')}
+    from ships import ship_hull
+    tmp = Mesh()
+    ship_hull(tmp, 120, 22, 10, -8, lv)
+    # keep the forward part (z > -10), tilted and sunk by the stern
+    keep = Mesh()
+    for idx, col, mat in tmp.polys:
+        pts = [tmp.verts[i] for i in idx]
+        if min(p[2] for p in pts) >= -37:
+            keep.add_poly(pts, col, mat)
+    # a ragged break at the stern
+    for k in range(6):
+        a = -11 + k * 4
+        box(keep, (4, 4 + (k % 3) * 2, 1.5), at=(a, 4, -36), col=hexcol('4A2A1A'), rot=rot_z(k * 25))
+    box(keep, (10, 6, 10), at=(0, 13, 35), col=hexcol('6B5A4A'))
+    cylinder(keep, 0.6, 16, 6, at=(0, 20, 20), col=hexcol('5E3220'), rot=rot_z(25))
+    m.merge(transformed(keep, at=(0, -4, 0), rot=rot_z(-14) @ rot_x(-9)))
+    root.mesh = m
+    root.add(collision_boxes([((22, 22, 90), (0, 2, 15))]))
+    return root

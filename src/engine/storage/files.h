@@ -1,0 +1,47 @@
+// Reading and writing the player's files. Every operation returns what happened instead of
+// throwing, and a file that is replaced is replaced whole: after a crash or a power cut at any
+// moment, it holds either its old content or its new one.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class FileError {
+  None,
+  Missing,     ///< Nothing is there (or, for a rename or delete, nothing was there).
+  Unreadable,  ///< Something is there but could not be read: permissions, a folder, a disk fault.
+  WriteFailed,
+};
+
+struct ReadResult {
+  FileError error = FileError::None;
+  std::string bytes;  ///< Empty unless error is None.
+};
+
+ReadResult ReadFile(const std::filesystem::path& file);
+
+/// Writes `<name>.tmp` beside the file, puts it on the disk, renames it over the file and puts the
+/// folder on the disk. On failure the old file is untouched and no `.tmp` is left behind. The
+/// folder must exist.
+FileError WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes);
+
+/// Adds to the end of the file, making it if it is not there.
+FileError AppendFile(const std::filesystem::path& file, std::string_view bytes);
+FileError DeleteFile(const std::filesystem::path& file);
+/// Replaces `to` if it exists.
+FileError RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Makes the folder and those above it; None if it is there already.
+FileError MakeFolders(const std::filesystem::path& folder);
+/// True when a regular file (or a link to one) is there.
+bool FileExists(const std::filesystem::path& file);
+
+/// Moves a damaged file out of the way, to `<name>.damaged-<n>` with the first free n from 1, so
+/// that the game can start afresh without losing what the player had. The new name, or nullopt
+/// if the file is missing or cannot be moved.
+std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// The player's settings and small records (volumes, controls, best times): whole numbers, floats
+// and strings by key, kept on the disk so that they survive the game being killed. Changes are
+// gathered during a tick and written once, atomically, at its end; the file is text that a
+// person can read, one setting a line, in key order.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class StoredSettings {
+ public:
+  /// The one the game uses: `settings.txt` in the data folder, read on first use. Set the data
+  /// folder before that.
+  static StoredSettings& Instance();
+
+  /// Settings kept in `file`, which is read now. A damaged file is set aside, reported, and
+  /// read as no settings at all.
+  explicit StoredSettings(std::filesystem::path file);
+  StoredSettings(const StoredSettings&) = delete;
+  StoredSettings& operator=(const StoredSettings&) = delete;
+  /// Writes what is not on the disk yet.
+  ~StoredSettings();
+
+  // A Get of a key stored with another type gives `fallback`, and a warning.
+  void SetInt(std::string_view key, int value);
+  int GetInt(std::string_view key, int fallback = 0) const;
+  void SetFloat(std::string_view key, float value);
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  void SetString(std::string_view key, std::string_view value);
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// Writes the changes now; true when the disk holds every setting.
+  bool Save();
+  /// Called once a tick: writes only if something changed since the last write, and costs
+  /// nothing otherwise. After a failed write it tries again at every flush until one succeeds;
+  /// a full disk is reported once, not every tick.
+  void FlushIfChanged();
+
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  template <typename T>
+  std::optional<T> Get(std::string_view key) const;
+  void Store(std::string_view key, Value value);
+  void Load();
+  bool Write();
+
+  std::filesystem::path file_;
+  mutable std::mutex mutex_;
+  std::map<std::string, Value, std::less<>> values_;
+  mutable std::set<std::string, std::less<>> mismatchesReported_;
+  std::atomic<bool> changed_ = false;  // Since the last attempt to write.
+  bool unsaved_ = false;               // The disk holds something else.
+  bool failureReported_ = false;       // Since the last write that succeeded.
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/testing/expected_errors.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/storage/log.h"
+
+namespace engine {
+
+namespace {
+
+struct Expectation {
+  std::string text;
+  bool met = false;
+};
+
+struct State {
+  std::vector<Expectation> expected;
+  std::vector<std::string> logged;
+};
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+void OnError(std::string_view message) {
+  State& state = Current();
+  state.logged.emplace_back(message);
+  bool expected = false;
+  for (Expectation& expectation : state.expected)
+    if (message.find(expectation.text) != std::string_view::npos) {
+      expectation.met = true;
+      expected = true;
+    }
+  if (!expected) ADD_FAILURE() << "unexpected error log: " << message;
+}
+
+// Checks the expectations as each test ends, before its result is printed.
+class ExpectationListener final : public testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const testing::TestInfo&) override { Current() = State(); }
+  void OnTestEnd(const testing::TestInfo&) override {
+    for (const Expectation& expectation : Current().expected)
+      if (!expectation.met)
+        ADD_FAILURE() << "expected an error log containing: " << expectation.text;
+    Current().expected.clear();
+  }
+};
+
+}  // namespace
+
+void ExpectErrorLog(std::string text) {
+  Current().expected.push_back(Expectation{std::move(text)});
+}
+
+void ExpectedErrors::Install() {
+  log::AddSink([](log::Level level, std::string_view message) {
+    if (level == log::Level::Error) OnError(message);
+  });
+  testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
+  testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
+  listeners.Append(new ExpectationListener);
+  if (printer) listeners.Append(printer);
+}
+
+const std::vector<std::string>& ExpectedErrors::logged() { return Current().logged; }
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/storage/data_folder.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "temporary_data_folder.h"
+
+namespace engine {
+namespace {
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = getenv(name)) {
+      old_ = old;
+    }
+    Set(value);
+  }
+  ~ScopedEnvironment() { Set(old_); }
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) {
+      setenv(name_, value->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+using Folders = TemporaryDataFolder;
+
+TEST_F(Folders, TheDataFolderFollowsTheEnvironmentUnlessSetAndIsMade) {
+  SetDataFolder({});
+  ScopedEnvironment home("HOME", (folder() / "home").string());
+  {
+    ScopedEnvironment data("XDG_DATA_HOME", (folder() / "xdg").string());
+    EXPECT_EQ(DataFolder(), folder() / "xdg" / "vantorr");
+    EXPECT_TRUE(std::filesystem::is_directory(folder() / "xdg" / "vantorr"));
+  }
+  for (const char* ignored : {"", "relative/path"}) {
+    ScopedEnvironment data("XDG_DATA_HOME", ignored);
+    EXPECT_EQ(DataFolder(), folder() / "home" / ".local" / "share" / "vantorr") << ignored;
+  }
+
+  SetDataFolder(folder() / "chosen");
+  EXPECT_EQ(DataFolder(), folder() / "chosen");
+  EXPECT_TRUE(std::filesystem::is_directory(folder() / "chosen"));
+}
+
+TEST_F(Folders, TheContentFolderIsTheNearestOneAbove) {
+  std::filesystem::create_directories(folder() / "game" / "content");
+  std::filesystem::create_directories(folder() / "game" / "build" / "release" / "content.txt");
+  std::filesystem::create_directories(folder() / "game" / "build" / "release" / "bin");
+
+  EXPECT_EQ(FindContentFolderAbove(folder() / "game" / "build" / "release" / "bin"),
+            folder() / "game" / "content");
+  EXPECT_EQ(FindContentFolderAbove(folder() / "game"), folder() / "game" / "content");
+
+  SetContentFolder(folder() / "elsewhere");
+  EXPECT_EQ(ContentFolder(), folder() / "elsewhere");
+}
+
+TEST_F(Folders, TheDesktopIsTheUsersChoiceOrTheUsualOne) {
+  ScopedEnvironment home("HOME", (folder() / "home").string());
+  {
+    ScopedEnvironment desktop("XDG_DESKTOP_DIR", (folder() / "Schreibtisch").string());
+    EXPECT_EQ(DesktopFolder(), folder() / "Schreibtisch");
+  }
+  ScopedEnvironment desktop("XDG_DESKTOP_DIR", std::nullopt);
+  EXPECT_EQ(DesktopFolder(), folder() / "home" / "Desktop");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/storage/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "temporary_data_folder.h"
+
+namespace engine {
+namespace {
+
+using Files = TemporaryDataFolder;
+
+void WriteRaw(const std::filesystem::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST_F(Files, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
+  std::filesystem::path file = folder() / "save.txt";
+  ASSERT_EQ(WriteFileAtomic(file, "a long first version of the save"), FileError::None);
+  ASSERT_EQ(WriteFileAtomic(file, std::string("short\0binary", 12)), FileError::None);
+
+  ReadResult read = ReadFile(file);
+  EXPECT_EQ(read.error, FileError::None);
+  EXPECT_EQ(read.bytes, std::string("short\0binary", 12));
+  EXPECT_FALSE(std::filesystem::exists(folder() / "save.txt.tmp"));
+}
+
+TEST_F(Files, ACrashBeforeTheRenameLeavesTheOldContent) {
+  std::filesystem::path file = folder() / "save.txt";
+  ASSERT_EQ(WriteFileAtomic(file, "old"), FileError::None);
+  // What a kill in the middle of the next write leaves behind: half a temporary.
+  WriteRaw(folder() / "save.txt.tmp", "new but cut sh");
+
+  EXPECT_EQ(ReadFile(file).bytes, "old");
+
+  ASSERT_EQ(WriteFileAtomic(file, "new"), FileError::None);
+  EXPECT_EQ(ReadFile(file).bytes, "new");
+  EXPECT_FALSE(std::filesystem::exists(folder() / "save.txt.tmp"));
+}
+
+TEST_F(Files, AFailedWriteKeepsTheOldFileAndSaysSo) {
+  std::filesystem::path file = folder() / "save.txt";
+  ASSERT_EQ(WriteFileAtomic(file, "old"), FileError::None);
+  // A folder where the temporary would go: the write cannot even start.
+  std::filesystem::create_directory(folder() / "save.txt.tmp");
+
+  EXPECT_EQ(WriteFileAtomic(file, "new"), FileError::WriteFailed);
+  EXPECT_EQ(ReadFile(file).bytes, "old");
+  EXPECT_EQ(WriteFileAtomic(folder() / "no-such-folder" / "save.txt", "x"), FileError::WriteFailed);
+}
+
+TEST_F(Files, ReadingTellsMissingFromUnreadable) {
+  EXPECT_EQ(ReadFile(folder() / "absent").error, FileError::Missing);
+  EXPECT_EQ(ReadFile(folder() / "absent" / "below").error, FileError::Missing);
+  EXPECT_EQ(ReadFile(folder()).error, FileError::Unreadable);
+  ASSERT_EQ(mkfifo((folder() / "pipe").c_str(), 0600), 0);
+  EXPECT_EQ(ReadFile(folder() / "pipe").error, FileError::Unreadable) << "and does not wait";
+
+  std::filesystem::path locked = folder() / "locked";
+  WriteRaw(locked, "secret");
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  if (geteuid() != 0) {  // Permissions do not stop root.
+    EXPECT_EQ(ReadFile(locked).error, FileError::Unreadable);
+  }
+  WriteRaw(folder() / "empty", "");
+  ReadResult empty = ReadFile(folder() / "empty");
+  EXPECT_EQ(empty.error, FileError::None);
+  EXPECT_EQ(empty.bytes, "");
+}
+
+TEST_F(Files, AppendRenameDeleteAndFolders) {
+  std::filesystem::path file = folder() / "deep" / "er" / "log.txt";
+  ASSERT_EQ(MakeFolders(file.parent_path()), FileError::None);
+  EXPECT_EQ(MakeFolders(file.parent_path()), FileError::None);
+  EXPECT_EQ(AppendFile(file, "one\n"), FileError::None);
+  EXPECT_EQ(AppendFile(file, "two\n"), FileError::None);
+  EXPECT_EQ(ReadFile(file).bytes, "one\ntwo\n");
+  EXPECT_TRUE(FileExists(file));
+  EXPECT_FALSE(FileExists(file.parent_path()));
+
+  std::filesystem::path moved = folder() / "moved.txt";
+  EXPECT_EQ(RenameFile(file, moved), FileError::None);
+  EXPECT_FALSE(FileExists(file));
+  EXPECT_EQ(ReadFile(moved).bytes, "one\ntwo\n");
+  EXPECT_EQ(RenameFile(file, moved), FileError::Missing);
+
+  EXPECT_EQ(DeleteFile(moved), FileError::None);
+  EXPECT_EQ(DeleteFile(moved), FileError::Missing);
+  WriteRaw(folder() / "plain", "");
+  EXPECT_EQ(MakeFolders(folder() / "plain"), FileError::WriteFailed);
+}
+
+TEST_F(Files, SetAsideKeepsEveryDamagedCopy) {
+  std::filesystem::path file = folder() / "settings.txt";
+  WriteRaw(file, "first");
+  std::optional<std::filesystem::path> first = SetAside(file);
+  WriteRaw(file, "second");
+  std::optional<std::filesystem::path> second = SetAside(file);
+
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->filename(), "settings.txt.damaged-1");
+  EXPECT_EQ(second->filename(), "settings.txt.damaged-2");
+  EXPECT_EQ(ReadFile(*first).bytes, "first");
+  EXPECT_EQ(ReadFile(*second).bytes, "second");
+  EXPECT_FALSE(FileExists(file));
+  EXPECT_EQ(SetAside(file), std::nullopt);
+}
+
+}  // namespace
+}  // namespace engine
