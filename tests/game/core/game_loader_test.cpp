@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/expected_errors.h"
 #include "game/core/services/default_message_service.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/services/internet_reachability_verifier.h"
@@ -84,6 +86,9 @@ TEST(GameLoaderV2, PassesAFailingAndAHangingServiceAndReportsEveryStage) {
     if (level == engine::log::Level::Error) errors.emplace_back(m);
   });
 
+  engine::ExpectErrorLog("GameLoader: the backend failed: legalConsents is unreadable; going on");
+  engine::ExpectErrorLog("GameLoader: the game services sign-in took more than 15 s; going on");
+  engine::ExpectErrorLog("no scene has build index 1");  // this test has no main scene
   world.CreateObject("Reachability").AddComponent<InternetReachabilityVerifier>();
   engine::SceneObject& screens = world.CreateObject("States");
   screens.SetActive(false);
@@ -113,6 +118,9 @@ TEST(GameLoaderV2, PassesAFailingAndAHangingServiceAndReportsEveryStage) {
   EXPECT_EQ(errors[0], "GameLoader: the backend failed: legalConsents is unreadable; going on");
   EXPECT_EQ(errors[1], "GameLoader: the game services sign-in took more than 15 s; going on");
   EXPECT_EQ(engine::StoredSettings::Instance().GetString("QUALITY_LEVEL"), "max");
+  // Written in the tick of the change, not only at exit.
+  const std::string onDisk = engine::ReadFile(engine::StoredSettings::Instance().file()).bytes;
+  EXPECT_NE(onDisk.find("QUALITY_LEVEL"), std::string::npos);
   DependencyLocator::Get<IMessageService>()->Unsubscribe(&progress, &Progress::On);
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/config/ql_config.h"
 #include "game/core/config/resource_keys.h"
 #include "game/core/data/i_game_database.h"
+#include "game/core/data/settings_flusher.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/services/i_message_service.h"
@@ -65,6 +66,7 @@ REGISTER_COMPONENT(GameLoaderV2, GameLoaderBaseClass);
 
 void GameLoaderV2::OnCreate() {
   GameLoaderBaseClass::OnCreate();
+  SettingsFlusher::Install(engine::World::Get());
   _backendService = Resolve<IBackendService>();
   _privacyService = Resolve<IPrivacyService>();
   _messageService = Resolve<IMessageService>();
