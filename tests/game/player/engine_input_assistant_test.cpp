@@ -17,13 +17,13 @@ components: [EngineInputAssistant: {}]
 
 TEST(EngineInputAssistant, MapsNamesToTheFirstJoystickWhoseNameContainsTheDevice) {
   InputRig rig(kAssistant);
-  rig.PlugPad("Alpha Pad");
-  rig.PlugPad("Beta Pad");
   rig.Frames();
   int changes = 0;
   EngineInputAssistant::OnEngineInputDevicesChanged.Add([&] { ++changes; });
+  rig.PlugPad("Alpha Pad");
+  rig.PlugPad("Beta Pad");
+  rig.Frames(10);  // one poll interval
   EngineInputAssistant& assistant = *EngineInputAssistant::instance;
-  assistant.Poll();  // the pads came after creation
   EXPECT_EQ(changes, 1);
   EXPECT_TRUE(assistant.IsReady());
   ASSERT_EQ(assistant.ConnectedInputDeviceCount(), 3);

@@ -11,6 +11,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/event_pump.h"
+#include "engine/scene/world.h"
 #include "engine/testing/test_scene.h"
 
 namespace game {
@@ -48,8 +49,9 @@ class InputRig {
   }
 
   engine::TestScene scene;
-  engine::EventPump pump{scene.world(), nullptr};
-  engine::Input input{scene.world()};
+  // Made before the scene loads, so that its devices find the input already there.
+  engine::EventPump pump{engine::World::Get(), nullptr};
+  engine::Input input{engine::World::Get()};
 
  private:
   std::vector<SDL_Joystick*> pads_;

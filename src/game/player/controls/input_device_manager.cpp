@@ -9,15 +9,16 @@ namespace game {
 
 void InputDeviceManager::Start() {
   EngineInputAssistant = game::EngineInputAssistant::instance;
-  for (QLInputDeviceBaseClass* device :
-       object().GetComponentsInChildren<QLInputDeviceBaseClass>(true)) {
+  const auto devices = object().GetComponentsInChildren<QLInputDeviceBaseClass>(true);
+  for (QLInputDeviceBaseClass* device : devices) {
     const std::string& name = device->object().name();
     if (_inputDevices.contains(name)) continue;
     _inputDevices.emplace(name, engine::Ref<engine::SceneObject>(device->object()));
     device->Initialize();
   }
-  for (auto& [name, device] : _inputDevices)
-    if (engine::SceneObject* live = device.TryGet()) live->SetActive(false);
+  // A duplicate name can never be selected, so it is put out of play with the others rather
+  // than left producing input and showing its widget.
+  for (QLInputDeviceBaseClass* device : devices) device->object().SetActive(false);
   SetIsReady(true);
 }
 
