@@ -24,6 +24,9 @@ class InputDeviceManager : public SubsystemBehaviour {
   std::map<std::string, engine::Ref<engine::SceneObject>> _inputDevices;
   std::map<std::string, engine::Ref<engine::SceneObject>> selectedInputDevices;
   engine::Ref<EngineInputAssistant> EngineInputAssistant;
+  /// The manager last created; the game reaches it through GameSystems, scenes without the
+  /// start-up chain through this.
+  static inline engine::Ref<InputDeviceManager> instance;
 
   /// Adds a registered device to the selection; it is activated by `EnableInputDevices`.
   void SelectInputDeviceByName(const std::string& name);
@@ -41,6 +44,7 @@ class InputDeviceManager : public SubsystemBehaviour {
   static void Describe(engine::Type<InputDeviceManager>& type);
 
  protected:
+  void OnCreate() override { instance = this; }
   void Start() override;
 };
 
