@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "game/core/state_machine/game_object_state_machine.h"
+#include "game/level/stats/level_stats.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void LevelManager::Describe(engine::Type<LevelManager>& type) {
 REGISTER_COMPONENT(LevelManager, SubsystemBehaviour);
 
 void LevelManager::OnCreate() {
+  LevelStats = GetComponent<game::LevelStats>();
   engine::World& world = engine::World::Get();
   // Stand-ins that a level needs only while the main scene is absent.
   if (world.Find("GameSystems"))

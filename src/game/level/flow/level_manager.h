@@ -28,6 +28,7 @@
 namespace game {
 
 class GameObjectStateMachine;
+class LevelStats;
 
 enum class LevelState {
   Initialize = 0,
@@ -64,6 +65,7 @@ class LevelManager : public SubsystemBehaviour {
   StartMode startMode = StartMode::GetLevelReady;
   bool setCheckPointAtCompletion = false;
 
+  engine::Ref<game::LevelStats> LevelStats;  ///< On the manager's own object.
   engine::Ref<GameObjectStateMachine> levelStateFSM;
   engine::Ref<engine::SceneObject> playerSpawnPointTransform;   ///< The start pad.
   engine::Ref<engine::SceneObject> currentSpawnPointTransform;  ///< The pad used now.

@@ -6,6 +6,7 @@
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/objects/level_objects_hierarchy.h"
+#include "game/level/stats/level_stats.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ void LevelSystems::OnCreate() {
 
   engine::SceneObject* manager = world.Find("LevelManager");
   _levelManager = manager ? manager->GetComponent<game::LevelManager>() : nullptr;
+  _levelStats = _levelManager ? _levelManager->GetComponent<game::LevelStats>() : nullptr;
 
   engine::SceneObject* levelObjects = world.Find("LevelObjects");
   if (!levelObjects) {

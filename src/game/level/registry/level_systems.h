@@ -21,6 +21,7 @@ namespace game {
 
 class LevelManager;
 class LevelObjectsHierarchy;
+class LevelStats;
 
 class LevelSystems : public engine::Component {
  public:
@@ -33,6 +34,7 @@ class LevelSystems : public engine::Component {
   bool areDependenciesReady = false;  ///< The main scene's systems were seen ready.
 
   static game::LevelManager* LevelManager() { return _levelManager.TryGet(); }
+  static game::LevelStats* LevelStats() { return _levelStats.TryGet(); }
   static game::LevelObjectsHierarchy* LevelObjectsHierarchy() {
     return _levelObjectsHierarchy.TryGet();
   }
@@ -56,6 +58,7 @@ class LevelSystems : public engine::Component {
   bool CheckIfSubSystemsAreReady() const;
 
   static inline engine::Ref<game::LevelManager> _levelManager;
+  static inline engine::Ref<game::LevelStats> _levelStats;
   static inline engine::Ref<game::LevelObjectsHierarchy> _levelObjectsHierarchy;
 
   PoolRequirementsCollector requirements_;
