@@ -12,6 +12,7 @@
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/states/change_state_based_on_level_state.h"
+#include "level_scene_text.h"
 
 namespace game {
 namespace {
@@ -19,36 +20,9 @@ namespace {
 using engine::SceneObject;
 using engine::TestScene;
 
-// A level with its registry, manager, level machine, a start pad and the main scene's time
-// manager. States are authored inactive, as in the real levels.
-constexpr const char* kLevel = R"(
-- name: TimeManager
-  components: [TimeManager]
-- name: LevelSystems
-  components: [LevelSystems]
-  children:
-    - name: LevelManager
-      components:
-        - LevelManager: {levelStateFSM: States}
-      children:
-        - name: States
-          components: [GameObjectStateMachine]
-          children:
-            - {name: Initialize, active: false, components: [InitializeState]}
-            - {name: Setup, active: false, components: [SetupState]}
-            - {name: LevelReady, active: false, components: [LevelReadyState]}
-            - {name: InGame, active: false, components: [InGameState]}
-            - {name: Paused, active: false, components: [Paused]}
-            - {name: Failed, active: false, components: [FailedState]}
-            - {name: Completed, active: false, components: [LevelCompletedState]}
-- name: LevelObjects
-  components: [LevelObjectsHierarchy]
-  children: [{name: PlayerSpawnPoint, position: [0, 20, 0]}]
-)";
-
 class LevelFlowTest : public ::testing::Test {
  protected:
-  LevelFlowTest() : scene(kLevel) {
+  LevelFlowTest() : scene(testing::LevelSceneText()) {
     LevelManager::OnLevelStateChanged.Add(
         [this](LevelState state) { broadcasts.push_back(state); });
   }

@@ -5,6 +5,7 @@
 #include "engine/storage/log.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
+#include "game/level/missions/mission_manager.h"
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/level/stats/level_stats.h"
 
@@ -25,6 +26,8 @@ void LevelSystems::OnCreate() {
   engine::SceneObject* manager = world.Find("LevelManager");
   _levelManager = manager ? manager->GetComponent<game::LevelManager>() : nullptr;
   _levelStats = _levelManager ? _levelManager->GetComponent<game::LevelStats>() : nullptr;
+  engine::SceneObject* missions = world.Find("MissionManager");
+  _missionManager = missions ? missions->GetComponent<game::MissionManager>() : nullptr;
 
   engine::SceneObject* levelObjects = world.Find("LevelObjects");
   if (!levelObjects) {

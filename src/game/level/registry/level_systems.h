@@ -22,6 +22,7 @@ namespace game {
 class LevelManager;
 class LevelObjectsHierarchy;
 class LevelStats;
+class MissionManager;
 
 class LevelSystems : public engine::Component {
  public:
@@ -35,6 +36,7 @@ class LevelSystems : public engine::Component {
 
   static game::LevelManager* LevelManager() { return _levelManager.TryGet(); }
   static game::LevelStats* LevelStats() { return _levelStats.TryGet(); }
+  static game::MissionManager* MissionManager() { return _missionManager.TryGet(); }
   static game::LevelObjectsHierarchy* LevelObjectsHierarchy() {
     return _levelObjectsHierarchy.TryGet();
   }
@@ -59,6 +61,7 @@ class LevelSystems : public engine::Component {
 
   static inline engine::Ref<game::LevelManager> _levelManager;
   static inline engine::Ref<game::LevelStats> _levelStats;
+  static inline engine::Ref<game::MissionManager> _missionManager;
   static inline engine::Ref<game::LevelObjectsHierarchy> _levelObjectsHierarchy;
 
   PoolRequirementsCollector requirements_;
