@@ -10,6 +10,7 @@
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/objects/level_objects_hierarchy.h"
+#include "game/level/pause/override_allow_pause.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/states/change_state_based_on_level_state.h"
 #include "level_scene_text.h"
@@ -125,6 +126,15 @@ TEST_F(LevelFlowTest, APauseOverrideRefusesPausing) {
   manager().SetAllowPauseOverride(false);
   manager().PauseLevel();
   EXPECT_EQ(manager().levelState, LevelState::Paused);
+}
+
+TEST_F(LevelFlowTest, AnOverridingStateForbidsPausingWhileItIsEnabled) {
+  ReachLevelReady();
+  SceneObject& state = scene.world().CreateObject("Evaluate");
+  state.AddComponent<OverrideAllowPause>();
+  EXPECT_FALSE(manager().AllowPause());
+  state.SetActive(false);
+  EXPECT_TRUE(manager().AllowPause());
 }
 
 TEST_F(LevelFlowTest, EndsOnlyFromPlayAndOnlyOnce) {
