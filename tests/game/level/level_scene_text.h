@@ -19,6 +19,7 @@ inline std::string LevelSceneText(std::string_view extraUnderRegistry = "") {
     - name: LevelManager
       components:
         - LevelManager: {levelStateFSM: States}
+        - LevelStats
       children:
         - name: States
           components: [GameObjectStateMachine]
