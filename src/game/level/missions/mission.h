@@ -27,6 +27,12 @@ class Mission : public engine::Component {
   void OnMissionCriticalObjectiveFailed();
 
   static void Describe(engine::Type<Mission>& type);
+
+ protected:
+  // Mission kinds extend these, calling them first. They will carry the subscription to the
+  // objectives' mission-critical failures once the objectives are in the game.
+  void OnEnable() override {}
+  void OnDisable() override {}
 };
 
 /// The plain mission.
