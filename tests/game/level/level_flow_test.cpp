@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,21 @@ TEST_F(LevelFlowTest, TheRegistryKeepsItsReferencesButNotItsLifeOnceDisabled) {
   EXPECT_FALSE(LevelSystems::instance);
   EXPECT_FALSE(LevelSystems::isReady);
   EXPECT_EQ(LevelSystems::LevelManager(), &manager());
+}
+
+TEST(LevelManager, DropsTheStandInsOnlyWhenTheMainSceneIsThere) {
+  for (bool mainScene : {false, true}) {
+    std::string text = R"(
+- {name: Placeholders}
+- name: LevelManager
+  components: [LevelManager: {levelStateFSM: .}, GameObjectStateMachine]
+)";
+    if (mainScene) text += "- {name: GameSystems}\n";
+    auto scene = std::make_unique<TestScene>(text);
+    scene->RunTicks(1);
+    EXPECT_EQ(scene->Find("Placeholders") == nullptr, mainScene) << mainScene;
+    scene.reset();
+  }
 }
 
 }  // namespace
