@@ -27,7 +27,9 @@ class Scene {
   int buildIndex() const { return buildIndex_; }
   /// Loaded and not yet unloading.
   bool loaded() const { return loaded_; }
-  bool valid() const { return true; }
+  /// False once the scene has been unloaded (or failed to load). A scene is never freed before
+  /// the world, so a pointer to one can always be asked.
+  bool valid() const { return valid_; }
   std::span<SceneObject* const> roots() const { return roots_; }
   std::size_t rootCount() const { return roots_.size(); }
 
@@ -49,6 +51,7 @@ class Scene {
   std::string name_;
   int buildIndex_;
   bool loaded_ = false;
+  bool valid_ = true;
   std::uint64_t order_ = 0;  // load order, for scene-ordered passes
   std::vector<std::unique_ptr<SceneObject>> owned_;
   std::vector<SceneObject*> roots_;

@@ -1,0 +1,47 @@
+#pragma once
+
+// An `AudioClip` is one sound from an Ogg Vorbis file of content/sounds: 16-bit samples, one or
+// two channels interleaved. Short clips are decoded whole; long ones (music) are streamed from
+// their file while they play. The length in seconds is what level scripts wait on, so it is
+// known whether or not a sound device exists.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+ public:
+  /// Clips longer than this are streamed.
+  static constexpr double kStreamAboveSeconds = 15;
+
+  /// Null with `error` set when the file cannot be read or is not Ogg Vorbis.
+  static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file, std::string& error,
+                                         double streamAboveSeconds = kStreamAboveSeconds);
+  /// A clip made in code (tones, tests).
+  static std::shared_ptr<AudioClip> FromSamples(std::vector<std::int16_t> samples, int channels,
+                                                int sampleRate);
+
+  int channels() const { return channels_; }
+  int sampleRate() const { return sampleRate_; }
+  std::size_t frames() const { return frames_; }
+  double seconds() const { return sampleRate_ ? double(frames()) / sampleRate_ : 0.0; }
+  /// Empty for a streamed clip.
+  const std::vector<std::int16_t>& samples() const { return samples_; }
+  bool streamed() const { return streamed_; }
+  /// The file a streamed clip plays from.
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  std::vector<std::int16_t> samples_;
+  std::size_t frames_ = 0;
+  bool streamed_ = false;
+  std::filesystem::path file_;
+  int channels_ = 1;
+  int sampleRate_ = 44100;
+};
+
+}  // namespace engine

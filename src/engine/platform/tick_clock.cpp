@@ -1,0 +1,25 @@
+#include "engine/platform/tick_clock.h"
+
+#include <algorithm>
+
+namespace engine {
+
+int TickClock::TicksDue(double nowSeconds) {
+  owed_ += std::max(0.0, nowSeconds - last_);
+  last_ = nowSeconds;
+  // A tiny allowance keeps a loop at exactly 60 Hz from alternating between 0 and 2 ticks.
+  int due = static_cast<int>((owed_ + 1e-7) / kTickSeconds);
+  owed_ = std::max(0.0, owed_ - due * kTickSeconds);
+  if (due > kMaxTicksPerPicture) {
+    due = kMaxTicksPerPicture;
+    owed_ = 0;
+  }
+  return due;
+}
+
+void TickClock::Restart(double nowSeconds) {
+  last_ = nowSeconds;
+  owed_ = 0;
+}
+
+}  // namespace engine

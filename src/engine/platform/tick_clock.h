@@ -1,0 +1,33 @@
+#pragma once
+
+// `TickClock` turns the wall clock into ticks for the program's loop: each picture runs as many
+// ticks of 1/60 s as real time asks, at most a few, so that a slow picture slows the game down
+// rather than letting it run ever further behind. What remains of a tick is the interpolation
+// factor with which the picture blends the last two poses.
+
+#include <cstdint>
+
+namespace engine {
+
+class TickClock {
+ public:
+  static constexpr double kTickSeconds = 1.0 / 60.0;
+  static constexpr int kMaxTicksPerPicture = 5;
+
+  explicit TickClock(double nowSeconds = 0) : last_(nowSeconds) {}
+
+  /// How many ticks to run now; time beyond the cap is dropped.
+  int TicksDue(double nowSeconds);
+  /// 0..1: how far real time is past the last tick run, in ticks.
+  float interpolation() const { return static_cast<float>(owed_ / kTickSeconds); }
+  /// Seconds until the next tick falls due.
+  double untilNextTick() const { return kTickSeconds - owed_; }
+  /// Starts counting afresh from `nowSeconds` (after the game was paused by a focus loss).
+  void Restart(double nowSeconds);
+
+ private:
+  double last_;
+  double owed_ = 0;  // real time not yet run as ticks, below one tick after TicksDue
+};
+
+}  // namespace engine

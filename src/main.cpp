@@ -1,0 +1,182 @@
+// The game's program: reads the options, opens the window, and runs the loop. Each picture it
+// pumps the window's events, runs as many ticks as real time asks (each one reads input first),
+// draws and swaps. Unfocused or minimised it runs no tick and sleeps between events.
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/content/content_library.h"
+#include "engine/input/input.h"
+#include "engine/platform/device.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/quit_signals.h"
+#include "engine/platform/tick_clock.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/log.h"
+#include "engine/storage/stored_settings.h"
+
+namespace {
+
+constexpr std::size_t kLogFileBytes = 1 << 20;
+constexpr const char* kAudioItems = "audio/items";
+// How long the loop sleeps at a time while the game waits for focus; an event wakes it sooner.
+constexpr int kIdleWaitMilliseconds = 50;
+
+struct Options {
+  std::string dataDir;
+  std::string size;
+  bool fullscreen = false;
+  bool verbose = false;
+  bool version = false;
+};
+
+double Seconds() {
+  using Clock = std::chrono::steady_clock;
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// "1280x720" to a size; none for anything else.
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  glm::ivec2 size{0};
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  auto width = std::from_chars(begin, begin + x, size.x);
+  auto height = std::from_chars(begin + x + 1, end, size.y);
+  if (width.ec != std::errc() || width.ptr != begin + x || height.ec != std::errc() ||
+      height.ptr != end || size.x <= 0 || size.y <= 0)
+    return std::nullopt;
+  return size;
+}
+
+// Installs the content library as the world's scene provider and asks for build index 0; false
+// when there is no scene to load.
+bool LoadFirstScene(engine::World& world, engine::ContentLibrary& library) {
+  world.SetSceneProvider(&library);
+  if (world.buildList().empty()) {
+    engine::log::Error("There is no scene to start with");
+    return false;
+  }
+  world.LoadScene(0, engine::LoadMode::Single);
+  return true;
+}
+
+void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pump,
+             engine::Renderer& renderer) {
+  const double started = Seconds();
+  const std::int64_t firstTick = world.clock().ticks;
+  engine::TickClock clock(started);
+  while (!world.quitRequested()) {
+    pump.Pump();
+    if (world.quitRequested()) break;
+    if (!world.focused() || pump.minimized()) {
+      pump.WaitAndPump(kIdleWaitMilliseconds);
+      clock.Restart(Seconds());
+      continue;
+    }
+    const int due = clock.TicksDue(Seconds());
+    for (int i = 0; i < due && !world.quitRequested(); ++i) {
+      world.Tick();
+      engine::StoredSettings::Instance().FlushIfChanged();
+    }
+    renderer.Draw(world, clock.interpolation(), window.drawableSize());
+    window.SwapBuffers();
+    // Without vsync the swap returns at once: wait for the next tick rather than spin. With it,
+    // the swap waits for the display, which may show more pictures than there are ticks.
+    if (!window.vsync()) {
+      const double wait = clock.untilNextTick();
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+  }
+  const double seconds = Seconds() - started;
+  engine::log::Info("Ran {} ticks in {:.3f} s of real time", world.clock().ticks - firstTick,
+                    seconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App app{"Kestle Vantorr: escort cargo ships through Arctic waters.", "vantorr"};
+  app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
+  app.add_option("--size", options.size, "Window size in points, as WIDTHxHEIGHT")
+      ->check([](const std::string& text) {
+        return ParseSize(text) ? std::string() : "must be WIDTHxHEIGHT, such as 1280x720";
+      });
+  app.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
+  app.add_flag("--verbose", options.verbose, "Show information on the terminal, not only errors");
+  app.add_flag("--version", options.version, "Print the version and exit");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  }
+  if (options.version) {
+    std::printf("Kestle Vantorr %.*s\n", static_cast<int>(engine::Device::appVersion().size()),
+                engine::Device::appVersion().data());
+    return 0;
+  }
+
+  if (!options.dataDir.empty()) engine::SetDataFolder(options.dataDir);
+  engine::log::SetTerminalLevel(options.verbose ? engine::log::Level::Info
+                                                : engine::log::Level::Error);
+  engine::log::OpenFile(engine::DataFolder() / "log.txt", kLogFileBytes);
+  engine::log::Info("Kestle Vantorr {} on {}", engine::Device::appVersion(),
+                    engine::Device::operatingSystem());
+  engine::QuitSignals::Install();
+
+  engine::WindowOptions windowOptions;
+  if (!options.size.empty()) windowOptions.size = *ParseSize(options.size);
+  windowOptions.fullscreen = options.fullscreen;
+  windowOptions.icon = engine::ContentFolder() / "sprites" / "logo" / "icon.png";
+  std::string error;
+  std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions, error);
+  if (!window) {
+    // One sentence for the player on the terminal; the file keeps it too, without repeating it
+    // on the terminal as a logged error would.
+    std::fprintf(stderr, "%s\n", error.c_str());
+    engine::log::Info("Start-up failed: {}", error);
+    return 1;
+  }
+
+  int status = 0;
+  {
+    engine::ContentLibrary library;
+    engine::World world;
+    engine::EventPump pump(world, window.get());
+    engine::Input input(world);
+    engine::Audio audio(world);
+    // Categories exist before any scene's handlers run.
+    if (engine::Asset<engine::AudioItemTable> items =
+            engine::Assets::Load<engine::AudioItemTable>(kAudioItems))
+      audio.Load(*items);
+    engine::Renderer::Options renderOptions;
+    renderOptions.getProcAddress = [](const char* name) {
+      return engine::Window::GetProcAddress(name);
+    };
+    engine::Renderer renderer(renderOptions);
+    if (!renderer.Initialize(error)) {
+      std::fprintf(stderr, "The picture cannot be drawn: %s\n", error.c_str());
+      engine::log::Info("Start-up failed: {}", error);
+      status = 1;
+    } else if (LoadFirstScene(world, library)) {
+      RunLoop(world, *window, pump, renderer);
+    } else {
+      status = 1;
+    }
+    // Every disable and quit handler runs while audio and storage still stand.
+    world.Quit();
+  }
+  engine::StoredSettings::Instance().FlushIfChanged();
+  engine::log::Flush();
+  return status;
+}

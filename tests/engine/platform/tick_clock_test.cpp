@@ -1,0 +1,42 @@
+// How real time becomes ticks in the program's loop.
+
+#include "engine/platform/tick_clock.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr double kTick = TickClock::kTickSeconds;
+
+TEST(TickClock, RunsSixtyTicksPerSecondWhateverThePictureRate) {
+  struct Case {
+    double pictureSeconds;
+    int pictures;
+  };
+  for (const Case& c :
+       {Case{1.0 / 60, 60}, Case{1.0 / 144, 144}, Case{1.0 / 30, 30}, Case{1.0 / 59, 59}}) {
+    TickClock clock(100.0);
+    int ticks = 0;
+    for (int i = 1; i <= c.pictures; ++i) ticks += clock.TicksDue(100.0 + i * c.pictureSeconds);
+    EXPECT_NEAR(ticks, 60, 1) << "pictures every " << c.pictureSeconds << " s";
+  }
+}
+
+TEST(TickClock, ASlowPictureRunsAtMostFiveTicksAndDropsTheRest) {
+  TickClock clock(0);
+  EXPECT_EQ(clock.TicksDue(1.0), TickClock::kMaxTicksPerPicture);
+  EXPECT_EQ(clock.TicksDue(1.0 + kTick), 1) << "what was dropped is not owed afterwards";
+}
+
+TEST(TickClock, TellsHowFarIntoTheNextTickAPictureIs) {
+  TickClock clock(0);
+  EXPECT_EQ(clock.TicksDue(2.5 * kTick), 2);
+  EXPECT_NEAR(clock.interpolation(), 0.5f, 1e-4f);
+  EXPECT_NEAR(clock.untilNextTick(), 0.5 * kTick, 1e-9);
+  clock.Restart(10.0);
+  EXPECT_EQ(clock.TicksDue(10.0 + 0.5 * kTick), 0) << "a restart forgets the time away";
+}
+
+}  // namespace
