@@ -29,7 +29,7 @@ struct ActiveTween {
 
 // Steps every value tween of its world in the update phase. It lives on an object of its own
 // that survives scene changes, so the tweens go on whatever their owners do.
-class ValueTweenRunner final : public Component {
+class ValueTweenRunner : public Component {
  public:
   static ValueTweenRunner& Get();
 

@@ -55,7 +55,7 @@ struct UiInputSettings {
   float dragThreshold = 8;       ///< Pixels the pointer moves before a press becomes a drag.
 };
 
-class UiEventSystem final : public Component {
+class UiEventSystem : public Component {
  public:
   /// The world's event system, made when first asked for.
   static UiEventSystem& Get();

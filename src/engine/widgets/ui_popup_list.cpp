@@ -20,7 +20,7 @@ namespace {
 constexpr int kListDepth = 1000;
 
 // One entry of an open list: a click picks its item.
-class PopupEntry final : public Component {
+class PopupEntry : public Component {
  public:
   Ref<UIPopupList> list;
   int index = 0;

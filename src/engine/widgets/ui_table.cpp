@@ -11,6 +11,7 @@ namespace engine {
 void UITable::Describe(Type<UITable>& type) {
   type.Field("columns", &UITable::columns, "cells a row; 0: one row")
       .Field("padding", &UITable::padding, "units between cells")
+      .Field("cellSize", &UITable::cellSize, "units of every cell; 0: as the cells need")
       .Field("sorting", &UITable::sorting, "None keeps the child order")
       .Field("repositionOnEnable", &UITable::repositionOnEnable)
       .Field("onReposition", &UITable::onReposition, "called after each layout")
@@ -53,8 +54,10 @@ void UITable::Reposition() {
   };
   for (int i = 0; i < count; ++i) {
     const Rect r = rectOf(cells_[i]);
-    columnWidths_[i % perRow] = std::max(columnWidths_[i % perRow], r.width);
-    rowHeights_[i / perRow] = std::max(rowHeights_[i / perRow], r.height);
+    columnWidths_[i % perRow] =
+        cellSize.x > 0 ? cellSize.x : std::max(columnWidths_[i % perRow], r.width);
+    rowHeights_[i / perRow] =
+        cellSize.y > 0 ? cellSize.y : std::max(rowHeights_[i / perRow], r.height);
   }
   float y = 0;
   for (int row = 0; row < rows; ++row) {

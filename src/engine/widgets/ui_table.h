@@ -1,7 +1,8 @@
 #pragma once
 
 // A `UITable` lays its active children out in a grid: a given number of columns (0: one row),
-// each column as wide as its widest cell and each row as tall as its tallest, with padding
+// each column as wide as its widest cell and each row as tall as its tallest (or every cell of a
+// fixed size, for a grid of icons), with padding
 // between them, in child order unless sorted by name. A layout asked for with `RequestLayout`
 // runs after the tick's late updates, so it sees texts set in that tick; `Reposition` lays out at
 // once. Laying out an unchanged table moves nothing, so it is cheap enough for every tick.
@@ -21,7 +22,8 @@ ENUM_NAMES(TableSorting, None, Alphabetic);
 class UITable : public Component {
  public:
   int columns = 0;
-  glm::vec2 padding{0};  ///< Units between cells.
+  glm::vec2 padding{0};   ///< Units between cells.
+  glm::vec2 cellSize{0};  ///< A grid's fixed cell, in units; 0: as the cells' widgets need.
   TableSorting sorting = TableSorting::None;
   bool repositionOnEnable = true;
   Callbacks onReposition;

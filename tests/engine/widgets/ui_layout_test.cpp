@@ -119,6 +119,11 @@ TEST(UiLayout, ATableLaysOutActiveChildrenInColumnsAfterTheLateUpdates) {
   EXPECT_EQ(scene["UI/Grid/B"].localPosition().x, 80.0f) << "not before the late updates";
   scene.RunTicks(1);
   EXPECT_EQ(scene["UI/Grid/B"].localPosition().x, 100.0f);
+
+  table.cellSize = {64, 64};  // a grid of fixed cells
+  table.Reposition();
+  EXPECT_EQ(scene["UI/Grid/B"].localPosition(), glm::vec3(64 + 10 + 20, -15, 0));
+  EXPECT_EQ(scene["UI/Grid/C"].localPosition(), glm::vec3(0, -64 - 5, 0));
 }
 
 TEST(UiLayout, AScrollViewScrollsWithinItsContentAndResetsToTheStart) {
