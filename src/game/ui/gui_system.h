@@ -33,7 +33,8 @@ class GUISystem : public engine::Component {
   bool isReady = false;  ///< The fonts of the first language are loaded; never cleared.
   AttachmentState attachmentState = AttachmentState::NotInUse;
   bool attachToWorldCamera = false;  ///< Carry the attachment panels with the world camera rig.
-  float worldCameraOffsetDistance = 2.5f;  ///< Metres in front of the world camera of the HUD plane.
+  float worldCameraOffsetDistance =
+      2.5f;  ///< Metres in front of the world camera of the HUD plane.
   engine::Ref<engine::SceneObject> uiRoot;
   engine::Ref<engine::Camera> uiCamera;  ///< Found among the children when not authored.
 

@@ -126,8 +126,8 @@ void ScreenManager::CalculateScalingForNormalTV() {
 }
 
 glm::ivec2 ScreenManager::WorldCameraRenderTargetSize(glm::ivec2 screen) {
-  float width = std::clamp(static_cast<float>(screen.x) * kRenderTargetShare,
-                           kRenderTargetMinWidth, kRenderTargetMaxWidth);
+  float width = std::clamp(static_cast<float>(screen.x) * kRenderTargetShare, kRenderTargetMinWidth,
+                           kRenderTargetMaxWidth);
   float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
   return {RoundHalfEven(width), RoundHalfEven(width / aspect)};
 }
@@ -153,7 +153,9 @@ bool ScreenManager::ScreenChangeAllowed() const {
   return !screenChangeInProgress && !screenChangeTransitionInProgress && !cooldownInProgress_;
 }
 
-ScreenObject* ScreenManager::currentScreen() const { return currentScreenObjectComponent_.TryGet(); }
+ScreenObject* ScreenManager::currentScreen() const {
+  return currentScreenObjectComponent_.TryGet();
+}
 
 bool ScreenManager::HasWorldCamera() const { return CurrentWorldCamera() != nullptr; }
 
@@ -224,8 +226,7 @@ bool ScreenManager::ChangeScreen(SceneObject& newScreenGameObject, bool showTran
 }
 
 void ScreenManager::Update() {
-  if (cooldownInProgress_ &&
-      cooldownStartTime_ + cooldownDuration_ - engine::Time::realTime() < 0)
+  if (cooldownInProgress_ && cooldownStartTime_ + cooldownDuration_ - engine::Time::realTime() < 0)
     cooldownInProgress_ = false;
 }
 
@@ -233,7 +234,8 @@ void ScreenManager::ShowTransition(float, std::function<void()> onFinished) {
   FadeWidgetPanelTransition* fade = screenChangeTransition.TryGet();
   if (showingScreenChangeTransition) {
     // The fade is up or on its way: answer once it stands still instead of dropping the caller.
-    if (onFinished) StartRoutine(WhenFadeSettles([this, onFinished] {
+    if (onFinished)
+      StartRoutine(WhenFadeSettles([this, onFinished] {
         FadeWidgetPanelTransition* settled = screenChangeTransition.TryGet();
         if (settled && !settled->TransitionIsVisible()) {
           ShowTransition(kTransitionSeconds, onFinished);
@@ -273,9 +275,8 @@ void ScreenManager::TransitionHidden() {
 void ScreenManager::HideTransition(float transitionTime, std::function<void()> onFinished) {
   FadeWidgetPanelTransition* fade = screenChangeTransition.TryGet();
   if (fade && fade->InProgress()) {
-    StartRoutine(WhenFadeSettles([this, transitionTime, onFinished] {
-      HideTransition(transitionTime, onFinished);
-    }));
+    StartRoutine(WhenFadeSettles(
+        [this, transitionTime, onFinished] { HideTransition(transitionTime, onFinished); }));
     return;
   }
   screenChangeTransitionInProgress = true;

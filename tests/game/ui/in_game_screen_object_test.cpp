@@ -4,12 +4,18 @@
 
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_panel.h"
+#include "game/core/systems/game_systems.h"
+#include "game/ui/hud/ingame_screen_element.h"
+#include "game/ui/screen_manager.h"
 #include "game/ui/screens/fade_widget_panel_transition.h"
+#include "game/ui/screens/screen_manager_remote.h"
 #include "game/ui/screens/screen_object_gui_panel.h"
 #include "game/ui/tweens/ui_tween_controller.h"
 
 namespace game {
 namespace {
+
+using engine::SceneObject;
 
 // The HUD with its panels, each shown and hidden by an alpha tween, a camera fade, and one
 // pooled text under the text parent. It is authored inactive, as in the GUI template.
@@ -26,7 +32,11 @@ constexpr const char* kHud = R"(
         vignettePanel: Vignette
         dynamicTextParent: Text/Texts
         cameraChangeTransition: CameraFade
+        cutSceneTextParent: CutSceneText
+        cutSceneCameraVFXParent: CutSceneVFX
   children:
+    - {name: CutSceneText}
+    - {name: CutSceneVFX}
     - name: Dynamic
       template: Panel
       children: [{name: XYScreenSpace}]
@@ -64,6 +74,14 @@ class InGameScreenTest : public ::testing::Test {
   }
   float Alpha(const char* panel) {
     return scene[std::string("Ingame/") + panel].GetComponent<engine::UIPanel>()->alpha;
+  }
+  // A manager that was never shown, so that it brings up no screen of its own.
+  void UseScreenManager() {
+    SceneObject& manager = scene.world().CreateObject("ScreenManager");
+    manager.SetActive(false);
+    ScreenManager& screens = manager.AddComponent<ScreenManager>();
+    screens.ingameScreen = hud();
+    ScreenManager::instance = screens;
   }
   void Show() {
     hud().Initialize();
@@ -127,6 +145,51 @@ TEST_F(InGameScreenTest, ResetUncoversTheScreenThatTheResultTableLeftCovered) {
   EXPECT_FALSE(fade.TransitionIsVisible());
   EXPECT_FALSE(hud().showingTransition);
   EXPECT_FALSE(hud().cameraChangeInProgress);
+}
+
+TEST_F(InGameScreenTest, ARemoteWithItsDefaultsLeavesOnlyTheControlsShown) {
+  Show();
+  hud().SetGUICutsceneTextVisibility(true);
+  UseScreenManager();
+  scene.world().CreateObject("Remote").AddComponent<ScreenManagerRemote>().Execute();
+  scene.RunSeconds(0.3f);
+
+  EXPECT_FALSE(Visible("Dynamic"));
+  EXPECT_FALSE(Visible("Static"));
+  EXPECT_FALSE(Visible("Text"));
+  EXPECT_TRUE(Visible("Controls"));
+  EXPECT_FLOAT_EQ(Alpha("Static"), 0) << "hidden without its tween";
+  EXPECT_FALSE(scene["Ingame/CutSceneText"].activeSelf());
+  EXPECT_FALSE(hud().cutsceneTextIsVisible);
+}
+
+TEST_F(InGameScreenTest, AnElementGoesUnderTheParentOfItsKindWithItsTemplatesPose) {
+  Show();
+  GameSystems::isReady = true;
+  UseScreenManager();
+
+  struct Case {
+    IngameScreenElement::Type type;
+    const char* parent;
+  };
+  for (Case c : {Case{IngameScreenElement::Type::Subtitle, "Ingame/CutSceneText"},
+                 Case{IngameScreenElement::Type::IngameText, "Ingame/Text/Texts"},
+                 Case{IngameScreenElement::Type::DynamicWidget, "Ingame/Dynamic/XYScreenSpace"}}) {
+    SceneObject& element = scene.world().CreateObject("Element");
+    element.SetActive(false);
+    element.SetLocalScale(glm::vec3(2));
+    element.SetPosition({5, 6, 0});
+    auto& hudElement = element.AddComponent<IngameScreenElement>();
+    hudElement.type = c.type;
+    hudElement.restorePosition = true;
+    element.SetActive(true);
+    scene.RunTicks(1);
+
+    EXPECT_EQ(element.parent(), &scene[c.parent]) << c.parent;
+    EXPECT_TRUE(hudElement.AddedToPanel());
+    EXPECT_FLOAT_EQ(element.localScale().x, 2);
+    EXPECT_FLOAT_EQ(element.localPosition().y, 6);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/ui/screens/change_screen.h"
 #include "game/ui/screens/fade_widget_panel_transition.h"
 #include "game/ui/screens/screen_manager_adaptor.h"
 #include "game/ui/screens/screen_object.h"
@@ -12,6 +13,7 @@
 namespace game {
 namespace {
 
+using engine::SceneObject;
 using Screen = ScreenManager::ScreenTypes;
 
 // The manager shows its default screen (Title) at once, as no level scene is loaded.
@@ -154,6 +156,16 @@ TEST_F(ScreenManagerTest, ARefusedClickLeavesTheButtonClickable) {
   scene.RunSeconds(0.6f);
   back.OnClick();
   EXPECT_EQ(screens().currentScreenType, Screen::Title) << "clicked twice in one enabling";
+}
+
+TEST_F(ScreenManagerTest, AChangeScreenComponentAsksAgainUntilItIsAccepted) {
+  ASSERT_TRUE(screens().ChangeScreen(Screen::Settings, false));
+  SceneObject& asker = scene.world().CreateObject("Asker");
+  asker.SetActive(false);
+  asker.AddComponent<ChangeScreen>().newScreen = Screen::HighScore;
+  asker.SetActive(true);
+  EXPECT_EQ(screens().currentScreenType, Screen::Settings) << "accepted during the cool-down";
+  EXPECT_TRUE(scene.Eventually(0.7f, [&] { return Shown("HighScore"); }));
 }
 
 TEST(ScreenManagerSetup, ListsEveryMistakeInOrder) {

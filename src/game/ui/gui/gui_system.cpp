@@ -49,9 +49,9 @@ void GUISystem::OnCreate() {
 
 void GUISystem::OnEnable() {
   if (instance.TryGet() != this) return;
-  Language language =
-      LocalisationHelper::HasLanguagePref() ? LocalisationHelper::LanguagePreference()
-                                            : Language::English;
+  Language language = LocalisationHelper::HasLanguagePref()
+                          ? LocalisationHelper::LanguagePreference()
+                          : Language::English;
   SetFontForLanguage(language, nullptr);
 }
 

@@ -77,8 +77,8 @@ void InGameScreenObject::Reset() {
 }
 
 void InGameScreenObject::Clear() {
-  for (const Ref<SceneObject>* parent :
-       {&screenVFXWidgetParent, &dynamicTextParent, &cutSceneTextParent, &cutSceneCameraVFXParent}) {
+  for (const Ref<SceneObject>* parent : {&screenVFXWidgetParent, &dynamicTextParent,
+                                         &cutSceneTextParent, &cutSceneCameraVFXParent}) {
     SceneObject* target = parent->TryGet();
     if (!target) continue;
     // A copy: returning an element re-parents it.

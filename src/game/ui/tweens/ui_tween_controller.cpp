@@ -31,10 +31,10 @@ void UITweenController::Describe(engine::Type<UITweenController>& type) {
       .Field("initialState", &UITweenController::initialState, "pose taken after creation")
       .Field("goToInitialStateOnEnable", &UITweenController::goToInitialStateOnEnable,
              "take the initial pose on every enabling")
-      .Operation("PlayForward", static_cast<void (UITweenController::*)()>(
-                                    &UITweenController::PlayForward))
-      .Operation("PlayReverse", static_cast<void (UITweenController::*)()>(
-                                    &UITweenController::PlayReverse))
+      .Operation("PlayForward",
+                 static_cast<void (UITweenController::*)()>(&UITweenController::PlayForward))
+      .Operation("PlayReverse",
+                 static_cast<void (UITweenController::*)()>(&UITweenController::PlayReverse))
       .Operation("FastForward", &UITweenController::FastForward)
       .Operation("FastReverse", &UITweenController::FastReverse)
       .Operation("SetTweenTime", &UITweenController::SetTweenTime);

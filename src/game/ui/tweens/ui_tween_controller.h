@@ -22,7 +22,8 @@ class UITweenController : public engine::Component {
  public:
   enum class PlaybackPosition { Beginning, PlayingForwards, End, PlayingReverse };
 
-  PlaybackPosition currentPosition = PlaybackPosition::Beginning;  ///< Written only by the controller.
+  PlaybackPosition currentPosition =
+      PlaybackPosition::Beginning;   ///< Written only by the controller.
   bool exludeChildTweeners = false;  ///< Collect the tweeners of this object alone.
   bool triggerOnEnable = true;       ///< Play forward when enabled; rewind when disabled.
   bool forceReset = false;           ///< Rewind every tweener before each play, and after creation.
