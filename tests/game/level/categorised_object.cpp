@@ -7,6 +7,6 @@ namespace game {
 void CategorisedObject::Describe(engine::Type<CategorisedObject>& type) {
   type.Field("category", &LevelObjectBaseClass::category);
 }
-REGISTER_COMPONENT(CategorisedObject, engine::Component);
+REGISTER_COMPONENT(CategorisedObject, PoolableGameObject);
 
 }  // namespace game
