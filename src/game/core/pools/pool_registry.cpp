@@ -1,0 +1,31 @@
+#include "game/core/pools/pool_registry.h"
+
+#include "engine/scene/world.h"
+
+namespace game {
+
+using engine::Ref;
+using engine::SceneObject;
+
+ObjectPool& PoolRegistry::PoolFor(SceneObject& prefab, SceneObject& owner) {
+  auto found = prefab2pool.find(Ref<SceneObject>(prefab));
+  if (found != prefab2pool.end())
+    if (ObjectPool* pool = found->second.TryGet()) return *pool;
+  SceneObject& holder = engine::World::Get().CreateObject(prefab.name() + " Pool", &owner);
+  auto& pool = holder.AddComponent<ObjectPool>();
+  pool.SetPrefab(Ref<SceneObject>(prefab));
+  prefab2pool[Ref<SceneObject>(prefab)] = Ref<ObjectPool>(pool);
+  return pool;
+}
+
+ObjectPool* PoolRegistry::PoolOf(const SceneObject& instance) const {
+  auto found = instance2pool.find(Ref<SceneObject>(const_cast<SceneObject&>(instance)));
+  return found == instance2pool.end() ? nullptr : found->second.TryGet();
+}
+
+void PoolRegistry::Remember(SceneObject& instance, ObjectPool& pool) {
+  // An instance keeps its pool for life; handing it out again finds the entry and adds nothing.
+  instance2pool.try_emplace(Ref<SceneObject>(instance), Ref<ObjectPool>(pool));
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+// What both pool managers keep: one pool per template, made on first need as a child of the
+// manager's object, and the pool each instance came from, remembered for the instance's life.
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/scene/ref.h"
+#include "engine/scene/scene_object.h"
+#include "game/core/pools/object_pool.h"
+
+namespace game {
+
+class PoolRegistry {
+ public:
+  /// The template's pool, made under `owner` as "<template> Pool" when there is none.
+  ObjectPool& PoolFor(engine::SceneObject& prefab, engine::SceneObject& owner);
+  /// The pool an instance was handed out by, or null.
+  ObjectPool* PoolOf(const engine::SceneObject& instance) const;
+  void Remember(engine::SceneObject& instance, ObjectPool& pool);
+
+  std::map<engine::Ref<engine::SceneObject>, engine::Ref<ObjectPool>> prefab2pool;
+  std::unordered_map<engine::Ref<engine::SceneObject>, engine::Ref<ObjectPool>> instance2pool;
+};
+
+}  // namespace game

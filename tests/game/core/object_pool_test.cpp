@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/scene/world.h"
+#include "game/core/pools/object_pool_manager.h"
+#include "game/core/pools/poolable_game_object.h"
+#include "game/core/pools/pooled_object_life_span_timer.h"
+#include "game/core/pools/prefab_reference.h"
+#include "game/core/pools/ql_object_pool_manager_base_class.h"
+#include "game/core/pools/unique_poolable_object.h"
+
+// Counts every allocation of the test program, to show that pools hand out without allocating.
+namespace {
+std::atomic<long> allocations{0};
+}
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size ? size : 1)) return memory;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+
+// Counts the start and destroy handlers that a pooled object's components see.
+class Shell : public engine::Component {
+ public:
+  int starts = 0;
+  int destroys = 0;
+
+ protected:
+  void Start() override { ++starts; }
+  void OnDestroy() override { ++destroys; }
+};
+REGISTER_COMPONENT(Shell, engine::Component);
+
+class PoolTest : public ::testing::Test {
+ protected:
+  PoolTest() {
+    world.CreateScene("Main");
+    prefab = std::make_unique<SceneObject>("Shell");
+    prefab->AddDetachedComponent(engine::TypeOf<PoolableGameObject>());
+    prefab->AddDetachedComponent(engine::TypeOf<Shell>());
+    prefab->GetComponent<PoolableGameObject>()->poolingEnabled = true;
+    prefab->MarkAsTemplate();
+    manager = &world.CreateObject("Factory").AddComponent<QLObjectPoolManagerBaseClass>();
+  }
+
+  engine::World world;
+  std::unique_ptr<SceneObject> prefab;
+  QLObjectPoolManagerBaseClass* manager = nullptr;
+};
+
+TEST_F(PoolTest, AFreshInstanceStartsOnceAndAReusedOneIsSentStartAgain) {
+  SceneObject* first = manager->CreatePooled(*prefab, {1, 2, 3}, glm::quat(1, 0, 0, 0));
+  world.Tick();
+  Shell& shell = *first->GetComponent<Shell>();
+  EXPECT_EQ(shell.starts, 1);
+
+  manager->DestroyPooled(first);
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_EQ(shell.destroys, 1);
+  SceneObject* again = manager->CreatePooled(*prefab, {4, 5, 6}, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(again, first);
+  EXPECT_TRUE(again->active());
+  EXPECT_EQ(again->position(), glm::vec3(4, 5, 6));
+  EXPECT_EQ(again->parent(), nullptr);
+  EXPECT_EQ(shell.starts, 2);
+  world.Tick();
+  EXPECT_EQ(shell.starts, 2);  // the engine starts a component once only
+}
+
+TEST_F(PoolTest, SkipsAQueuedInstanceThatSomeoneElseActivated) {
+  manager->PrebuildPool(*prefab, 1);
+  SceneObject& pool = *manager->object().FindChild("Shell Pool");
+  SceneObject& queued = *pool.children()[0];
+  queued.SetActive(true);
+  SceneObject* made = manager->CreatePooled(*prefab);
+  EXPECT_NE(made, &queued);
+}
+
+TEST_F(PoolTest, TakesBackAStrayIntoItsTemplatesPoolAndIgnoresASecondReturn) {
+  SceneObject& stray = world.Instantiate(*prefab);
+  stray.AddComponent<PrefabReference>().prefabRef = prefab.get();
+  manager->DestroyPooled(&stray);
+  manager->DestroyPooled(&stray);
+  EXPECT_EQ(manager->pools().PoolFor(*prefab, manager->object()).Count(), 1);
+  EXPECT_EQ(manager->CreatePooled(*prefab), &stray);
+}
+
+TEST_F(PoolTest, DestroysWhatIsNotPoolable) {
+  prefab->GetComponent<PoolableGameObject>()->poolingEnabled = false;
+  SceneObject* plain = manager->CreatePooled(*prefab);
+  manager->DestroyPooled(plain);
+  EXPECT_TRUE(plain->destroying());
+  EXPECT_EQ(manager->object().childCount(), 0u);  // no pool was made
+}
+
+TEST_F(PoolTest, ReturnsAfterTheDelayAndTheEndOfThatFrame) {
+  SceneObject* shell = manager->CreatePooled(*prefab);
+  manager->DestroyPooled(shell, 0.5f);
+  for (int i = 0; i < 29; ++i) world.Tick();
+  EXPECT_TRUE(shell->activeSelf());
+  world.Tick();
+  world.Tick();
+  EXPECT_FALSE(shell->activeSelf());
+}
+
+// The pool's own bookkeeping allocates nothing: a round trip costs no more than the activation
+// and re-parenting it is made of, which the scene runtime does itself.
+TEST_F(PoolTest, HandsOutAndTakesBackWithNoAllocationOfItsOwn) {
+  manager->PrebuildPool(*prefab, 4);
+  SceneObject* warm[4];
+  for (SceneObject*& each : warm) each = manager->CreatePooled(*prefab);
+  for (SceneObject* each : warm) manager->DestroyPooled(each);
+  SceneObject& pool = *manager->object().FindChild("Shell Pool");
+
+  constexpr int kRounds = 100;
+  long before = allocations;
+  for (int round = 0; round < kRounds; ++round) {
+    SceneObject* taken = manager->CreatePooled(*prefab, {1, 0, 0}, glm::quat(1, 0, 0, 0));
+    manager->DestroyPooled(taken);
+  }
+  const long pooled = allocations - before;
+
+  SceneObject& bare = *pool.children()[0];
+  before = allocations;
+  for (int round = 0; round < kRounds; ++round) {
+    bare.SetParent(nullptr);
+    bare.SetActive(true);
+    bare.SetActive(false);
+    bare.SetParent(&pool);
+  }
+  EXPECT_LE(pooled, allocations - before);
+}
+
+TEST(ObjectPoolManager, DestroysAPooledObjectThatIsNotALevelObject) {
+  engine::World world;
+  world.CreateScene("Main");
+  SceneObject prefab("Crate");
+  prefab.AddDetachedComponent(engine::TypeOf<PoolableGameObject>());
+  prefab.GetComponent<PoolableGameObject>()->poolingEnabled = true;
+  prefab.MarkAsTemplate();
+
+  SceneObject* crate = ObjectPoolManager::CreatePooled(prefab);
+  ASSERT_NE(crate, nullptr);
+  EXPECT_EQ(crate->scene(), world.activeScene());
+  ObjectPoolManager::DestroyPooled(crate);
+  EXPECT_TRUE(crate->destroying());
+  EXPECT_NE(world.Find("ObjectPoolManager"), nullptr);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(UniquePoolableObject, LeavesOnlyTheLastEnabledInstance) {
+  engine::World world;
+  world.CreateScene("Main");
+  engine::Ref<engine::SceneObject> first = world.CreateObject("Marker");
+  first->AddComponent<UniquePoolableObject>();
+  engine::SceneObject& second = world.CreateObject("Marker");
+  second.AddComponent<UniquePoolableObject>();
+  world.Tick();
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second.active());
+  EXPECT_EQ(UniquePoolableObject::existingInstance.TryGet(),
+            second.GetComponent<UniquePoolableObject>());
+}
+
+TEST(PooledObjectLifeSpanTimer, DestroysItsObjectAfterItsLifeWhenNoFactoryTakesIt) {
+  engine::World world;
+  world.CreateScene("Main");
+  engine::Ref<engine::SceneObject> spark = world.CreateObject("Spark");
+  spark->AddComponent<PooledObjectLifeSpanTimer>().lifeSpan = 0.5f;
+  for (int i = 0; i < 25; ++i) world.Tick();
+  EXPECT_TRUE(spark);
+  for (int i = 0; i < 10; ++i) world.Tick();
+  EXPECT_FALSE(spark);
+}
+
+}  // namespace
+}  // namespace game
