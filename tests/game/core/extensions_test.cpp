@@ -111,3 +111,32 @@ TEST(ListExtensions, PicksWithoutDrawingForOneAndRefusesNone) {
 
 }  // namespace
 }  // namespace game
+
+#include "engine/render/camera.h"
+#include "game/core/extensions/camera_extensions.h"
+
+namespace game {
+namespace {
+
+TEST(CameraExtensions, SpansBoxesInViewportSpaceAndClampsOnlyAcross) {
+  engine::World world;
+  world.CreateScene("Main");
+  auto& camera = world.CreateObject("Camera").AddComponent<engine::Camera>();
+  const Bounds ahead{{0, 0, 10}, {1, 1, 1}};
+  const Bounds view = CameraExtensions::CreateViewSpaceBounds(camera, ahead, true);
+  EXPECT_NEAR(view.center.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(view.center.y, 0.5f, 1e-4f);
+  EXPECT_NEAR(view.center.z, 10, 1e-3f);
+  EXPECT_NEAR(view.extents.z, 1, 1e-3f);
+
+  const Bounds wide[] = {ahead, {{1000, 0, 10}, {1, 1, 1}}};
+  Bounds spanned;
+  CameraExtensions::CalculateViewSpaceBounds(camera, wide, true, spanned);
+  EXPECT_LE(spanned.max().x, 1);
+  EXPECT_GT(spanned.max().x, view.max().x);
+  CameraExtensions::CalculateViewSpaceBounds(camera, wide, false, spanned);
+  EXPECT_GT(spanned.max().x, 1);
+}
+
+}  // namespace
+}  // namespace game
