@@ -24,6 +24,7 @@
 #include "game/progress/player_manager.h"
 #include "game/progress/scoring_system.h"
 #include "game/services/i_ql_analytics.h"
+#include "game/services/i_remote_settings.h"
 #include "game/ui/gui_system.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screen_manager.h"
@@ -112,6 +113,13 @@ void GameManager::Start() {
 
 engine::Routine GameManager::StartRoutine_() {
   SetIsReady(true);
+  // Once, before any loading screen reads a level's ad policy.
+  if (levelStack && DependencyLocator::Has<IRemoteSettings>()) {
+    const IRemoteSettings* remote = DependencyLocator::Get<IRemoteSettings>();
+    if (remote)
+      levelStack->UpdateWithRemoteSettings(
+          [remote](const std::string& key) { return remote->GetString(key, ""); });
+  }
   while (!GameSystems::PlayerManager()) co_await NextFrame();
   GameSystems::PlayerManager()->Initialize();
 }
