@@ -140,3 +140,27 @@ TEST(CameraExtensions, SpansBoxesInViewportSpaceAndClampsOnlyAcross) {
 
 }  // namespace
 }  // namespace game
+
+#include <map>
+
+#include "game/core/extensions/dictionary_extensions.h"
+#include "game/core/extensions/game_object_extensions.h"
+
+namespace game {
+namespace {
+
+TEST(DictionaryExtensions, DropsEntriesOfDestroyedObjects) {
+  engine::World world;
+  world.CreateScene("Main");
+  engine::SceneObject& kept = world.CreateObject("Kept");
+  engine::SceneObject& gone = world.CreateObject("Gone");
+  std::map<int, engine::Ref<engine::SceneObject>> cache = {{1, kept}, {2, gone}, {3, nullptr}};
+  gone.DestroyImmediate();
+  DictionaryExtensions::PurgeNull(cache);
+  ASSERT_EQ(cache.size(), 1u);
+  EXPECT_EQ(cache.at(1).TryGet(), &kept);
+  EXPECT_EQ(GameObjectExtensions::GetChildren(kept).size(), 0u);
+}
+
+}  // namespace
+}  // namespace game
