@@ -358,8 +358,9 @@ void GameManager::UnloadLevel() {
 engine::Routine GameManager::Unload() {
   GUISystem* gui = GUISystem::instance.TryGet();
   if (gui && gui->attachToWorldCamera) gui->ReturnHome();
-  if (LevelObjectsHierarchy* hierarchy = LevelSystems::LevelObjectsHierarchy())
-    hierarchy->object().SetActive(false);
+  LevelObjectsHierarchy* hierarchy =
+      LevelSystems::instance ? LevelSystems::LevelObjectsHierarchy() : nullptr;
+  if (hierarchy) hierarchy->object().SetActive(false);
   if (LevelSystems* level = LevelSystems::instance.TryGet()) level->object().SetActive(false);
   co_await NextFrame();
   if (LevelLoader* loader = GameSystems::LevelLoader()) loader->UnloadCurrentLevel();
@@ -390,8 +391,9 @@ void GameManager::SetPlayerCameraActive(bool active) const {
 }
 
 bool GameManager::AreWeInGame() const {
+  if (!IsALevelLoaded()) return false;
   LevelManager* level = LevelSystems::LevelManager();
-  return IsALevelLoaded() && level && level->levelState == LevelState::Ingame;
+  return level && level->levelState == LevelState::Ingame;
 }
 
 bool GameManager::IsALevelLoaded() const {
