@@ -59,11 +59,12 @@ engine::Routine GameSystemsLoader::WaitForLevelReady() {
     if (GameObjectStateMachine* machine = manager->gameStateFSM.TryGet())
       machine->ChangeState(gameManagerState);
   co_await engine::Until([] {
-    LevelManager* level = LevelSystems::LevelManager();
+    LevelManager* level = LevelSystems::instance ? LevelSystems::LevelManager() : nullptr;
     return level && level->levelState == LevelState::LevelReady;
   });
   state = State::StartingLevel;
-  if (LevelManager* level = LevelSystems::LevelManager()) level->StartLevel();
+  if (LevelManager* level = LevelSystems::instance ? LevelSystems::LevelManager() : nullptr)
+    level->StartLevel();
   state = State::Done;
   object().Destroy();
 }
