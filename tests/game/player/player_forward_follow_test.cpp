@@ -13,6 +13,7 @@
 #include "game/player/controls/control_manager.h"
 #include "game/player/controls/ql_dual_axis_input_device.h"
 #include "game/player/controls/ql_single_axis_input_device.h"
+#include "game/player/flight/velocity_ai.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "input_rig.h"
 
@@ -38,6 +39,7 @@ constexpr std::string_view kFlight = R"(
             adhocInputDevice: /InputDeviceManager/Adhoc
             velocityInputDevice: /InputDeviceManager/Velocity
 - name: Player
+  components: [PlayerScript: {currentVehicle: PlayerVehicle}]
   children:
     - name: PlayerVehicle
       components:
@@ -56,6 +58,11 @@ constexpr std::string_view kFlight = R"(
             velocityController: {boosterSmoothLerp: 1, minimumBoosterMultiplier: 0.2}
       children:
         - {name: AirFrame}
+- name: Cutscene
+  active: false
+  components:
+    - PlayerVehicleRemote:
+        {applyInputMute: true, muteAimInput: true, applyFreezing: true, freezePosition: true}
 )";
 
 // The schemes' display names wait for the text table, which these tests leave out; set before
@@ -167,6 +174,44 @@ TEST_F(ForwardFollow, ReportsASchemeWithoutItsDevicesAndFliesWithNone) {
   flight.BindInputDevices();
   flight.GetAimInput();
   EXPECT_EQ(flight.pitchInputAmount, 0);
+}
+
+TEST_F(ForwardFollow, ALevelScriptFreezesAndMutesTheCurrentController) {
+  Fly({0, 200, 0});
+  rig.Frames();
+  rig.scene["Cutscene"].SetActive(true);
+  EXPECT_TRUE(flight.muteAimInput);
+  EXPECT_FALSE(flight.muteEvasiveInput);
+  EXPECT_FALSE(flight.muteVelocityInput);
+  EXPECT_TRUE(body.freezePositionX && body.freezePositionY && body.freezePositionZ);
+  EXPECT_FALSE(body.freezeRotationY);
+
+  flight.UnMuteInput();
+  rig.scene["Cutscene"].SetActive(false);
+  EXPECT_FALSE(flight.muteAimInput) << "nothing is undone on disable";
+  vehicle.currentVehicleController = nullptr;
+  rig.scene["Cutscene"].SetActive(true);
+  EXPECT_FALSE(flight.muteAimInput) << "without a forward-follow controller nothing is muted";
+}
+
+TEST_F(ForwardFollow, VelocityAIFeedsTheSpeedWhileFlownAndBoostsForAWhile) {
+  Fly({0, 200, 0});
+  VelocityAI& speed = heli.AddComponent<VelocityAI>();
+  rig.Frames();
+  EXPECT_FLOAT_EQ(flight.inputVelocity, 0.5f);
+  speed.TemporaryBoost(0.3f, 0.5f);
+  rig.Frames();
+  EXPECT_FLOAT_EQ(flight.inputVelocity, 0.8f);
+  speed.boosterMultiplier = 2;
+  speed.EnableBooster();
+  rig.Frames();
+  EXPECT_FLOAT_EQ(flight.inputVelocity, 1.6f) << "a smoothing of 1 boosts at once";
+  speed.DisableBooster();
+  rig.scene.RunSeconds(0.6f);
+  EXPECT_FLOAT_EQ(flight.inputVelocity, 0.5f) << "the boost has ended";
+  vehicle.DisablePlayerControl();
+  rig.Frames();
+  EXPECT_EQ(flight.inputVelocity, 0);
 }
 
 }  // namespace
