@@ -10,6 +10,7 @@
 #include "game/player/controls/ql_dual_axis_input_device.h"
 #include "game/player/devices/engine_input_assistant.h"
 #include "game/player/flight/ql_vehicle_controller.h"
+#include "game/player/schemes/automatic_control_scheme_selector.h"
 #include "game/progress/player_manager.h"
 
 namespace game {
@@ -32,6 +33,12 @@ glm::vec2 StickOf(const engine::Ref<QLDualAxisInputDevice>& device) {
 void ControlManager::OnCreate() {
   SubsystemBehaviour::instance = this;
   instance = this;
+  m_automaticControlSchemeSelector = GetComponent<AutomaticControlSchemeSelector>();
+}
+
+bool ControlManager::AutomaticControlSchemeSelectionWasSuccessful() const {
+  const AutomaticControlSchemeSelector* selector = m_automaticControlSchemeSelector.TryGet();
+  return selector && selector->automaticControlSchemeSelectionWasSuccesful;
 }
 
 void ControlManager::Start() { StartRoutine(Initialize()); }
@@ -43,6 +50,10 @@ engine::Routine ControlManager::Initialize() {
   });
   useAutomaticControlSchemeSelection =
       QLConfig::UseAutomaticControlSchemeSelection(CurrentPlatform());
+  if (AutomaticControlSchemeSelector* selector = m_automaticControlSchemeSelector.TryGet()) {
+    selector->usingAutomaticControlSchemeSelection = useAutomaticControlSchemeSelection;
+    selector->SetEnabled(useAutomaticControlSchemeSelection);
+  }
   PopulateControlSchemes();
   co_await engine::Until([] {
     PlayerManager* players = GameSystems::PlayerManager();

@@ -23,6 +23,7 @@
 
 namespace game {
 
+class AutomaticControlSchemeSelector;
 class QLVehicleController;
 
 class ControlManager : public SubsystemBehaviour {
@@ -41,6 +42,7 @@ class ControlManager : public SubsystemBehaviour {
   std::vector<std::string> controllersOnCurrentVehicle;
   static inline engine::Event<> OnControlManagerUpdated;
   bool m_initialized = false;
+  engine::Ref<AutomaticControlSchemeSelector> m_automaticControlSchemeSelector;
   std::vector<ControlSchemeID> m_controlSchemesSupportedByCurrentPlatform;
   bool m_PrefersInvertedYAxisForCurrentScheme = false;
   bool m_prefersSwappedControllerPositionsForCurrentScheme = false;
@@ -54,6 +56,7 @@ class ControlManager : public SubsystemBehaviour {
   bool PrefersSwappedControllerPositionsForCurrentScheme() const {
     return m_prefersSwappedControllerPositionsForCurrentScheme;
   }
+  bool AutomaticControlSchemeSelectionWasSuccessful() const;
   ControlScheme* GetControlScheme(ControlSchemeID id) const;
   bool SupportedByCurrentPlatform(ControlSchemeID id) const;
   bool SupportedByCurrentPlatform(const ControlScheme& scheme) const;
