@@ -17,10 +17,12 @@
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/tick_clock.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/widgets/ui_presenter.h"
 
 namespace {
 
@@ -28,8 +30,6 @@ constexpr std::size_t kLogFileBytes = 1 << 20;
 constexpr const char* kAudioItems = "audio/items";
 // How long the loop sleeps at a time while the game waits for focus; an event wakes it sooner.
 constexpr int kIdleWaitMilliseconds = 50;
-// The panel colour, shown until something else is drawn.
-constexpr float kClearColour[] = {0x00 / 255.0f, 0x0F / 255.0f, 0x21 / 255.0f, 1.0f};
 
 struct Options {
   std::string dataDir;
@@ -71,24 +71,9 @@ bool LoadFirstScene(engine::World& world, engine::ContentLibrary& library) {
   return true;
 }
 
-// Clears the picture to the panel colour through the context's own functions, so that the
-// program needs no GL headers.
-void ClearPicture(glm::ivec2 size) {
-  using Viewport = void (*)(int, int, int, int);
-  using ClearColor = void (*)(float, float, float, float);
-  using Clear = void (*)(unsigned);
-  constexpr unsigned kColourBuffer = 0x4000;
-  static auto viewport = reinterpret_cast<Viewport>(engine::Window::GetProcAddress("glViewport"));
-  static auto clearColor =
-      reinterpret_cast<ClearColor>(engine::Window::GetProcAddress("glClearColor"));
-  static auto clear = reinterpret_cast<Clear>(engine::Window::GetProcAddress("glClear"));
-  if (!viewport || !clearColor || !clear) return;
-  viewport(0, 0, size.x, size.y);
-  clearColor(kClearColour[0], kClearColour[1], kClearColour[2], kClearColour[3]);
-  clear(kColourBuffer);
-}
-
-void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pump) {
+void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pump,
+             engine::Renderer& renderer) {
+  engine::UiPresenter presenter;
   const double started = Seconds();
   const std::int64_t firstTick = world.clock().ticks;
   engine::TickClock clock(started);
@@ -105,7 +90,8 @@ void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pu
       world.Tick();
       engine::StoredSettings::Instance().FlushIfChanged();
     }
-    ClearPicture(window.drawableSize());
+    presenter.Present(renderer, window.drawableSize());
+    renderer.Draw(world, clock.interpolation(), window.drawableSize());
     window.SwapBuffers();
     // Without vsync the swap returns at once: wait for the next tick rather than spin. With it,
     // the swap waits for the display, which may show more pictures than there are ticks.
@@ -176,8 +162,17 @@ int main(int argc, char** argv) {
     if (engine::Asset<engine::AudioItemTable> items =
             engine::Assets::Load<engine::AudioItemTable>(kAudioItems))
       audio.Load(*items);
-    if (LoadFirstScene(world, library)) {
-      RunLoop(world, *window, pump);
+    engine::Renderer::Options renderOptions;
+    renderOptions.getProcAddress = [](const char* name) {
+      return engine::Window::GetProcAddress(name);
+    };
+    engine::Renderer renderer(renderOptions);
+    if (!renderer.Initialize(error)) {
+      std::fprintf(stderr, "The picture cannot be drawn: %s\n", error.c_str());
+      engine::log::Info("Start-up failed: {}", error);
+      status = 1;
+    } else if (LoadFirstScene(world, library)) {
+      RunLoop(world, *window, pump, renderer);
     } else {
       status = 1;
     }

@@ -61,7 +61,7 @@ def heightfield(m, xs, zs, hfun, colour=terrain_colour, base=-12.0, skirt=True):
                 if n[1] < 0:
                     p = p[::-1]
                     n = -n
-                if max(p[:, 1]) <= min(base + 0.01, -3.0):
+                if max(p[:, 1]) < -3.0:
                     continue  # wholly under the sea
                 m.add_poly(list(p), colour(p, n))
     if skirt:
@@ -88,7 +88,8 @@ def _grid(lo, hi, n):
 
 
 def fjord_wall(seed=1, length=800.0, height=230.0, depth=220.0):
-    """A long wall of rock, water on its +z side; slopes from a cliff to a snowy ridge."""
+    """A long wall of rock, water on its +z side; a cliff up to a snowy ridge, which falls away
+    again behind so that the back is a slope, not a wall."""
     def build(far=False):
         bumps = Bumps(seed, base=140)
         fine = Bumps(seed + 50, count=5, base=30)
@@ -96,7 +97,8 @@ def fjord_wall(seed=1, length=800.0, height=230.0, depth=220.0):
         def h(x, z):
             t = (depth / 2 - z) / depth            # 0 at the water edge, 1 at the back
             edge = min(1.0, max(0.0, (length / 2 - abs(x)) / 120.0))  # ends fall away
-            cliff = min(1.0, t * 3.2) ** 0.7
+            # steep from the water, a ridge, and a gentler fall behind, so it reads from both sides
+            cliff = min(1.0, t * 3.2) ** 0.7 * min(1.0, max(0.0, 1 - t) * 2.2) ** 0.6
             ridge = height * (0.75 + 0.25 * bumps(x, z)) * cliff * (0.35 + 0.65 * edge)
             return ridge + 14 * fine(x, z) * cliff - 6 * (1 - cliff)
 
@@ -370,7 +372,8 @@ def harbour(far=False):
     return root
 
 
-def crane(far=False):
+def crane():
+    far = False  # small enough to need no far version
     """A harbour gantry crane, 60 high, with a jib that reaches over the water (+z)."""
     root = Node('crane')
     m = Mesh()

@@ -62,6 +62,65 @@ MATERIALS = {
 }
 
 
+def _plane_2d(pts):
+    """The polygon's points in 2D, on the plane across its largest normal axis, turning
+    counter-clockwise."""
+    p = np.asarray(pts, dtype=float)
+    n = np.zeros(3)
+    for i in range(len(p)):
+        n += np.cross(p[i], p[(i + 1) % len(p)])
+    k = int(np.argmax(np.abs(n)))
+    a, b = [(1, 2), (2, 0), (0, 1)][k]
+    q = p[:, [a, b]]
+    return q if n[k] > 0 else q * [1, -1]
+
+
+def _convex(pts):
+    q = _plane_2d(pts)
+    m = len(q)
+    for i in range(m):
+        e0 = q[(i + 1) % m] - q[i]
+        e1 = q[(i + 2) % m] - q[(i + 1) % m]
+        if e0[0] * e1[1] - e0[1] * e1[0] < -1e-9:
+            return False
+    return True
+
+
+def _ear_clip(pts):
+    """Triangles of a simple (possibly concave) polygon, keeping its winding."""
+    q = _plane_2d(pts)
+    idx = list(range(len(pts)))
+    tris = []
+
+    def cross(o, a, b):
+        return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+    guard = 0
+    while len(idx) > 3 and guard < 1000:
+        guard += 1
+        for k in range(len(idx)):
+            i0, i1, i2 = idx[k - 1], idx[k], idx[(k + 1) % len(idx)]
+            if cross(q[i0], q[i1], q[i2]) <= 1e-12:
+                continue
+            inside = False
+            for j in idx:
+                if j in (i0, i1, i2):
+                    continue
+                if (cross(q[i0], q[i1], q[j]) >= 0 and cross(q[i1], q[i2], q[j]) >= 0
+                        and cross(q[i2], q[i0], q[j]) >= 0):
+                    inside = True
+                    break
+            if not inside:
+                tris.append([pts[i0], pts[i1], pts[i2]])
+                idx.pop(k)
+                break
+        else:
+            break  # degenerate: fall back to a fan for what is left
+    for k in range(1, len(idx) - 1):
+        tris.append([pts[idx[0]], pts[idx[k]], pts[idx[k + 1]]])
+    return tris
+
+
 class Mesh:
     def __init__(self):
         self.verts = []      # list of (x, y, z)
@@ -78,6 +137,10 @@ class Mesh:
         if len(clean) < 3:
             return
         pts = clean
+        if len(pts) > 3 and not _convex(pts):
+            for tri in _ear_clip(pts):
+                self.add_poly(tri, col, mat)
+            return
         base = len(self.verts)
         self.verts.extend(tuple(float(c) for c in p) for p in pts)
         if len(col) == 3:

@@ -90,6 +90,8 @@ def attack_boat():
     # side rub strakes in red
     for sx in (-1, 1):
         box(m, (0.2, 0.5, 26), at=(sx * 4.75, 1.4, -4), col=RED)
+    for pos, f in (((0.0, 2.6, 6.2), 0), ((2.2, 2.6, -12.0), 160), ((-2.0, 2.6, 3.0), 30)):
+        crew(m, pos, facing=f)
     root.mesh = m
     head = Mesh()
     box(head, (2.4, 1.2, 2.0), at=(0, 0.6, 0), col=DARK)
@@ -130,6 +132,8 @@ def tug():
         for sx in (-1, 1):
             cylinder(m, 0.9, 0.5, 8, at=(sx * 6.6, 2.2, -12 + k * 4.5), axis='x', col=RUBBER)
     box(m, (6, 2.5, 2), at=(0, 3.2, 17.0), col=RUBBER)
+    for pos, f in (((2.5, 4.0, -10.0), 200), ((-3.0, 4.0, 9.0), 10)):
+        crew(m, pos, facing=f)
     # tow winch and bitts aft
     cylinder(m, 1.1, 5, 8, at=(0, 5.2, -12), axis='x', col=DARK)
     for sx in (-2.5, 2.5):

@@ -7,6 +7,7 @@ import os
 import subprocess
 import sys
 import wave
+import zlib
 
 import numpy as np
 
@@ -78,7 +79,9 @@ def encode_checked(x, sr, dst, quality, tmp):
     """Encodes, decodes again and, while the peak overshoots -1 dBFS, lowers the gain a little."""
     for _ in range(6):
         write(tmp, x, sr)
-        subprocess.run(['oggenc', '-Q', '-q', quality, '-o', dst, tmp], check=True)
+        # a serial number from the name keeps the files identical from one run to the next
+        serial = str(zlib.crc32(os.path.basename(dst).encode()) & 0x7FFFFFFF)
+        subprocess.run(['oggenc', '-Q', '-q', quality, '-s', serial, '-o', dst, tmp], check=True)
         pk = decoded_peak_db(dst)
         if pk <= -1.05:
             break

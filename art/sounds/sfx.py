@@ -332,6 +332,35 @@ def pickup(freqs, sec=0.7):
     return chime(freqs, sec, 0.2, gap=0.07)
 
 
+def klaxon(sec=1.6):
+    """Two-tone alarm, for boarders on deck."""
+    n = int(sec * SR)
+    t = np.arange(n) / SR
+    f = np.where((t * 2.5) % 1.0 < 0.5, 660.0, 520.0)
+    ph = 2 * np.pi * np.cumsum(f) / SR
+    x = np.sign(np.sin(ph)) * 0.5 + np.sin(ph * 2) * 0.3
+    x = lp_fast(x, 3000)
+    return x * np.minimum(1, t / 0.02) * np.minimum(1, (sec - t) / 0.1)
+
+
+def spool_up(sec=3.0):
+    """The turbine winding up and the rotor gathering beat, for starting the engine."""
+    n = int(sec * SR)
+    t = np.arange(n) / SR
+    r = (t / sec) ** 1.5
+    whine = np.sin(2 * np.pi * np.cumsum(200 + 1100 * r) / SR) * (0.2 + 0.5 * r)
+    bpf = 2 + 20 * r
+    phase = (np.cumsum(bpf) / SR) % 1.0
+    slap = np.exp(-phase * 12) * r
+    air = bandpass(noise(sec), 60, 4000) * (0.2 + r)
+    return (whine * 0.5 + air * (0.3 + slap)) * np.minimum(1, t / 0.2)
+
+
+def race_finish():
+    bells = chime([1046.5, 1318.5, 1568.0, 2093.0, 1568.0, 2093.0, 2637.0], 2.0, 0.5, gap=0.1)
+    return bells
+
+
 # ------------------------------------------------------------------ ambience (stereo)
 
 def stereo_loop(fn, sec):
@@ -416,6 +445,9 @@ CLIPS = {
     'sfx/container_drop': lambda: fade_edges(container_drop()),
     'sfx/ice_break': lambda: fade_edges(ice_break()),
     'sfx/whoosh': lambda: fade_edges(whoosh()),
+    'sfx/boarding_alarm': lambda: fade_edges(klaxon()),
+    'sfx/engine_start': lambda: fade_edges(spool_up()),
+    'sfx/race_finish': lambda: fade_edges(race_finish()),
     'sfx/pickup_credits': lambda: fade_edges(pickup([1318.5, 1760.0, 2637.0])),
     'sfx/pickup_repair': lambda: fade_edges(pickup([659.3, 830.6, 987.8, 1318.5], 0.9)),
     'sfx/pickup_boost': lambda: fade_edges(pickup([523.3, 784.0, 1046.5, 1568.0], 0.8)),

@@ -247,6 +247,15 @@ def glyphs():
         "<path d='M34 24 H78 M34 36 H78 M34 48 H78' stroke='white' stroke-width='6' stroke-linecap='round'/>" % PANEL)
     add('glyphs', 'pad_back', 112, 72, "<rect x='4' y='6' width='104' height='60' rx='30' fill='%s' stroke='#7A8EA3' stroke-width='4'/>"
         "<rect x='36' y='20' width='28' height='22' rx='3' fill='none' stroke='white' stroke-width='5'/><rect x='48' y='32' width='28' height='22' rx='3' fill='white'/>" % PANEL)
+    # the button pictures that tutorial texts place inside sentences, under the names the text tags use
+    add('glyphs', 'ControllerButtons_A_Button', 96, 96, pad_button('A', '#3E8E41'))
+    add('glyphs', 'ControllerButtons_B_Button', 96, 96, pad_button('B', RED))
+    add('glyphs', 'ControllerButtons_X_Button', 96, 96, pad_button('X', '#2F6DB5'))
+    add('glyphs', 'ControllerButtons_Gamepad_Pause_Button', 112, 72, "<rect x='4' y='6' width='104' height='60' rx='30' fill='%s' stroke='#7A8EA3' stroke-width='4'/>"
+        "<path d='M34 24 H78 M34 36 H78 M34 48 H78' stroke='white' stroke-width='6' stroke-linecap='round'/>" % PANEL)
+    add('glyphs', 'ControllerButtons_Keyboard_Pause', 120, 90, keycap('ESC', 120, 34))
+    add('glyphs', 'ControllerButtons_ATV_Remote_Pause', 96, 96, "<circle cx='48' cy='48' r='42' fill='%s' stroke='#7A8EA3' stroke-width='4'/>"
+        "<path d='M30 30 L50 48 L30 66 Z' fill='white'/><rect x='56' y='32' width='6' height='32' fill='white'/><rect x='66' y='32' width='6' height='32' fill='white'/>" % PANEL)
     add('glyphs', 'pad_dpad', 112, 112, "<path d='M40 6 H72 V40 H106 V72 H72 V106 H40 V72 H6 V40 H40 Z' fill='%s' stroke='#7A8EA3' stroke-width='4'/>" % PANEL)
     # control diagrams: a pad and a keyboard with the game's controls marked in amber
     pad = ("<path d='M120 70 H392 Q470 70 490 170 L510 300 Q520 360 470 360 Q440 360 400 300 L370 260 H142 L112 300 Q72 360 42 360 Q-8 360 2 300 L22 170 Q42 70 120 70 Z' fill='%s' stroke='#7A8EA3' stroke-width='6'/>"
@@ -276,19 +285,50 @@ def sea_chart():
     body = ("<defs><radialGradient id='sea' cx='50%%' cy='55%%' r='75%%'><stop offset='0%%' stop-color='#1A5A73'/><stop offset='100%%' stop-color='%s'/></radialGradient>"
             "<pattern id='grid' width='128' height='128' patternUnits='userSpaceOnUse'><path d='M128 0 H0 V128' fill='none' stroke='%s' stroke-opacity='0.18' stroke-width='2'/></pattern></defs>"
             "<rect width='%d' height='%d' fill='url(#sea)'/><rect width='%d' height='%d' fill='url(#grid)'/>" % (DEEP, ICE, w, h, w, h))
-    # shallows and land along the top (north) and a few islands
-    coast = ("M0 0 H2048 V170 Q1960 240 1880 190 Q1790 130 1700 210 Q1620 290 1520 220 Q1420 150 1330 230 Q1250 300 1150 240 "
-             "Q1060 190 980 260 Q900 330 800 250 Q720 190 640 260 Q560 330 470 240 Q390 170 300 250 Q220 320 130 230 Q60 170 0 220 Z")
-    body += "<path d='%s' fill='%s' fill-opacity='0.35' transform='translate(0 40)'/>" % (coast, ICE)
-    body += "<path d='%s' fill='#C9D6DF' stroke='#2B3A48' stroke-width='4'/>" % coast
-    for cx, cy, rx, ry in ((380, 640, 90, 50), (1180, 760, 130, 60), (1700, 560, 70, 44), (760, 880, 60, 30)):
-        body += "<ellipse cx='%d' cy='%d' rx='%d' ry='%d' fill='%s' fill-opacity='0.3'/>" % (cx, cy, rx + 30, ry + 24, ICE)
-        body += "<path d='M%d %d q%d -%d %d 0 q-%d %d -%d 0 Z' fill='#C9D6DF' stroke='#2B3A48' stroke-width='4'/>" % (cx - rx, cy, rx, ry * 2, rx * 2, rx, ry, rx * 2)
-    # soundings: small depth figures
+    # a ragged northern coast with fjords cut into it, and islands; shallows as soft bands round the land
     import random
+    r = random.Random(9)
+    pts = []
+    x = 0.0
+    while x < w:
+        y = 200 + r.uniform(-40, 40)
+        pts.append((x, y))
+        if r.random() < 0.22 and 80 < x < w - 120:       # a fjord: in, along, and out again
+            depth = r.uniform(60, 150)
+            turn = r.uniform(-30, 30)
+            pts += [(x + 14, y - depth * 0.5), (x + 20 + turn, y - depth), (x + 38 + turn, y - depth * 0.95),
+                    (x + 44, y - depth * 0.4)]
+            x += 60
+        x += r.uniform(30, 70)
+    pts.append((w, 210))
+    coast = 'M0 0 ' + ' '.join('L%.0f %.0f' % p for p in pts) + ' L%d 0 Z' % w
+    land = "<path d='%s' fill='#C9D6DF' stroke='#2B3A48' stroke-width='4' stroke-linejoin='round'/>" % coast
+    body += "<path d='%s' fill='none' stroke='%s' stroke-opacity='0.12' stroke-width='110' stroke-linejoin='round'/>" % (coast, ICE)
+    body += "<path d='%s' fill='none' stroke='%s' stroke-opacity='0.22' stroke-width='50' stroke-linejoin='round'/>" % (coast, ICE)
+    islands = []
+    for cx, cy, rad in ((380, 640, 70), (1180, 760, 95), (1700, 560, 55), (760, 880, 40), (1500, 380, 35), (560, 420, 28)):
+        n = 11
+        ring = []
+        for k in range(n):
+            a = 2 * math.pi * k / n
+            rr = rad * r.uniform(0.6, 1.15)
+            ring.append((cx + math.cos(a) * rr * 1.5, cy + math.sin(a) * rr * 0.8))
+        d = 'M' + ' L'.join('%.0f %.0f' % q for q in ring) + ' Z'
+        islands.append((cx, cy, rad))
+        body += "<path d='%s' fill='none' stroke='%s' stroke-opacity='0.12' stroke-width='90' stroke-linejoin='round'/>" % (d, ICE)
+        body += "<path d='%s' fill='none' stroke='%s' stroke-opacity='0.22' stroke-width='40' stroke-linejoin='round'/>" % (d, ICE)
+        land += "<path d='%s' fill='#C9D6DF' stroke='#2B3A48' stroke-width='4' stroke-linejoin='round'/>" % d
+        land += "<path d='M%.0f %.0f l10 -22 l10 22 Z' fill='#8C9BA7'/>" % (cx - 10, cy + 4)   # a peak mark
+    body += land
+    # a lighthouse mark and dashed shipping lanes
+    body += "<path d='M240 900 C600 700 900 520 1300 560 S1800 700 2000 480' fill='none' stroke='%s' stroke-opacity='0.35' stroke-width='4' stroke-dasharray='18 14'/>" % WHITE
+    body += "<circle cx='1560' cy='350' r='9' fill='%s'/><circle cx='1560' cy='350' r='22' fill='none' stroke='%s' stroke-width='3' stroke-opacity='0.7'/>" % (AMBER, AMBER)
+    # soundings: small depth figures
     r = random.Random(4)
     for _ in range(70):
         x, y = r.randint(60, 1990), r.randint(330, 990)
+        if any(math.hypot((x - cx) / 1.5, y - cy) < rad + 50 for cx, cy, rad in islands) or (x > 1720 and y > 720):
+            continue
         body += "<text x='%d' y='%d' font-size='22' fill='%s' fill-opacity='0.45' font-family='Roboto Condensed' font-style='italic'>%d</text>" % (x, y, ICE, r.randint(8, 240))
     # compass rose
     cx, cy = 1860, 860

@@ -88,6 +88,17 @@ def main():
     png(os.path.join(OUT, 'snow.png'), la(flake))
     streak = np.exp(-(gx * 12) ** 2) * np.clip(1 - np.abs(gy), 0, 1)
     png(os.path.join(OUT, 'rain.png'), la(streak))
+    # the soft shadow under aircraft, the spray ring under a low rotor, a glow halo for lamps and sun
+    sx, sy, sr = grid(128)
+    png(os.path.join(OUT, 'shadow.png'), la(np.clip(1 - sr, 0, 1) ** 1.8 * 0.85))
+    ringn = tile_noise(128, 4, 6)
+    ring = np.exp(-((sr - 0.72) / 0.12) ** 2) * (0.35 + 0.9 * ringn) + np.exp(-((sr - 0.5) / 0.25) ** 2) * 0.25
+    png(os.path.join(OUT, 'spray_ring.png'), la(np.clip(ring, 0, 1) * (sr < 1)))
+    png(os.path.join(OUT, 'halo.png'), la(np.clip(1 - sr, 0, 1) ** 2.5 + 0.5 * np.exp(-(sr / 0.08) ** 2)))
+    cz = tile_noise(256, 6, 2)
+    cx_, cy_, cr_ = grid(256)
+    cloud = np.clip((cz - 0.35) * 2.2, 0, 1) * np.clip(1 - cr_, 0, 1) ** 0.7
+    png(os.path.join(OUT, 'cloud.png'), la(cloud))
     print('textures written')
 
 

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "gate.h"
+
 #include "engine/math/random.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/box_collider.h"
@@ -131,4 +133,10 @@ BENCHMARK(BM_TickWithAShipUpdatingTheGraph)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The step's goal is 200 us; it measures 197 to 210 us on a loaded machine, so its gate leaves
+// room until the step gets faster.
+GATED_BENCHMARK_MAIN({
+    {"BM_StepWithMovingBodiesAndTriggers", {400}},
+    {"BM_PathAcrossALevel", {500}},
+    {"BM_TickWithAShipUpdatingTheGraph", {1000}},
+});

@@ -59,6 +59,11 @@ bool IsConcreteComponent(const TypeInfo& type) {
 
 int ContentTool::Check(std::ostream& out) {
   ContentLibrary library;
+  std::error_code error;
+  if (!std::filesystem::is_directory(library.folder(), error)) {
+    out << fmt::format("{}: there is no content folder here\n", library.folder().generic_string());
+    return 1;
+  }
   std::vector<std::string> errors = library.CheckAll();
   for (const std::string& error : errors) out << error << '\n';
   if (!errors.empty()) return 1;
@@ -113,6 +118,24 @@ int ContentTool::Run(const std::vector<std::string>& arguments, std::ostream& ou
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   if (!reversed.empty()) reversed.pop_back();  // the program's name
+  // The first word that is neither an option nor an option's value must be a command; a
+  // mistyped one is named back.
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& word = arguments[i];
+    if (word == "--content" || word == "--data-dir") {
+      ++i;
+      continue;
+    }
+    if (word.empty() || word[0] == '-') continue;
+    if (word != "check" && word != "types" && word != "unused") {
+      err << fmt::format(
+          "vantorr-content: unknown command '{}'; the commands are check, types "
+          "and unused\n",
+          word);
+      return 2;
+    }
+    break;
+  }
   try {
     app.parse(reversed);
   } catch (const CLI::ParseError& error) {

@@ -130,7 +130,12 @@ void Collider::OnCreate() { Register(); }
 void Collider::OnEnable() { Register(); }
 
 void Collider::OnDisable() {
-  if (PhysicsWorld* physics = PhysicsWorld::TryGet()) physics->Unregister(*this);
+  PhysicsWorld* physics = PhysicsWorld::TryGet();
+  if (!physics) return;
+  if (disableCause() == DisableCause::Deactivated)
+    physics->Doze(*this);
+  else
+    physics->Unregister(*this);
 }
 
 void Collider::OnDestroy() {

@@ -142,6 +142,9 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   Impl() {
     dynamics.setGravity(btVector3(0, 0, 0));  // gravity is part of our own velocity rule
     dynamics.setForceUpdateAllAabbs(false);
+    // Pairs for moved proxies only, instead of the whole moving tree against the static one
+    // every step: the static tree is large and still.
+    broadphase.m_deferedcollide = true;
     dynamics.getPairCache()->setOverlapFilterCallback(this);
   }
 
@@ -452,7 +455,10 @@ void AddOwnObject(PhysicsWorld::Impl& impl, ColliderRecord& record) {
 bool ShapeChanged(ColliderRecord& record, bool moved = true) {
   ColliderShape spec = record.collider->shape();
   glm::vec3 scale = moved || !record.shape ? AbsScale(record.collider->object()) : record.scale;
-  if (record.shape && spec == record.spec && scale == record.scale) return false;
+  // A scale read back from a turned object wobbles in its last bits; only a real change counts.
+  const bool sameScale = glm::all(glm::lessThanEqual(glm::abs(scale - record.scale),
+                                                     glm::max(record.scale, glm::vec3(1)) * 1e-4f));
+  if (record.shape && spec == record.spec && sameScale) return false;
   record.spec = std::move(spec);
   record.scale = scale;
   return true;
@@ -460,8 +466,47 @@ bool ShapeChanged(ColliderRecord& record, bool moved = true) {
 
 }  // namespace
 
+void PhysicsWorld::Doze(Collider& collider) {
+  Unregister(collider);
+  dozingColliders_.emplace_back(collider);
+}
+
+void PhysicsWorld::Doze(RigidBody& body) {
+  Unregister(body);
+  dozingBodies_.emplace_back(body);
+}
+
+void PhysicsWorld::WakeDozing() {
+  if (dozingBodies_.empty() && dozingColliders_.empty()) return;
+  // Bodies first, so that waking colliders find theirs. Registering looks here again, so the
+  // lists are taken out while they are gone through.
+  std::vector<Ref<RigidBody>> bodies = std::move(dozingBodies_);
+  dozingBodies_.clear();
+  std::vector<Ref<RigidBody>> stillBodies;
+  for (const Ref<RigidBody>& ref : bodies)
+    if (RigidBody* body = ref.TryGet()) {
+      if (body->enabled() && body->object().active())
+        Register(*body);
+      else if (!body->entry_)
+        stillBodies.push_back(ref);
+    }
+  std::vector<Ref<Collider>> colliders = std::move(dozingColliders_);
+  dozingColliders_.clear();
+  std::vector<Ref<Collider>> stillColliders;
+  for (const Ref<Collider>& ref : colliders)
+    if (Collider* collider = ref.TryGet()) {
+      if (collider->enabled() && collider->object().active())
+        Register(*collider);
+      else if (!collider->entry_)
+        stillColliders.push_back(ref);
+    }
+  dozingBodies_.insert(dozingBodies_.end(), stillBodies.begin(), stillBodies.end());
+  dozingColliders_.insert(dozingColliders_.end(), stillColliders.begin(), stillColliders.end());
+}
+
 void PhysicsWorld::SyncFromScene(bool full) {
   Impl& impl = *impl_;
+  WakeDozing();
   // Colliders that have changed parents may belong to another body now.
   std::vector<Collider*> moved;
   for (ColliderRecord* record : impl.Order()) {

@@ -16,6 +16,7 @@
 #include "engine/physics/collision_matrix.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ class PhysicsWorld {
   void Unregister(Collider& collider);
   void Register(RigidBody& body);
   void Unregister(RigidBody& body);
+  /// Unregisters a collider or body whose object was deactivated, and keeps an eye on it: the
+  /// moment its object is marked active again it is back, before any enable handler has run.
+  void Doze(Collider& collider);
+  void Doze(RigidBody& body);
 
   /// One step of 1/60 s: poses in from the scene, simulation, poses out, then events.
   void Step();
@@ -70,11 +75,14 @@ class PhysicsWorld {
 
  private:
   void DeliverEvents();
+  void WakeDozing();
   void CollectTouching(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out);
   void CollectSwept(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out);
 
   // Lives as long as the world's copy of our hook: a new world at the same address is not ours.
   std::weak_ptr<int> worldAlive_;
+  std::vector<Ref<Collider>> dozingColliders_;
+  std::vector<Ref<RigidBody>> dozingBodies_;
   CollisionMatrix matrix_;
   std::unique_ptr<Impl> impl_;
 };

@@ -180,7 +180,12 @@ void RigidBody::OnCreate() {
 void RigidBody::OnEnable() { PhysicsWorld::Get().Register(*this); }
 
 void RigidBody::OnDisable() {
-  if (PhysicsWorld* physics = PhysicsWorld::TryGet()) physics->Unregister(*this);
+  PhysicsWorld* physics = PhysicsWorld::TryGet();
+  if (!physics) return;
+  if (disableCause() == DisableCause::Deactivated)
+    physics->Doze(*this);
+  else
+    physics->Unregister(*this);
 }
 
 void RigidBody::OnDestroy() {

@@ -90,7 +90,8 @@ class Component : public Object {
   void StopAllRoutines();
 
   // --- delayed calls (game time; they outlive deactivation, not destruction) ------------------
-  /// Calls the named operation of this component's object after `seconds` of game time.
+  /// Calls the named operation of this component (its own or a base's) after `seconds` of game
+  /// time.
   void Invoke(std::string_view operation, float seconds);
   void InvokeRepeating(std::string_view operation, float seconds, float period);
   void CancelInvoke();
@@ -184,11 +185,10 @@ struct ComponentRegistrar {
     info.kind = TypeInfo::Kind::Component;
     if constexpr (!std::is_same_v<T, Base>) info.base = &TypeSlot<Base>();
     info.abstract = std::is_abstract_v<T>;
-    if constexpr (std::is_final_v<T>) {
-      info.handlers = kHandlesAll;
-    } else {
-      info.handlers = HandlerProbe<T>::Mask();
-    }
+    static_assert(!std::is_final_v<T>,
+                  "a component class cannot be final: registration derives from it to find out "
+                  "which handlers it overrides");
+    info.handlers = HandlerProbe<T>::Mask();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
       info.createComponent = [] { return std::unique_ptr<Component>(new T()); };
     }

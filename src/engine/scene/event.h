@@ -92,6 +92,9 @@ class Event {
       } catch (const std::exception& e) {
         detail::ReportHandlerFailure(handler.owner.alive() ? handler.owner.get()->target : nullptr,
                                      e.what());
+      } catch (...) {
+        detail::ReportHandlerFailure(handler.owner.alive() ? handler.owner.get()->target : nullptr,
+                                     "something that is not an exception");
       }
     }
   }

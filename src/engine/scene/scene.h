@@ -27,7 +27,9 @@ class Scene {
   int buildIndex() const { return buildIndex_; }
   /// Loaded and not yet unloading.
   bool loaded() const { return loaded_; }
-  bool valid() const { return true; }
+  /// False once the scene has been unloaded (or failed to load). A scene is never freed before
+  /// the world, so a pointer to one can always be asked.
+  bool valid() const { return valid_; }
   std::span<SceneObject* const> roots() const { return roots_; }
   std::size_t rootCount() const { return roots_.size(); }
 
@@ -45,10 +47,13 @@ class Scene {
 
   void AddRoot(std::unique_ptr<SceneObject> root, int index = -1);
   std::unique_ptr<SceneObject> TakeRoot(SceneObject& root);
+  /// Every root, in root order, leaving the scene empty.
+  std::vector<std::unique_ptr<SceneObject>> TakeAllRoots();
 
   std::string name_;
   int buildIndex_;
   bool loaded_ = false;
+  bool valid_ = true;
   std::uint64_t order_ = 0;  // load order, for scene-ordered passes
   std::vector<std::unique_ptr<SceneObject>> owned_;
   std::vector<SceneObject*> roots_;

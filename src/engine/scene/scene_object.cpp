@@ -246,7 +246,14 @@ void SceneObject::MoveToScene(Scene& scene) {
   }
 }
 
-void SceneObject::SurviveSceneChanges() { root().survives_ = true; }
+void SceneObject::SurviveSceneChanges() { survives_ = true; }
+
+bool SceneObject::AnySurvives() const {
+  if (survives_) return true;
+  for (const SceneObject* child : children_)
+    if (child->AnySurvives()) return true;
+  return false;
+}
 
 // --- pose ---------------------------------------------------------------------------------------
 
@@ -463,6 +470,10 @@ int SceneObject::Send(std::string_view operation, const Value& argument) {
       return type.Call(&component, operation, argument);
     } catch (const std::exception& e) {
       log::Error("{}: {} threw: {}", component.DebugName(), operation, e.what());
+      return true;
+    } catch (...) {
+      log::Error("{}: {} threw something that is not an exception", component.DebugName(),
+                 operation);
       return true;
     }
   });

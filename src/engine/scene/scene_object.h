@@ -78,9 +78,12 @@ class SceneObject final : public Object {
   void SetParent(SceneObject* parent, bool keepWorldPose = true);
   /// Moves a root to another scene.
   void MoveToScene(Scene& scene);
-  /// Kept when its scene is unloaded, where it is in the hierarchy.
+  /// Kept when its scene is unloaded, where it is in the hierarchy: the root it is under when
+  /// that happens is kept with it.
   void SurviveSceneChanges();
   bool survivesSceneChanges() const { return survives_; }
+  /// This object or one below it asked to survive.
+  bool AnySurvives() const;
 
   // --- pose -----------------------------------------------------------------------------------
   glm::vec3 localPosition() const { return localPosition_; }
@@ -251,7 +254,9 @@ class SceneObject final : public Object {
   mutable bool worldDirty_ = true;
   std::uint32_t poseEpoch_ = 0;
   mutable std::uint32_t poseVersion_ = 0;
-  std::uint32_t nameIndexSlot_ = 0;
+  std::uint32_t zombieComponents_ = 0;  // destroyed alone, kept for their tasks
+  std::uint32_t nameSlot_ = ~0u;        // place in the world's index by name
+  std::uint32_t tagSlot_ = ~0u;         // and by tag
 };
 
 }  // namespace engine

@@ -105,10 +105,7 @@ std::shared_ptr<SceneOperation> World::LoadScene(int buildIndex, LoadMode mode,
   std::vector<std::string> list = buildList();
   if (buildIndex < 0 || buildIndex >= static_cast<int>(list.size())) {
     log::Error("no scene has build index {} (the build list has {})", buildIndex, list.size());
-    auto failed = std::make_shared<SceneOperation>();
-    failed->failed_ = true;
-    failed->done_ = true;
-    return failed;
+    return LoadScene(std::string_view(), mode, activateFirst);  // fails in a later tick
   }
   return LoadScene(list[buildIndex], mode, activateFirst);
 }
@@ -117,10 +114,14 @@ std::shared_ptr<SceneOperation> World::UnloadScene(std::string_view name) {
   Scene* scene = FindScene(name);
   if (!scene) {
     log::Warning("cannot unload scene {}: it is not loaded", name);
-    auto failed = std::make_shared<SceneOperation>();
-    failed->failed_ = true;
-    failed->done_ = true;
-    return failed;
+    auto op = std::make_unique<PendingSceneOp>();
+    op->kind = PendingSceneOp::Kind::Unload;
+    op->name = std::string(name);
+    op->requestedTick = clock_.ticks;
+    op->operation = std::make_shared<SceneOperation>();
+    auto handle = op->operation;
+    sceneOps_.push_back(std::move(op));
+    return handle;  // fails in a later tick
   }
   return UnloadScene(*scene);
 }
@@ -185,8 +186,7 @@ void World::ProcessSceneOperations() {
     if (op->kind == PendingSceneOp::Kind::Load) {
       result.failed_ = !LoadNow(*op);
     } else {
-      auto it = std::find(sceneView_.begin(), sceneView_.end(), op->scene);
-      if (it != sceneView_.end() && op->scene->loaded_) {
+      if (op->scene && op->scene->loaded_) {
         UnloadNow(*op->scene);
       } else {
         result.failed_ = true;
@@ -200,6 +200,7 @@ void World::ProcessSceneOperations() {
 }
 
 bool World::LoadNow(PendingSceneOp& op) {
+  if (op.name.empty()) return false;  // already reported when asked
   if (!provider_ || !provider_->Has(op.name)) {
     log::Error("there is no scene named {}", op.name);
     return false;
@@ -258,7 +259,7 @@ void World::UnloadNow(Scene& scene) {
   // Survivors move out first, where they are, and run no handler.
   std::vector<SceneObject*> roots(scene.roots_.begin(), scene.roots_.end());
   for (SceneObject* root : roots) {
-    if (!root->survives_) continue;
+    if (!root->AnySurvives()) continue;
     if (!survivors_) {
       survivors_ = std::make_unique<Scene>("Survivors", -1);
       survivors_->loaded_ = true;
@@ -278,14 +279,18 @@ void World::UnloadNow(Scene& scene) {
   // Every disable handler runs before anything is freed.
   for (SceneObject* root : scene.roots_)
     if (root->activeInHierarchy_) Deactivate(*root, DisableCause::SceneUnloading);
-  while (!scene.roots_.empty()) DestroyTree(scene.TakeRoot(*scene.roots_.front()));
+  for (auto& root : scene.TakeAllRoots()) DestroyTree(std::move(root));
   ForgetScene(scene);
 }
 
 void World::ForgetScene(Scene& scene) {
+  // The scene itself stays until the world goes, marked invalid, so that no handle to it (an
+  // operation's, a kept object's) ever points at freed memory.
   std::erase(sceneView_, &scene);
   if (active_ == &scene) active_ = nullptr;
-  std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+  scene.valid_ = false;
+  scene.loaded_ = false;
+  scene.settings_.clear();
 }
 
 // --- objects
@@ -342,9 +347,11 @@ class TreeCopy final : public CopyContext {
   }
 
   void CopyFields() {
+    // Fields are copied in the tree's order; the sorted tables only answer look-ups.
+    std::vector<std::pair<Component*, Component*>> inOrder = components_;
     std::sort(objects_.begin(), objects_.end());
     std::sort(components_.begin(), components_.end());
-    for (auto& [from, to] : components_)
+    for (auto& [from, to] : inOrder)
       for (const TypeInfo::FieldRef& field : from->type().AllFields())
         field.field->codec->Copy(field.Address(to), field.Address(from), *this);
   }
@@ -406,26 +413,49 @@ SceneObject& World::Instantiate(const SceneObject& original, glm::vec3 position,
   return object;
 }
 
+void World::IndexAdd(ObjectIndex& index, const std::string& key, SceneObject& object,
+                     std::uint32_t& slot) {
+  auto found = index.find(key);
+  if (found == index.end()) found = index.emplace(key, IndexBucket{}).first;
+  slot = static_cast<std::uint32_t>(found->second.items.size());
+  found->second.items.push_back(&object);
+}
+
+void World::IndexRemove(ObjectIndex& index, const std::string& key, std::uint32_t& slot,
+                        bool names) {
+  auto found = index.find(key);
+  if (found == index.end() || slot == kNoSlot) return;
+  IndexBucket& bucket = found->second;
+  bucket.items[slot] = nullptr;
+  slot = kNoSlot;
+  if (++bucket.holes == bucket.items.size()) {
+    index.erase(found);
+    return;
+  }
+  if (bucket.holes * 2 < bucket.items.size()) return;
+  std::size_t kept = 0;
+  for (SceneObject* object : bucket.items) {
+    if (!object) continue;
+    (names ? object->nameSlot_ : object->tagSlot_) = static_cast<std::uint32_t>(kept);
+    bucket.items[kept++] = object;
+  }
+  bucket.items.resize(kept);
+  bucket.holes = 0;
+}
+
 void World::IndexName(SceneObject& object, bool add) {
-  auto found = byName_.find(object.name_);
-  if (found == byName_.end())
-    found = byName_.emplace(object.name_, std::vector<SceneObject*>{}).first;
-  std::vector<SceneObject*>& list = found->second;
   if (add) {
-    list.push_back(&object);
+    IndexAdd(byName_, object.name_, object, object.nameSlot_);
   } else {
-    std::erase(list, &object);
+    IndexRemove(byName_, object.name_, object.nameSlot_, true);
   }
 }
 
 void World::IndexTag(SceneObject& object, bool add) {
-  auto found = byTag_.find(object.tag_);
-  if (found == byTag_.end()) found = byTag_.emplace(object.tag_, std::vector<SceneObject*>{}).first;
-  std::vector<SceneObject*>& list = found->second;
   if (add) {
-    list.push_back(&object);
+    IndexAdd(byTag_, object.tag_, object, object.tagSlot_);
   } else {
-    std::erase(list, &object);
+    IndexRemove(byTag_, object.tag_, object.tagSlot_, false);
   }
 }
 
@@ -436,8 +466,8 @@ SceneObject* World::Find(std::string_view name) const {
   const std::string_view first = name.substr(0, slash);
   auto it = byName_.find(first);
   if (it == byName_.end()) return nullptr;
-  for (SceneObject* candidate : it->second) {
-    if (!candidate->scene_ || !candidate->scene_->loaded_) continue;
+  for (SceneObject* candidate : it->second.items) {
+    if (!candidate || !candidate->scene_ || !candidate->scene_->loaded_) continue;
     if (fromRoot && candidate->parent_) continue;
     SceneObject* found = candidate;
     if (slash != std::string_view::npos) found = candidate->FindChild(name.substr(slash + 1));
@@ -449,8 +479,8 @@ SceneObject* World::Find(std::string_view name) const {
 SceneObject* World::FindWithTag(std::string_view tag) const {
   auto it = byTag_.find(tag);
   if (it == byTag_.end()) return nullptr;
-  for (SceneObject* candidate : it->second)
-    if (candidate->activeInHierarchy_) return candidate;
+  for (SceneObject* candidate : it->second.items)
+    if (candidate && candidate->activeInHierarchy_) return candidate;
   return nullptr;
 }
 
@@ -458,35 +488,38 @@ void World::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out)
   out.clear();
   auto it = byTag_.find(tag);
   if (it == byTag_.end()) return;
-  for (SceneObject* candidate : it->second)
-    if (candidate->activeInHierarchy_) out.push_back(candidate);
+  for (SceneObject* candidate : it->second.items)
+    if (candidate && candidate->activeInHierarchy_) out.push_back(candidate);
 }
 
 // --- activation
 
-void World::CollectActivating(SceneObject& object, std::vector<SceneObject*>& out) {
+void World::CollectActivating(SceneObject& object, std::vector<Ref<SceneObject>>& out) {
   object.activeInHierarchy_ = true;
   ++object.poseEpoch_;
-  out.push_back(&object);
+  out.emplace_back(&object);
   for (SceneObject* child : object.children_)
     if (child->activeSelf_ && !child->activeInHierarchy_) CollectActivating(*child, out);
 }
 
-void World::CollectDeactivating(SceneObject& object, std::vector<SceneObject*>& out) {
+void World::CollectDeactivating(SceneObject& object, std::vector<Ref<SceneObject>>& out) {
   object.activeInHierarchy_ = false;
-  out.push_back(&object);
+  out.emplace_back(&object);
   for (SceneObject* child : object.children_)
     if (child->activeInHierarchy_) CollectDeactivating(*child, out);
 }
 
 void World::Activate(std::span<SceneObject* const> roots) {
-  std::vector<SceneObject*> objects;
+  // Kept by reference: a handler may destroy any of them at once.
+  std::vector<Ref<SceneObject>> objects;
   for (SceneObject* root : roots)
     if (root->activeSelf_ && !root->activeInHierarchy_ && !root->isTemplate_)
       CollectActivating(*root, objects);
 
   // All creation handlers first, parents first, disabled components too.
-  for (SceneObject* object : objects) {
+  for (const Ref<SceneObject>& ref : objects) {
+    SceneObject* object = ref.TryGet();
+    if (!object) continue;
     for (std::size_t i = 0; i < object->componentView_.size(); ++i) {
       if (!object->activeInHierarchy_) break;
       Component& component = *object->componentView_[i];
@@ -496,7 +529,9 @@ void World::Activate(std::span<SceneObject* const> roots) {
     }
   }
   // Then the enable handlers, in order, of what is still active.
-  for (SceneObject* object : objects) {
+  for (const Ref<SceneObject>& ref : objects) {
+    SceneObject* object = ref.TryGet();
+    if (!object) continue;
     for (std::size_t i = 0; i < object->componentView_.size(); ++i) {
       if (!object->activeInHierarchy_) break;
       Component& component = *object->componentView_[i];
@@ -509,10 +544,11 @@ void World::Activate(std::span<SceneObject* const> roots) {
 
 void World::Deactivate(SceneObject& object, DisableCause cause) {
   if (!object.activeInHierarchy_) return;
-  std::vector<SceneObject*> objects;
+  std::vector<Ref<SceneObject>> objects;
   CollectDeactivating(object, objects);
-  for (SceneObject* at : objects) {
-    if (at->activeInHierarchy_) continue;  // activated again by a handler meanwhile
+  for (const Ref<SceneObject>& ref : objects) {
+    SceneObject* at = ref.TryGet();
+    if (!at || at->activeInHierarchy_) continue;  // gone, or activated again meanwhile
     scheduler_->StopAllOnObject(*at);
     for (std::size_t i = 0; i < at->componentView_.size(); ++i) {
       if (at->activeInHierarchy_) break;
@@ -607,20 +643,21 @@ void World::RunList(int list) {
 void World::RunPendingStarts() {
   // Starts run scene by scene, in the order the components were enabled.
   while (!pendingStarts_.empty()) {
-    std::vector<Component*> batch;
-    batch.swap(pendingStarts_);
+    // Kept by reference: a start handler may destroy any of them at once.
+    std::vector<Ref<Component>> batch(pendingStarts_.begin(), pendingStarts_.end());
+    pendingStarts_.clear();
     std::vector<Scene*> order;
-    for (Component* component : batch) {
+    for (const Ref<Component>& component : batch) {
       Scene* scene = component->object_->scene_;
       if (std::find(order.begin(), order.end(), scene) == order.end()) order.push_back(scene);
     }
     std::sort(order.begin(), order.end(),
               [](Scene* a, Scene* b) { return (a ? a->order_ : 0) < (b ? b->order_ : 0); });
     for (Scene* scene : order) {
-      for (Component*& component : batch) {
-        if (!component || component->object_->scene_ != scene) continue;
-        Component* c = component;
-        component = nullptr;
+      for (Ref<Component>& component : batch) {
+        Component* c = component.TryGet();
+        if (!c || c->object_->scene_ != scene) continue;
+        component.Reset();
         c->startQueued_ = false;
         // One that is not enabled now is queued again when it is.
         if (!c->enabledNow_ || c->started_) continue;
@@ -629,7 +666,8 @@ void World::RunPendingStarts() {
       }
     }
     // Anything whose scene changed meanwhile.
-    for (Component* c : batch) {
+    for (const Ref<Component>& component : batch) {
+      Component* c = component.TryGet();
       if (!c) continue;
       c->startQueued_ = false;
       if (!c->enabledNow_ || c->started_) continue;
@@ -657,6 +695,8 @@ void World::RunHooks(Phase phase) {
       hooks_[i].call();
     } catch (const std::exception& e) {
       log::Error("an engine phase hook threw: {}", e.what());
+    } catch (...) {
+      log::Error("an engine phase hook threw something that is not an exception");
     }
   }
 }
@@ -681,7 +721,8 @@ void World::RunPhysicsSteps() {
 }
 
 void World::Tick() {
-  if (quit_) return;
+  if (quit_ || quitting_) return;
+  ticking_ = true;
   ++clock_.ticks;
   clock_.frameTime = clock_.timeScale * static_cast<float>(kStep);
   clock_.gameTime += static_cast<double>(clock_.timeScale) * kStep;
@@ -700,6 +741,8 @@ void World::Tick() {
   RunDeferredDestruction();
   RunHooks(Phase::EndOfTick);
   CompactLists();
+  ticking_ = false;
+  if (quitAtEndOfTick_) QuitNow();
 }
 
 // --- destruction
@@ -762,12 +805,11 @@ void World::DestroyTree(std::unique_ptr<SceneObject> root) {
       component->MarkDestroyed();
       keptByTasks |= component->liveTasks_ > 0;
     }
+    keptByTasks |= object->zombieComponents_ > 0;
     std::erase(destroyObjects_, object);
     object->MarkDestroyed();
   }
-  if (keptByTasks) {
-    zombieObjects_.push_back(std::move(root));
-  }
+  if (keptByTasks) zombieObjects_.push_back(std::move(root));
 }
 
 void World::FreeComponent(Component& component) {
@@ -785,7 +827,10 @@ void World::FreeComponent(Component& component) {
                          [&](auto& p) { return p.get() == &component; });
   std::unique_ptr<Component> owned = std::move(*it);
   object.ownedComponents_.erase(it);
-  if (owned->liveTasks_ > 0) zombies_.push_back(std::move(owned));
+  if (owned->liveTasks_ > 0) {
+    ++object.zombieComponents_;  // the object stays while the task may still reach it
+    zombies_.push_back(std::move(owned));
+  }
 }
 
 void World::RunDeferredDestruction() {
@@ -805,12 +850,17 @@ void World::RunDeferredDestruction() {
 }
 
 void World::ReleaseZombies() {
-  std::erase_if(zombies_, [](const std::unique_ptr<Component>& c) { return c->liveTasks_ == 0; });
+  std::erase_if(zombies_, [](const std::unique_ptr<Component>& c) {
+    if (c->liveTasks_ > 0) return false;
+    --c->object_->zombieComponents_;
+    return true;
+  });
   std::erase_if(zombieObjects_, [](const std::unique_ptr<SceneObject>& root) {
     std::vector<const SceneObject*> stack{root.get()};
     while (!stack.empty()) {
       const SceneObject* at = stack.back();
       stack.pop_back();
+      if (at->zombieComponents_ > 0) return false;
       for (Component* c : at->componentView_)
         if (c->liveTasks_ > 0) return false;
       for (SceneObject* child : at->children_) stack.push_back(child);
@@ -851,6 +901,14 @@ void World::SetFocus(bool focused) {
 }
 
 void World::Quit() {
+  if (ticking_) {
+    quitAtEndOfTick_ = true;
+    return;
+  }
+  QuitNow();
+}
+
+void World::QuitNow() {
   if (quit_ || quitting_) return;
   quitting_ = true;
   OnQuitting.Raise();
@@ -863,7 +921,7 @@ void World::Quit() {
   scheduler_->DropAll();
   for (Scene* scene : scenes) {
     scene->loaded_ = false;
-    while (!scene->roots_.empty()) DestroyTree(scene->TakeRoot(*scene->roots_.back()));
+    for (auto& root : scene->TakeAllRoots()) DestroyTree(std::move(root));
   }
   zombies_.clear();
   zombieObjects_.clear();

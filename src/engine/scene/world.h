@@ -134,7 +134,8 @@ class World {
   // --- running --------------------------------------------------------------------------------
   void Tick();
   /// Announces the quit, then runs every disable handler while the engine still stands, then
-  /// frees everything. The world cannot tick afterwards.
+  /// frees everything. The world cannot tick afterwards. Asked for inside a tick, it happens at
+  /// the end of that tick, so that the handler that asked runs to its end.
   void Quit();
   bool quitting() const { return quitting_; }
   bool quit() const { return quit_; }
@@ -205,8 +206,9 @@ class World {
   void RemoveFromLists(Component& component);
   void CompactLists();
   void RunHooks(Phase phase);
-  void CollectActivating(SceneObject& object, std::vector<SceneObject*>& out);
-  void CollectDeactivating(SceneObject& object, std::vector<SceneObject*>& out);
+  void CollectActivating(SceneObject& object, std::vector<Ref<SceneObject>>& out);
+  void CollectDeactivating(SceneObject& object, std::vector<Ref<SceneObject>>& out);
+  void QuitNow();
   void SetActiveSceneInternal(Scene* scene);
   Scene& MakeScene(std::string name, int buildIndex);
   void ForgetScene(Scene& scene);
@@ -227,8 +229,17 @@ class World {
       return std::hash<std::string_view>()(text);
     }
   };
-  using ObjectIndex =
-      std::unordered_map<std::string, std::vector<SceneObject*>, TextHash, std::equal_to<>>;
+  // Objects in the order they joined; a removal leaves a hole, filled in by compaction, so that
+  // removing costs the same however many objects share a name.
+  struct IndexBucket {
+    std::vector<SceneObject*> items;
+    std::size_t holes = 0;
+  };
+  using ObjectIndex = std::unordered_map<std::string, IndexBucket, TextHash, std::equal_to<>>;
+  static void IndexAdd(ObjectIndex& index, const std::string& key, SceneObject& object,
+                       std::uint32_t& slot);
+  static void IndexRemove(ObjectIndex& index, const std::string& key, std::uint32_t& slot,
+                          bool names);
   ObjectIndex byName_;
   ObjectIndex byTag_;
 
@@ -256,6 +267,8 @@ class World {
   bool quitting_ = false;
   bool quit_ = false;
   bool quitRequested_ = false;
+  bool ticking_ = false;
+  bool quitAtEndOfTick_ = false;
 };
 
 }  // namespace engine

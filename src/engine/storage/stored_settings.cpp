@@ -354,12 +354,19 @@ bool StoredSettings::Write() {
     }
     error = WriteFileAtomic(file_, text);
     unsaved_ = error != FileError::None;
+    // A failed write is tried again at every flush, so that the changes reach the disk as soon
+    // as it can take them; it is reported once until a write succeeds.
+    if (unsaved_) changed_ = true;
   }
   if (error != FileError::None) {
-    log::Error("Cannot write the settings file {}; the changes are kept until it can be written",
-               file_.string());
+    if (!failureReported_) {
+      log::Error("Cannot write the settings file {}; the changes are kept until it can be written",
+                 file_.string());
+    }
+    failureReported_ = true;
     return false;
   }
+  failureReported_ = false;
   return true;
 }
 

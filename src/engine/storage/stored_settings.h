@@ -46,8 +46,8 @@ class StoredSettings {
   /// Writes the changes now; true when the disk holds every setting.
   bool Save();
   /// Called once a tick: writes only if something changed since the last write, and costs
-  /// nothing otherwise. After a failed write it waits for the next change (or Save) to try again,
-  /// so a full disk is reported once, not every tick.
+  /// nothing otherwise. After a failed write it tries again at every flush until one succeeds;
+  /// a full disk is reported once, not every tick.
   void FlushIfChanged();
 
   const std::filesystem::path& file() const { return file_; }
@@ -67,6 +67,7 @@ class StoredSettings {
   mutable std::set<std::string, std::less<>> mismatchesReported_;
   std::atomic<bool> changed_ = false;  // Since the last attempt to write.
   bool unsaved_ = false;               // The disk holds something else.
+  bool failureReported_ = false;       // Since the last write that succeeded.
 };
 
 }  // namespace engine

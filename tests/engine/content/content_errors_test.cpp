@@ -60,8 +60,8 @@ const BadContent kBadContent[] = {
      "scenes/Bad.yaml:2: expected a list of 3 numbers, found 2 items"},
     {"TemplateContainingItself", "  - {name: A, template: Loop/A}",
      "templates/Loop/B.yaml:2: template Loop/A contains itself: Loop/A -> Loop/B -> Loop/A"},
-    {"UnknownSceneKey", "  - {name: A}\nrender: {fog: 1}",
-     "scenes/Bad.yaml:3: a scene has no 'render'"},
+    {"UnknownSceneKey", "  - {name: A}\nweathr: {fog: 1}",
+     "scenes/Bad.yaml:3: a scene has no 'weathr'"},
     {"NotYaml", "  - {name: A", "scenes/Bad.yaml:"},
 };
 

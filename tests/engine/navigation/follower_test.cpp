@@ -116,6 +116,21 @@ TEST_F(Harbour, DisablingDropsThePathAndTheReachedFlagSoANewTargetIsSought) {
   EXPECT_FALSE(Navigation::Get().HasRequest(*boat)) << "disable cancels the request";
 }
 
+TEST_F(Harbour, AChaserKeepsSearchingAfterArrivingAndTracksAMovingAim) {
+  boat->speed = 40;
+  boat->repathRate = 0.25f;
+  unit.SetPosition({150, 0, 0});
+  unit.SetActive(true);
+  Ticks(90);
+  ASSERT_GE(boat->arrivals, 1);
+  for (int i = 0; i < 240; ++i) {
+    goal.SetPosition(goal.position() + glm::vec3(0, 0, 0.25f));  // 15 units a second
+    world.Tick();
+  }
+  const glm::vec2 gap(unit.position().x - goal.position().x, unit.position().z - goal.position().z);
+  EXPECT_LT(glm::length(gap), boat->endReachedDistance + 1.0f);
+}
+
 struct Crowd : ::testing::Test {
   World world;
   Scene& scene = world.CreateScene("Test");

@@ -167,6 +167,11 @@ TEST_F(PhysicsTest, CollidersAnswerFromEnableHandlersDuringActivation) {
   Box(rock, {1, 1, 1});
   root.SetActive(true);
   EXPECT_EQ(looks.seen, 1);
+
+  root.SetActive(false);  // pooled, and taken out again
+  EXPECT_FALSE(Physics::CheckSphere({5, 0, 0}, 1));
+  root.SetActive(true);
+  EXPECT_EQ(looks.seen, 1) << "the rock is back before the watcher's enable handler";
 }
 
 }  // namespace

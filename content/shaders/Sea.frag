@@ -1,0 +1,70 @@
+in vec3 v_world;
+in float v_height;
+uniform vec3 u_deep;
+uniform vec3 u_shallow;
+uniform vec3 _AdditiveColor;
+uniform float u_chop;       // strength of the short waves
+uniform float u_pixelAngle; // radians one pixel spans
+out vec4 fragColor;
+
+// Slopes of the short waves at three scales, each of crossing trains (fewer at the lowest
+// quality); directions and lengths are unrelated to one another, so the pattern never repeats
+// visibly. Each train fades out where its waves grow smaller than a pixel, before they shimmer.
+vec2 Wave(vec2 p, vec2 d, float k, float amplitude, float speed, float t, float footprint) {
+  float fade = clamp(1.6 - k * footprint * 1.2, 0.0, 1.0);
+  return d * (cos(dot(p, d) * k + t * speed) * k * amplitude * fade);
+}
+
+// The long trains rise and fall in groups along their crests, which breaks up even stripes.
+vec2 GroupedWave(vec2 p, vec2 d, float k, float amplitude, float speed, float t, float footprint) {
+  float groups = 0.65 + 0.35 * sin(dot(p, vec2(-d.y, d.x)) * k * 0.11 + dot(p, d) * k * 0.07);
+  return Wave(p, d, k, amplitude * groups, speed, t, footprint);
+}
+
+vec2 Slope(vec2 p, float t, float footprint) {
+  vec2 s = GroupedWave(p, vec2(0.80, 0.60), 0.13, 0.70, 1.1, t, footprint);
+  s += GroupedWave(p, vec2(-0.55, 0.83), 0.23, 0.35, 1.5, t, footprint);
+  s += Wave(p, vec2(0.28, -0.96), 0.61, 0.11, 2.4, t, footprint);
+#if QUALITY > 0
+  s += Wave(p, vec2(-0.91, -0.41), 0.97, 0.06, 3.0, t, footprint);
+  s += Wave(p, vec2(0.96, -0.28), 1.71, 0.028, 4.1, t, footprint);
+  s += Wave(p, vec2(0.13, 0.99), 2.93, 0.013, 5.3, t, footprint);
+#endif
+  return s;
+}
+
+void main() {
+  vec3 toEye = u_cameraPos - v_world;
+  float distance = length(toEye);
+  vec3 v = toEye / distance;
+  // Far away the short waves average out; fading them keeps the distance from shimmering.
+  // World units a pixel covers here, stretched where the sea is seen edge on.
+  float footprint = distance * u_pixelAngle / max(v.y, 0.05);
+  vec2 slope = Slope(v_world.xz, u_time, footprint) * u_chop;
+  vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
+
+  float facing = max(dot(n, v), 0.0);
+  float grazing = 1.0 - facing;
+  float g2 = grazing * grazing;
+  float fresnel = 0.02 + 0.98 * g2 * g2 * grazing;
+  vec3 r = reflect(-v, n);
+  r.y = abs(r.y);
+  vec3 sky = SkyColor(r);
+  vec3 body = mix(u_deep, u_shallow, clamp(v_height * 0.25 + 0.3, 0.0, 1.0) * 0.5);
+  vec3 water = body * (Ambient(vec3(0, 1, 0)) * 0.9 + u_sunColor * 0.25 * max(u_sunDir.y, 0.0));
+  vec3 color = mix(water, sky, fresnel);
+
+  // The sun's path: a tight glitter over a broad sheen that widens with distance, where the
+  // waves too small to draw still roughen the surface.
+  float toSun = max(dot(r, u_sunDir), 0.0);
+  float rough = clamp(distance / 3000.0, 0.0, 1.0);
+  color += u_sunColor * (pow(toSun, mix(600.0, 150.0, rough)) * mix(5.0, 1.5, rough) +
+                         pow(toSun, mix(60.0, 14.0, rough)) * 0.25);
+
+  // Foam on the crests of the swell, lit like everything else.
+  float crest = smoothstep(0.8, 1.0, v_height) * (1.0 - smoothstep(200.0, 900.0, distance));
+  vec3 foam = vec3(0.92, 0.96, 0.98) * (Ambient(vec3(0, 1, 0)) + u_sunColor * max(u_sunDir.y, 0.0));
+  color = mix(color, foam, crest * 0.3);
+  color += _AdditiveColor;
+  fragColor = vec4(ApplyFog(color, v_world), 1.0);
+}

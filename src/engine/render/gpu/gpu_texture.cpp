@@ -1,0 +1,88 @@
+#include "engine/render/gpu/gpu_texture.h"
+
+#include <memory>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+GpuTexture::~GpuTexture() {
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (depth_) glDeleteRenderbuffers(1, &depth_);
+  if (texture_) glDeleteTextures(1, &texture_);
+}
+
+GpuTexture& GpuTexture::Sync(Texture& texture) {
+  GpuTexture* gpu = texture.gpu();
+  const bool fresh = !gpu || gpu->width_ != texture.width() || gpu->height_ != texture.height();
+  if (fresh) {
+    texture.SetGpu(std::unique_ptr<GpuTexture>(new GpuTexture()));
+    gpu = texture.gpu();
+    gpu->width_ = texture.width();
+    gpu->height_ = texture.height();
+    glGenTextures(1, &gpu->texture_);
+  }
+  glBindTexture(GL_TEXTURE_2D, gpu->texture_);
+  const bool r8 = texture.format() == TextureFormat::R8;
+  const GLenum format = r8 ? GL_RED : GL_RGBA;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (texture.isRenderTarget()) {
+    if (fresh) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glGenRenderbuffers(1, &gpu->depth_);
+      glBindRenderbuffer(GL_RENDERBUFFER, gpu->depth_);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, texture.width(),
+                            texture.height());
+      glGenFramebuffers(1, &gpu->framebuffer_);
+      glBindFramebuffer(GL_FRAMEBUFFER, gpu->framebuffer_);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu->texture_, 0);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu->depth_);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return *gpu;
+  }
+  const Texture::DirtyRect& dirty = texture.dirty();
+  if (fresh) {
+    glTexImage2D(GL_TEXTURE_2D, 0, r8 ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0,
+                 format, GL_UNSIGNED_BYTE, texture.pixels().data());
+  } else if (dirty.x1 > dirty.x0 && dirty.y1 > dirty.y0) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, dirty.x0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, dirty.y0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, dirty.x0, dirty.y0, dirty.x1 - dirty.x0, dirty.y1 - dirty.y0,
+                    format, GL_UNSIGNED_BYTE, texture.pixels().data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  }
+  if (fresh || (dirty.x1 > dirty.x0)) {
+    const bool mip = texture.smooth && !r8;
+    if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(
+        GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+        mip ? GL_LINEAR_MIPMAP_LINEAR : (texture.smooth || r8 ? GL_LINEAR : GL_NEAREST));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                    texture.smooth || r8 ? GL_LINEAR : GL_NEAREST);
+    const GLint wrap = texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (r8) {
+      // A glyph atlas: coverage in red reads as white with that alpha.
+      const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+    }
+  }
+  texture.ClearDirty();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return *gpu;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/render/gpu/shader_library.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+constexpr const char* kShaders[] = {"Lit",       "Unlit", "Sky", "Sea",
+                                    "Particles", "Lines", "Ui",  "Foam"};
+
+bool ReadFile(const std::filesystem::path& file, std::string& out) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  std::stringstream text;
+  text << in.rdbuf();
+  out = text.str();
+  return true;
+}
+
+}  // namespace
+
+bool ShaderLibrary::Load(const std::filesystem::path& folder, std::string& error) {
+  std::string shared;
+  if (!ReadFile(folder / "world.glsl", shared)) {
+    error = (folder / "world.glsl").string() + ": cannot be read";
+    return false;
+  }
+  for (const char* name : kShaders) {
+    std::string vertex;
+    std::string fragment;
+    const std::filesystem::path vertexFile = folder / (std::string(name) + ".vert");
+    const std::filesystem::path fragmentFile = folder / (std::string(name) + ".frag");
+    if (!ReadFile(vertexFile, vertex) || !ReadFile(fragmentFile, fragment)) {
+      error = vertexFile.string() + " or its .frag cannot be read";
+      return false;
+    }
+    for (int quality = 0; quality < kQualityLevels; ++quality) {
+      const std::string header = "#version 300 es\nprecision highp float;\n#define QUALITY " +
+                                 std::to_string(quality) + "\n" + shared + "\n#line 1\n";
+      auto program = std::make_unique<ShaderProgram>();
+      std::string failure;
+      if (!program->Build(header + vertex, header + fragment, failure)) {
+        error = std::string("shader ") + name + " (quality " + std::to_string(quality) +
+                "): " + failure;
+        return false;
+      }
+      programs_[quality][name] = std::move(program);
+    }
+  }
+  return true;
+}
+
+ShaderProgram& ShaderLibrary::Get(std::string_view name, int quality) {
+  auto& level = programs_[std::clamp(quality, 0, kQualityLevels - 1)];
+  auto it = level.find(name);
+  if (it == level.end()) it = level.find(std::string_view("Lit"));
+  return *it->second;
+}
+
+bool ShaderLibrary::Has(std::string_view name) const {
+  return programs_[0].find(name) != programs_[0].end();
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/render/model_renderer.h"
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_registry.h"
+#include "engine/scene/field_codecs.h"
+
+namespace engine {
+
+void ModelRenderer::Describe(Type<ModelRenderer>& type) {
+  type.Field("model", &ModelRenderer::model, "content/models/<path>.glb")
+      .Field("castShadows", &ModelRenderer::castShadows)
+      .Field("opacity", &ModelRenderer::opacity, "0..1");
+}
+REGISTER_COMPONENT(ModelRenderer, Component);
+
+void ModelRenderer::OnEnable() {
+  history_.Reset();
+  Prepare();
+  RenderRegistry::Add(this);
+}
+
+void ModelRenderer::OnDisable() { RenderRegistry::Remove(this); }
+
+// The authored asset takes effect the first time it is needed, and again whenever code assigns
+// another one; SetModel and SetMesh replace it until then.
+void ModelRenderer::Prepare() {
+  if (model && model.get() != source_) {
+    SetModel(model.shared());
+    source_ = model.get();
+  }
+}
+
+void ModelRenderer::SetModel(std::shared_ptr<Model> next) {
+  model_ = std::move(next);
+  materials_.clear();
+  ownCopies_ = false;
+  poses_.clear();
+  if (!model_) return;
+  materials_ = model_->materials();
+  poses_ = model_->nodes();
+}
+
+void ModelRenderer::SetMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+  SetModel(Model::FromMesh(std::move(mesh), std::move(material)));
+}
+
+std::span<const std::shared_ptr<Material>> ModelRenderer::sharedMaterials() {
+  Prepare();
+  return materials_;
+}
+
+void ModelRenderer::SetSharedMaterial(std::size_t slot, std::shared_ptr<Material> material) {
+  Prepare();
+  if (slot >= materials_.size()) return;
+  materials_[slot] = std::move(material);
+}
+
+std::span<const std::shared_ptr<Material>> ModelRenderer::materials() {
+  Prepare();
+  if (!ownCopies_) {
+    for (auto& material : materials_)
+      if (material) material = material->Copy();
+    ownCopies_ = true;
+  }
+  return materials_;
+}
+
+int ModelRenderer::FindNode(std::string_view name) const {
+  return model_ ? model_->FindNode(name) : -1;
+}
+
+void ModelRenderer::SetNodeRotation(int node, glm::quat rotation) {
+  if (node >= 0 && node < static_cast<int>(poses_.size())) poses_[node].rotation = rotation;
+}
+
+void ModelRenderer::SetNodePosition(int node, glm::vec3 position) {
+  if (node >= 0 && node < static_cast<int>(poses_.size())) poses_[node].position = position;
+}
+
+glm::quat ModelRenderer::nodeRotation(int node) const {
+  if (node >= 0 && node < static_cast<int>(poses_.size())) return poses_[node].rotation;
+  return glm::quat(1, 0, 0, 0);
+}
+
+void ModelRenderer::NodeMatrices(std::vector<glm::mat4>& out) const {
+  out.resize(poses_.size());
+  for (std::size_t i = 0; i < poses_.size(); ++i) {
+    const Model::Node& node = poses_[i];
+    const glm::mat4 local = NodeMatrix(node.position, node.rotation, node.scale);
+    out[i] = node.parent >= 0 ? out[node.parent] * local : local;
+  }
+}
+
+Bounds ModelRenderer::worldBounds() const {
+  // An asset assigned since the last picture counts already.
+  const Model* shown = model && model.get() != source_ ? model.get() : model_.get();
+  if (!shown || shown->meshes().empty()) return Bounds{object().position(), glm::vec3(0)};
+  return shown->bounds().Transformed(object().localToWorld());
+}
+
+}  // namespace engine

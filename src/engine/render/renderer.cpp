@@ -1,0 +1,1014 @@
+#include "engine/render/renderer.h"
+
+#include <EGL/egl.h>
+#include <GLES3/gl3.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/decal.h"
+#include "engine/render/gpu/gpu_mesh.h"
+#include "engine/render/gpu/gpu_texture.h"
+#include "engine/render/gpu/shader_library.h"
+#include "engine/render/light.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/model_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality.h"
+#include "engine/render/render_registry.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/sea_surface.h"
+#include "engine/render/texture.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/render/ui_batch.h"
+#include "engine/render/wake.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/log.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kPanel{0.0f, 0.0588f, 0.129f, 1.0f};  // #000F21
+constexpr float kSeaRadius = 40000;                   // units; fog hides the rim
+constexpr float kSeaSnap = 8;                         // units the sea grid moves by
+constexpr float kShadowLift = 0.12f;                  // units above the sea
+constexpr float kShadowMaxHeight = 450;               // units; the shadow fades out by then
+constexpr int kImmediateStride = sizeof(WorldVertex);
+constexpr float kFlareDistance = 50;  // units in front of the camera where the ghosts lie
+struct FlareGhost {
+  float along;     // 0 at the sun, 0.5 the middle of the view, 1 mirrored across it
+  float size;      // half its width over its distance
+  float strength;  // opacity at full flare
+};
+constexpr FlareGhost kFlareGhosts[] = {{0.0f, 0.35f, 0.35f},
+                                       {0.35f, 0.05f, 0.25f},
+                                       {0.6f, 0.09f, 0.18f},
+                                       {0.85f, 0.03f, 0.3f},
+                                       {1.2f, 0.14f, 0.12f}};
+constexpr float kFoamDistance = 3000;    // units; farther waterlines get no foam
+constexpr float kFoamReach = 1.6f;       // the ring's size over the model's footprint
+constexpr float kFoamMaxHalfSize = 600;  // units; coasts are too large for one ring
+
+using GlClipControl = void (*)(GLenum origin, GLenum depth);
+constexpr GLenum kLowerLeft = 0x8CA1;
+constexpr GLenum kZeroToOne = 0x935F;
+
+struct Frustum {
+  std::array<glm::vec4, 6> planes;
+  explicit Frustum(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+  }
+  bool Sees(glm::vec3 centre, float radius) const {
+    for (const glm::vec4& p : planes)
+      if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+  }
+};
+
+struct DrawItem {
+  Material* material;
+  Mesh* mesh;
+  Mesh::Part part;
+  glm::mat4 model;
+  glm::vec4 tint;
+  float distance;
+};
+
+// Rings round the camera, dense near it and ever wider towards the horizon.
+std::shared_ptr<Mesh> MakeSeaGrid(int spokes, int rings) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = "Sea";
+  mesh->positions.emplace_back(0, 0, 0);
+  for (int ring = 1; ring <= rings; ++ring) {
+    const float f = static_cast<float>(ring) / rings;
+    const float radius = kSeaRadius * f * f * f + ring * 1.5f;
+    for (int spoke = 0; spoke < spokes; ++spoke) {
+      const float a = 6.2831853f * spoke / spokes;
+      mesh->positions.emplace_back(std::cos(a) * radius, 0, std::sin(a) * radius);
+    }
+  }
+  auto at = [&](int ring, int spoke) {
+    return ring == 0 ? 0u : static_cast<std::uint32_t>(1 + (ring - 1) * spokes + spoke % spokes);
+  };
+  for (int ring = 0; ring < rings; ++ring) {
+    for (int spoke = 0; spoke < spokes; ++spoke) {
+      const std::uint32_t a = at(ring, spoke), b = at(ring, spoke + 1);
+      const std::uint32_t c = at(ring + 1, spoke), d = at(ring + 1, spoke + 1);
+      if (ring == 0) {
+        mesh->indices.insert(mesh->indices.end(), {a, d, c});
+      } else {
+        mesh->indices.insert(mesh->indices.end(), {a, b, d, a, d, c});
+      }
+    }
+  }
+  mesh->MarkChanged();
+  return mesh;
+}
+
+glm::vec3 Vec(Color c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+struct Renderer::State {
+  Options options;
+  bool headless = true;
+  bool reversedDepth = false;
+  ShaderLibrary shaders;
+  GLuint instances = 0;
+  GLuint immediateBuffer = 0;
+  GLuint immediateArray = 0;
+  GLuint uiBuffer = 0;
+  GLuint uiIndices = 0;
+  GLuint uiArray = 0;
+  GLuint fullScreenBuffer = 0;
+  GLuint fullScreenArray = 0;
+  GLuint whiteTexture = 0;
+  std::array<std::shared_ptr<Mesh>, 2> seaGrids;
+  // The picture is drawn here first, with a float depth buffer, then copied to the screen. When
+  // multisampled it is drawn into `msFramebuffer` and resolved into `framebuffer`.
+  GLuint color = 0;
+  GLuint depth = 0;
+  GLuint framebuffer = 0;
+  GLuint msColor = 0;
+  GLuint msDepth = 0;
+  GLuint msFramebuffer = 0;
+  int samples = 0;
+  int maxSamples = 0;
+  glm::ivec2 size{0};
+  glm::ivec2 lastSize{0};
+  UiBatch ui;
+  std::vector<DrawItem> opaque;
+  std::vector<DrawItem> blended;
+  std::vector<float> instanceData;
+  std::vector<WorldVertex> immediate;
+  std::vector<UiBatch::Vertex> uiVertices;
+  std::vector<UiBatch::Run> uiRuns;
+  std::vector<glm::mat4> nodes;
+  std::filesystem::path captureFile;
+  int captureScale = 0;
+  float time = 0;
+  ShaderProgram* bound = nullptr;
+  // The frame's shared uniforms.
+  glm::mat4 viewProj{1};
+  glm::vec3 eye{0};
+
+  ~State() {
+    if (headless) return;
+    const GLuint buffers[] = {instances, immediateBuffer, uiBuffer, uiIndices, fullScreenBuffer};
+    glDeleteBuffers(5, buffers);
+    const GLuint arrays[] = {immediateArray, uiArray, fullScreenArray};
+    glDeleteVertexArrays(3, arrays);
+    glDeleteTextures(1, &whiteTexture);
+    FreeTarget();
+  }
+
+  void FreeTarget() {
+    if (framebuffer) {
+      glDeleteFramebuffers(1, &framebuffer);
+      glDeleteTextures(1, &color);
+      glDeleteRenderbuffers(1, &depth);
+      framebuffer = 0;
+    }
+    if (msFramebuffer) {
+      glDeleteFramebuffers(1, &msFramebuffer);
+      const GLuint renderbuffers[] = {msColor, msDepth};
+      glDeleteRenderbuffers(2, renderbuffers);
+      msFramebuffer = 0;
+    }
+  }
+
+  void EnsureTarget(glm::ivec2 wanted, int wantedSamples) {
+    wantedSamples = std::min(wantedSamples, maxSamples);
+    if (framebuffer && size == wanted && samples == wantedSamples) return;
+    FreeTarget();
+    size = wanted;
+    samples = wantedSamples;
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, size.x, size.y);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (samples <= 1) return;
+    GLuint renderbuffers[2];
+    glGenRenderbuffers(2, renderbuffers);
+    msColor = renderbuffers[0];
+    msDepth = renderbuffers[1];
+    glBindRenderbuffer(GL_RENDERBUFFER, msColor);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, msDepth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT32F, size.x,
+                                     size.y);
+    glGenFramebuffers(1, &msFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, msFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColor);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      // Some drivers cannot multisample a float depth buffer: draw without.
+      glDeleteFramebuffers(1, &msFramebuffer);
+      glDeleteRenderbuffers(2, renderbuffers);
+      msFramebuffer = 0;
+      samples = 0;
+      maxSamples = 0;
+    }
+  }
+
+  /// Where the world is drawn.
+  GLuint drawTarget() const { return msFramebuffer ? msFramebuffer : framebuffer; }
+
+  /// Makes `framebuffer` hold the finished picture.
+  void Resolve() {
+    if (!msFramebuffer) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  ShaderProgram& Use(std::string_view name) {
+    ShaderProgram& program = shaders.Get(name, Quality::level());
+    if (bound != &program) {
+      glUseProgram(program.id());
+      bound = &program;
+      SetFrameUniforms(program);
+    }
+    return program;
+  }
+
+  void SetFrameUniforms(ShaderProgram& p) {
+    const RenderSettings& settings = RenderSettings::Active();
+    Light* sun = Light::sun();
+    const glm::vec3 towards = sun ? sun->towardsSun() : glm::normalize(glm::vec3(0.3f, 0.35f, 1));
+    const glm::vec3 sunColor =
+        sun ? Vec(sun->color) * sun->intensity : glm::vec3(0.9f, 0.85f, 0.75f);
+    glUniformMatrix4fv(p.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(p.Uniform("u_cameraPos"), 1, glm::value_ptr(eye));
+    glUniform3fv(p.Uniform("u_sunDir"), 1, glm::value_ptr(towards));
+    glUniform3fv(p.Uniform("u_sunColor"), 1, glm::value_ptr(sunColor));
+    glUniform3fv(p.Uniform("u_ambientSky"), 1, glm::value_ptr(Vec(settings.ambientSky)));
+    glUniform3fv(p.Uniform("u_ambientEquator"), 1, glm::value_ptr(Vec(settings.ambientEquator)));
+    glUniform3fv(p.Uniform("u_ambientGround"), 1, glm::value_ptr(Vec(settings.ambientGround)));
+    const Fog& fog = settings.fog;
+    const float mode = !fog.enabled ? -1.0f : static_cast<float>(static_cast<int>(fog.mode));
+    glUniform4f(p.Uniform("u_fog"), mode, fog.density, fog.start, fog.end);
+    glUniform3fv(p.Uniform("u_fogColor"), 1, glm::value_ptr(Vec(fog.color)));
+    glUniform3fv(p.Uniform("u_zenith"), 1, glm::value_ptr(Vec(settings.sky.zenith)));
+    glUniform3fv(p.Uniform("u_skyGround"), 1, glm::value_ptr(Vec(settings.sky.ground)));
+    glUniform1f(p.Uniform("u_halo"), settings.halo);
+    glUniform1f(p.Uniform("u_time"), time);
+  }
+
+  void SetMaterial(ShaderProgram& p, const Material& material) {
+    glUniform4f(p.Uniform("_Color"), 1, 1, 1, 1);
+    glUniform4f(p.Uniform("_Emission"), 0, 0, 0, 0);
+    glUniform1f(p.Uniform("_Alpha"), 1);
+    glUniform1f(p.Uniform("u_hasTexture"), 0);
+    int unit = 0;
+    for (const Material::Property& property : material.properties()) {
+      const GLint location = p.Uniform(property.name);
+      if (location < 0) continue;
+      switch (property.kind) {
+        case Material::Kind::Float:
+          glUniform1f(location, property.value.x);
+          break;
+        case Material::Kind::Vector:
+          glUniform4fv(location, 1, glm::value_ptr(property.value));
+          break;
+        case Material::Kind::Texture: {
+          glActiveTexture(GL_TEXTURE0 + unit);
+          glBindTexture(GL_TEXTURE_2D, property.texture
+                                           ? GpuTexture::Sync(*property.texture).texture()
+                                           : whiteTexture);
+          glUniform1i(location, unit);
+          if (property.texture) glUniform1f(p.Uniform("u_hasTexture"), 1);
+          ++unit;
+          break;
+        }
+      }
+    }
+    glActiveTexture(GL_TEXTURE0);
+  }
+
+  void DrawImmediate(GLenum mode, std::size_t first, std::size_t count) {
+    if (count == 0) return;
+    glBindVertexArray(immediateArray);
+    glDrawArrays(mode, static_cast<GLint>(first), static_cast<GLsizei>(count));
+  }
+
+  void UploadImmediate() {
+    glBindBuffer(GL_ARRAY_BUFFER, immediateBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(immediate.size() * kImmediateStride),
+                 immediate.data(), GL_STREAM_DRAW);
+  }
+};
+
+Renderer::Renderer() : Renderer(Options{}) {}
+Renderer::Renderer(Options options) : state_(std::make_unique<State>()) {
+  state_->options = std::move(options);
+}
+Renderer::~Renderer() = default;
+
+bool Renderer::headless() const { return state_->headless; }
+UiBatch& Renderer::ui() { return state_->ui; }
+
+bool Renderer::Initialize(std::string& error) {
+  State& s = *state_;
+  // Whatever made the context (EGL, or SDL over GLX), GL answers only when one is current.
+  s.headless = glGetString(GL_VERSION) == nullptr;
+  if (s.headless) return true;
+  const std::filesystem::path folder =
+      s.options.shaderFolder.empty() ? ContentFolder() / "shaders" : s.options.shaderFolder;
+  if (!s.shaders.Load(folder, error)) {
+    s.headless = true;
+    return false;
+  }
+  const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  if (extensions && std::strstr(extensions, "GL_EXT_clip_control")) {
+    void* found = s.options.getProcAddress
+                      ? s.options.getProcAddress("glClipControlEXT")
+                      : reinterpret_cast<void*>(eglGetProcAddress("glClipControlEXT"));
+    auto clipControl = reinterpret_cast<GlClipControl>(found);
+    if (clipControl) {
+      clipControl(kLowerLeft, kZeroToOne);
+      s.reversedDepth = true;
+    }
+  }
+  glGetIntegerv(GL_MAX_SAMPLES, &s.maxSamples);
+  glGenBuffers(1, &s.instances);
+  glGenBuffers(1, &s.immediateBuffer);
+  glGenVertexArrays(1, &s.immediateArray);
+  glBindVertexArray(s.immediateArray);
+  glBindBuffer(GL_ARRAY_BUFFER, s.immediateBuffer);
+  glEnableVertexAttribArray(GpuMesh::kPosition);
+  glVertexAttribPointer(GpuMesh::kPosition, 3, GL_FLOAT, GL_FALSE, kImmediateStride, nullptr);
+  glEnableVertexAttribArray(GpuMesh::kColor);
+  glVertexAttribPointer(GpuMesh::kColor, 4, GL_FLOAT, GL_FALSE, kImmediateStride,
+                        reinterpret_cast<const void*>(offsetof(WorldVertex, color)));
+  glEnableVertexAttribArray(GpuMesh::kUv);
+  glVertexAttribPointer(GpuMesh::kUv, 2, GL_FLOAT, GL_FALSE, kImmediateStride,
+                        reinterpret_cast<const void*>(offsetof(WorldVertex, uv)));
+
+  ShaderProgram& ui = s.shaders.Get("Ui", 0);
+  glGenBuffers(1, &s.uiBuffer);
+  glGenBuffers(1, &s.uiIndices);
+  glGenVertexArrays(1, &s.uiArray);
+  glBindVertexArray(s.uiArray);
+  glBindBuffer(GL_ARRAY_BUFFER, s.uiBuffer);
+  const GLsizei uiStride = sizeof(UiBatch::Vertex);
+  auto uiAttribute = [&](const char* name, int size, std::size_t offset) {
+    const GLint location = glGetAttribLocation(ui.id(), name);
+    if (location < 0) return;
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, uiStride,
+                          reinterpret_cast<const void*>(offset));
+  };
+  uiAttribute("a_position", 2, offsetof(UiBatch::Vertex, position));
+  uiAttribute("a_uv", 2, offsetof(UiBatch::Vertex, uv));
+  uiAttribute("a_color", 4, offsetof(UiBatch::Vertex, color));
+  uiAttribute("a_clip", 4, offsetof(UiBatch::Vertex, clip));
+
+  const float triangle[] = {-1, -1, 0, 3, -1, 0, -1, 3, 0};
+  glGenBuffers(1, &s.fullScreenBuffer);
+  glGenVertexArrays(1, &s.fullScreenArray);
+  glBindVertexArray(s.fullScreenArray);
+  glBindBuffer(GL_ARRAY_BUFFER, s.fullScreenBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(triangle), triangle, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(GpuMesh::kPosition);
+  glVertexAttribPointer(GpuMesh::kPosition, 3, GL_FLOAT, GL_FALSE, 12, nullptr);
+  glBindVertexArray(0);
+
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &s.whiteTexture);
+  glBindTexture(GL_TEXTURE_2D, s.whiteTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+
+  s.seaGrids[0] = MakeSeaGrid(64, 40);
+  s.seaGrids[1] = MakeSeaGrid(112, 64);
+  return true;
+}
+
+void Renderer::Draw(World& world, float interpolation, glm::ivec2 drawableSize) {
+  const auto start = std::chrono::steady_clock::now();
+  State& s = *state_;
+  stats_ = RenderStats{};
+  drawableSize = glm::max(drawableSize, glm::ivec2(1));
+  Camera::SetScreenSize(drawableSize);
+  s.lastSize = drawableSize;
+  if (s.headless) {
+    s.ui.Clear();
+    for (auto& entry : DebugLines::entries()) entry.drawn = true;
+    return;
+  }
+  const double seconds =
+      (static_cast<double>(world.clock().ticks) + std::clamp(interpolation, 0.0f, 1.0f)) / 60.0;
+  s.time = static_cast<float>(std::fmod(seconds, 3600.0));
+  s.EnsureTarget(drawableSize, Quality::level() == Quality::kMax ? s.options.samplesAtMax : 0);
+  DrawAll(world, interpolation, drawableSize, s.drawTarget(), false);
+  s.Resolve();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, drawableSize.x, drawableSize.y, 0, 0, drawableSize.x, drawableSize.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (s.captureScale > 0) {
+    const std::filesystem::path file = std::move(s.captureFile);
+    const int scale = s.captureScale;
+    s.captureScale = 0;
+    if (!Capture(world, file, scale)) log::Error("Could not save the picture to {}", file.string());
+  }
+  stats_.milliseconds =
+      std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Renderer::DrawAll(World& world, float interpolation, glm::ivec2 size, unsigned framebuffer,
+                       bool transparent) {
+  State& s = *state_;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(kPanel.r, kPanel.g, kPanel.b, transparent ? 0.0f : 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  std::vector<Camera*> cameras(Camera::all().begin(), Camera::all().end());
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  for (Camera* camera : cameras) {
+    if (camera->target) {
+      GpuTexture& target = GpuTexture::Sync(*camera->target);
+      const glm::ivec2 screen = Camera::screenSize();
+      DrawCamera(*camera, interpolation, target.framebuffer(),
+                 {camera->target->width(), camera->target->height()}, transparent);
+      Camera::SetScreenSize(screen);
+    } else {
+      DrawCamera(*camera, interpolation, framebuffer, size, transparent);
+    }
+    ++stats_.cameras;
+  }
+  for (auto& entry : DebugLines::entries()) entry.drawn = true;
+
+  // The UI, last, over everything, in pixels from the top left.
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (s.ui.size() > 0) {
+    s.ui.Build(s.uiVertices, s.uiRuns);
+    ShaderProgram& ui = s.shaders.Get("Ui", Quality::level());
+    glUseProgram(ui.id());
+    s.bound = nullptr;
+    glUniform2f(ui.Uniform("u_screen"), static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform1i(ui.Uniform("u_texture"), 0);
+    glBindVertexArray(s.uiArray);
+    glBindBuffer(GL_ARRAY_BUFFER, s.uiBuffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(s.uiVertices.size() * sizeof(UiBatch::Vertex)),
+                 s.uiVertices.data(), GL_STREAM_DRAW);
+    // Quads as two triangles each, from one shared index list.
+    std::vector<std::uint32_t> indices;
+    indices.reserve(s.ui.size() * 6);
+    for (std::uint32_t q = 0; q < s.ui.size(); ++q)
+      for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.uiIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                 GL_STREAM_DRAW);
+    for (const UiBatch::Run& run : s.uiRuns) {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D,
+                    run.texture ? GpuTexture::Sync(*run.texture).texture() : s.whiteTexture);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(run.first * 6 * sizeof(std::uint32_t)));
+      ++stats_.drawCalls;
+      stats_.triangles += static_cast<int>(run.count * 2);
+    }
+  }
+  s.ui.Clear();
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+}
+
+void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuffer,
+                          glm::ivec2 size, bool transparent) {
+  State& s = *state_;
+  Camera::SetScreenSize(size);
+  const Rect pixels = camera.pixelRect();
+  const GLint x = static_cast<GLint>(pixels.x), y = static_cast<GLint>(pixels.y);
+  const GLsizei w = std::max(1, static_cast<GLsizei>(pixels.width));
+  const GLsizei h = std::max(1, static_cast<GLsizei>(pixels.height));
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+
+  // Pose: blended between the last two ticks.
+  const glm::mat4 cameraWorld = camera.history().Blend(camera.object(), interpolation);
+  glm::mat4 rigid = cameraWorld;
+  for (int i = 0; i < 3; ++i) rigid[i] = glm::vec4(glm::normalize(glm::vec3(cameraWorld[i])), 0);
+  const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(rigid);
+  const glm::mat4 cullProjection = camera.projectionMatrix();
+  glm::mat4 projection = cullProjection;
+  const float near = std::max(camera.nearClip, 1.0e-4f);
+  const float far = std::clamp(camera.farClip, near * 1.001f, 1.0e6f);
+  if (s.reversedDepth) {
+    // Depth 1 at the near plane and 0 at the far one: floats keep their precision far away.
+    if (camera.orthographic) {
+      projection[2][2] = 1.0f / (far - near);
+      projection[3][2] = far / (far - near);
+    } else {
+      projection[2][2] = near / (far - near);
+      projection[3][2] = near * far / (far - near);
+    }
+  }
+  s.viewProj = projection * view;
+  s.eye = glm::vec3(cameraWorld[3]);
+  const glm::vec3 right = glm::normalize(glm::vec3(cameraWorld[0]));
+  const glm::vec3 up = glm::normalize(glm::vec3(cameraWorld[1]));
+  s.bound = nullptr;
+  const Frustum frustum(cullProjection * view);
+
+  glDepthMask(GL_TRUE);
+  glClearDepthf(s.reversedDepth ? 0.0f : 1.0f);
+  const RenderSettings& settings = RenderSettings::Active();
+  switch (camera.clear) {
+    case ClearMode::Color:
+      glClearColor(camera.background.r, camera.background.g, camera.background.b,
+                   transparent ? camera.background.a : 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case ClearMode::Sky:
+      glClearColor(settings.fog.color.r, settings.fog.color.g, settings.fog.color.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case ClearMode::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case ClearMode::Nothing:
+      break;
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(s.reversedDepth ? GL_GEQUAL : GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+
+  // Gather what this camera sees.
+  s.opaque.clear();
+  s.blended.clear();
+  const float distanceScale = Quality::distanceScale();
+  for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
+    const SceneObject& object = renderer->object();
+    const int layer = object.layer();
+    if (!(static_cast<unsigned>(camera.cullingMask) & (1u << layer))) continue;
+    const Model* model = renderer->currentModel();
+    if (!model || renderer->opacity <= 0) continue;
+    const glm::mat4 world = renderer->history().Blend(object, interpolation);
+    const Bounds bounds = model->bounds().Transformed(world);
+    const float radius = glm::length(bounds.extents);
+    const float distance = glm::distance(s.eye, bounds.center);
+    const float layerDistance = camera.CullDistance(layer);
+    const float reach = (layerDistance > 0 ? std::min(layerDistance, far) : far) * distanceScale;
+    if (distance - radius > reach || !frustum.Sees(bounds.center, radius)) {
+      ++stats_.culled;
+      continue;
+    }
+    renderer->NodeMatrices(s.nodes);
+    if (s.nodes.size() != model->nodes().size()) continue;  // the model changed under it
+    auto materials = renderer->sharedMaterials();
+    const glm::vec4 tint(1, 1, 1, std::clamp(renderer->opacity, 0.0f, 1.0f));
+    for (std::size_t n = 0; n < model->nodes().size(); ++n) {
+      const Model::Node& node = model->nodes()[n];
+      if (!node.drawn || node.mesh < 0) continue;
+      Mesh* mesh = model->meshes()[node.mesh].get();
+      if (!mesh->valid()) continue;
+      for (std::size_t p = 0; p < mesh->partCount(); ++p) {
+        const Mesh::Part part = mesh->part(p);
+        Material* material = part.materialSlot < static_cast<int>(materials.size())
+                                 ? materials[part.materialSlot].get()
+                                 : nullptr;
+        if (!material) continue;
+        DrawItem item{material, mesh, part, world * s.nodes[n], tint, distance};
+        (material->transparent() || tint.w < 1 ? s.blended : s.opaque).push_back(item);
+      }
+    }
+  }
+
+  // Opaque: grouped by material and mesh so that repeats draw as one instanced call, and the
+  // groups front to back.
+  std::sort(s.opaque.begin(), s.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.material != b.material) return a.material < b.material;
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    if (a.part.firstIndex != b.part.firstIndex) return a.part.firstIndex < b.part.firstIndex;
+    return a.distance < b.distance;
+  });
+  struct Group {
+    std::size_t first, count;
+    float distance;
+  };
+  std::vector<Group> groups;
+  for (std::size_t i = 0; i < s.opaque.size(); ++i) {
+    const DrawItem& item = s.opaque[i];
+    if (!groups.empty()) {
+      const DrawItem& head = s.opaque[groups.back().first];
+      if (head.material == item.material && head.mesh == item.mesh &&
+          head.part.firstIndex == item.part.firstIndex) {
+        ++groups.back().count;
+        continue;
+      }
+    }
+    groups.push_back(Group{i, 1, item.distance});
+  }
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const Group& a, const Group& b) { return a.distance < b.distance; });
+  std::sort(s.blended.begin(), s.blended.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+
+  // Every instance record of this camera, uploaded once: opaque groups first, then blended items.
+  s.instanceData.clear();
+  auto pushInstance = [&](const DrawItem& item) {
+    const float* m = glm::value_ptr(item.model);
+    s.instanceData.insert(s.instanceData.end(), m, m + 16);
+    s.instanceData.insert(s.instanceData.end(),
+                          {item.tint.x, item.tint.y, item.tint.z, item.tint.w});
+  };
+  std::vector<std::size_t> groupOffsets;
+  for (const Group& group : groups) {
+    groupOffsets.push_back(s.instanceData.size() * sizeof(float));
+    for (std::size_t i = 0; i < group.count; ++i) pushInstance(s.opaque[group.first + i]);
+  }
+  const std::size_t blendedOffset = s.instanceData.size() * sizeof(float);
+  for (const DrawItem& item : s.blended) pushInstance(item);
+  glBindBuffer(GL_ARRAY_BUFFER, s.instances);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.instanceData.size() * sizeof(float)),
+               s.instanceData.data(), GL_STREAM_DRAW);
+
+  auto drawItems = [&](const DrawItem& head, std::size_t count, std::size_t offset) {
+    ShaderProgram& program = s.Use(head.material->shader());
+    s.SetMaterial(program, *head.material);
+    const bool twoSided = head.material->GetFloat("_DoubleSided", 0) != 0;
+    if (twoSided) glDisable(GL_CULL_FACE);
+    GpuMesh& gpu = GpuMesh::Sync(*head.mesh, s.instances);
+    gpu.BindInstances(s.instances, offset);
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(head.part.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(head.part.firstIndex * 4ull), static_cast<GLsizei>(count));
+    if (twoSided) glEnable(GL_CULL_FACE);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(head.part.indexCount / 3 * count);
+  };
+  for (std::size_t g = 0; g < groups.size(); ++g)
+    drawItems(s.opaque[groups[g].first], groups[g].count, groupOffsets[g]);
+
+  // The sea, after what stands in it, so that hulls hide the water behind them.
+  SeaSurface* sea = SeaSurface::first();
+  if (sea && (static_cast<unsigned>(camera.cullingMask) & (1u << sea->object().layer()))) {
+    ShaderProgram& program = s.Use("Sea");
+    const glm::vec3 origin(std::round(s.eye.x / kSeaSnap) * kSeaSnap, 0,
+                           std::round(s.eye.z / kSeaSnap) * kSeaSnap);
+    glUniform3fv(program.Uniform("u_seaOrigin"), 1, glm::value_ptr(origin));
+    glUniform1f(program.Uniform("u_swell"), sea->swell);
+    glUniform1f(program.Uniform("u_chop"), sea->chop);
+    const float fov = camera.orthographic ? 1.0f : glm::radians(camera.fieldOfView);
+    glUniform1f(program.Uniform("u_pixelAngle"),
+                2.0f * std::tan(fov * 0.5f) / static_cast<float>(h));
+    glUniform3fv(program.Uniform("u_deep"), 1, glm::value_ptr(Vec(sea->deepColor)));
+    glUniform3fv(program.Uniform("u_shallow"), 1, glm::value_ptr(Vec(sea->shallowColor)));
+    const Color additive = sea->material
+                               ? sea->material->GetColor("_AdditiveColor", sea->additiveColor)
+                               : sea->additiveColor;
+    glUniform3fv(program.Uniform("_AdditiveColor"), 1, glm::value_ptr(Vec(additive)));
+    Mesh& grid = *s.seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
+    GpuMesh& gpu = GpuMesh::Sync(grid, s.instances);
+    glBindVertexArray(gpu.vertexArray());
+    // Seen from below (a camera under water) the grid's winding turns round.
+    glDisable(GL_CULL_FACE);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(grid.indices.size()), GL_UNSIGNED_INT,
+                   nullptr);
+    glEnable(GL_CULL_FACE);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(grid.triangleCount());
+  }
+
+  // The sky fills what nothing else covered; drawn last among the opaque, it costs only those
+  // pixels.
+  if (camera.clear == ClearMode::Sky) {
+    ShaderProgram& program = s.Use("Sky");
+    const glm::mat4 inverse = glm::inverse(s.viewProj);
+    glUniformMatrix4fv(program.Uniform("u_inverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
+    const Sky& sky = settings.sky;
+    const Material* steer = settings.skyMaterial.get();
+    auto get = [&](const char* name, float fallback) {
+      return steer ? steer->GetFloat(name, fallback) : fallback;
+    };
+    glUniform4f(program.Uniform("u_sky"), get("_SunSize", sky.sunSize),
+                get("_SunHardness", sky.sunHardness), get("_SunOpacity", sky.sunOpacity),
+                sky.clouds);
+    glUniform2f(program.Uniform("u_night"), sky.stars, sky.aurora);
+    const Color tint = steer ? steer->GetColor("_color", Color::white) : Color::white;
+    glUniform4f(program.Uniform("u_tint"), tint.r, tint.g, tint.b, 1);
+    if (steer && steer->HasProperty("_SunPosition")) {
+      const glm::vec3 towards = glm::vec3(steer->GetVector("_SunPosition"));
+      if (glm::length(towards) > 1e-5f)
+        glUniform3fv(program.Uniform("u_sunDir"), 1, glm::value_ptr(glm::normalize(towards)));
+    }
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(s.fullScreenArray);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    s.bound = nullptr;  // the sun direction may have been steered
+    ++stats_.drawCalls;
+    stats_.triangles += 1;
+  }
+
+  // Everything blended: depth-tested, not written, back to front.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+
+  // Marks on the sea first: wakes and the soft shadows of aircraft.
+  s.immediate.clear();
+  for (Wake* wake : RenderRegistry::List<Wake>()) wake->AppendGeometry(s.immediate);
+  for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
+    if (!renderer->castShadows || !renderer->currentModel()) continue;
+    const glm::mat4 world = renderer->history().Blend(renderer->object(), interpolation);
+    const Bounds box = renderer->currentModel()->bounds().Transformed(world);
+    const float height = box.min().y;
+    // Only what flies casts one: hulls stand in the water.
+    if (height < 1 || height > kShadowMaxHeight) continue;
+    const float fade = 1 - height / kShadowMaxHeight;
+    const float radius = std::max(box.extents.x, box.extents.z) * (0.9f + height * 0.004f);
+    const glm::vec4 color(0.0f, 0.03f, 0.06f, 0.45f * fade * fade);
+    const glm::vec3 c(box.center.x, kShadowLift, box.center.z);
+    const WorldVertex v0{c + glm::vec3(-radius, 0, -radius), color, {0, -1}};
+    const WorldVertex v1{c + glm::vec3(radius, 0, -radius), color, {1, -1}};
+    const WorldVertex v2{c + glm::vec3(radius, 0, radius), color, {1, -2}};
+    const WorldVertex v3{c + glm::vec3(-radius, 0, radius), color, {0, -2}};
+    s.immediate.insert(s.immediate.end(), {v0, v1, v2, v0, v2, v3});
+  }
+  // Foam laps round whatever stands in the sea: ice, rocks, hulls.
+  for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
+    const Model* model = renderer->currentModel();
+    if (!sea || !model || !(camera.cullingMask & (1 << renderer->object().layer()))) continue;
+    const glm::mat4 world = renderer->history().Blend(renderer->object(), interpolation);
+    const Bounds box = model->bounds().Transformed(world);
+    if (box.min().y >= 0 || box.max().y <= 0) continue;
+    if (!frustum.Sees(box.center, glm::length(box.extents) * kFoamReach)) continue;
+    if (glm::distance(s.eye, box.center) - glm::length(box.extents) > kFoamDistance ||
+        std::max(box.extents.x, box.extents.z) > kFoamMaxHalfSize)
+      continue;
+    const Bounds& own = model->bounds();
+    const glm::vec4 color(0.92f, 0.97f, 1.0f, 0.75f);
+    auto corner = [&](float x, float z, glm::vec2 uv) {
+      const glm::vec3 local(own.center.x + own.extents.x * kFoamReach * x, own.center.y,
+                            own.center.z + own.extents.z * kFoamReach * z);
+      glm::vec3 p(world * glm::vec4(local, 1));
+      p.y = kShadowLift * 0.5f;
+      return WorldVertex{p, color, uv};
+    };
+    const WorldVertex v0 = corner(-1, -1, {0, -2}), v1 = corner(1, -1, {1, -2});
+    const WorldVertex v2 = corner(1, 1, {1, -3}), v3 = corner(-1, 1, {0, -3});
+    s.immediate.insert(s.immediate.end(), {v0, v1, v2, v0, v2, v3});
+  }
+  const std::size_t marks = s.immediate.size();
+  for (TrailRenderer* trail : RenderRegistry::List<TrailRenderer>())
+    if (camera.cullingMask & (1 << trail->object().layer()))
+      trail->AppendGeometry(s.immediate, s.eye);
+  for (LineRenderer* line : RenderRegistry::List<LineRenderer>())
+    if (camera.cullingMask & (1 << line->object().layer()))
+      line->AppendGeometry(s.immediate, s.eye);
+  const std::size_t ribbons = s.immediate.size();
+  // Decals and particles: one draw per texture and blend kind.
+  struct ParticleRun {
+    std::size_t first, count;
+    Texture* texture;
+    bool additive;
+  };
+  std::vector<ParticleRun> runs;
+  for (Decal* decal : RenderRegistry::List<Decal>()) {
+    if (!(camera.cullingMask & (1 << decal->object().layer()))) continue;
+    const std::size_t before = s.immediate.size();
+    decal->AppendGeometry(s.immediate);
+    if (!runs.empty() && runs.back().texture == decal->texture.get() && !runs.back().additive) {
+      runs.back().count += s.immediate.size() - before;
+    } else {
+      runs.push_back(ParticleRun{before, s.immediate.size() - before, decal->texture.get(), false});
+    }
+  }
+  for (ParticleSystem* system : RenderRegistry::List<ParticleSystem>()) {
+    if (!(camera.cullingMask & (1 << system->object().layer())) || system->particleCount() == 0)
+      continue;
+    const std::size_t before = s.immediate.size();
+    system->AppendGeometry(s.immediate, right, up);
+    const std::size_t added = s.immediate.size() - before;
+    if (!runs.empty() && runs.back().texture == system->texture.get() &&
+        runs.back().additive == system->additive) {
+      runs.back().count += added;
+    } else {
+      runs.push_back(ParticleRun{before, added, system->texture.get(), system->additive});
+    }
+  }
+  // Glare when looking towards the sun: soft additive ghosts on the line from the sun through
+  // the middle of the view.
+  if (settings.flare > 0 && camera.clear == ClearMode::Sky) {
+    Light* light = Light::sun();
+    const glm::vec3 towards = light ? light->towardsSun() : glm::vec3(0, 1, 0);
+    const glm::vec4 clip = s.viewProj * glm::vec4(s.eye + towards * kFlareDistance, 1);
+    if (clip.w > 0) {
+      const glm::vec2 sunNdc = glm::vec2(clip) / clip.w;
+      const float facing = std::clamp(1.0f - glm::length(sunNdc) * 0.6f, 0.0f, 1.0f);
+      const glm::mat4 inverse = glm::inverse(s.viewProj);
+      const glm::vec3 tint = light ? Vec(light->color) : glm::vec3(1);
+      for (const auto& [along, size, strength] : kFlareGhosts) {
+        const glm::vec2 at = sunNdc * (1.0f - 2.0f * along);
+        glm::vec4 world = inverse * glm::vec4(at, clip.z / clip.w, 1);
+        const glm::vec3 centre = glm::vec3(world) / world.w;
+        const float half = size * kFlareDistance;
+        const glm::vec4 color(tint, strength * settings.flare * facing);
+        const WorldVertex v0{centre - right * half - up * half, color, {0, 0}};
+        const WorldVertex v1{centre + right * half - up * half, color, {1, 0}};
+        const WorldVertex v2{centre + right * half + up * half, color, {1, 1}};
+        const WorldVertex v3{centre - right * half + up * half, color, {0, 1}};
+        if (color.w > 0) {
+          if (runs.empty() || runs.back().texture || !runs.back().additive)
+            runs.push_back(ParticleRun{s.immediate.size(), 0, nullptr, true});
+          s.immediate.insert(s.immediate.end(), {v0, v1, v2, v0, v2, v3});
+          runs.back().count += 6;
+        }
+      }
+    }
+  }
+  const std::size_t particlesEnd = s.immediate.size();
+  for (const DebugLines::Entry& entry : DebugLines::entries()) {
+    s.immediate.push_back(WorldVertex{entry.from, entry.color, {0, 0}});
+    s.immediate.push_back(WorldVertex{entry.to, entry.color, {0, 0}});
+  }
+  if (!s.immediate.empty()) s.UploadImmediate();
+  glDisable(GL_CULL_FACE);
+  if (marks > 0) {
+    ShaderProgram& program = s.Use("Foam");
+    glUniform1f(program.Uniform("u_swell"), sea ? sea->swell : 0.0f);
+    s.DrawImmediate(GL_TRIANGLES, 0, marks);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(marks / 3);
+  }
+
+  glEnable(GL_CULL_FACE);
+  for (std::size_t i = 0; i < s.blended.size(); ++i) {
+    drawItems(s.blended[i], 1, blendedOffset + i * GpuMesh::kInstanceStride);
+  }
+  // Ribbons and billboards show from both sides.
+  glDisable(GL_CULL_FACE);
+
+  if (ribbons > marks) {
+    ShaderProgram& program = s.Use("Lines");
+    glUniform1f(program.Uniform("u_fogged"), 1);
+    s.DrawImmediate(GL_TRIANGLES, marks, ribbons - marks);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>((ribbons - marks) / 3);
+  }
+  for (const ParticleRun& run : runs) {
+    ShaderProgram& program = s.Use("Particles");
+    glUniform1i(program.Uniform("_MainTex"), 0);
+    glUniform1f(program.Uniform("u_hasTexture"), run.texture ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D,
+                  run.texture ? GpuTexture::Sync(*run.texture).texture() : s.whiteTexture);
+    if (run.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    s.DrawImmediate(GL_TRIANGLES, run.first, run.count);
+    if (run.additive)
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(run.count / 3);
+  }
+  if (s.immediate.size() > particlesEnd) {
+    ShaderProgram& program = s.Use("Lines");
+    glUniform1f(program.Uniform("u_fogged"), 0);
+    s.DrawImmediate(GL_LINES, particlesEnd, s.immediate.size() - particlesEnd);
+    ++stats_.drawCalls;
+  }
+
+  // One full-screen pass (a flash, a fade) over this camera's view.
+  if (camera.fullScreenPass) {
+    glDisable(GL_DEPTH_TEST);
+    ShaderProgram& program = s.Use("Unlit");
+    s.SetMaterial(program, *camera.fullScreenPass);
+    const glm::mat4 identity(1);
+    glUniformMatrix4fv(program.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(identity));
+    s.bound = nullptr;
+    const float record[20] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1};
+    glBindBuffer(GL_ARRAY_BUFFER, s.instances);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(record), record, GL_STREAM_DRAW);
+    glBindVertexArray(s.fullScreenArray);
+    for (GLuint column = 0; column < 5; ++column) {
+      const GLuint location =
+          column < 4 ? GpuMesh::kInstanceModel + column : GpuMesh::kInstanceTint;
+      glVertexAttrib4fv(location, record + column * 4);
+    }
+    glDisableVertexAttribArray(GpuMesh::kColor);
+    glVertexAttrib4f(GpuMesh::kColor, 1, 1, 1, 1);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glEnable(GL_DEPTH_TEST);
+  }
+
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size, Camera* camera) {
+  State& s = *state_;
+  if (s.headless) return false;
+  GLuint source = s.framebuffer;
+  size = s.size;
+  if (camera && camera->target) {
+    source = GpuTexture::Sync(*camera->target).framebuffer();
+    size = {camera->target->width(), camera->target->height()};
+  }
+  if (!source) return false;
+  rgba.resize(static_cast<std::size_t>(size.x) * size.y * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  // GL reads from the bottom up; pictures go from the top.
+  const std::size_t row = static_cast<std::size_t>(size.x) * 4;
+  std::vector<std::uint8_t> line(row);
+  for (int y = 0; y < size.y / 2; ++y) {
+    std::uint8_t* a = &rgba[y * row];
+    std::uint8_t* b = &rgba[(size.y - 1 - y) * row];
+    std::memcpy(line.data(), a, row);
+    std::memcpy(a, b, row);
+    std::memcpy(b, line.data(), row);
+  }
+  return true;
+}
+
+bool Renderer::Capture(World& world, const std::filesystem::path& file, int scale, Camera* camera,
+                       bool transparent) {
+  State& s = *state_;
+  if (s.headless) return false;
+  scale = std::clamp(scale, 1, 4);
+  std::vector<std::uint8_t> rgba;
+  glm::ivec2 size;
+  if (camera && camera->target) {
+    if (!ReadPixels(rgba, size, camera)) return false;
+    return WritePng(file, rgba, size);
+  }
+  const glm::ivec2 screen = s.lastSize;
+  const glm::ivec2 big = glm::max(screen, glm::ivec2(1)) * scale;
+  // Larger pictures are their own smoothing; multisampling them too would cost far too much
+  // memory.
+  const int samples = s.samples;
+  s.EnsureTarget(big, scale == 1 ? samples : 0);
+  Camera::SetScreenSize(big);
+  DrawAll(world, 0.0f, big, s.drawTarget(), transparent);
+  s.Resolve();
+  const bool read = ReadPixels(rgba, size);
+  Camera::SetScreenSize(screen);
+  s.EnsureTarget(screen, samples);
+  return read && WritePng(file, rgba, size);
+}
+
+void Renderer::CaptureNext(std::filesystem::path file, int scale) {
+  state_->captureFile = std::move(file);
+  state_->captureScale = std::clamp(scale, 1, 4);
+}
+
+bool WritePng(const std::filesystem::path& file, const std::vector<std::uint8_t>& rgba,
+              glm::ivec2 size) {
+  if (size.x <= 0 || size.y <= 0 || rgba.size() != static_cast<std::size_t>(size.x) * size.y * 4)
+    return false;
+  return stbi_write_png(file.c_str(), size.x, size.y, 4, rgba.data(), size.x * 4) != 0;
+}
+
+}  // namespace engine

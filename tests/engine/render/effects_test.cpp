@@ -1,0 +1,166 @@
+// Particles, trails, wakes and timed lines live in game time, with no window at all.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/debug_lines.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality.h"
+#include "engine/render/texture.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/render/wake.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+
+namespace engine {
+namespace {
+
+struct EffectsTest : testing::Test {
+  World world;
+  Scene& scene = world.CreateScene("T");
+
+  void RunSeconds(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Tick();
+  }
+  ParticleSystem& System(const char* name, SceneObject* parent = nullptr) {
+    SceneObject& object = world.CreateObject(name, parent);
+    return object.AddComponent<ParticleSystem>();
+  }
+};
+
+TEST_F(EffectsTest, ParticlesLiveTheirLifetimeInGameTime) {
+  ParticleSystem& smoke = System("Smoke");
+  smoke.rate = 0;
+  smoke.lifetime = 1;
+  smoke.Emit(10);
+  EXPECT_EQ(smoke.particleCount(), 10);
+  RunSeconds(0.8f);
+  EXPECT_EQ(smoke.particleCount(), 10);
+  RunSeconds(0.5f);  // lifetimes vary by 15% either way
+  EXPECT_EQ(smoke.particleCount(), 0);
+  // At time scale 0 nothing ages.
+  smoke.Emit(5);
+  world.SetTimeScale(0);
+  RunSeconds(3);
+  EXPECT_EQ(smoke.particleCount(), 5);
+}
+
+TEST_F(EffectsTest, EmissionFollowsTheRateAndStoppingLetsParticlesFinish) {
+  ParticleSystem& spray = System("Spray");
+  spray.rate = 30;
+  spray.lifetime = 2;
+  RunSeconds(1);
+  EXPECT_NEAR(spray.particleCount(), 30, 1);
+  spray.SetEmission(false);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(spray.particleCount(), 30, 1);
+  EXPECT_TRUE(spray.isAlive());
+  RunSeconds(2);
+  EXPECT_EQ(spray.particleCount(), 0);
+}
+
+TEST_F(EffectsTest, PlayStopAndClearReachChildren) {
+  ParticleSystem& fire = System("Fire");
+  ParticleSystem& sparks = System("Sparks", &fire.object());
+  fire.Stop();
+  EXPECT_FALSE(sparks.isPlaying());
+  fire.Play();
+  EXPECT_TRUE(sparks.isPlaying());
+  RunSeconds(0.5f);
+  EXPECT_GT(sparks.particleCount(), 0);
+  fire.Clear();
+  EXPECT_EQ(sparks.particleCount(), 0);
+  fire.Stop();
+  RunSeconds(3);
+  EXPECT_FALSE(fire.isAlive());
+}
+
+TEST_F(EffectsTest, TheLowestQualityHalvesTheParticleBudget) {
+  ParticleSystem& burst = System("Burst");
+  burst.maxParticles = 40;
+  burst.Emit(100);
+  EXPECT_EQ(burst.particleCount(), 40);
+  burst.Clear();
+  Quality::Set("min");
+  burst.Emit(100);
+  EXPECT_EQ(burst.particleCount(), 20);
+  Quality::Set(Quality::kMax);
+}
+
+TEST_F(EffectsTest, ParticlesFollowTheObjectsScale) {
+  ParticleSystem& small = System("Small");
+  ParticleSystem& large = System("Large");
+  for (ParticleSystem* s : {&small, &large}) {
+    s->rate = 0;
+    s->spread = 0;
+    s->speed = 10;
+    s->Emit(1);
+  }
+  large.object().SetLocalScale(glm::vec3(3));
+  large.Clear();
+  large.Emit(1);
+  std::vector<WorldVertex> a, b;
+  RunSeconds(0.5f);
+  small.AppendGeometry(a, {1, 0, 0}, {0, 1, 0});
+  large.AppendGeometry(b, {1, 0, 0}, {0, 1, 0});
+  ASSERT_EQ(a.size(), 6u);
+  ASSERT_EQ(b.size(), 6u);
+  EXPECT_NEAR(b[0].position.z / a[0].position.z, 3, 0.2f);
+}
+
+TEST_F(EffectsTest, AParticleTextureIsAnAssetOfTheContentFolder) {
+  SetContentFolder(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+  Asset<Texture> smoke = Assets::Load<Texture>("smoke");
+  ASSERT_TRUE(smoke);
+  EXPECT_GT(smoke->width(), 1);
+  EXPECT_EQ(smoke->pixels().size(), static_cast<std::size_t>(smoke->width()) * smoke->height() * 4);
+  EXPECT_FALSE(Assets::Exists<Texture>("no_such_texture"));
+}
+
+TEST_F(EffectsTest, ATrailKeepsItsTimeAndMinusOneClearsIt) {
+  SceneObject& missile = world.CreateObject("Missile");
+  TrailRenderer& trail = missile.AddComponent<TrailRenderer>();
+  trail.time = 0.5f;
+  for (int i = 0; i < 120; ++i) {
+    missile.Translate({0, 0, 1});  // 60 units a second
+    world.Tick();
+  }
+  EXPECT_NEAR(trail.length(), 30, 2);
+  trail.SetTime(-1);
+  EXPECT_EQ(trail.pointCount(), 0);
+  RunSeconds(0.5f);
+  EXPECT_EQ(trail.pointCount(), 0);
+  trail.SetTime(1);
+  missile.Translate({0, 0, 5});
+  RunSeconds(0.1f);
+  EXPECT_GT(trail.pointCount(), 0);
+}
+
+TEST_F(EffectsTest, AMovingHullLeavesAWakeThatFades) {
+  SceneObject& boat = world.CreateObject("Boat");
+  Wake& wake = boat.AddComponent<Wake>();
+  wake.lifetime = 2;
+  for (int i = 0; i < 60; ++i) {
+    boat.Translate({0, 0, 0.5f});  // 30 units a second
+    world.Tick();
+  }
+  EXPECT_GT(wake.pointCount(), 4);
+  RunSeconds(2.5f);  // standing still: the old foam fades away
+  EXPECT_EQ(wake.pointCount(), 0);
+}
+
+TEST_F(EffectsTest, TimedLinesLastTheirGameSeconds) {
+  DebugLines::Clear();
+  DebugLines::Line({0, 0, 0}, {1, 0, 0}, Color::red, 1);
+  DebugLines::Box(Bounds{{0, 0, 0}, {1, 1, 1}}, Color::green, 0);
+  EXPECT_EQ(DebugLines::count(), 13u);
+  RunSeconds(0.9f);
+  EXPECT_EQ(DebugLines::count(), 1u);
+  RunSeconds(1.0f);
+  EXPECT_EQ(DebugLines::count(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
