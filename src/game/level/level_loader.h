@@ -13,6 +13,12 @@ namespace game {
 
 class LevelLoader : public SubsystemBehaviour {
  public:
+  enum class State { NoLevelLoaded = 0, LoadingLevel = 1, LevelLoaded = 2, UnloadingLevel = 3 };
+
+  State state = State::NoLevelLoaded;
+  /// The scene name of the loaded (or last loaded) level.
+  std::string nameOfLastLoadedLevel;
+
   static inline engine::Event<> OnLoadingCompleted;
 
   bool IsUnLoading() const;

@@ -10,6 +10,7 @@
 namespace game {
 
 class LevelManager;
+class LevelObjectFactory;
 class LevelObjectsHierarchy;
 
 class LevelSystems : public engine::Component {
@@ -20,6 +21,7 @@ class LevelSystems : public engine::Component {
 
   static game::LevelManager* LevelManager();
   static game::LevelObjectsHierarchy* LevelObjectsHierarchy();
+  static game::LevelObjectFactory* LevelObjectFactory();
 };
 
 }  // namespace game

@@ -12,9 +12,13 @@
 
 namespace game {
 
+class GUIElementFactory;
+
 class GUISystem : public engine::Component {
  public:
   static inline engine::Ref<GUISystem> instance;
+  /// The interface's pool manager, a child of the GUI system.
+  static game::GUIElementFactory* GUIElementFactory();
 
   bool isReady = false;  ///< The fonts of the current language are loaded.
   bool attachToWorldCamera = false;

@@ -7,8 +7,10 @@
 #include "engine/scene/world.h"
 #include "game/core/pools/object_pool_manager.h"
 #include "game/core/pools/poolable_game_object.h"
+#include "game/core/pools/pooled_object_life_span_timer.h"
 #include "game/core/pools/prefab_reference.h"
 #include "game/core/pools/ql_object_pool_manager_base_class.h"
+#include "game/core/pools/unique_poolable_object.h"
 
 // Counts every allocation of the test program, to show that pools hand out without allocating.
 namespace {
@@ -19,8 +21,20 @@ void* operator new(std::size_t size) {
   if (void* memory = std::malloc(size ? size : 1)) return memory;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++allocations;
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
 namespace game {
 namespace {
@@ -153,6 +167,37 @@ TEST(ObjectPoolManager, DestroysAPooledObjectThatIsNotALevelObject) {
   ObjectPoolManager::DestroyPooled(crate);
   EXPECT_TRUE(crate->destroying());
   EXPECT_NE(world.Find("ObjectPoolManager"), nullptr);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(UniquePoolableObject, LeavesOnlyTheLastEnabledInstance) {
+  engine::World world;
+  world.CreateScene("Main");
+  engine::Ref<engine::SceneObject> first = world.CreateObject("Marker");
+  first->AddComponent<UniquePoolableObject>();
+  engine::SceneObject& second = world.CreateObject("Marker");
+  second.AddComponent<UniquePoolableObject>();
+  world.Tick();
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second.active());
+  EXPECT_EQ(UniquePoolableObject::existingInstance.TryGet(),
+            second.GetComponent<UniquePoolableObject>());
+}
+
+TEST(PooledObjectLifeSpanTimer, DestroysItsObjectAfterItsLifeWhenNoFactoryTakesIt) {
+  engine::World world;
+  world.CreateScene("Main");
+  engine::Ref<engine::SceneObject> spark = world.CreateObject("Spark");
+  spark->AddComponent<PooledObjectLifeSpanTimer>().lifeSpan = 0.5f;
+  for (int i = 0; i < 25; ++i) world.Tick();
+  EXPECT_TRUE(spark);
+  for (int i = 0; i < 10; ++i) world.Tick();
+  EXPECT_FALSE(spark);
 }
 
 }  // namespace

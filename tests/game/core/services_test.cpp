@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/data/game_database.h"
 #include "game/core/services/default_message_service.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/services/messages/game_system_message_loading_update.h"
@@ -27,6 +28,8 @@ TEST(DependencyLocator, MakesTheMessageServiceOnFirstUseAndKeepsIt) {
   IMessageService* first = DependencyLocator::Get<IMessageService>();
   EXPECT_NE(dynamic_cast<DefaultMessageService*>(first), nullptr);
   EXPECT_EQ(DependencyLocator::Get<IMessageService>(), first);
+  ASSERT_TRUE(DependencyLocator::Has<IGameDatabase>());
+  EXPECT_NE(dynamic_cast<GameDatabase*>(DependencyLocator::Get<IGameDatabase>()), nullptr);
 }
 
 TEST(DependencyLocator, ReplacesEntriesAndKeysThemByTheNamedInterface) {

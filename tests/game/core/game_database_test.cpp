@@ -1,0 +1,151 @@
+#include "game/core/data/game_database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/storage/base64.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/storage/log.h"
+#include "engine/storage/nrbf_writer.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/testing/expected_errors.h"
+
+namespace game {
+
+// A small saved record for these tests: a pilot's logbook of flights.
+struct Logbook {
+  std::string pilot;
+  std::vector<int> flights;
+};
+
+template <>
+struct NrbfCodec<Logbook> {
+  static engine::nrbf::Value Write(const Logbook& book) {
+    using namespace engine::nrbf;
+    auto flights = std::make_shared<ArrayValue>();
+    flights->element = TypeSpec::Of(PrimitiveType::Int32);
+    for (int flight : book.flights) flights->elements.push_back(Value::Int32(flight));
+    auto root = std::make_shared<ClassValue>();
+    root->name = "Game.Logbook";
+    root->library = "Game";
+    root->Add("pilot", TypeSpec::String(), Value::Text(book.pilot))
+        .Add("flights", TypeSpec::ArrayOf(PrimitiveType::Int32), Value::Of(flights));
+    return Value::Of(root);
+  }
+  static std::optional<Logbook> Read(const engine::nrbf::Value& root) {
+    if (!root.object || root.object->name != "Game.Logbook") return std::nullopt;
+    Logbook book;
+    if (const auto* pilot = root.object->Find("pilot")) book.pilot = pilot->AsText().value_or("");
+    if (const auto* flights = root.object->Find("flights"); flights && flights->array)
+      for (const auto& flight : flights->array->elements)
+        book.flights.push_back(static_cast<int>(flight.AsInteger().value_or(0)));
+    return book;
+  }
+};
+
+namespace {
+
+class GameDatabaseTest : public ::testing::Test {
+ protected:
+  GameDatabaseTest() {
+    sink = engine::log::AddSink([this](engine::log::Level level, std::string_view message) {
+      if (level == engine::log::Level::Error) errors.emplace_back(message);
+    });
+  }
+  ~GameDatabaseTest() override { engine::log::RemoveSink(sink); }
+
+  std::vector<Logbook> Load(const std::string& file) {
+    std::vector<Logbook> delivered;
+    database.NewLoadData<Logbook>(file, [&](Logbook& book) { delivered.push_back(book); });
+    return delivered;
+  }
+  void StoreTwin(const std::string& file, const Logbook& book) {
+    engine::StoredSettings::Instance().SetString(
+        file, engine::Base64Encode(engine::nrbf::WriteNrbf(NrbfCodec<Logbook>::Write(book))));
+  }
+
+  GameDatabase database;
+  engine::log::SinkId sink = 0;
+  std::vector<std::string> errors;
+};
+
+TEST_F(GameDatabaseTest, ReadsBackTheLastRecordSavedEvenWhenItIsShorter) {
+  ASSERT_TRUE(database.SaveData(Logbook{"Vantorr", {1, 2, 3, 4, 5, 6}}, "log.dat"));
+  ASSERT_TRUE(database.SaveData(Logbook{"V", {7}}, "log.dat"));
+  const std::vector<Logbook> loaded = Load("log.dat");
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0].pilot, "V");
+  EXPECT_EQ(loaded[0].flights, std::vector<int>{7});
+  EXPECT_TRUE(Load("nothing.dat").empty());
+}
+
+TEST_F(GameDatabaseTest, UsesTheStoredTwinOnlyWithoutAFileAndDropsItAfterASave) {
+  StoreTwin("log.dat", Logbook{"Twin", {1}});
+  EXPECT_EQ(Load("log.dat").at(0).pilot, "Twin");
+
+  ASSERT_TRUE(database.SaveData(Logbook{"File", {2}}, "log.dat"));
+  EXPECT_FALSE(engine::StoredSettings::Instance().HasKey("log.dat"));
+  StoreTwin("log.dat", Logbook{"Old twin", {1}});
+  const std::vector<Logbook> loaded = Load("log.dat");
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0].pilot, "File");
+}
+
+TEST_F(GameDatabaseTest, SetsADamagedFileAsideAndDeliversNothingFromIt) {
+  const std::filesystem::path file = engine::DataFolder() / "log.dat";
+  engine::ExpectErrorLog("log.dat is damaged");
+  ASSERT_EQ(engine::WriteFileAtomic(file, "not a record stream"), engine::FileError::None);
+  EXPECT_TRUE(Load("log.dat").empty());
+  EXPECT_FALSE(engine::FileExists(file));
+  EXPECT_TRUE(engine::FileExists(engine::DataFolder() / "log.dat.damaged-1"));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("log.dat is damaged"), std::string::npos);
+
+  ASSERT_TRUE(database.SaveData(Logbook{"Fresh", {}}, "log.dat"));
+  EXPECT_EQ(Load("log.dat").at(0).pilot, "Fresh");
+}
+
+TEST_F(GameDatabaseTest, ReportsAFailedWriteAsFalse) {
+  const std::filesystem::path blocker = engine::DataFolder() / "blocker";
+  ASSERT_EQ(engine::WriteFileAtomic(blocker, "x"), engine::FileError::None);
+  engine::SetDataFolder(blocker / "inside");
+  engine::ExpectErrorLog("Cannot make the data folder");
+  engine::ExpectErrorLog("GameDatabase: log.dat cannot be written to the disk");
+  EXPECT_FALSE(database.SaveData(Logbook{"Nowhere", {}}, "log.dat"));
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.back(), "GameDatabase: log.dat cannot be written to the disk");
+  engine::SetDataFolder(blocker.parent_path());
+}
+
+TEST_F(GameDatabaseTest, DeletesWhatIsThereAndReportsWhatIsNot) {
+  ASSERT_TRUE(database.SaveData(Logbook{"A", {}}, "log.dat"));
+  EXPECT_TRUE(database.CheckForStoredRecord("log.dat"));
+  database.DeleteStoredRecord("log.dat");
+  EXPECT_FALSE(database.CheckForStoredRecord("log.dat"));
+  engine::ExpectErrorLog("Cant Delete File: log.dat as it does not exist");
+  database.DeleteStoredRecord("log.dat");
+  EXPECT_EQ(errors, std::vector<std::string>{"Cant Delete File: log.dat as it does not exist"});
+}
+
+TEST(GameDatabase, MakesSafeFileNamesOfPlayerIdsAndRefusesTheUnusable) {
+  struct Row {
+    const char* id;
+    std::optional<std::string> file;
+  };
+  const Row rows[] = {
+      {"DEFAULT_PLAYER", "DEFAULT_PLAYER.dat"},
+      {"../../etc/x", "..%2F..%2Fetc%2Fx.dat"},
+      {"50%", "50%25.dat"},
+      {"a\nb", "a%0Ab.dat"},
+      {"", std::nullopt},
+      {"HighScoreData", std::nullopt},
+  };
+  for (const Row& row : rows) EXPECT_EQ(GameDatabase::PlayerFileName(row.id), row.file) << row.id;
+}
+
+}  // namespace
+}  // namespace game
