@@ -7,7 +7,7 @@
 
 namespace game {
 
-class CompositeDualAxisInputDevice final : public DualAxisEngineInputDevice {
+class CompositeDualAxisInputDevice : public DualAxisEngineInputDevice {
  protected:
   void Update() override {}
 };
