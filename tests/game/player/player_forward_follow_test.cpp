@@ -14,6 +14,7 @@
 #include "game/player/controls/ql_dual_axis_input_device.h"
 #include "game/player/controls/ql_single_axis_input_device.h"
 #include "game/player/flight/velocity_ai.h"
+#include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "input_rig.h"
 
@@ -174,6 +175,22 @@ TEST_F(ForwardFollow, ReportsASchemeWithoutItsDevicesAndFliesWithNone) {
   flight.BindInputDevices();
   flight.GetAimInput();
   EXPECT_EQ(flight.pitchInputAmount, 0);
+}
+
+TEST_F(ForwardFollow, TheControlManagerFollowsTheVehiclesCurrentController) {
+  Fly({0, 200, 0});
+  auto& manager = *rig.scene["ControlManager"].GetComponent<ControlManager>();
+  manager.m_player = rig.scene["Player"].GetComponent<PlayerScript>();
+  manager.UpdateCurrentVehicleReference();
+  manager.FetchPlayerSettings();
+  EXPECT_EQ(manager.GetControllerNameList(), std::vector<std::string>{"Follow"});
+  EXPECT_EQ(manager.currentVehicleController.TryGet(), &flight);
+  EXPECT_EQ(manager.currentVehicleControllerName, "Follow");
+  EXPECT_FLOAT_EQ(flight.inputSensivity(), 0.5f) << "the default sensitivity";
+
+  engine::ExpectErrorLog("Can't find VehicleController with name: Uber");
+  manager.SelectControllerByName("Uber");
+  EXPECT_EQ(manager.currentVehicleController.TryGet(), &flight);
 }
 
 TEST_F(ForwardFollow, ALevelScriptFreezesAndMutesTheCurrentController) {
