@@ -13,6 +13,7 @@
 #include "game/player/controls/ql_button.h"
 #include "game/player/controls/ql_dual_axis_input_device.h"
 #include "game/player/devices/dual_to_single_axis_input_converter.h"
+#include "game/player/schemes/automatic_control_scheme_selector.h"
 #include "input_rig.h"
 
 namespace game {
@@ -37,7 +38,9 @@ constexpr std::string_view kControls = R"(
 - name: Fire
   components: [QLButton: {}]
 - name: ControlManager
-  components: [ControlManager: {defaultIOSControlScheme: KeyboardMouse}]
+  components:
+    - ControlManager: {defaultIOSControlScheme: KeyboardMouse}
+    - AutomaticControlSchemeSelector: {standalone: [XboxController, KeyboardMouse]}
   children:
     - name: KeyboardMouse
       components:
@@ -195,6 +198,27 @@ TEST_F(ControlManagerTest, AnswersButtonsAndMenuInputThroughTheSelectedScheme) {
   }
   EXPECT_TRUE(manager().IsRecievingAimInput(0.2f));
   EXPECT_FALSE(manager().IsRecievingAimInput(0.3f)) << "strictly above the threshold";
+}
+
+TEST_F(ControlManagerTest, TheSelectorPicksTheFirstAvailableSchemeAndFollowsThePads) {
+  Start();
+  auto& selector = *rig.scene["ControlManager"].GetComponent<AutomaticControlSchemeSelector>();
+  EXPECT_FALSE(selector.enabled()) << "the desktop chooses by hand";
+  EXPECT_FALSE(manager().AutomaticControlSchemeSelectionWasSuccessful());
+
+  selector.SetEnabled(true);
+  ASSERT_TRUE(manager().selectedControlScheme);
+  EXPECT_EQ(manager().selectedControlScheme->enumID, ControlSchemeID::KeyboardMouse)
+      << "the pad scheme comes first but has no pad";
+  EXPECT_TRUE(manager().AutomaticControlSchemeSelectionWasSuccessful());
+
+  rig.PlugPad("Test Pad");
+  rig.Frames(10);
+  EXPECT_EQ(manager().selectedControlScheme->enumID, ControlSchemeID::XboxController);
+
+  EXPECT_FALSE(selector.SelectFirstAvailable({})) << "an empty list, and no log";
+  engine::ExpectErrorLog("AutomaticControlSchemeSelector Failed");
+  EXPECT_FALSE(selector.SelectFirstAvailable({ControlSchemeID::OnScreenDualSticks}));
 }
 
 }  // namespace

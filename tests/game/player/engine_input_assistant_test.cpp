@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/systems/game_systems.h"
+#include "game/player/schemes/check_game_pad_availability.h"
 #include "input_rig.h"
 
 namespace game {
@@ -68,6 +70,21 @@ TEST(EngineInputAssistant, CountsOnlyLongerShorterOrLaterSortingListsAsChanges) 
   for (const Row& row : rows)
     EXPECT_EQ(EngineInputAssistant::ListChanged(row.stored, row.fresh), row.changed)
         << row.stored.size() << " -> " << row.fresh.size();
+}
+
+TEST(CheckGamePadAvailability, WatchesForItsPadOnceTheGameSystemsAreReady) {
+  InputRig rig(R"(
+- name: InputDeviceManager
+  components: [EngineInputAssistant: {}]
+- {name: Pad, components: [CheckGamePadAvailability: {engineJoystickName: GamePad}]}
+)");
+  rig.PlugPad("Test Pad");
+  rig.Frames(30);
+  auto& check = *rig.scene["Pad"].GetComponent<CheckGamePadAvailability>();
+  EXPECT_FALSE(check.isAvailable) << "waits for the game systems";
+  GameSystems::isReady = true;
+  rig.Frames(21);
+  EXPECT_TRUE(check.isAvailable);
 }
 
 }  // namespace

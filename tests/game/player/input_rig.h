@@ -48,6 +48,15 @@ class InputRig {
     return pad;
   }
 
+  void UnplugPad(SDL_Joystick* pad) {
+    const SDL_JoystickID id = SDL_JoystickInstanceID(pad);
+    int index = 0;
+    while (index < SDL_NumJoysticks() && SDL_JoystickGetDeviceInstanceID(index) != id) ++index;
+    SDL_JoystickClose(pad);
+    std::erase(pads_, pad);
+    SDL_JoystickDetachVirtual(index);
+  }
+
   engine::TestScene scene;
   // Made before the scene loads, so that its devices find the input already there.
   engine::EventPump pump{engine::World::Get(), nullptr};

@@ -63,10 +63,15 @@ TEST(DualAxisEngineInputDevice, SmoothsHeldAxesAndDecaysOnceReleased) {
   EXPECT_EQ(keys.inputXRaw, 0);
   EXPECT_FLOAT_EQ(keys.inputY, -0.875f);
 
-  rig.PlugPad("Test Pad");
+  SDL_Joystick* plugged = rig.PlugPad("Test Pad");
   rig.Frames(10);
   EXPECT_TRUE(pad.m_isAvailable) << "the list change re-evaluates availability";
   EXPECT_EQ(pad.m_joystickXAxisName, "Joy_2_AimX");
+  pad.inputX = 0.7f;
+  rig.UnplugPad(plugged);
+  rig.Frames(10);
+  EXPECT_FALSE(pad.m_isAvailable);
+  EXPECT_EQ(pad.inputX, 0) << "a pad that went away reads 0";
 }
 
 TEST(SingleAxisEngineInputDevice, ReadsOneAxisInvertedAndConverted) {

@@ -10,6 +10,9 @@
 #include "game/player/controls/ql_dual_axis_input_device.h"
 #include "game/player/devices/engine_input_assistant.h"
 #include "game/player/flight/ql_vehicle_controller.h"
+#include "game/player/player_script.h"
+#include "game/player/schemes/automatic_control_scheme_selector.h"
+#include "game/player/vehicle/player_vehicle.h"
 #include "game/progress/player_manager.h"
 
 namespace game {
@@ -32,6 +35,29 @@ glm::vec2 StickOf(const engine::Ref<QLDualAxisInputDevice>& device) {
 void ControlManager::OnCreate() {
   SubsystemBehaviour::instance = this;
   instance = this;
+  m_automaticControlSchemeSelector = GetComponent<AutomaticControlSchemeSelector>();
+}
+
+bool ControlManager::AutomaticControlSchemeSelectionWasSuccessful() const {
+  const AutomaticControlSchemeSelector* selector = m_automaticControlSchemeSelector.TryGet();
+  return selector && selector->automaticControlSchemeSelectionWasSuccesful;
+}
+
+void ControlManager::OnEnable() {
+  m_player = PlayerScript::instance;
+  if (PlayerScript* player = m_player.TryGet())
+    player->OnPlayerVehicleChange.Add(this, &ControlManager::OnPlayerVehicleChange);
+}
+
+void ControlManager::OnDisable() {
+  if (PlayerScript* player = m_player.TryGet())
+    player->OnPlayerVehicleChange.Remove(this, &ControlManager::OnPlayerVehicleChange);
+}
+
+void ControlManager::OnPlayerVehicleChange() {
+  if (!m_initialized) return;
+  UpdateCurrentVehicleReference();
+  UpdateVehicleController();
 }
 
 void ControlManager::Start() { StartRoutine(Initialize()); }
@@ -43,6 +69,10 @@ engine::Routine ControlManager::Initialize() {
   });
   useAutomaticControlSchemeSelection =
       QLConfig::UseAutomaticControlSchemeSelection(CurrentPlatform());
+  if (AutomaticControlSchemeSelector* selector = m_automaticControlSchemeSelector.TryGet()) {
+    selector->usingAutomaticControlSchemeSelection = useAutomaticControlSchemeSelection;
+    selector->SetEnabled(useAutomaticControlSchemeSelection);
+  }
   PopulateControlSchemes();
   co_await engine::Until([] {
     PlayerManager* players = GameSystems::PlayerManager();
@@ -54,10 +84,76 @@ engine::Routine ControlManager::Initialize() {
   } else if (!selectedControlScheme) {
     UseDefaultSettings();
   }
+  co_await engine::Until([this] {
+    if (!m_player) m_player = PlayerScript::instance;
+    if (m_player) return true;
+    engine::log::Info("ControlMangaer Initialize Waiting for player");
+    return false;
+  });
+  if (PlayerScript* player = m_player.TryGet())
+    player->OnPlayerVehicleChange.Add(this, &ControlManager::OnPlayerVehicleChange);
+  co_await engine::Until([this] {
+    if (m_player && m_player->currentVehicle) return true;
+    engine::log::Info("ControlMangaer Initialize Waiting for player vehicle");
+    return false;
+  });
+  UpdateCurrentVehicleReference();
+  co_await engine::Until(
+      [this] { return m_currentPlayerVehicle && m_currentPlayerVehicle->initialized; });
   co_await engine::Until([this] { return static_cast<bool>(selectedControlScheme); });
   selectedControlScheme->EnableControlScheme();
   OnControlManagerUpdated.Raise();
+  co_await engine::NextFrame();
+  FetchPlayerSettings();
+  UpdateVehicleController();
   m_initialized = true;
+}
+
+void ControlManager::UpdateCurrentVehicleReference() {
+  PlayerScript* player = m_player.TryGet();
+  engine::SceneObject* vehicle = player ? player->currentVehicle.TryGet() : nullptr;
+  PlayerVehicle* helicopter = vehicle ? vehicle->GetComponent<PlayerVehicle>() : nullptr;
+  if (!helicopter) {
+    engine::log::Error(
+        "ControlManager Cirtical Error in UpdateCurrentVehicleReference No Vehicle Found");
+    return;
+  }
+  m_currentPlayerVehicle = helicopter;
+}
+
+void ControlManager::UpdateVehicleController() {
+  PlayerVehicle* vehicle = m_currentPlayerVehicle.TryGet();
+  if (!vehicle) {
+    engine::log::Error("ControlManager : UpdateVehicleController() no _currentPlayerVehicle set");
+    return;
+  }
+  if (vehicle->_vehicleControllers.empty()) return;
+  controllersOnCurrentVehicle.clear();
+  for (const auto& [name, controller] : vehicle->_vehicleControllersDict)
+    controllersOnCurrentVehicle.push_back(name);
+  currentVehicleController = vehicle->currentVehicleController;
+  if (QLVehicleController* controller = currentVehicleController.TryGet()) {
+    currentVehicleControllerName = controller->name();
+    controller->SetInputSensivity(currentVehicleControllerSensitivity);
+  }
+  OnControlManagerUpdated.Raise();
+}
+
+void ControlManager::FetchPlayerSettings() {
+  m_PrefersInvertedYAxisForCurrentScheme = false;
+  m_prefersSwappedControllerPositionsForCurrentScheme = false;
+  currentVehicleControllerSensitivity = 0.5f;
+}
+
+void ControlManager::SelectControllerByName(const std::string& controllerName) {
+  if (PlayerVehicle* vehicle = m_currentPlayerVehicle.TryGet())
+    vehicle->SelectVehicleController(controllerName);
+  UpdateVehicleController();
+}
+
+std::vector<std::string> ControlManager::GetControllerNameList() {
+  UpdateVehicleController();
+  return controllersOnCurrentVehicle;
 }
 
 void ControlManager::PopulateControlSchemes() {

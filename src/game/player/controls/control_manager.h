@@ -23,6 +23,9 @@
 
 namespace game {
 
+class AutomaticControlSchemeSelector;
+class PlayerScript;
+class PlayerVehicle;
 class QLVehicleController;
 
 class ControlManager : public SubsystemBehaviour {
@@ -39,8 +42,11 @@ class ControlManager : public SubsystemBehaviour {
   std::string currentVehicleControllerName;
   float currentVehicleControllerSensitivity = 0;
   std::vector<std::string> controllersOnCurrentVehicle;
+  engine::Ref<PlayerScript> m_player;
+  engine::Ref<PlayerVehicle> m_currentPlayerVehicle;
   static inline engine::Event<> OnControlManagerUpdated;
   bool m_initialized = false;
+  engine::Ref<AutomaticControlSchemeSelector> m_automaticControlSchemeSelector;
   std::vector<ControlSchemeID> m_controlSchemesSupportedByCurrentPlatform;
   bool m_PrefersInvertedYAxisForCurrentScheme = false;
   bool m_prefersSwappedControllerPositionsForCurrentScheme = false;
@@ -54,6 +60,7 @@ class ControlManager : public SubsystemBehaviour {
   bool PrefersSwappedControllerPositionsForCurrentScheme() const {
     return m_prefersSwappedControllerPositionsForCurrentScheme;
   }
+  bool AutomaticControlSchemeSelectionWasSuccessful() const;
   ControlScheme* GetControlScheme(ControlSchemeID id) const;
   bool SupportedByCurrentPlatform(ControlSchemeID id) const;
   bool SupportedByCurrentPlatform(const ControlScheme& scheme) const;
@@ -83,6 +90,13 @@ class ControlManager : public SubsystemBehaviour {
   ControlScheme* SelectControlScheme(ControlSchemeID id);
   ControlScheme* SelectControlScheme(const std::string& schemeID);
   void ChangeSensitityOnCurrentController(float sensitivity);
+  void SelectControllerByName(const std::string& controllerName);
+  std::vector<std::string> GetControllerNameList();
+  void UpdateVehicleController();
+  /// The selected scheme's preferences. Neither the player record's values nor the remote
+  /// configuration can be read yet, so these are the remote configuration's defaults.
+  void FetchPlayerSettings();
+  void UpdateCurrentVehicleReference();
   void UpdateCurrentVehicleControllerSensitivity();
   void PopulateControlSchemes();
   /// Selects the scheme saved on this device; false when none is saved, known and available.
@@ -94,10 +108,13 @@ class ControlManager : public SubsystemBehaviour {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
 
  private:
   engine::Routine Initialize();
+  void OnPlayerVehicleChange();
   bool Pressed(engine::Ref<QLButton> ControlScheme::*button) const;
 };
 

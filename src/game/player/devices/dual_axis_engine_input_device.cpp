@@ -41,7 +41,8 @@ engine::Routine DualAxisEngineInputDevice::WaitForInputAssistant() {
 
 void DualAxisEngineInputDevice::OnEngineInputDevicesChanged() {
   if (!isAvailable()) {
-    m_isAvailable = false;
+    // A pad that went away must not leave the helicopter turning on its last reading.
+    inputX = inputY = inputXRaw = inputYRaw = 0;
     return;
   }
   EngineInputAssistant& assistant = *EngineInputAssistant::instance;

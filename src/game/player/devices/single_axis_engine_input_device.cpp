@@ -57,7 +57,9 @@ void SingleAxisEngineInputDevice::OnEngineInputDevicesChanged() {
     m_isAvailable = true;
     m_joystickAxisName = assistant->GetAxisForJoystick(axisName, engineJoystickName);
   } else {
+    // A pad that went away reads as no input rather than its last value.
     m_isAvailable = false;
+    inputValue = inputRaw = 0;
   }
 }
 

@@ -1,0 +1,61 @@
+// The player object: the registry of vehicles, switching the current one, and spawning it.
+
+#include "game/player/player_script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
+#include "game/player/vehicle/player_vehicle.h"
+
+namespace game {
+namespace {
+
+TEST(PlayerScript, SwitchesTheCurrentVehicleKeepingPoseMotionAndState) {
+  engine::TestScene scene(R"(
+name: Player
+components: [PlayerScript: {currentVehicle: Gull}]
+children:
+  - name: Gull
+    components: [RigidBody: {useGravity: false}, PlayerVehicle: {}]
+    children: [{name: AirFrame}]
+  - name: Tern
+    components: [RigidBody: {useGravity: false}, PlayerVehicle: {}]
+)");
+  engine::ExpectErrorLog("(PlayerVehicle): Can't find VehicleController with name: ");
+  scene.RunTicks(1);  // vehicles without controllers, parked at their first start
+  PlayerScript& player = *scene["Player"].GetComponent<PlayerScript>();
+  EXPECT_EQ(player.GetVehicleNamesList(), (std::vector<std::string>{"Gull", "Tern"}));
+  EXPECT_FALSE(player.isReady) << "waits for the game systems";
+
+  engine::SceneObject& gull = scene["Player/Gull"];
+  engine::SceneObject& tern = scene["Player/Tern"];
+  gull.SetActive(true);
+  gull.GetComponent<PlayerVehicle>()->vehicleState = VehicleState::InGame;
+  gull.SetPosition({10, 200, 30});
+  int changes = 0;
+  player.OnPlayerVehicleChange.Add([&] { ++changes; });
+
+  player.SelectVehicleByName("Tern");
+  EXPECT_EQ(player.currentVehicle.TryGet(), &tern);
+  EXPECT_EQ(player._previousVehicle.TryGet(), &gull);
+  EXPECT_FALSE(gull.activeSelf());
+  EXPECT_FALSE(tern.activeSelf()) << "outside a paused level the new vehicle waits for a spawn";
+  EXPECT_EQ(tern.position(), glm::vec3(10, 200, 30));
+  EXPECT_EQ(tern.GetComponent<PlayerVehicle>()->vehicleState, VehicleState::InGame);
+  EXPECT_EQ(changes, 1);
+
+  engine::ExpectErrorLog("Vehicle Not found, no vehicle selected");
+  player.SelectVehicleByName("Albatross");
+  EXPECT_EQ(player.currentVehicle.TryGet(), &tern);
+  EXPECT_EQ(changes, 1);
+
+  player.Spawn({0, 50, 0}, glm::quat(1, 0, 0, 0));
+  EXPECT_TRUE(tern.active());
+  EXPECT_EQ(tern.position(), glm::vec3(0, 50, 0));
+  EXPECT_EQ(tern.GetComponent<PlayerVehicle>()->vehicleState, VehicleState::InGame);
+}
+
+}  // namespace
+}  // namespace game
