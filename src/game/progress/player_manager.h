@@ -16,6 +16,7 @@ namespace game {
 class LevelRecord;
 class PlayerData;
 class PlayerScript;
+class ScoreRecord;
 
 class PlayerManager : public SubsystemBehaviour {
  public:
@@ -36,6 +37,8 @@ class PlayerManager : public SubsystemBehaviour {
   LevelRecord* GetLevelRecord(const std::string& levelID) const;
   float GetAveragePlayerRating(const std::vector<std::string>& levels) const;
   void SavePlayerData();
+  /// Keeps the record unless the level was completed before with at least its quality.
+  void ReportNewLevelScoreRecord(const std::string& levelID, const ScoreRecord& scoreRecord);
   bool HasThePlayerCompletedGameBefore() const;
   void UpdatePlayerSettingsForKeyValue(const std::string& key, const std::string& value);
 };
