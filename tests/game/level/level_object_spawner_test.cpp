@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/scene.h"
+#include "categorised_object.h"
 #include "engine/scene/world.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/state_machine/game_object_state_machine.h"
@@ -27,7 +27,7 @@ class SpawnerTest : public ::testing::Test {
       components:
         - LevelObjectSpawner: {objectToSpawn: {template: Buoy}, spawningInterwal: 1, spawnBehaviour: )") +
                                                                 behaviour + "}\n"));
-    scene->AddTemplate("Buoy", "name: Buoy\n");
+    scene->AddTemplate("Buoy", "name: Buoy\ncomponents: [CategorisedObject: {category: Enemy}]\n");
     scene->Build();
     LevelSystems::isReady = true;  // stands in for the main scene
     EXPECT_TRUE(
@@ -36,8 +36,8 @@ class SpawnerTest : public ::testing::Test {
   LevelManager& manager() { return *LevelSystems::LevelManager(); }
   int Buoys() {
     int count = 0;
-    for (engine::Scene* s : scene->world().scenes())
-      for (engine::SceneObject* root : s->roots()) count += root->name() == "Buoy";
+    for (engine::SceneObject* spawned : scene->Find("LevelObjects/Enemies")->children())
+      count += spawned->name() == "Buoy";
     return count;
   }
   void PauseAndResume() {

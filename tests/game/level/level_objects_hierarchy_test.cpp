@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "categorised_object.h"
 #include "engine/scene/field_codec.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/level/flow/level_manager.h"
 #include "game/level/objects/i_level_object_pool_requirements.h"
+#include "game/level/objects/level_object_factory.h"
 #include "game/level/registry/level_systems.h"
+#include "level_scene_text.h"
 
 namespace game {
 
@@ -112,6 +116,26 @@ TEST(LevelSystems, AddsAMissingObjectTreeWithAWarningAndIsNotReadyWithoutTheMain
   EXPECT_EQ(LevelSystems::LevelObjectsHierarchy(),
             scene["LevelObjects"].GetComponent<LevelObjectsHierarchy>());
   EXPECT_FALSE(LevelSystems::isReady);
+}
+
+TEST(SetupState, BuildsThePoolsThatTheLevelDeclaresBeforeItIsReady) {
+  TestScene scene(testing::LevelSceneText(R"(
+    - name: Wave
+      active: false
+      components: [PoolNeeds: {needs: [{prefab: {template: Shell}, count: 4}]}]
+)"));
+  scene.AddTemplate("Shell",
+                    "name: Shell\ncomponents: [CategorisedObject: {poolingEnabled: true}]\n");
+  scene.Build();
+  scene["LevelObjects"].AddComponent<PoolNeeds>().needs = {
+      SpawnObjectData(scene.library().LoadTemplate("Shell"), 2)};
+  LevelSystems::isReady = true;  // stands in for the main scene
+  ASSERT_TRUE(scene.Eventually(
+      1, [] { return LevelSystems::LevelManager()->levelState == LevelState::LevelReady; }));
+  std::vector<CategorisedObject*> pooled =
+      LevelSystems::LevelObjectFactory()->object().GetComponentsInChildren<CategorisedObject>(true);
+  EXPECT_EQ(pooled.size(), 6u);
+  for (CategorisedObject* shell : pooled) EXPECT_FALSE(shell->object().activeSelf());
 }
 
 }  // namespace

@@ -55,8 +55,7 @@ void LevelObjectSpawner::StartSpawning() {
 
 void LevelObjectSpawner::Spawn() {
   if (!objectToSpawn) return;
-  _spawnedObject =
-      &InstantiateLevelObject(*objectToSpawn, object().position(), object().rotation());
+  _spawnedObject = InstantiateLevelObject(*objectToSpawn, object().position(), object().rotation());
 }
 
 engine::Routine LevelObjectSpawner::IntervalSpawning() {

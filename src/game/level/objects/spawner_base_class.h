@@ -1,8 +1,8 @@
 #pragma once
 
 // The base of every component that creates and removes level objects: attack waves, weapons,
-// explosions and the small spawners. Outside a level it creates plain copies and destroys them
-// at once.
+// explosions and the small spawners. In a level they come from the level's object factory and go
+// back to its pools; outside one it creates plain copies and destroys them at once.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -14,11 +14,11 @@ namespace game {
 
 class SpawnerBaseClass : public engine::Component {
  public:
-  /// A new instance of the template at that pose.
-  engine::SceneObject& InstantiateLevelObject(const engine::SceneObject& prefab, glm::vec3 position,
+  /// An instance of the template at that pose; none while the game quits.
+  engine::SceneObject* InstantiateLevelObject(engine::SceneObject& prefab, glm::vec3 position,
                                               glm::quat rotation);
   void DestroyLevelObject(engine::SceneObject& gameObjectInstance);
-  /// Without the level's pools the delay is not applied: the instance goes at once.
+  /// Outside a level the delay is not applied: the instance goes at once.
   void DestroyLevelObject(engine::SceneObject& gameObjectInstance, float delay);
 
   static void Describe(engine::Type<SpawnerBaseClass>& type);

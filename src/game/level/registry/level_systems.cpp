@@ -6,6 +6,7 @@
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/missions/mission_manager.h"
+#include "game/level/objects/level_object_factory.h"
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/level/stats/level_stats.h"
 
@@ -28,6 +29,9 @@ void LevelSystems::OnCreate() {
   _levelStats = _levelManager ? _levelManager->GetComponent<game::LevelStats>() : nullptr;
   engine::SceneObject* missions = world.Find("MissionManager");
   _missionManager = missions ? missions->GetComponent<game::MissionManager>() : nullptr;
+
+  engine::SceneObject& factory = world.CreateObject("LevelObjectFactory", &object());
+  _levelObjectFactory = &factory.AddComponent<game::LevelObjectFactory>();
 
   engine::SceneObject* levelObjects = world.Find("LevelObjects");
   if (!levelObjects) {

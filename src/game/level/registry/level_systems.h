@@ -20,6 +20,7 @@
 namespace game {
 
 class LevelManager;
+class LevelObjectFactory;
 class LevelObjectsHierarchy;
 class LevelStats;
 class MissionManager;
@@ -37,6 +38,7 @@ class LevelSystems : public engine::Component {
   static game::LevelManager* LevelManager() { return _levelManager.TryGet(); }
   static game::LevelStats* LevelStats() { return _levelStats.TryGet(); }
   static game::MissionManager* MissionManager() { return _missionManager.TryGet(); }
+  static game::LevelObjectFactory* LevelObjectFactory() { return _levelObjectFactory.TryGet(); }
   static game::LevelObjectsHierarchy* LevelObjectsHierarchy() {
     return _levelObjectsHierarchy.TryGet();
   }
@@ -62,6 +64,7 @@ class LevelSystems : public engine::Component {
   static inline engine::Ref<game::LevelManager> _levelManager;
   static inline engine::Ref<game::LevelStats> _levelStats;
   static inline engine::Ref<game::MissionManager> _missionManager;
+  static inline engine::Ref<game::LevelObjectFactory> _levelObjectFactory;
   static inline engine::Ref<game::LevelObjectsHierarchy> _levelObjectsHierarchy;
 
   PoolRequirementsCollector requirements_;

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "engine/scene/field_codec.h"
+#include "game/core/config/ql_config.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/level/flow/level_manager.h"
+#include "game/level/objects/level_object_factory.h"
+#include "game/level/objects/level_objects_hierarchy.h"
+#include "game/level/registry/level_systems.h"
 
 namespace game {
 
@@ -25,6 +29,7 @@ engine::Routine SetupState::CR_SetupState() {
   co_await engine::EndOfFrame();
   LevelManager* manager = Manager();
   if (!manager) co_return;
+  PreBuildLevelObjectPools();
   if (respawnPlayer) {
     manager->currentSectionNumber = 1;
     if (!manager->playerSpawnPointTransform) manager->FindPlayerSpawnPoint();
@@ -34,6 +39,15 @@ engine::Routine SetupState::CR_SetupState() {
   }
   manager->levelState = LevelState::LevelReady;
   if (manager->levelStateFSM) manager->levelStateFSM->ChangeState(std::string("LevelReady"));
+}
+
+void SetupState::PreBuildLevelObjectPools() {
+  if (!QLConfig::PreBuildLevelObjectPools) return;
+  LevelObjectFactory* factory = LevelSystems::LevelObjectFactory();
+  if (!factory || !LevelSystems::instance) return;
+  factory->PreBuildPool(LevelSystems::instance->ExtractLevelObjectPoolRequirements());
+  if (LevelObjectsHierarchy* hierarchy = LevelSystems::LevelObjectsHierarchy())
+    factory->PreBuildPool(hierarchy->ExtractLevelObjectPoolRequirements());
 }
 
 }  // namespace game

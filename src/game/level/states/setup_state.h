@@ -1,8 +1,8 @@
 #pragma once
 
-// The level machine's set-up state: it finds the start pad and, once there is one, declares the
-// level ready to start. A level without an object "PlayerSpawnPoint" stays here while
-// `respawnPlayer` is set.
+// The level machine's set-up state: it builds the pools that the level's components declare,
+// finds the start pad and, once there is one, declares the level ready to start. A level without an
+// object "PlayerSpawnPoint" stays here while `respawnPlayer` is set.
 
 #include "engine/scene/routine.h"
 #include "game/level/states/level_state_object.h"
@@ -20,6 +20,7 @@ class SetupState : public LevelStateObject {
 
  private:
   engine::Routine CR_SetupState();
+  void PreBuildLevelObjectPools();
 };
 
 }  // namespace game

@@ -1,0 +1,33 @@
+#include "engine/animation/tween_alpha.h"
+
+#include "engine/animation/tween_target.h"
+#include "engine/scene/field_codec.h"
+
+namespace engine {
+
+void TweenAlpha::Describe(Type<TweenAlpha>& type) {
+  type.Field("from", &TweenAlpha::from, "alpha 0..1 at the start")
+      .Field("to", &TweenAlpha::to, "alpha 0..1 at the end");
+}
+REGISTER_COMPONENT(TweenAlpha, Tweener);
+
+TweenAlpha& TweenAlpha::Begin(SceneObject& object, float seconds, float to) {
+  TweenAlpha* tween = object.GetComponent<TweenAlpha>();
+  if (!tween) tween = &object.AddComponent<TweenAlpha>();
+  const TweenTarget* target = object.GetComponent<TweenTarget>();
+  tween->from = target ? target->tweenAlpha() : to;
+  tween->to = to;
+  tween->duration = seconds;
+  tween->style = TweenStyle::Once;
+  tween->SetOnFinished(nullptr, {});
+  tween->ResetToBeginning();
+  tween->PlayForward();
+  return *tween;
+}
+
+void TweenAlpha::Apply(float eased) {
+  if (TweenTarget* target = object().GetComponent<TweenTarget>())
+    target->SetTweenAlpha(from + (to - from) * eased);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/animation/tween_color.h"
+
+#include "engine/animation/tween_target.h"
+#include "engine/scene/field_codec.h"
+
+namespace engine {
+
+void TweenColor::Describe(Type<TweenColor>& type) {
+  type.Field("from", &TweenColor::from, "colour at the start")
+      .Field("to", &TweenColor::to, "colour at the end");
+}
+REGISTER_COMPONENT(TweenColor, Tweener);
+
+TweenColor& TweenColor::Begin(SceneObject& object, float seconds, Color to) {
+  TweenColor* tween = object.GetComponent<TweenColor>();
+  if (!tween) tween = &object.AddComponent<TweenColor>();
+  const TweenTarget* target = object.GetComponent<TweenTarget>();
+  tween->from = target ? target->tweenColor() : to;
+  tween->to = to;
+  tween->duration = seconds;
+  tween->style = TweenStyle::Once;
+  tween->SetOnFinished(nullptr, {});
+  tween->ResetToBeginning();
+  tween->PlayForward();
+  return *tween;
+}
+
+void TweenColor::Apply(float eased) {
+  if (TweenTarget* target = object().GetComponent<TweenTarget>())
+    target->SetTweenColor(from + (to - from) * eased);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+// `UIDragScrollView` goes on the items of a scroll view: dragging an item scrolls the view (and,
+// being a drag, does not click the item), and the wheel over an item scrolls it too.
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+class UIScrollView;
+
+class UIDragScrollView : public Component {
+ public:
+  Ref<UIScrollView> scrollView;  ///< None: the nearest above.
+
+  void OnDrag();
+  void OnScroll(float steps);
+
+  static void Describe(Type<UIDragScrollView>& type);
+
+ private:
+  UIScrollView* View() const;
+};
+
+}  // namespace engine

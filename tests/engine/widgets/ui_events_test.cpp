@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/field_codec.h"
+#include "engine/widgets/ui_button.h"
+#include "engine/widgets/ui_event_system.h"
+#include "engine/widgets/ui_key_navigation.h"
+#include "engine/widgets/widget.h"
+#include "ui_test_devices.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(ClickCounter, Component);
+
+namespace {
+
+// Two buttons one above the other, a third to the right, and a counter for their click lists.
+constexpr const char* kMenu = R"(
+- name: Log
+  components: [ClickCounter: {}]
+- name: UI
+  components: [UIRoot: {}]
+  children:
+    - name: Play
+      position: [0, 100, 0]
+      components:
+        - Widget: {width: 200, height: 60}
+        - UiCollider: {}
+        - UIButton: {onClick: [{target: /Log, operation: Count}]}
+        - UIKeyNavigation: {startsSelected: true}
+    - name: Options
+      position: [0, 0, 0]
+      components:
+        - Widget: {width: 200, height: 60}
+        - UiCollider: {}
+        - UIButton: {}
+        - UIKeyNavigation: {}
+    - name: Credits
+      position: [300, 20, 0]
+      components:
+        - Widget: {width: 200, height: 60}
+        - UiCollider: {}
+        - UIButton: {}
+        - UIKeyNavigation: {}
+)";
+
+int Clicks(TestScene& scene) { return scene["Log"].GetComponent<ClickCounter>()->clicks; }
+
+TEST(UiEvents, AClickOnAButtonRunsItsClickListAndAMissDoesNot) {
+  TestScene scene(kMenu);
+  TestDevices devices(scene);
+  devices.Click({10, 95});
+  EXPECT_EQ(Clicks(scene), 1);
+  devices.Click({10, 140});  // above it
+  EXPECT_EQ(Clicks(scene), 1);
+  EXPECT_EQ(UiEventSystem::Get().scheme(), UiScheme::Mouse);
+}
+
+TEST(UiEvents, TheReleaseGoesToWhatGotThePressAndOnlyAReleaseOnItClicks) {
+  TestScene scene(kMenu);
+  TestDevices devices(scene);
+  auto& play = *scene["UI/Play"].GetComponent<UIButton>();
+  devices.MoveTo({0, 100});
+  scene.RunTicks(1);
+  EXPECT_EQ(play.state(), ButtonState::Hover);
+  devices.Mouse(true);
+  scene.RunTicks(1);
+  EXPECT_EQ(play.state(), ButtonState::Pressed);
+  devices.MoveTo({0, -200});
+  scene.RunTicks(1);
+  devices.Mouse(false);
+  scene.RunTicks(1);
+  EXPECT_EQ(play.state(), ButtonState::Normal);
+  EXPECT_EQ(Clicks(scene), 0) << "released elsewhere after a drag";
+}
+
+TEST(UiEvents, AWidgetAtAlphaZeroOrDisabledTakesNoClickAndWhatIsBelowDoes) {
+  TestScene scene(R"(
+    - {name: Log, components: [ClickCounter: {}]}
+    - name: UI
+      components: [UIRoot: {}]
+      children:
+        - name: Below
+          components:
+            - Widget: {width: 400, height: 400}
+            - UiCollider: {}
+            - UIButton: {onClick: [{target: /Log, operation: Count}]}
+        - name: Group
+          components: [Widget: {width: 10, height: 10, depth: 1}]
+          children:
+            - name: Over
+              components:
+                - Widget: {width: 200, height: 200, depth: 1}
+                - UiCollider: {}
+                - UIButton: {}
+  )");
+  TestDevices devices(scene);
+  EXPECT_EQ(UiEventSystem::Get().Pick({640, 360}), &scene["UI/Group/Over"]);
+  scene["UI/Group"].GetComponent<Widget>()->SetAlpha(0);  // multiplies into its child
+  EXPECT_EQ(scene["UI/Group/Over"].GetComponent<Widget>()->finalAlpha(), 0.0f);
+  devices.Click({0, 0});
+  EXPECT_EQ(Clicks(scene), 1);
+  scene["UI/Group"].GetComponent<Widget>()->SetAlpha(1);
+  scene["UI/Below"].GetComponent<UIButton>()->SetIsEnabled(false);
+  scene["UI/Group"].SetActive(false);
+  devices.Click({0, 0});
+  EXPECT_EQ(Clicks(scene), 1) << "a disabled button takes no click";
+}
+
+TEST(UiEvents, AModalPanelBlocksEverythingBelowIt) {
+  TestScene scene(R"(
+    - {name: Log, components: [ClickCounter: {}]}
+    - name: UI
+      components: [UIRoot: {}]
+      children:
+        - name: Menu
+          components: [UIPanel: {depth: 0}]
+          children:
+            - name: Play
+              components:
+                - Widget: {width: 200, height: 60, depth: 50}
+                - UiCollider: {}
+                - UIButton: {onClick: [{target: /Log, operation: Count}]}
+        - name: Dialog
+          components: [UIPanel: {depth: 10}]
+          children:
+            - name: Blocker
+              components: [Widget: {width: 4000, height: 4000}, UiCollider: {}]
+  )");
+  TestDevices devices(scene);
+  devices.Click({0, 0});
+  EXPECT_EQ(Clicks(scene), 0);
+  scene["UI/Dialog"].SetActive(false);
+  devices.Click({0, 0});
+  EXPECT_EQ(Clicks(scene), 1);
+}
+
+TEST(UiEvents, PressesThatHitNothingGoToTheFallThroughObject) {
+  TestScene scene(kMenu);
+  TestDevices devices(scene);
+  UiEventSystem::Get().SetFallThrough(&scene["Log"]);
+  devices.Click({-500, -300});
+  EXPECT_EQ(scene["Log"].GetComponent<ClickCounter>()->presses, 1);
+  EXPECT_EQ(UiEventSystem::Get().hovered(), &scene["Log"]);
+}
+
+TEST(UiEvents, KeysMoveToTheNearestInTheirDirectionAndFollowExplicitLinks) {
+  TestScene scene(kMenu);
+  TestDevices devices(scene);
+  scene.RunTicks(1);
+  UiEventSystem& events = UiEventSystem::Get();
+  EXPECT_EQ(events.selected(), &scene["UI/Play"]) << "starts selected";
+  devices.Tap(SDLK_DOWN);
+  EXPECT_EQ(events.selected(), &scene["UI/Options"]);
+  EXPECT_EQ(events.scheme(), UiScheme::Controller);
+  EXPECT_EQ(scene["UI/Options"].GetComponent<UIButton>()->state(), ButtonState::Hover)
+      << "the focus shows";
+  devices.Tap(SDLK_RIGHT);
+  EXPECT_EQ(events.selected(), &scene["UI/Credits"]);
+  devices.Tap(SDLK_LEFT);
+  EXPECT_EQ(events.selected(), &scene["UI/Options"]) << "nearest, not the farther Play";
+
+  scene["UI/Options"].GetComponent<UIKeyNavigation>()->onDown = Ref<SceneObject>(&scene["UI/Play"]);
+  devices.Tap(SDLK_DOWN);
+  EXPECT_EQ(events.selected(), &scene["UI/Play"]);
+  scene["UI/Options"].SetActive(false);
+  devices.Tap(SDLK_DOWN);
+  EXPECT_NE(events.selected(), &scene["UI/Options"]) << "an inactive target is skipped";
+}
+
+TEST(UiEvents, SubmitClicksTheSelectedOnceForEachNewPress) {
+  TestScene scene(kMenu);
+  TestDevices devices(scene);
+  scene.RunTicks(1);
+  devices.Key(SDLK_RETURN, true);
+  scene.RunTicks(1);
+  EXPECT_EQ(Clicks(scene), 1) << "on key down, before the tick's updates";
+  scene.RunTicks(30);
+  EXPECT_EQ(Clicks(scene), 1) << "held";
+  devices.Key(SDLK_RETURN, false);
+  scene.RunTicks(1);
+  devices.Tap(SDLK_RETURN);
+  EXPECT_EQ(Clicks(scene), 2);
+}
+
+TEST(UiEvents, TheFocusNeverRestsOnSomethingHiddenOrDisabled) {
+  TestScene scene(kMenu);
+  TestDevices devices(scene);
+  scene.RunTicks(1);
+  UiEventSystem& events = UiEventSystem::Get();
+  devices.Tap(SDLK_DOWN);
+  ASSERT_EQ(events.selected(), &scene["UI/Options"]);
+  scene["UI/Options"].GetComponent<UIButton>()->SetIsEnabled(false);
+  scene.RunTicks(1);
+  devices.Tap(SDLK_UP);
+  EXPECT_NE(events.selected(), nullptr);
+  EXPECT_NE(events.selected(), &scene["UI/Options"]);
+
+  scene["UI/Play"].SetActive(false);  // deactivation clears the selection at once
+  EXPECT_NE(events.selected(), &scene["UI/Play"]);
+}
+
+TEST(UiEvents, EventsReachEveryComponentOfTheObjectByName) {
+  TestScene scene(kMenu);
+  TestDevices devices(scene);
+  scene["UI/Play"].AddComponent<ClickCounter>();
+  devices.Click({0, 100});
+  EXPECT_EQ(scene["UI/Play"].GetComponent<ClickCounter>()->presses, 1);
+  scene["UI/Play"].Send("OnClick");  // game code sends the same names
+  EXPECT_EQ(Clicks(scene), 2);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(UiEvents, ATapClicksAndMakesTouchTheScheme) {
+  TestScene scene(kMenu);
+  TestDevices devices(scene);
+  devices.Finger({0, 100}, true);
+  scene.RunTicks(1);
+  devices.Finger({0, 100}, false);
+  scene.RunTicks(2);
+  EXPECT_EQ(Clicks(scene), 1);
+  EXPECT_EQ(UiEventSystem::Get().scheme(), UiScheme::Touch);
+}
+
+TEST(UiEvents, AHeldDirectionRepeatsInRealTime) {
+  TestScene scene(R"(
+    name: UI
+    components: [UIRoot: {}]
+    children:
+      - {name: A, position: [0, 300, 0], components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {startsSelected: true}]}
+      - {name: B, position: [0, 100, 0], components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {}]}
+      - {name: C, position: [0, -100, 0], components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {}]}
+      - {name: D, position: [0, -300, 0], components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {}]}
+  )");
+  TestDevices devices(scene);
+  scene.RunTicks(1);
+  scene.world().SetTimeScale(0);  // menus navigate while the game is paused
+  devices.Key(SDLK_DOWN, true);
+  scene.RunTicks(1);
+  EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/B"]);
+  scene.RunTicks(20);  // a third of a second: not yet
+  EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/B"]);
+  scene.RunTicks(20);
+  EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/D"]) << "repeats after a short wait";
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/font_library.h"
+#include "engine/widgets/ui_label.h"
+
+namespace engine {
+namespace {
+
+UILabel& LabelIn(TestScene& scene) { return *scene["UI/Text"].GetComponent<UILabel>(); }
+
+TestScene& Make(std::unique_ptr<TestScene>& holder, const std::string& label) {
+  holder = std::make_unique<TestScene>(R"(
+    name: UI
+    components: [UIRoot: {}]
+    children:
+      - name: Text
+        components: [)" + label + R"(]
+  )");
+  return *holder;
+}
+
+TEST(UiLabel, WrapsAtSpacesKeepsRunsOfSpacesAndCountsNoLineBreaks) {
+  std::unique_ptr<TestScene> holder;
+  TestScene& scene =
+      Make(holder, "UILabel: {width: 200, height: 200, fontSize: 24, overflow: ClampContent}");
+  UILabel& label = LabelIn(scene);
+  label.SetText("Escort the  cargo ships through the ice\nand back");
+  const std::string& wrapped = label.processedText();
+  EXPECT_GT(label.lineCount(), 2);
+  EXPECT_NE(wrapped.find("the  cargo"), std::string::npos) << wrapped;
+  // Every character of the text, spaces included, but not the line breaks, gets a box.
+  EXPECT_EQ(static_cast<int>(label.characterBoxes().size()), label.length() - 1);
+  for (const CharacterBox& box : label.characterBoxes()) {
+    EXPECT_GE(box.bottomLeft.x, -100.5f);
+    EXPECT_LE(box.topRight.x, 100.5f + 24) << "only a hanging space may pass the edge";
+  }
+  // Wrapped lines stand below each other.
+  EXPECT_GT(label.characterBoxes().front().bottomLeft.y, label.characterBoxes().back().topRight.y);
+}
+
+TEST(UiLabel, ShrinksToFitItsBoxAndGrowsWhenAskedTo) {
+  std::unique_ptr<TestScene> holder;
+  TestScene& scene = Make(holder, "UILabel: {width: 120, height: 30, fontSize: 40, wrap: false}");
+  UILabel& label = LabelIn(scene);
+  label.SetText("CONTINUE CAMPAIGN");
+  EXPECT_LT(label.finalFontSize(), 40);
+  EXPECT_LE(label.printedSize().x, 120.0f);
+  EXPECT_LE(label.printedSize().y, 30.0f);
+
+  label.overflow = TextOverflow::ResizeFreely;
+  label.SetFontSize(41);  // lays out again
+  EXPECT_EQ(label.finalFontSize(), 41);
+  EXPECT_GT(label.width, 120);
+  EXPECT_EQ(label.lineCount(), 1);
+}
+
+TEST(UiLabel, WrapsChineseAndJapaneseBetweenAnyCharacters) {
+  std::unique_ptr<TestScene> holder;
+  TestScene& scene =
+      Make(holder, "UILabel: {width: 100, height: 400, fontSize: 20, overflow: ClampContent}");
+  UILabel& label = LabelIn(scene);
+  label.SetText("護衛船団を北極海の氷の中へ送り届けよ");
+  EXPECT_GE(label.lineCount(), 3);
+  EXPECT_EQ(static_cast<int>(label.characterBoxes().size()), label.length());
+  for (const CharacterBox& box : label.characterBoxes()) EXPECT_LE(box.topRight.x, 50.5f);
+  // The ideographs come from the fallback font: each is about as wide as the font is tall.
+  EXPECT_NEAR(label.characterBoxes()[0].size().x, 20.0f, 2.0f);
+}
+
+TEST(UiLabel, InvalidBytesAndMissingGlyphsDrawAReplacementMark) {
+  std::unique_ptr<TestScene> holder;
+  TestScene& scene = Make(holder, "UILabel: {width: 400, height: 50}");
+  UILabel& label = LabelIn(scene);
+  label.SetText(std::string("A\xFF") +
+                "B\xF0\x9F\x9B\xB8");  // a stray byte, then a glyph no font has
+  EXPECT_EQ(label.processedText(),
+            "A\xEF\xBF\xBD"
+            "B\xF0\x9F\x9B\xB8");
+  ASSERT_EQ(label.characterBoxes().size(), 4u);
+  EXPECT_GT(label.characterBoxes()[1].size().x, 0.0f);
+  EXPECT_GT(label.characterBoxes()[3].size().x, 0.0f);
+  EXPECT_EQ(label.Mesh().size(), 4u) << "each of them draws";
+}
+
+TEST(UiLabel, SettingTheSameTextOrSizeCostsNothing) {
+  std::unique_ptr<TestScene> holder;
+  TestScene& scene = Make(holder, "UILabel: {width: 200, height: 40, text: \"SCORE 100\"}");
+  UILabel& label = LabelIn(scene);
+  scene.RunTicks(1);
+  label.Mesh();
+  const int layouts = label.layouts();
+  const int rebuilds = label.rebuilds();
+  for (int i = 0; i < 100; ++i) {
+    label.SetText("SCORE 100");
+    label.SetFontSize(24);
+    scene.RunTicks(1);
+    label.Mesh();
+  }
+  EXPECT_EQ(label.layouts(), layouts);
+  EXPECT_EQ(label.rebuilds(), rebuilds);
+  label.SetText("SCORE 101");
+  EXPECT_EQ(label.processedText(), "SCORE 101");
+  EXPECT_EQ(label.layouts(), layouts + 1);
+}
+
+TEST(UiLabel, UpperCasesByUnicodeRules) {
+  EXPECT_EQ(TextLayout::UpperCase("über 3 eisberge, ωμέγα"), "ÜBER 3 EISBERGE, ΩΜΈΓΑ");
+}
+
+}  // namespace
+}  // namespace engine
