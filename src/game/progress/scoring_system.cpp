@@ -7,8 +7,10 @@
 #include "engine/storage/log.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
+#include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/stats/level_stats.h"
+#include "game/objectives/manager/player_objectives_manager.h"
 #include "game/progress/level_record.h"
 #include "game/progress/player_data.h"
 #include "game/progress/player_manager.h"
@@ -135,6 +137,12 @@ void ScoringSystem::SummarizeLevelScore() {
     currentLevelScoreRecord.playtime = stats->levelPlayTime;
   }
   currentLevelScoreRecord.executionQuality = SaneQuality(currentLevelScoreRecord.executionQuality);
+  // The objectives' records sit beside the mission, on the mission manager's object.
+  if (const MissionManager* mission = LevelSystems::MissionManager()) {
+    if (const auto* objectives = mission->GetComponent<PlayerObjectivesManager>()) {
+      currentLevelScoreRecord.objectiveRecords = objectives->GatherObjectiveRecords();
+    }
+  }
   currentLevelScoreRecord = CalculateLevelScore(currentLevelScoreRecord);
   const GameManager* game = GameSystems::GameManager();
   if (PlayerManager* players = GameSystems::PlayerManager(); players && game) {

@@ -7,6 +7,7 @@
 
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/objectives/manager/player_objectives_manager.h"
 #include "game/progress/scoring/game_play_stats_script.h"
 #include "game/progress/scoring/scoring_multiplier_system.h"
 
@@ -131,6 +132,38 @@ TEST_F(ScoringSystemTest, LevelsFoldIntoTheGameBetweenLevels) {
   const ScoreRecord last = scoring->GetScoreRecordForLastGame();
   EXPECT_EQ(last.score, 100);
   EXPECT_EQ(last.numberOfKills, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ScoringSystem, TheSummaryKeepsTheRecordsOfTheLevelsObjectives) {
+  engine::TestScene scene(R"(
+    - name: Level
+      components: [LevelSystems]
+    - {name: LevelObjects}
+    - name: MissionManager
+      components: [MissionManager, BasicMission, PlayerObjectivesManager]
+      children:
+        - name: Escort
+          components: [PlayerObjective: {settings: {name: Escort, countable: true,
+                                                    startTrigger: ExternalTrigger}}]
+    - name: ScoringSystem
+      components: [ScoringSystem]
+  )");
+  auto& objectives = *scene["MissionManager"].GetComponent<PlayerObjectivesManager>();
+  objectives.CollectObjectives();
+  objectives.FakeCompleteObjectives();
+  auto& scoring = *scene["ScoringSystem"].GetComponent<ScoringSystem>();
+  scoring.SummarizeLevelScore();
+  ASSERT_EQ(scoring.currentLevelScoreRecord.objectiveRecords.size(), 1u);
+  const PlayerObjectiveRecord& record = scoring.currentLevelScoreRecord.objectiveRecords[0];
+  EXPECT_EQ(record.name, "Escort");
+  EXPECT_TRUE(record.countable);
+  EXPECT_FLOAT_EQ(record.executionQuality, 1);
 }
 
 }  // namespace
