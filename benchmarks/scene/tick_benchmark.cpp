@@ -114,6 +114,38 @@ void BM_CopyThirtyObjectTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyThirtyObjectTemplate)->Unit(benchmark::kMicrosecond);
 
+// What a pool does with an object it hands out and takes back, once a tick: file it under another
+// parent, activate it, deactivate it, and file it back.
+void BM_PoolCycle(benchmark::State& state) {
+  World world;
+  world.CreateScene("Bench");
+  SceneObject& shelf = world.CreateObject("Shelf");
+  SceneObject& level = world.CreateObject("Level");
+  SceneObject& object = world.CreateObject("Pooled", &shelf);
+  object.AddComponent<Spinner>();
+  world.CreateObject("Part", &object).AddComponent<Spinner>();
+  for (int i = 0; i < 4; ++i) {  // let every list reach its size
+    object.SetActive(false);
+    object.SetParent(&level);
+    object.SetActive(true);
+    object.SetActive(false);
+    object.SetParent(&shelf);
+  }
+  long before = allocations.load();
+  long cycles = 0;
+  for (auto _ : state) {
+    object.SetParent(&level);
+    object.SetActive(true);
+    object.SetActive(false);
+    object.SetParent(&shelf);
+    world.Tick();
+    ++cycles;
+  }
+  state.counters["allocations_per_cycle"] =
+      static_cast<double>(allocations.load() - before) / static_cast<double>(cycles);
+}
+BENCHMARK(BM_PoolCycle)->Unit(benchmark::kMicrosecond);
+
 void BM_FindByName(benchmark::State& state) {
   World world;
   world.CreateScene("Bench");
@@ -128,6 +160,8 @@ BENCHMARK(BM_FindByName)->Arg(100)->Arg(10000)->Arg(100000);
 GATED_BENCHMARK_MAIN({
     {"BM_TickOverTenThousandObjects", {100, {{"allocations_per_tick", 0}}}},
     {"BM_CopyThirtyObjectTemplate", {50}},
+    {"BM_PoolCycle",
+     {10, {{"allocations_per_cycle", 0.001}}}},  // the harness itself allocates a few times
     // Finding by name does not grow with the scene: the same bound at 100 and 100,000 objects.
     {"BM_FindByName/100", {200}},
     {"BM_FindByName/100000", {200}},

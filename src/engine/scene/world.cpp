@@ -23,6 +23,25 @@ constexpr std::uint32_t kNoSlot = ~0u;
 
 }  // namespace
 
+// Lends one of the world's scratch lists for the length of a call; nested calls get their own.
+class World::ScratchList {
+ public:
+  explicit ScratchList(World& world) : world_(world) {
+    if (world.scratchDepth_ == world.scratch_.size())
+      world.scratch_.push_back(std::make_unique<std::vector<Ref<SceneObject>>>());
+    list_ = world.scratch_[world.scratchDepth_++].get();
+  }
+  ~ScratchList() {
+    list_->clear();
+    --world_.scratchDepth_;
+  }
+  std::vector<Ref<SceneObject>>& operator*() { return *list_; }
+
+ private:
+  World& world_;
+  std::vector<Ref<SceneObject>>* list_;
+};
+
 struct World::PendingSceneOp {
   enum class Kind { Load, Unload } kind = Kind::Load;
   std::string name;
@@ -511,7 +530,8 @@ void World::CollectDeactivating(SceneObject& object, std::vector<Ref<SceneObject
 
 void World::Activate(std::span<SceneObject* const> roots) {
   // Kept by reference: a handler may destroy any of them at once.
-  std::vector<Ref<SceneObject>> objects;
+  ScratchList scratch(*this);
+  std::vector<Ref<SceneObject>>& objects = *scratch;
   for (SceneObject* root : roots)
     if (root->activeSelf_ && !root->activeInHierarchy_ && !root->isTemplate_)
       CollectActivating(*root, objects);
@@ -544,7 +564,8 @@ void World::Activate(std::span<SceneObject* const> roots) {
 
 void World::Deactivate(SceneObject& object, DisableCause cause) {
   if (!object.activeInHierarchy_) return;
-  std::vector<Ref<SceneObject>> objects;
+  ScratchList scratch(*this);
+  std::vector<Ref<SceneObject>>& objects = *scratch;
   CollectDeactivating(object, objects);
   for (const Ref<SceneObject>& ref : objects) {
     SceneObject* at = ref.TryGet();
@@ -643,10 +664,13 @@ void World::RunList(int list) {
 void World::RunPendingStarts() {
   // Starts run scene by scene, in the order the components were enabled.
   while (!pendingStarts_.empty()) {
-    // Kept by reference: a start handler may destroy any of them at once.
-    std::vector<Ref<Component>> batch(pendingStarts_.begin(), pendingStarts_.end());
+    // Kept by reference: a start handler may destroy any of them at once. The lists are the
+    // world's, kept between ticks, so that starting costs no allocation once they have grown.
+    std::vector<Ref<Component>>& batch = startBatch_;
+    batch.assign(pendingStarts_.begin(), pendingStarts_.end());
     pendingStarts_.clear();
-    std::vector<Scene*> order;
+    std::vector<Scene*>& order = startScenes_;
+    order.clear();
     for (const Ref<Component>& component : batch) {
       Scene* scene = component->object_->scene_;
       if (std::find(order.begin(), order.end(), scene) == order.end()) order.push_back(scene);
@@ -674,6 +698,7 @@ void World::RunPendingStarts() {
       c->started_ = true;
       Guard(*c, "Start", [&] { c->Start(); });
     }
+    batch.clear();
   }
 }
 

@@ -243,9 +243,17 @@ class World {
   ObjectIndex byName_;
   ObjectIndex byTag_;
 
+  // Lists of the objects that an activation or deactivation walks, one per level of nesting,
+  // kept between calls so that pooled objects can come and go without allocating.
+  class ScratchList;
+  std::vector<std::unique_ptr<std::vector<Ref<SceneObject>>>> scratch_;
+  std::size_t scratchDepth_ = 0;
+
   TickList lists_[3];  // update, late update, physics step
   int listsRunning_ = 0;
   std::vector<Component*> pendingStarts_;
+  std::vector<Ref<Component>> startBatch_;  // the starts being run; never re-entered
+  std::vector<Scene*> startScenes_;
   std::vector<SceneObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
   std::vector<std::unique_ptr<Component>> zombies_;  // destroyed, kept alive by their tasks
