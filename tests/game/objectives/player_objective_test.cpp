@@ -270,3 +270,31 @@ TEST(PlayerObjective, AFailedObjectiveWithoutTargetsRatesNothing) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(PlayerObjective, IgnoresACompletionBeforeItRunsAndAnUnchangedPriority) {
+  engine::TestScene scene(R"(
+    name: O
+    components:
+      - PlayerObjective:
+          objectiveTargets: [T]
+          settings: {startTrigger: ExternalTrigger, startPriority: 4}
+    children: [{name: T, components: [PlayerObjectiveTarget]}]
+  )");
+  auto& objective = *scene["O"].GetComponent<PlayerObjective>();
+  int changes = 0;
+  objective.OnPlayerObjectivePriorityChanged.Add([&](int) { ++changes; });
+  objective.SetCurrentPriority(4);
+  EXPECT_EQ(changes, 0);
+  objective.SetCurrentPriority(1);
+  EXPECT_EQ(changes, 1);
+
+  scene["O/T"].GetComponent<PlayerObjectiveTarget>()->Completed();
+  EXPECT_TRUE(objective.objectiveTargetsCompleted.empty());
+  EXPECT_EQ(objective.state, ObjectiveState::NotStarted);
+}
+
+}  // namespace
+}  // namespace game

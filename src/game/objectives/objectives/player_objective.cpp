@@ -78,7 +78,7 @@ void PlayerObjective::OnEnable() {
       AnyTargetInProgress()) {
     StartObjective();
   }
-  if (object().active()) StartRoutine(GetLocalizedName());
+  StartRoutine(GetLocalizedName());
 }
 
 void PlayerObjective::OnDisable() {

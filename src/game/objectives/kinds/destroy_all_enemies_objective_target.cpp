@@ -1,0 +1,38 @@
+#include "game/objectives/kinds/destroy_all_enemies_objective_target.h"
+
+#include "engine/scene/field_codec.h"
+#include "game/level/registry/level_systems.h"
+#include "game/level/stats/level_stats.h"
+
+namespace game {
+
+namespace {
+
+int ActiveEnemies() {
+  const LevelStats* stats = LevelSystems::LevelStats();
+  return stats ? static_cast<int>(stats->activeEnemies.size()) : 0;
+}
+
+}  // namespace
+
+void DestroyAllEnemiesObjectiveTarget::Describe(
+    engine::Type<DestroyAllEnemiesObjectiveTarget>& type) {
+  type.Field("onlyCountWithinPlayableArea",
+             &DestroyAllEnemiesObjectiveTarget::onlyCountWithinPlayableArea);
+}
+REGISTER_COMPONENT(DestroyAllEnemiesObjectiveTarget, PlayerObjectiveTarget);
+
+engine::Routine DestroyAllEnemiesObjectiveTarget::UpdateInProgressCustomCompletion() {
+  remainingEnemiesCount = ActiveEnemies();
+  while (!IsFinished()) {
+    if (remainingEnemiesCount <= 0) {
+      Completed();
+      co_await engine::NextFrame();
+      co_return;
+    }
+    remainingEnemiesCount = ActiveEnemies();
+    co_await engine::NextFrame();
+  }
+}
+
+}  // namespace game

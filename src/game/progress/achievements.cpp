@@ -1,0 +1,180 @@
+#include "game/progress/achievements.h"
+
+#include <algorithm>
+
+#include "engine/scene/field_codec.h"
+#include "engine/storage/log.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/core/services/i_message_service.h"
+#include "game/core/services/messages/achievement_completed_message.h"
+#include "game/core/services/messages/achievement_reported_message.h"
+#include "game/core/systems/game_systems.h"
+#include "game/core/text/text_database.h"
+#include "game/progress/achievement_record.h"
+#include "game/progress/player_manager.h"
+
+namespace game {
+
+namespace {
+
+struct TableRow {
+  const char* shortID;
+  int points;
+  const char* title;
+  const char* preEarned;
+  const char* earned;
+  const char* icon;
+};
+
+// The texts are the English ones; the text database replaces them in other languages.
+constexpr TableRow kTable[] = {
+    {"Wings", 100, "Helicopter Pilot", "Complete the internship",
+     "Successfully completed the internship", "earnedwings"},
+    {"IceBreaker", 10, "Ice Breaker", "Destroy 5 icebergs in 5 seconds",
+     "Destroyed 5 icebergs in 5 seconds", "icebreaker"},
+    {"CaptainsCoffee", 100, "Captain's Coffee", "Make the captain spill his coffee",
+     "The captain's shirt is soaked in coffee", "captainscoffee"},
+    {"RoundHouse", 20, "Roundaboat",
+     "Fly extremely close around the cargo ship in at least one full circle",
+     "The crew of the ship is very impressed with your pilot skills", "roundhouse"},
+    {"KeepOut", 20, "Keep Out", "Make sure that no enemy comes even close to the cargo ship",
+     "Made sure that no hostile came even close to the cargo ship", "keepout"},
+    {"LighthouseRun", 20, "Lighthouse Run", "Complete the Lighthouse Run challenge",
+     "Aced the Lighthouse Run challenge", "race"},
+    {"TarrowCut", 50, "Tarrow Cut Challenge", "Complete the Tarrow Cut race challenge",
+     "Aced the Tarrow Cut racing challenge", "race"},
+};
+
+constexpr std::string_view kIconFolder = "AchievementIcons/";
+
+void Localize(std::string& text, const std::string& key) {
+  if (!TextDatabase::IsReady() || !TextDatabase::Instance->HasLocalizedText(key)) return;
+  std::vector<std::string> lines = TextDatabase::Instance->GetLocalizedText(key);
+  if (!lines.empty()) text = lines.front();
+}
+
+}  // namespace
+
+void Achievements::Describe(engine::Type<Achievements>& type) {
+  type.Field("debug", &Achievements::debug)
+      .Operation("LocalizeAchievements", &Achievements::LocalizeAchievements);
+}
+REGISTER_COMPONENT(Achievements, SubsystemBehaviour);
+
+std::string Achievements::GenerateKey(std::string_view achievementShortId,
+                                      std::string_view fieldType) {
+  return fmt::format("Achievement_{}_{}", achievementShortId, fieldType);
+}
+
+void Achievements::OnCreate() {
+  object().SetName("Achievements");
+  instance = this;
+}
+
+void Achievements::OnEnable() {
+  CreateAchivevmentDefinitions();
+  StartRoutine(Startup());
+}
+
+void Achievements::OnDisable() {
+  if (messages_) {
+    messages_->Unsubscribe(this, &Achievements::AchievementCompletedMessageReceived);
+    messages_ = nullptr;
+  }
+}
+
+void Achievements::CreateAchivevmentDefinitions() {
+  achievementsDefinitions.clear();
+  for (const TableRow& row : kTable) {
+    AchievementDefinition definition;
+    definition.shortID = row.shortID;
+    definition.pointValue = row.points;
+    definition.description.title = row.title;
+    definition.description.preEarnedDescription = row.preEarned;
+    definition.description.earnedDescription = row.earned;
+    definition.description.image = std::string(kIconFolder) + row.icon;
+    achievementsDefinitions.push_back(std::move(definition));
+  }
+}
+
+engine::Routine Achievements::Startup() {
+  messages_ = DependencyLocator::Get<IMessageService>();
+  if (messages_) messages_->Subscribe(this, &Achievements::AchievementCompletedMessageReceived);
+  while (!GameSystems::instance) co_await engine::NextFrame();
+  // Texts are ready only with the systems; localising earlier would keep the English ones.
+  while (!GameSystems::isReady) co_await engine::NextFrame();
+  LocalizeAchievements();
+  SetIsReady(true);
+}
+
+void Achievements::LocalizeAchievements() {
+  for (AchievementDefinition& definition : achievementsDefinitions) {
+    AchievementDescription& d = definition.description;
+    Localize(d.title, GenerateKey(definition.shortID, "Title"));
+    Localize(d.preEarnedDescription, GenerateKey(definition.shortID, "PreEarnedDescription"));
+    Localize(d.earnedDescription, GenerateKey(definition.shortID, "EarnedDescription"));
+  }
+}
+
+const AchievementDefinition* Achievements::GetAchievementDefinition(
+    std::string_view shortID) const {
+  auto it = std::find_if(achievementsDefinitions.begin(), achievementsDefinitions.end(),
+                         [&](const AchievementDefinition& d) { return d.shortID == shortID; });
+  if (it == achievementsDefinitions.end()) {
+    engine::log::Error("Achievements cant find Achievement: {}", shortID);
+    return nullptr;
+  }
+  return &*it;
+}
+
+bool Achievements::CheckIfCompleted(std::string_view shortID) const {
+  const PlayerManager* players = PlayerManager::instance.TryGet();
+  const AchievementRecord* record =
+      players ? players->GetAchievementRecord(std::string(shortID)) : nullptr;
+  return record && record->progress > AchievementRecord::kCompleted;
+}
+
+std::vector<AchievementDefinition> Achievements::GetCompletedList() const {
+  std::vector<AchievementDefinition> list;
+  for (const AchievementDefinition& d : achievementsDefinitions) {
+    if (CheckIfCompleted(d.shortID)) list.push_back(d);
+  }
+  return list;
+}
+
+std::vector<AchievementDefinition> Achievements::GetUnCompletedList() const {
+  std::vector<AchievementDefinition> list;
+  for (const AchievementDefinition& d : achievementsDefinitions) {
+    if (!CheckIfCompleted(d.shortID)) list.push_back(d);
+  }
+  return list;
+}
+
+void Achievements::AchievementCompletedMessageReceived(const AchievementCompletedMessage& message) {
+  if (message.Progress != 1.0f) {
+    engine::log::Error("AchievementCompletedMessage, {} only supporting 1f/100 as progress {}",
+                       message.ShortID, message.Progress);
+  }
+  ReportAchievement(message.ShortID);
+}
+
+void Achievements::RecordCompletion(const std::string& shortID) {
+  PlayerManager* players = PlayerManager::instance.TryGet();
+  if (!players) return;
+  players->UpdateWithAchievement(shortID, 1, false);
+  // Saved now: the level may end, or the game quit, before anything else saves.
+  players->SavePlayerData();
+}
+
+void Achievements::ReportAchievement(const std::string& shortID) {
+  const AchievementDefinition* definition = GetAchievementDefinition(shortID);
+  if (!definition) return;
+  if (definition->multiComplete || !CheckIfCompleted(shortID)) {
+    RecordCompletion(shortID);
+  } else {
+    engine::log::Info("Achievements ReportAchievement: Reported but won't be counted");
+  }
+  if (messages_) messages_->Publish(AchievementReportedMessage(shortID));
+}
+
+}  // namespace game

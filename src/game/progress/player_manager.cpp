@@ -1,0 +1,388 @@
+#include "game/progress/player_manager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/platform/device.h"
+#include "engine/platform/local_clock.h"
+#include "engine/scene/field_codec.h"
+#include "engine/storage/log.h"
+#include "engine/storage/stored_settings.h"
+#include "game/core/config/ql_config.h"
+#include "game/core/data/i_game_database.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/levels/level_stack_object.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/core/systems/game_systems.h"
+#include "game/player/player_script.h"
+#include "game/progress/player_data.h"
+#include "game/progress/scoring_system.h"
+
+namespace game {
+
+namespace {
+
+// The quality that an unlocked-by-developer level is raised to.
+constexpr float kUnlockedQuality = 0.66f;
+
+std::string LocalDateText() {
+  const engine::LocalDateTime now = engine::LocalClock::Now();
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", now.year, now.month, now.day, now.hour,
+                     now.minute, now.second);
+}
+
+}  // namespace
+
+void PlayerManager::Describe(engine::Type<PlayerManager>& type) {
+  type.Field("debug", &PlayerManager::debug)
+      .Operation("Initialize", &PlayerManager::Initialize)
+      .Operation("SavePlayerData", &PlayerManager::SavePlayerData)
+      .Operation("ResetPlayerData", &PlayerManager::ResetPlayerData);
+}
+REGISTER_COMPONENT(PlayerManager, SubsystemBehaviour);
+
+PlayerManager::PlayerManager() = default;
+PlayerManager::~PlayerManager() = default;
+
+void PlayerManager::OnCreate() {
+  instance = this;
+  database_ = DependencyLocator::Get<IGameDatabase>();
+}
+
+void PlayerManager::OnQuit() {
+  if (record_) SavePlayerData();
+  engine::StoredSettings::Instance().Save();
+}
+
+// --- start-up --------------------------------------------------------------------------------
+
+void PlayerManager::Initialize() {
+  if (_initializing) {
+    engine::log::Warning("PlayerManager already initializing");
+    return;
+  }
+  _initializing = true;
+  if (!database_) database_ = DependencyLocator::Get<IGameDatabase>();
+  LoadDefaultOrPreviousPlayer();
+  if (GameSystems::instance) {
+    currentPlayer = GameSystems::instance->GetComponentInChildren<PlayerScript>();
+    if (currentPlayer) currentPlayerObject = currentPlayer->object();
+  }
+  // This build has no game service to sign in to; the support id is the device's.
+  engine::log::Warning("PlayerManager Skipping Social Authentication");
+}
+
+void PlayerManager::LoadDefaultOrPreviousPlayer() {
+  engine::StoredSettings& stored = engine::StoredSettings::Instance();
+  std::string previous;
+  if (stored.HasKey(PREVIOUS_PLAYER_ID)) {
+    previous = stored.GetString(PREVIOUS_PLAYER_ID);
+  } else {
+    engine::log::Info("PlayerManager: CheckIfPreviousPlayerExists: Not Found");
+    // The note is written only at a flush; the default player's file may well exist without it.
+    previous = std::string(DEFAULT_PLAYER);
+  }
+  previousPlayerExists = database_ && database_->CheckIfAnyPlayerRecordExist(previous);
+  bool loaded = false;
+  if (previousPlayerExists) {
+    database_->NewLoadPlayerData(previous, [&](PlayerData& record) {
+      AdoptRecord(std::move(record));
+      loaded = true;
+    });
+  }
+  // An unreadable record has been set aside by the database; start afresh rather than wait.
+  if (!loaded) AdoptRecord(CreateNewDefaultPlayerDataRecord());
+  AddMissingLevelRecords();
+  if (QLConfig::UnlockAllLevels()) UnlockAllLevels(*record_);
+  PlayerDataHasBeenInitialized();
+}
+
+void PlayerManager::AdoptRecord(PlayerData record) {
+  record_ = std::make_unique<PlayerData>(std::move(record));
+  currentPlayerRecord = record_.get();
+}
+
+void PlayerManager::AddMissingLevelRecords() {
+  const LevelStackObject* catalogue = Catalogue();
+  if (!catalogue) return;
+  // Records match the catalogue by position.
+  for (std::size_t i = record_->levelRecords.size(); i < catalogue->levels.size(); ++i) {
+    const LevelDefinition& level = catalogue->levels[i];
+    engine::log::Info("PlayerManager: Adding Missing LevelRecord for{} Level ID: {}", level.name,
+                      level.levelID);
+    record_->levelRecords.emplace_back(level.levelID);
+  }
+}
+
+void PlayerManager::PlayerDataHasBeenInitialized() {
+  engine::StoredSettings& stored = engine::StoredSettings::Instance();
+  stored.SetString(PREVIOUS_PLAYER_ID, record_->playerID);
+  stored.Save();
+  SaveToDatabase();
+  playerAuthenticationState = PlayerAuthenticationState::LocalPlayer;
+  SetIsReady(true);
+}
+
+PlayerData PlayerManager::CreateNewPlayerDataRecord(const std::string& newPlayerId,
+                                                    const std::string& newPlayerName) const {
+  PlayerData record;
+  record.UpdateSettings(std::string(FIRST_SESSION_DATE), LocalDateText());
+  record.playerID = newPlayerId;
+  record.name = newPlayerName;
+  if (const LevelStackObject* catalogue = Catalogue()) {
+    for (const LevelDefinition& level : catalogue->levels) {
+      record.levelRecords.emplace_back(level.levelID);
+    }
+  }
+  return record;
+}
+
+PlayerData PlayerManager::CreateNewDefaultPlayerDataRecord() const {
+  return CreateNewPlayerDataRecord(std::string(DEFAULT_PLAYER), std::string(DEFAULT_PLAYER_NAME));
+}
+
+void PlayerManager::UnlockAllLevels(PlayerData& playerData) const {
+  engine::log::Info("PlayerManager.UnlockAllLevels");
+  const ScoringSystem* scoring = GameSystems::ScoringSystem();
+  for (LevelRecord& level : playerData.levelRecords) {
+    level.hasBeenPlayed = true;
+    level.hasBeenCompleted = true;
+    if (level.scoreRecord.executionQuality < kUnlockedQuality) {
+      level.scoreRecord.executionQuality = kUnlockedQuality;
+      level.scoreRecord.rating = scoring ? scoring->CalculateScoreRating(kUnlockedQuality) : 0;
+    }
+  }
+}
+
+void PlayerManager::ResetPlayerData() {
+  AdoptRecord(CreateNewDefaultPlayerDataRecord());
+  SaveToDatabase();
+}
+
+// --- settings --------------------------------------------------------------------------------
+
+std::string PlayerManager::GetPlayerSettingsForKey(const std::string& key) {
+  return record_ ? record_->GetSettingForKey(key) : std::string("False");
+}
+
+bool PlayerManager::HasPlayerSettingForKey(const std::string& key) const {
+  return record_ && record_->HasSettingKey(key);
+}
+
+void PlayerManager::DeleteSettingsKey(const std::string& key) {
+  if (record_) record_->DeleteSettingsKey(key);
+}
+
+void PlayerManager::UpdatePlayerSettingsForKeyValue(const std::string& key,
+                                                    const std::string& value) {
+  if (!record_) return;
+  record_->UpdateSettings(key, value);
+  OnPlayerSettingsUpdated.Raise();
+  SavePlayerData();
+}
+
+// --- levels ----------------------------------------------------------------------------------
+
+const LevelStackObject* PlayerManager::Catalogue() const {
+  const GameManager* game = GameSystems::GameManager();
+  return game && game->levelStack ? game->levelStack.get() : nullptr;
+}
+
+int PlayerManager::LevelIndex(const std::string& levelID) const {
+  if (const LevelStackObject* catalogue = Catalogue()) return catalogue->GetLevelIndex(levelID);
+  if (!record_) return -1;
+  for (std::size_t i = 0; i < record_->levelRecords.size(); ++i) {
+    if (record_->levelRecords[i].levelID == levelID) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void PlayerManager::ReportNewLevelScoreRecord(const std::string& levelID,
+                                              const ScoreRecord& newScoreRecord) {
+  if (!record_) return;
+  LevelRecord* level = GetLevelRecord(levelID);
+  const bool keepOld = level && level->hasBeenCompleted &&
+                       !(newScoreRecord.executionQuality > level->scoreRecord.executionQuality);
+  if (level && !keepOld) level->scoreRecord = newScoreRecord;
+  record_->lastCompletedLevel = LevelIndex(levelID);
+  SavePlayerData();
+}
+
+void PlayerManager::SetLastPlayedLevel(int levelNr) {
+  if (!record_) {
+    engine::log::Error("PlayerManager Can't SetLastPlayedLevel as there is no playerrecord");
+    return;
+  }
+  record_->lastPlayedLevel = levelNr;
+}
+
+int PlayerManager::GetLastPlayedLevel() const { return record_ ? record_->lastPlayedLevel : 0; }
+
+void PlayerManager::SetLastCheckPoint(int levelIndex) {
+  if (!record_) {
+    engine::log::Error("PlayerManager Can't SetLastCheckPoint as there is no playerrecord");
+    return;
+  }
+  record_->lastCheckPoint = levelIndex;
+}
+
+int PlayerManager::GetLastCheckPoint() const { return record_ ? record_->lastCheckPoint : 0; }
+
+int PlayerManager::GetLastUnlockedLevel() const { return record_ ? record_->lastUnlockedLevel : 0; }
+
+void PlayerManager::UpdateWithLevelUnlock(const std::string& levelID) {
+  if (!record_) return;
+  const int index = LevelIndex(levelID);
+  if (index >= 0) record_->lastUnlockedLevel = index;
+  SavePlayerData();
+}
+
+void PlayerManager::UpdateWithLevelCompleted(const std::string& levelID) {
+  if (LevelRecord* level = GetLevelRecord(levelID)) level->hasBeenCompleted = true;
+  SavePlayerData();
+}
+
+void PlayerManager::UpdateWithLevelHasBeenPlayed(int levelIndex) {
+  if (!record_ || levelIndex < 0 || levelIndex >= static_cast<int>(record_->levelRecords.size())) {
+    return;
+  }
+  record_->levelRecords[static_cast<std::size_t>(levelIndex)].hasBeenPlayed = true;
+}
+
+void PlayerManager::UpdateTotalPlayTime(float timeToAdd) {
+  if (!record_) return;
+  record_->UpdateTotalPlayTime(timeToAdd);
+  // Added after the level's result was saved; without this it would wait for the next save.
+  SavePlayerData();
+}
+
+float PlayerManager::GetTotalPlayTime() const { return record_ ? record_->totalPlayTime : 0; }
+
+LevelRecord* PlayerManager::GetLevelRecord(const std::string& levelID) const {
+  if (!record_) return nullptr;
+  for (LevelRecord& level : record_->levelRecords) {
+    if (level.levelID == levelID) return &level;
+  }
+  return nullptr;
+}
+
+int PlayerManager::GetHighestCompletedLevelIndex() const {
+  if (!record_) return 0;
+  int index = 0;
+  for (std::size_t i = 0; i < record_->levelRecords.size(); ++i) {
+    if (!record_->levelRecords[i].hasBeenCompleted) break;
+    index = static_cast<int>(i);
+  }
+  return index;
+}
+
+bool PlayerManager::HasThePlayerCompletedGameBefore() const {
+  return record_ && record_->HasSettingKey(FIRST_COMPLETION_DATE);
+}
+
+// --- stars -----------------------------------------------------------------------------------
+
+int PlayerManager::Stars(float executionQuality) const {
+  const ScoringSystem* scoring = GameSystems::ScoringSystem();
+  return scoring ? scoring->CalculateRatingSymbolCount(executionQuality) : 0;
+}
+
+bool PlayerManager::CountsForStars(const LevelRecord& record) const {
+  if (!record.hasBeenCompleted) return false;
+  const LevelStackObject* catalogue = Catalogue();
+  if (!catalogue) return true;
+  const int index = catalogue->GetLevelIndex(record.levelID);
+  return index < 0 || catalogue->levels[static_cast<std::size_t>(index)].scoringContribution !=
+                          LevelDefinition::ScoringContribution::Ignore;
+}
+
+int PlayerManager::GetTotalRatingSymbolCountBasedLevel() const {
+  if (!record_) return 0;
+  int stars = 0;
+  for (const LevelRecord& level : record_->levelRecords) {
+    if (CountsForStars(level)) stars += Stars(level.scoreRecord.executionQuality);
+  }
+  return stars;
+}
+
+int PlayerManager::GetTotalRatingSymbolCountBasedObjectives() const {
+  if (!record_) return 0;
+  int stars = 0;
+  for (const LevelRecord& level : record_->levelRecords) {
+    if (!CountsForStars(level)) continue;
+    for (const PlayerObjectiveRecord& objective : level.scoreRecord.objectiveRecords) {
+      if (objective.countable) stars += Stars(objective.executionQuality);
+    }
+  }
+  return stars;
+}
+
+float PlayerManager::GetAveragePlayerRating(const std::vector<std::string>& levels) const {
+  const LevelStackObject* catalogue = Catalogue();
+  int count = 0;
+  int sum = 0;
+  for (const std::string& id : levels) {
+    if (catalogue) {
+      const int index = catalogue->GetLevelIndex(id);
+      if (index >= 0 && catalogue->levels[static_cast<std::size_t>(index)].scoringContribution ==
+                            LevelDefinition::ScoringContribution::Ignore) {
+        continue;
+      }
+    }
+    ++count;
+    const LevelRecord* level = GetLevelRecord(id);
+    if (level && level->hasBeenCompleted) sum += Stars(level->scoreRecord.executionQuality);
+  }
+  return sum > 0 ? static_cast<float>(sum) / static_cast<float>(count) : 0.0f;
+}
+
+float PlayerManager::GetAveragePlayerRating() const {
+  return record_ ? record_->GetAverageLevelRating() : 0.0f;
+}
+
+std::string PlayerManager::GetCurrentPlayerID() const { return record_ ? record_->playerID : ""; }
+
+std::string PlayerManager::GetCurrentPlayerName() const { return record_ ? record_->name : ""; }
+
+// --- achievements ----------------------------------------------------------------------------
+
+std::vector<AchievementRecord> PlayerManager::GetAchievementRecords() const {
+  return record_ ? record_->GetAchievementRecords() : std::vector<AchievementRecord>{};
+}
+
+const AchievementRecord* PlayerManager::GetAchievementRecord(const std::string& shortID) const {
+  return record_ ? record_->GetAchievementRecord(shortID) : nullptr;
+}
+
+void PlayerManager::SetAchievementReportedBySocialToTrue(const std::string& shortID) {
+  if (record_) record_->SetAchievementReportedBySocialToTrue(shortID);
+}
+
+void PlayerManager::UpdateWithAchievement(const std::string& shortID, float progress,
+                                          bool fromSocial) {
+  if (!record_) return;
+  record_->UpdateWithAchievement(shortID, progress);
+  if (fromSocial) record_->SetAchievementReportedBySocialToTrue(shortID);
+}
+
+// --- saving ----------------------------------------------------------------------------------
+
+bool PlayerManager::SaveToDatabase() {
+  if (!database_ || !record_) return false;
+  try {
+    return database_->SavePlayerData(*record_);
+  } catch (const std::exception& e) {
+    // Keep the record in memory and play on; the next save tries again.
+    engine::log::Error("PlayerManager could not save the player record: {}", e.what());
+    return false;
+  }
+}
+
+void PlayerManager::SavePlayerData() {
+  if (!record_) return;
+  record_->UpdateSettings(std::string(SAVED_WITH_VERSION),
+                          std::string(engine::Device::appVersion()));
+  SaveToDatabase();
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
+#include "game/objectives/objectives/player_objective.h"
+#include "game/objectives/targets/player_objective_target.h"
+
+namespace game {
+namespace {
+
+using engine::TestScene;
+
+// Two objectives started from outside: "First" with one target, "Second" with none (so that a
+// start completes it at once and counts the completion).
+constexpr const char* kTwoObjectives = R"(
+    - name: First
+      components:
+        - PlayerObjective: {objectiveTargets: [T], settings: {startTrigger: ExternalTrigger,
+                            targetRelationship: ExclusiveSingleTarget}}
+      children: [{name: T, components: [PlayerObjectiveTarget]}]
+    - name: Second
+      components: [PlayerObjective: {settings: {startTrigger: ExternalTrigger}}]
+)";
+
+PlayerObjective& Objective(TestScene& scene, std::string_view path) {
+  return *scene[path].GetComponent<PlayerObjective>();
+}
+
+TEST(StartObjective, StartsItsObjectiveEachTimeItsStateIsEntered) {
+  TestScene scene(std::string(kTwoObjectives) + R"(
+    - name: State
+      active: false
+      components: [StartObjective: {targetObjective: /First}]
+  )");
+  PlayerObjective& first = Objective(scene, "First");
+  EXPECT_EQ(first.state, ObjectiveState::NotStarted);
+  scene["State"].SetActive(true);
+  EXPECT_EQ(first.state, ObjectiveState::InProgress);
+  EXPECT_EQ(first.numberOfAttempts, 1);
+  scene["State"].SetActive(false);
+  scene["State"].SetActive(true);  // ignored while it runs
+  EXPECT_EQ(first.numberOfAttempts, 1);
+}
+
+TEST(StartFollowUpObjective, StartsTheFollowUpOnlyOnceTheFirstHasCompleted) {
+  TestScene scene(std::string(kTwoObjectives) + R"(
+    - name: Next
+      active: false
+      components: [StartFollowUpObjective: {objectiveToCheck: /Second, followUpObjective: /First}]
+  )");
+  scene["Next"].SetActive(true);
+  EXPECT_EQ(Objective(scene, "First").state, ObjectiveState::NotStarted);
+  scene["Next"].SetActive(false);
+  Objective(scene, "Second").StartObjective();
+  scene["Next"].SetActive(true);
+  EXPECT_EQ(Objective(scene, "First").state, ObjectiveState::InProgress);
+}
+
+TEST(SendMessageOnPlayerObjectiveStateChange, SendsOnceWhenTheStateIsReached) {
+  TestScene scene(std::string(kTwoObjectives) + R"(
+    - name: Bridge
+      components:
+        - SendMessageOnPlayerObjectiveStateChange:
+            objectiveToTrack: /First
+            stateThatTriggersMessage: InProgress
+            findGameObjectByName: Second
+            message: StartObjective
+  )");
+  PlayerObjective& second = Objective(scene, "Second");
+  scene.RunTicks(2);
+  EXPECT_EQ(second.numberOfCompletions, 0);
+  Objective(scene, "First").StartObjective();
+  scene.RunTicks(1);
+  EXPECT_EQ(second.numberOfCompletions, 1);
+  Objective(scene, "First").ResetObjective();
+  Objective(scene, "First").state = ObjectiveState::InProgress;
+  scene.RunTicks(2);
+  EXPECT_EQ(second.numberOfCompletions, 1);
+}
+
+TEST(SendMessageOnPlayerObjectiveStateChange, LogsAReceiverThatCannotBeFound) {
+  engine::ExpectErrorLog(
+      "The SendMessageTrigger on: Bridge Cant Find it's targetGameObject with the name Nobody");
+  TestScene scene(std::string(kTwoObjectives) + R"(
+    - name: Bridge
+      components:
+        - SendMessageOnPlayerObjectiveStateChange: {objectiveToTrack: /First,
+                                                    findGameObjectByName: Nobody, message: Go}
+  )");
+  scene.RunTicks(1);
+}
+
+}  // namespace
+}  // namespace game

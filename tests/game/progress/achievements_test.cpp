@@ -1,0 +1,77 @@
+#include "game/progress/achievements.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/testing/test_scene.h"
+#include "game/core/data/game_database.h"
+#include "game/core/services/default_message_service.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/core/services/messages/achievement_completed_message.h"
+#include "game/core/services/messages/achievement_reported_message.h"
+#include "game/progress/achievement_record.h"
+#include "game/progress/player_data.h"
+#include "game/progress/player_manager.h"
+
+namespace game {
+namespace {
+
+class AchievementsTest : public ::testing::Test {
+ protected:
+  AchievementsTest() {
+    DependencyLocator::Register<IGameDatabase>(database);
+    DependencyLocator::Register<IMessageService>(messages);
+  }
+  void SetUp() override {
+    players = scene["Systems"].GetComponent<PlayerManager>();
+    achievements = scene["Systems/Achievements"].GetComponent<Achievements>();
+    players->Initialize();
+    messages->Subscribe(this, &AchievementsTest::Reported);
+  }
+  void TearDown() override { messages->Unsubscribe(this, &AchievementsTest::Reported); }
+  void Reported(const AchievementReportedMessage& message) { popUps.push_back(message.ShortID); }
+
+  std::shared_ptr<GameDatabase> database = std::make_shared<GameDatabase>();
+  std::shared_ptr<DefaultMessageService> messages = std::make_shared<DefaultMessageService>();
+  engine::TestScene scene{R"(
+    name: Systems
+    components: [PlayerManager]
+    children: [{name: Board, components: [Achievements]}]
+  )"};
+  PlayerManager* players = nullptr;
+  Achievements* achievements = nullptr;
+  std::vector<std::string> popUps;
+};
+
+TEST_F(AchievementsTest, AnEarnedAchievementIsSavedAtOnceAndShownEachTime) {
+  EXPECT_EQ(achievements->GetTotalCount(), 7);
+  EXPECT_EQ(achievements->GetUnCompletedList().size(), 7u);
+  messages->Publish(AchievementCompletedMessage("Wings", 1));
+  EXPECT_TRUE(achievements->CheckIfCompleted("Wings"));
+  EXPECT_EQ(popUps, (std::vector<std::string>{"Wings"}));
+
+  std::vector<PlayerData> saved;
+  database->NewLoadPlayerData("DEFAULT_PLAYER", [&](PlayerData& data) { saved.push_back(data); });
+  ASSERT_EQ(saved.size(), 1u);
+  ASSERT_NE(saved[0].GetAchievementRecord("Wings"), nullptr);
+
+  messages->Publish(AchievementCompletedMessage("Wings", 1));
+  EXPECT_EQ(popUps.size(), 2u);
+  EXPECT_EQ(players->GetAchievementRecords().size(), 1u);
+  EXPECT_EQ(achievements->GetCompletedList().size(), 1u);
+  EXPECT_EQ(achievements->GetCompletedList()[0].description.image, "AchievementIcons/earnedwings");
+}
+
+TEST_F(AchievementsTest, CompletionNeedsProgressAboveNinetyNineHundredths) {
+  players->UpdateWithAchievement("KeepOut", 0.99f, false);
+  players->UpdateWithAchievement("RoundHouse", 0.995f, false);
+  EXPECT_FALSE(achievements->CheckIfCompleted("KeepOut"));
+  EXPECT_TRUE(achievements->CheckIfCompleted("RoundHouse"));
+  EXPECT_EQ(Achievements::GenerateKey("KeepOut", "Title"), "Achievement_KeepOut_Title");
+}
+
+}  // namespace
+}  // namespace game
