@@ -21,8 +21,7 @@ TEST(TimeFormatter, TellsOnlyWhenTheShownTextChanges) {
   OptmisedTimeToFormattedStringFormatter formatter;
   std::vector<std::string> raised;
   formatter.OnCounterUpdated.Add([&](const std::string& text) { raised.push_back(text); });
-  for (float time : {-1.0f, -0.5f, 59.2f, 59.99f, 60.0f, 60.4f})
-    formatter.SetCurrentTime(time);
+  for (float time : {-1.0f, -0.5f, 59.2f, 59.99f, 60.0f, 60.4f}) formatter.SetCurrentTime(time);
   EXPECT_EQ(raised, (std::vector<std::string>{"0:00", "0:59", "1:00"}));
   EXPECT_EQ(formatter.formattedString, "1:00");
 }
