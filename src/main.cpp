@@ -22,6 +22,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/widgets/ui_presenter.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ bool LoadFirstScene(engine::World& world, engine::ContentLibrary& library) {
 
 void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pump,
              engine::Renderer& renderer) {
+  engine::UiPresenter presenter;
   const double started = Seconds();
   const std::int64_t firstTick = world.clock().ticks;
   engine::TickClock clock(started);
@@ -88,6 +90,7 @@ void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pu
       world.Tick();
       engine::StoredSettings::Instance().FlushIfChanged();
     }
+    presenter.Present(renderer, window.drawableSize());
     renderer.Draw(world, clock.interpolation(), window.drawableSize());
     window.SwapBuffers();
     // Without vsync the swap returns at once: wait for the next tick rather than spin. With it,

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "gate.h"
+
 #include <GLES3/gl3.h>
 
 #include <filesystem>
@@ -134,4 +136,7 @@ BENCHMARK(BM_Picture)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+GATED_BENCHMARK_MAIN({
+    {"BM_Picture/0", {16.7}},  // min
+    {"BM_Picture/1", {25.0}},  // max
+});

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "gate.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -123,4 +125,10 @@ BENCHMARK(BM_FindByName)->Arg(100)->Arg(10000)->Arg(100000);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+GATED_BENCHMARK_MAIN({
+    {"BM_TickOverTenThousandObjects", {100, {{"allocations_per_tick", 0}}}},
+    {"BM_CopyThirtyObjectTemplate", {50}},
+    // Finding by name does not grow with the scene: the same bound at 100 and 100,000 objects.
+    {"BM_FindByName/100", {200}},
+    {"BM_FindByName/100000", {200}},
+});

@@ -30,4 +30,14 @@ std::unique_ptr<SceneObject> Scene::TakeRoot(SceneObject& root) {
   return taken;
 }
 
+std::vector<std::unique_ptr<SceneObject>> Scene::TakeAllRoots() {
+  std::unordered_map<SceneObject*, std::size_t> place;
+  for (std::size_t i = 0; i < roots_.size(); ++i) place[roots_[i]] = i;
+  std::vector<std::unique_ptr<SceneObject>> all(roots_.size());
+  for (std::unique_ptr<SceneObject>& root : owned_) all[place[root.get()]] = std::move(root);
+  owned_.clear();
+  roots_.clear();
+  return all;
+}
+
 }  // namespace engine

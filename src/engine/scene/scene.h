@@ -47,6 +47,8 @@ class Scene {
 
   void AddRoot(std::unique_ptr<SceneObject> root, int index = -1);
   std::unique_ptr<SceneObject> TakeRoot(SceneObject& root);
+  /// Every root, in root order, leaving the scene empty.
+  std::vector<std::unique_ptr<SceneObject>> TakeAllRoots();
 
   std::string name_;
   int buildIndex_;

@@ -255,6 +255,8 @@ class SceneObject final : public Object {
   std::uint32_t poseEpoch_ = 0;
   mutable std::uint32_t poseVersion_ = 0;
   std::uint32_t zombieComponents_ = 0;  // destroyed alone, kept for their tasks
+  std::uint32_t nameSlot_ = ~0u;        // place in the world's index by name
+  std::uint32_t tagSlot_ = ~0u;         // and by tag
 };
 
 }  // namespace engine

@@ -279,7 +279,7 @@ void World::UnloadNow(Scene& scene) {
   // Every disable handler runs before anything is freed.
   for (SceneObject* root : scene.roots_)
     if (root->activeInHierarchy_) Deactivate(*root, DisableCause::SceneUnloading);
-  while (!scene.roots_.empty()) DestroyTree(scene.TakeRoot(*scene.roots_.front()));
+  for (auto& root : scene.TakeAllRoots()) DestroyTree(std::move(root));
   ForgetScene(scene);
 }
 
@@ -413,28 +413,49 @@ SceneObject& World::Instantiate(const SceneObject& original, glm::vec3 position,
   return object;
 }
 
+void World::IndexAdd(ObjectIndex& index, const std::string& key, SceneObject& object,
+                     std::uint32_t& slot) {
+  auto found = index.find(key);
+  if (found == index.end()) found = index.emplace(key, IndexBucket{}).first;
+  slot = static_cast<std::uint32_t>(found->second.items.size());
+  found->second.items.push_back(&object);
+}
+
+void World::IndexRemove(ObjectIndex& index, const std::string& key, std::uint32_t& slot,
+                        bool names) {
+  auto found = index.find(key);
+  if (found == index.end() || slot == kNoSlot) return;
+  IndexBucket& bucket = found->second;
+  bucket.items[slot] = nullptr;
+  slot = kNoSlot;
+  if (++bucket.holes == bucket.items.size()) {
+    index.erase(found);
+    return;
+  }
+  if (bucket.holes * 2 < bucket.items.size()) return;
+  std::size_t kept = 0;
+  for (SceneObject* object : bucket.items) {
+    if (!object) continue;
+    (names ? object->nameSlot_ : object->tagSlot_) = static_cast<std::uint32_t>(kept);
+    bucket.items[kept++] = object;
+  }
+  bucket.items.resize(kept);
+  bucket.holes = 0;
+}
+
 void World::IndexName(SceneObject& object, bool add) {
-  auto found = byName_.find(object.name_);
-  if (found == byName_.end())
-    found = byName_.emplace(object.name_, std::vector<SceneObject*>{}).first;
-  std::vector<SceneObject*>& list = found->second;
   if (add) {
-    list.push_back(&object);
+    IndexAdd(byName_, object.name_, object, object.nameSlot_);
   } else {
-    std::erase(list, &object);
-    if (list.empty()) byName_.erase(found);
+    IndexRemove(byName_, object.name_, object.nameSlot_, true);
   }
 }
 
 void World::IndexTag(SceneObject& object, bool add) {
-  auto found = byTag_.find(object.tag_);
-  if (found == byTag_.end()) found = byTag_.emplace(object.tag_, std::vector<SceneObject*>{}).first;
-  std::vector<SceneObject*>& list = found->second;
   if (add) {
-    list.push_back(&object);
+    IndexAdd(byTag_, object.tag_, object, object.tagSlot_);
   } else {
-    std::erase(list, &object);
-    if (list.empty()) byTag_.erase(found);
+    IndexRemove(byTag_, object.tag_, object.tagSlot_, false);
   }
 }
 
@@ -445,8 +466,8 @@ SceneObject* World::Find(std::string_view name) const {
   const std::string_view first = name.substr(0, slash);
   auto it = byName_.find(first);
   if (it == byName_.end()) return nullptr;
-  for (SceneObject* candidate : it->second) {
-    if (!candidate->scene_ || !candidate->scene_->loaded_) continue;
+  for (SceneObject* candidate : it->second.items) {
+    if (!candidate || !candidate->scene_ || !candidate->scene_->loaded_) continue;
     if (fromRoot && candidate->parent_) continue;
     SceneObject* found = candidate;
     if (slash != std::string_view::npos) found = candidate->FindChild(name.substr(slash + 1));
@@ -458,8 +479,8 @@ SceneObject* World::Find(std::string_view name) const {
 SceneObject* World::FindWithTag(std::string_view tag) const {
   auto it = byTag_.find(tag);
   if (it == byTag_.end()) return nullptr;
-  for (SceneObject* candidate : it->second)
-    if (candidate->activeInHierarchy_) return candidate;
+  for (SceneObject* candidate : it->second.items)
+    if (candidate && candidate->activeInHierarchy_) return candidate;
   return nullptr;
 }
 
@@ -467,8 +488,8 @@ void World::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out)
   out.clear();
   auto it = byTag_.find(tag);
   if (it == byTag_.end()) return;
-  for (SceneObject* candidate : it->second)
-    if (candidate->activeInHierarchy_) out.push_back(candidate);
+  for (SceneObject* candidate : it->second.items)
+    if (candidate && candidate->activeInHierarchy_) out.push_back(candidate);
 }
 
 // --- activation
@@ -900,7 +921,7 @@ void World::QuitNow() {
   scheduler_->DropAll();
   for (Scene* scene : scenes) {
     scene->loaded_ = false;
-    while (!scene->roots_.empty()) DestroyTree(scene->TakeRoot(*scene->roots_.back()));
+    for (auto& root : scene->TakeAllRoots()) DestroyTree(std::move(root));
   }
   zombies_.clear();
   zombieObjects_.clear();

@@ -229,8 +229,17 @@ class World {
       return std::hash<std::string_view>()(text);
     }
   };
-  using ObjectIndex =
-      std::unordered_map<std::string, std::vector<SceneObject*>, TextHash, std::equal_to<>>;
+  // Objects in the order they joined; a removal leaves a hole, filled in by compaction, so that
+  // removing costs the same however many objects share a name.
+  struct IndexBucket {
+    std::vector<SceneObject*> items;
+    std::size_t holes = 0;
+  };
+  using ObjectIndex = std::unordered_map<std::string, IndexBucket, TextHash, std::equal_to<>>;
+  static void IndexAdd(ObjectIndex& index, const std::string& key, SceneObject& object,
+                       std::uint32_t& slot);
+  static void IndexRemove(ObjectIndex& index, const std::string& key, std::uint32_t& slot,
+                          bool names);
   ObjectIndex byName_;
   ObjectIndex byTag_;
 

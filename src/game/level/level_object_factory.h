@@ -1,13 +1,6 @@
 #pragma once
 
-// The level's pool manager: every pooled level object comes from it and goes back to it.
-//
-// Only what the game's core uses is declared here so far.
+// The level's pool manager. The class lives with its topic; this path is kept for the code that
+// includes it from here.
 
-#include "game/core/pools/ql_object_pool_manager_base_class.h"
-
-namespace game {
-
-class LevelObjectFactory : public QLObjectPoolManagerBaseClass {};
-
-}  // namespace game
+#include "game/level/objects/level_object_factory.h"

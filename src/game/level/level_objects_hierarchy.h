@@ -1,13 +1,6 @@
 #pragma once
 
-// The level's object folders: enemies, effects, projectiles and the rest.
-//
-// Only what the game's core uses is declared here so far.
+// The level's object folders. The class lives with its topic; this path is kept for the code that
+// includes it from here.
 
-#include "game/core/systems/subsystem_behaviour.h"
-
-namespace game {
-
-class LevelObjectsHierarchy : public SubsystemBehaviour {};
-
-}  // namespace game
+#include "game/level/objects/level_objects_hierarchy.h"

@@ -1,20 +1,6 @@
 #pragma once
 
-// One entry of a pool's needs: a template and how many of it to build before play.
-//
-// Only what the interface's pool uses is declared here so far.
+// The pools' entry type belongs to the level's objects; this path is kept for the code that
+// includes it from here.
 
-#include "engine/scene/ref.h"
-
-namespace engine {
-class SceneObject;
-}
-
-namespace game {
-
-struct SpawnObjectData {
-  engine::Ref<engine::SceneObject> prefab;
-  int count = 0;
-};
-
-}  // namespace game
+#include "game/level/objects/spawn_object_data.h"

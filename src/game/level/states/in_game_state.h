@@ -1,0 +1,19 @@
+#pragma once
+
+// The level machine's play state: time runs while it is current and stops when it is left, for a
+// pause or a result.
+
+#include "game/level/states/level_state_object.h"
+
+namespace game {
+
+class InGameState : public LevelStateObject {
+ public:
+  static void Describe(engine::Type<InGameState>& type);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/level/states/setup_state.h"
+
+#include <string>
+
+#include "engine/scene/field_codec.h"
+#include "game/core/config/ql_config.h"
+#include "game/core/state_machine/game_object_state_machine.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/objects/level_object_factory.h"
+#include "game/level/objects/level_objects_hierarchy.h"
+#include "game/level/registry/level_systems.h"
+
+namespace game {
+
+void SetupState::Describe(engine::Type<SetupState>& type) {
+  type.Field("respawnPlayer", &SetupState::respawnPlayer,
+             "wait for a start pad before the level is ready");
+}
+REGISTER_COMPONENT(SetupState, LevelStateObject);
+
+void SetupState::OnEnable() {
+  LevelStateObject::OnEnable();
+  StartRoutine(CR_SetupState());
+}
+
+engine::Routine SetupState::CR_SetupState() {
+  // The machine announces "Setup" after this state's enable handler; wait for that, so that
+  // "LevelReady" can never be announced before it.
+  co_await engine::EndOfFrame();
+  LevelManager* manager = Manager();
+  if (!manager) co_return;
+  PreBuildLevelObjectPools();
+  if (respawnPlayer) {
+    manager->currentSectionNumber = 1;
+    if (!manager->playerSpawnPointTransform) manager->FindPlayerSpawnPoint();
+    // Nothing searches again: a pad that appears later is not seen.
+    co_await engine::Until([manager] { return bool(manager->playerSpawnPointTransform); });
+    manager->SetIsReady(true);
+  }
+  manager->levelState = LevelState::LevelReady;
+  if (manager->levelStateFSM) manager->levelStateFSM->ChangeState(std::string("LevelReady"));
+}
+
+void SetupState::PreBuildLevelObjectPools() {
+  if (!QLConfig::PreBuildLevelObjectPools) return;
+  LevelObjectFactory* factory = LevelSystems::LevelObjectFactory();
+  if (!factory || !LevelSystems::instance) return;
+  factory->PreBuildPool(LevelSystems::instance->ExtractLevelObjectPoolRequirements());
+  if (LevelObjectsHierarchy* hierarchy = LevelSystems::LevelObjectsHierarchy())
+    factory->PreBuildPool(hierarchy->ExtractLevelObjectPoolRequirements());
+}
+
+}  // namespace game

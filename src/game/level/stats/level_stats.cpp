@@ -1,0 +1,182 @@
+#include "game/level/stats/level_stats.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/scene/field_codec.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/storage/log.h"
+#include "game/core/config/ql_config.h"
+#include "game/core/systems/game_systems.h"
+#include "game/level/registry/level_systems.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t kMaxAltitudeSamples = 1024;
+
+bool Contains(const LevelStats::ObjectList& list, const engine::SceneObject& object) {
+  return std::any_of(list.begin(), list.end(),
+                     [&](const auto& entry) { return entry.TryGet() == &object; });
+}
+
+// Lists the object unless it is there already; true when it was added.
+bool AddOnce(LevelStats::ObjectList& list, engine::SceneObject& object) {
+  if (Contains(list, object)) return false;
+  list.emplace_back(&object);
+  return true;
+}
+
+// Removes the object's entry; true when it was listed.
+bool RemoveListed(LevelStats::ObjectList& list, const engine::SceneObject& object) {
+  auto found = std::find_if(list.begin(), list.end(),
+                            [&](const auto& entry) { return entry.TryGet() == &object; });
+  const bool listed = found != list.end();
+  if (listed) list.erase(found);
+  return listed;
+}
+
+}  // namespace
+
+void LevelStats::Describe(engine::Type<LevelStats>& type) {
+  type.Field("levelPlayTime", &LevelStats::levelPlayTime, "game seconds in play")
+      .Field("numberOfEnemiesSpawned", &LevelStats::numberOfEnemiesSpawned)
+      .Field("numberOfEnemiesDestroyed", &LevelStats::numberOfEnemiesDestroyed)
+      .Field("numberOfActiveEnemies", &LevelStats::numberOfActiveEnemies)
+      .Field("numberOfActiveFriendlies", &LevelStats::numberOfActiveFriendlies)
+      .Field("numberOfDestructibleObjectsSpawned", &LevelStats::numberOfDestructibleObjectsSpawned)
+      .Field("numberOfDestructibleObjectsDestroyed",
+             &LevelStats::numberOfDestructibleObjectsDestroyed)
+      .Field("distanceBetweenStartAndFinish", &LevelStats::distanceBetweenStartAndFinish,
+             "world units")
+      .Field("distanceTravelled", &LevelStats::distanceTravelled, "world units");
+}
+REGISTER_COMPONENT(LevelStats, engine::Component);
+
+void LevelStats::OnEnable() { StartRoutine(Initialise()); }
+
+void LevelStats::OnDisable() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  LevelManager::OnLevelStateChanged.Remove(this, &LevelStats::OnLevelStateChanged);
+}
+
+engine::Routine LevelStats::Initialise() {
+  co_await engine::Until([] { return GameSystems::isReady; });
+  if (subscribed_) co_return;
+  subscribed_ = true;
+  LevelManager::OnLevelStateChanged.Add(this, &LevelStats::OnLevelStateChanged);
+}
+
+bool LevelStats::InPlay() const {
+  LevelManager* manager = LevelSystems::LevelManager();
+  return manager && manager->levelState == LevelState::Ingame;
+}
+
+void LevelStats::Update() {
+  if (!InPlay()) return;
+  const float frameTime = engine::Time::frameTime();
+  levelPlayTime += frameTime;
+  // One friendly is enough to tell how far the convoy has come.
+  if (!activeFriendlies.empty() && _convoyStart && _convoyFinish)
+    if (engine::SceneObject* lead = activeFriendlies.front().TryGet())
+      distanceTravelled = glm::distance(_convoyStart->position(), lead->position());
+  if (frameTime > QLConfig::ApplicationFreezeDeltaTimeThrehold) ++freezeCount;
+}
+
+void LevelStats::OnAddLevelObjectToGame(engine::SceneObject& sender, LevelObjectType type,
+                                        float baseScoreValue) {
+  if (!GameSystems::isReady)
+    engine::log::Error("LevelStats OnAddLevelObjectToGame will fail as GameSystems are not ready");
+  switch (type) {
+    case LevelObjectType::Enemy:
+      if (!AddOnce(activeEnemies, sender)) break;
+      ++numberOfEnemiesSpawned;
+      ++numberOfActiveEnemies;
+      totalPointsAddedToGame += baseScoreValue;
+      OnEnemiesAddedToTheLevel.Raise();
+      break;
+    case LevelObjectType::SubEnemy:
+      if (AddOnce(activeSubEnemies, sender)) totalPointsAddedToGame += baseScoreValue;
+      break;
+    case LevelObjectType::Friendly:
+      if (AddOnce(activeFriendlies, sender)) ++numberOfActiveFriendlies;
+      break;
+    case LevelObjectType::DestructibleObject:
+      if (!AddOnce(destructibleObjects, sender)) break;
+      ++numberOfDestructibleObjectsSpawned;
+      totalPointsAddedToGame += baseScoreValue;
+      break;
+    case LevelObjectType::GenericLevelObject:
+      AddOnce(activeGenericLevelObjects, sender);
+      break;
+    default:
+      break;
+  }
+  LevelStatsUpdated();
+}
+
+void LevelStats::OnRemoveLevelObjectFromGame(engine::SceneObject& sender, LevelObjectType type) {
+  switch (type) {
+    case LevelObjectType::Enemy:
+      if (RemoveListed(activeEnemies, sender)) --numberOfActiveEnemies;
+      break;
+    case LevelObjectType::SubEnemy:
+      RemoveListed(activeSubEnemies, sender);
+      break;
+    case LevelObjectType::Friendly:
+      if (RemoveListed(activeFriendlies, sender)) --numberOfActiveFriendlies;
+      break;
+    case LevelObjectType::DestructibleObject:
+      RemoveListed(destructibleObjects, sender);
+      break;
+    case LevelObjectType::GenericLevelObject:
+      RemoveListed(activeGenericLevelObjects, sender);
+      break;
+    default:
+      break;
+  }
+  LevelStatsUpdated();
+}
+
+void LevelStats::OnPlayerDestroyedAnObject(LevelObjectType type) {
+  if (type == LevelObjectType::Enemy) ++numberOfEnemiesDestroyed;
+  if (type == LevelObjectType::DestructibleObject) ++numberOfDestructibleObjectsDestroyed;
+}
+
+void LevelStats::LevelStatsUpdated() {
+  if (!InPlay()) return;
+  if (numberOfActiveEnemies <= 0) OnAllEnemiesDestroyed.Raise();
+  if (destructibleObjects.empty()) OnAllDestructibleObjectsDestroyed.Raise();
+}
+
+void LevelStats::OnLevelStateChanged(LevelState) {
+  LevelManager* manager = LevelSystems::LevelManager();
+  if (manager && manager->levelState == LevelState::Setup) FindConvoyEnds();
+}
+
+void LevelStats::FindConvoyEnds() {
+  engine::World& world = engine::World::Get();
+  _convoyStart = world.Find("Convoy_Start");
+  _convoyFinish = world.Find("Convoy_Finish");
+  if (_convoyStart && _convoyFinish)
+    distanceBetweenStartAndFinish =
+        glm::distance(_convoyStart->position(), _convoyFinish->position());
+}
+
+void LevelStats::AddAltitudeSample(float altitude) {
+  altitudeSamples.push_back(static_cast<int>(altitude));
+  if (altitudeSamples.size() > kMaxAltitudeSamples) {
+    const int mean = static_cast<int>(CalculateAverageAltitude());
+    altitudeSamples.assign(1, mean);
+  }
+}
+
+float LevelStats::CalculateAverageAltitude() const {
+  if (altitudeSamples.empty()) return 0;
+  const float sum = std::accumulate(altitudeSamples.begin(), altitudeSamples.end(), 0.0f);
+  return sum / static_cast<float>(altitudeSamples.size());
+}
+
+}  // namespace game

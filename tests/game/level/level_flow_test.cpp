@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
+#include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
+#include "game/core/state_machine/game_object_state_machine.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/objects/level_objects_hierarchy.h"
+#include "game/level/pause/override_allow_pause.h"
+#include "game/level/registry/level_systems.h"
+#include "game/level/states/change_state_based_on_level_state.h"
+#include "level_scene_text.h"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+using engine::TestScene;
+
+class LevelFlowTest : public ::testing::Test {
+ protected:
+  LevelFlowTest() : scene(testing::LevelSceneText()) {
+    LevelManager::OnLevelStateChanged.Add(
+        [this](LevelState state) { broadcasts.push_back(state); });
+  }
+  ~LevelFlowTest() override { LevelManager::OnLevelStateChanged.Clear(); }
+
+  LevelManager& manager() {
+    return *scene["LevelSystems/LevelManager"].GetComponent<LevelManager>();
+  }
+  // Stands in for the main scene, whose systems report ready once they have started.
+  void MainSceneReady() { LevelSystems::isReady = true; }
+  void ReachLevelReady() {
+    scene.Build();
+    MainSceneReady();
+    ASSERT_TRUE(
+        scene.Eventually(1, [&] { return manager().levelState == LevelState::LevelReady; }));
+  }
+
+  TestScene scene;
+  std::vector<LevelState> broadcasts;
+};
+
+TEST_F(LevelFlowTest, ReachesLevelReadyThroughEachStateInOrderAndWaitsThereForTheStart) {
+  std::vector<LevelState> seen;
+  LevelManager::OnLevelStateChanged.Add([&](LevelState) { seen.push_back(manager().levelState); });
+  ReachLevelReady();
+  scene.RunSeconds(1);
+
+  using enum LevelState;
+  EXPECT_EQ(broadcasts, (std::vector<LevelState>{Initialize, Setup, LevelReady}));
+  EXPECT_EQ(seen, broadcasts);  // the field already holds what is broadcast
+  EXPECT_EQ(manager().currentSectionNumber, 1);
+  EXPECT_EQ(manager().playerSpawnPointTransform.TryGet(), &scene["LevelObjects/PlayerSpawnPoint"]);
+  EXPECT_EQ(manager().levelStateFSM->currentStateName(), "LevelReady");
+}
+
+TEST_F(LevelFlowTest, StaysInInitializeUntilTheRegistryIsReady) {
+  scene.RunSeconds(1);
+  EXPECT_FALSE(LevelSystems::isReady);  // no main scene: never ready
+  EXPECT_EQ(manager().levelState, LevelState::Initialize);
+  EXPECT_EQ(broadcasts, std::vector<LevelState>{LevelState::Initialize});
+}
+
+TEST_F(LevelFlowTest, StaysInSetupWithoutAStartPadAndSaysWhy) {
+  engine::ExpectErrorLog("LevelManager): FindPlayerStartingPoint(): Cant find StartPosition");
+  scene["LevelObjects/PlayerSpawnPoint"].SetActive(false);
+  MainSceneReady();
+  ASSERT_TRUE(scene.Eventually(1, [&] { return manager().levelState == LevelState::Setup; }));
+  EXPECT_TRUE(scene.Throughout(2, [&] { return manager().levelState == LevelState::Setup; }));
+  // A pad that appears later is not searched for.
+  scene["LevelObjects/PlayerSpawnPoint"].SetActive(true);
+  EXPECT_TRUE(scene.Throughout(1, [&] { return manager().levelState == LevelState::Setup; }));
+}
+
+TEST_F(LevelFlowTest, StartsOnceFromLevelReadyAndRunsTimeOnlyInPlay) {
+  int starts = 0;
+  int resets = 0;
+  LevelManager::OnStartLevelEvent.Add([&] { ++starts; });
+  LevelManager::OnResetPlayerVehicle.Add([&] { ++resets; });
+  manager().StartLevel();  // too early: still initialising
+  EXPECT_EQ(starts, 0);
+  ReachLevelReady();
+
+  manager().StartLevel();
+  manager().StartLevel();
+
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(manager().levelState, LevelState::Ingame);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_EQ(std::count(broadcasts.begin(), broadcasts.end(), LevelState::Ingame), 1);
+}
+
+TEST_F(LevelFlowTest, PausesAndResumesOnlyBetweenPlayAndPause) {
+  ReachLevelReady();
+  manager().ResumeLevel();  // not paused
+  manager().PauseLevel();   // not in play
+  EXPECT_EQ(manager().levelState, LevelState::LevelReady);
+
+  manager().StartLevel();
+  broadcasts.clear();
+  manager().PauseLevel();
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  manager().PauseLevel();
+  manager().ResumeLevel();
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  manager().ResumeLevel();
+
+  using enum LevelState;
+  EXPECT_EQ(broadcasts, (std::vector<LevelState>{Paused, Ingame}));
+}
+
+TEST_F(LevelFlowTest, APauseOverrideRefusesPausing) {
+  ReachLevelReady();
+  manager().StartLevel();
+  scene["LevelSystems/LevelManager"].Send("SetAllowPauseOverride", true);
+  EXPECT_FALSE(manager().AllowPause());
+  manager().PauseLevel();
+  EXPECT_EQ(manager().levelState, LevelState::Ingame);
+
+  manager().SetAllowPauseOverride(false);
+  manager().PauseLevel();
+  EXPECT_EQ(manager().levelState, LevelState::Paused);
+}
+
+TEST_F(LevelFlowTest, AnOverridingStateForbidsPausingWhileItIsEnabled) {
+  ReachLevelReady();
+  SceneObject& state = scene.world().CreateObject("Evaluate");
+  state.AddComponent<OverrideAllowPause>();
+  EXPECT_FALSE(manager().AllowPause());
+  state.SetActive(false);
+  EXPECT_TRUE(manager().AllowPause());
+}
+
+TEST_F(LevelFlowTest, EndsOnlyFromPlayAndOnlyOnce) {
+  ReachLevelReady();
+  manager().LevelCompleted();  // not in play yet
+  manager().StartLevel();
+  manager().PauseLevel();
+  manager().LevelFailed();  // paused
+  EXPECT_EQ(manager().levelState, LevelState::Paused);
+
+  manager().ResumeLevel();
+  manager().LevelCompleted();
+  EXPECT_EQ(manager().levelState, LevelState::Completed);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  manager().LevelFailed();
+  manager().LevelCompleted();
+  EXPECT_EQ(manager().levelState, LevelState::Completed);
+  EXPECT_EQ(broadcasts.back(), LevelState::Completed);
+  EXPECT_EQ(std::count(broadcasts.begin(), broadcasts.end(), LevelState::Completed), 1);
+}
+
+TEST_F(LevelFlowTest, FailingStopsTimeUntilTheStateIsLeft) {
+  ReachLevelReady();
+  manager().StartLevel();
+  manager().LevelFailed();
+  EXPECT_EQ(manager().levelState, LevelState::Failed);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  manager().levelStateFSM->ChangeState(std::string("LevelReady"));
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(LevelFlowTest, ASecondEntryIntoCompletedCountsNothing) {
+  engine::ExpectErrorLog("LevelCompletedState executed twice");
+  ReachLevelReady();
+  manager().StartLevel();
+  manager().LevelCompleted();
+  manager().levelStateFSM->ChangeState(std::string("LevelReady"));
+  manager().levelStateFSM->ChangeState(std::string("Completed"));
+  EXPECT_EQ(engine::Time::timeScale(), 1);  // the repeated entry stops nothing
+}
+
+TEST_F(LevelFlowTest, AFollowingMachineStepsOncePerEnablingWhateverThePauses) {
+  SceneObject& follower = scene.world().CreateObject("Follower");
+  follower.SetActive(false);
+  for (const char* name : {"A", "B", "C"}) scene.world().CreateObject(name, &follower);
+  auto& machine = follower.AddComponent<GameObjectStateMachine>();
+  machine.useStateSequence = true;
+  for (SceneObject* state : follower.children()) machine.stateSequence.emplace_back(state);
+  auto& follow = follower.AddComponent<ChangeStateBasedOnLevelState>();
+  follow.stateMachine = &machine;
+  follower.SetActive(true);
+  ReachLevelReady();
+  EXPECT_EQ(machine.currentStateName(), "");
+
+  manager().StartLevel();
+  EXPECT_EQ(machine.currentStateName(), "A");
+  manager().PauseLevel();
+  manager().ResumeLevel();
+  EXPECT_EQ(machine.currentStateName(), "A");
+
+  // Enabled again during play, it steps at once.
+  follow.SetEnabled(false);
+  follow.SetEnabled(true);
+  EXPECT_EQ(machine.currentStateName(), "B");
+}
+
+TEST_F(LevelFlowTest, TheRegistryKeepsItsReferencesButNotItsLifeOnceDisabled) {
+  ReachLevelReady();
+  ASSERT_TRUE(LevelSystems::instance);
+  scene["LevelSystems"].SetActive(false);
+  EXPECT_FALSE(LevelSystems::instance);
+  EXPECT_FALSE(LevelSystems::isReady);
+  EXPECT_EQ(LevelSystems::LevelManager(), &manager());
+}
+
+TEST(LevelManager, DropsTheStandInsOnlyWhenTheMainSceneIsThere) {
+  for (bool mainScene : {false, true}) {
+    std::string text = R"(
+- {name: Placeholders}
+- name: LevelManager
+  components: [LevelManager: {levelStateFSM: .}, GameObjectStateMachine]
+)";
+    if (mainScene) text += "- {name: GameSystems}\n";
+    auto scene = std::make_unique<TestScene>(text);
+    scene->RunTicks(1);
+    EXPECT_EQ(scene->Find("Placeholders") == nullptr, mainScene) << mainScene;
+    scene.reset();
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+// The text of a small level scene for tests: the main scene's time manager, the level's
+// registry, its manager with the seven level states (authored inactive, as in the real levels),
+// a start pad, and whatever the test adds under the registry (a mission controller, say).
+
+#include <string>
+#include <string_view>
+
+namespace game::testing {
+
+inline std::string LevelSceneText(std::string_view extraUnderRegistry = "") {
+  std::string text = R"(
+- name: TimeManager
+  components: [TimeManager]
+- name: LevelSystems
+  components: [LevelSystems]
+  children:
+    - name: LevelManager
+      components:
+        - LevelManager: {levelStateFSM: States}
+        - LevelStats
+      children:
+        - name: States
+          components: [GameObjectStateMachine]
+          children:
+            - {name: Initialize, active: false, components: [InitializeState]}
+            - {name: Setup, active: false, components: [SetupState]}
+            - {name: LevelReady, active: false, components: [LevelReadyState]}
+            - {name: InGame, active: false, components: [InGameState]}
+            - {name: Paused, active: false, components: [Paused]}
+            - {name: Failed, active: false, components: [FailedState]}
+            - {name: Completed, active: false, components: [LevelCompletedState]}
+)";
+  text += extraUnderRegistry;
+  text += R"(
+- name: LevelObjects
+  components: [LevelObjectsHierarchy]
+  children: [{name: PlayerSpawnPoint, position: [0, 20, 0]}]
+)";
+  return text;
+}
+
+}  // namespace game::testing

@@ -1,0 +1,134 @@
+#include "game/level/stats/level_stats.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/world.h"
+#include "engine/testing/test_scene.h"
+#include "game/core/systems/game_systems.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/registry/level_systems.h"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+using engine::TestScene;
+using Type = LevelObjectType;
+
+class LevelStatsTest : public ::testing::Test {
+ protected:
+  LevelStatsTest()
+      : scene(R"(
+          - name: LevelSystems
+            components: [LevelSystems]
+            children:
+              - name: LevelManager
+                components: [LevelManager: {levelStateFSM: .}, GameObjectStateMachine, LevelStats]
+          - {name: LevelObjects}
+          - {name: Convoy_Start, position: [0, 0, 0]}
+          - {name: Convoy_Finish, position: [0, 0, 400]}
+          - {name: Gunboat}
+          - {name: Raider}
+          - {name: Tanker, position: [0, 0, 30]}
+          - {name: Crate}
+        )") {
+    GameSystems::isReady = true;  // stands in for the main scene
+    scene.RunTicks(2);
+    stats = LevelSystems::LevelStats();
+    manager = LevelSystems::LevelManager();
+    LevelStats::OnAllEnemiesDestroyed.Add([this] { ++allEnemiesGone; });
+    LevelStats::OnAllDestructibleObjectsDestroyed.Add([this] { ++allDestructiblesGone; });
+  }
+  ~LevelStatsTest() override {
+    LevelStats::OnAllEnemiesDestroyed.Clear();
+    LevelStats::OnAllDestructibleObjectsDestroyed.Clear();
+  }
+  void Play() {
+    manager->levelState = LevelState::Ingame;
+    LevelManager::OnLevelStateChanged.Raise(LevelState::Ingame);
+  }
+  SceneObject& at(const char* name) { return scene[name]; }
+
+  TestScene scene;
+  LevelStats* stats = nullptr;
+  LevelManager* manager = nullptr;
+  int allEnemiesGone = 0;
+  int allDestructiblesGone = 0;
+};
+
+TEST_F(LevelStatsTest, CountsEachObjectOnceAndOnlyTheExitsOfListedOnes) {
+  ASSERT_NE(stats, nullptr);
+  // A pre-built pool's instance leaves without having entered.
+  stats->OnRemoveLevelObjectFromGame(at("Gunboat"), Type::Enemy);
+  stats->OnAddLevelObjectToGame(at("Gunboat"), Type::Enemy, 50);
+  stats->OnAddLevelObjectToGame(at("Gunboat"), Type::Enemy, 50);
+  stats->OnAddLevelObjectToGame(at("Raider"), Type::Enemy, 20);
+  stats->OnAddLevelObjectToGame(at("Crate"), Type::DestructibleObject, 5);
+  stats->OnAddLevelObjectToGame(at("Tanker"), Type::Friendly, 0);
+  stats->OnAddLevelObjectToGame(at("Tanker"), Type::Friendly, 0);
+
+  EXPECT_EQ(stats->numberOfEnemiesSpawned, 2);
+  EXPECT_EQ(stats->numberOfActiveEnemies, 2);
+  EXPECT_EQ(stats->activeEnemies.size(), 2u);
+  EXPECT_EQ(stats->numberOfActiveFriendlies, 1);
+  EXPECT_EQ(stats->numberOfDestructibleObjectsSpawned, 1);
+  EXPECT_EQ(stats->totalPointsAddedToGame, 75);
+
+  stats->OnRemoveLevelObjectFromGame(at("Raider"), Type::Enemy);
+  stats->OnRemoveLevelObjectFromGame(at("Raider"), Type::Enemy);
+  stats->OnPlayerDestroyedAnObject(Type::Enemy);
+  EXPECT_EQ(stats->numberOfActiveEnemies, 1);
+  EXPECT_EQ(stats->numberOfEnemiesDestroyed, 1);
+  ASSERT_EQ(stats->activeEnemies.size(), 1u);
+  EXPECT_EQ(stats->activeEnemies[0].TryGet(), &at("Gunboat"));
+}
+
+TEST_F(LevelStatsTest, RepeatsTheEmptinessNewsAtEveryChangeInPlayOnly) {
+  stats->OnAddLevelObjectToGame(at("Tanker"), Type::Friendly, 0);  // not in play yet
+  EXPECT_EQ(allEnemiesGone, 0);
+
+  Play();
+  stats->OnAddLevelObjectToGame(at("Crate"), Type::DestructibleObject, 5);
+  EXPECT_EQ(allEnemiesGone, 1);
+  EXPECT_EQ(allDestructiblesGone, 0);
+  stats->OnAddLevelObjectToGame(at("Gunboat"), Type::Enemy, 50);
+  EXPECT_EQ(allEnemiesGone, 1);
+  stats->OnRemoveLevelObjectFromGame(at("Gunboat"), Type::Enemy);
+  stats->OnRemoveLevelObjectFromGame(at("Crate"), Type::DestructibleObject);
+  EXPECT_EQ(allEnemiesGone, 3);
+  EXPECT_EQ(allDestructiblesGone, 1);
+}
+
+TEST_F(LevelStatsTest, MeasuresTheConvoyAndThePlayTime) {
+  manager->levelState = LevelState::Setup;
+  LevelManager::OnLevelStateChanged.Raise(LevelState::Setup);
+  EXPECT_EQ(stats->distanceBetweenStartAndFinish, 400);
+
+  stats->OnAddLevelObjectToGame(at("Tanker"), Type::Friendly, 0);
+  scene.RunSeconds(1);
+  EXPECT_EQ(stats->levelPlayTime, 0);  // not in play
+  EXPECT_EQ(stats->distanceTravelled, 0);
+
+  Play();
+  scene.RunSeconds(1);
+  EXPECT_NEAR(stats->levelPlayTime, 1, 0.02f);
+  EXPECT_EQ(stats->distanceTravelled, 30);  // one ship is enough
+  EXPECT_EQ(stats->freezeCount, 0);
+}
+
+TEST(LevelStatsAltitude, FoldsTheSamplesIntoTheirTruncatedMeanPastTheBound) {
+  TestScene scene("{name: Stats, components: [LevelStats]}");
+  auto& stats = *scene["Stats"].GetComponent<LevelStats>();
+  EXPECT_EQ(stats.CalculateAverageAltitude(), 0);
+  for (int i = 0; i < 1024; ++i) stats.AddAltitudeSample(i % 2 == 0 ? 10.9f : 11.0f);
+  EXPECT_EQ(stats.altitudeSamples.size(), 1024u);
+  stats.AddAltitudeSample(11);  // 1025 samples of 10 and 11, mean just above 10.5
+  ASSERT_EQ(stats.altitudeSamples.size(), 1u);
+  EXPECT_EQ(stats.altitudeSamples[0], 10);
+  stats.AddAltitudeSample(20);
+  EXPECT_EQ(stats.altitudeSamples.size(), 2u);
+  EXPECT_EQ(stats.CalculateAverageAltitude(), 15);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/testing/test_scene.h"
+#include "game/core/state_machine/game_object_state_machine.h"
+#include "game/level/registry/level_systems.h"
+#include "game/level/stats/level_stats.h"
+#include "level_scene_text.h"
+
+namespace game {
+namespace {
+
+using engine::TestScene;
+
+// A script under the level registry whose first state carries the trigger a test authors.
+class TriggerTest : public ::testing::Test {
+ protected:
+  void Build(std::string_view trigger) {
+    scene.reset();  // one world at a time
+    scene = std::make_unique<TestScene>(testing::LevelSceneText(std::string(R"(
+    - name: Script
+      components:
+        - GameObjectStateMachine: {useStateSequence: true, stateSequence: [Watch, Next, Last]}
+      children:
+        - name: Watch
+          active: false
+          components: [)") + std::string(trigger) + R"(]
+          children: [{name: Gate}, {name: Buoy}]
+        - {name: Next, active: false}
+        - {name: Last, active: false}
+)"));
+    scene->Build();
+    machine = scene->Find("LevelSystems/Script")->GetComponent<GameObjectStateMachine>();
+    machine->ChangeState();
+  }
+  std::string Current() const { return machine->currentStateName(); }
+
+  std::unique_ptr<TestScene> scene;
+  GameObjectStateMachine* machine = nullptr;
+};
+
+TEST_F(TriggerTest, ATimerStartedOnEntryMovesOnAfterItsTime) {
+  Build("ChangeStateTimer: {changeStateAfter: 2, triggerMode: OnEnable, newStateName: '0'}");
+  scene->RunSeconds(1.9f);
+  EXPECT_EQ(Current(), "Watch");
+  scene->RunSeconds(0.2f);
+  EXPECT_EQ(Current(), "Next");  // "0" counts as no name: a step
+}
+
+TEST_F(TriggerTest, ATimerLeftEarlyIsStoppedAndOneForClicksWaitsForAClick) {
+  Build("ChangeStateTimer: {changeStateAfter: 1, triggerMode: OnEnable, newStateName: Last}");
+  machine->ChangeState(std::string("Next"));
+  machine->ChangeState(std::string("Watch"));
+  scene->RunSeconds(0.6f);
+  machine->ChangeState(std::string("Next"));
+  scene->RunSeconds(1);
+  EXPECT_EQ(Current(), "Next");
+
+  Build("ChangeStateTimer: {triggerMode: OnClick, newStateName: Last}");
+  scene->RunSeconds(1);
+  EXPECT_EQ(Current(), "Watch");
+  scene->Find("LevelSystems/Script/Watch")->Send("OnClick");
+  EXPECT_EQ(Current(), "Last");
+}
+
+TEST_F(TriggerTest, StepsOnceTheWatchedChildrenAreAllSwitchedOff) {
+  Build("ChangeStateWhenObjectsInactive: {checkChildObjects: true}");
+  scene->RunTicks(2);
+  scene->Find("LevelSystems/Script/Watch/Gate")->SetActive(false);
+  scene->RunTicks(2);
+  EXPECT_EQ(Current(), "Watch");
+  scene->Find("LevelSystems/Script/Watch/Buoy")->Destroy();
+  scene->RunTicks(2);
+  EXPECT_EQ(Current(), "Next");
+}
+
+TEST_F(TriggerTest, FollowsTheNewsThatTheEnemiesAreGoneOnlyWhileItsStateIsCurrent) {
+  Build("ChangeStateOnAllEnemiesDestroyed: {newStateName: Last}");
+  scene->RunTicks(1);
+  EXPECT_EQ(Current(), "Watch");  // no look of its own
+  LevelStats::OnAllEnemiesDestroyed.Raise();
+  EXPECT_EQ(Current(), "Last");
+  machine->ChangeState(std::string("Next"));
+  LevelStats::OnAllEnemiesDestroyed.Raise();
+  EXPECT_EQ(Current(), "Next");
+}
+
+TEST_F(TriggerTest, MovesOnAtOnceWhenNoDestructibleIsLeft) {
+  Build("ChangeStateOnAllDestructibleObjectsDestroyed");
+  EXPECT_EQ(Current(), "Next");
+}
+
+}  // namespace
+}  // namespace game
