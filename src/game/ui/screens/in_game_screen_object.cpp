@@ -5,6 +5,7 @@
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
 #include "game/core/systems/game_systems.h"
+#include "game/player/controls/inputdevice_hud_positioning.h"
 #include "game/player/player_script.h"
 #include "game/progress/player_manager.h"
 #include "game/ui/gui/gui_element_base_class.h"
@@ -50,7 +51,9 @@ SceneObject* InGameScreenObject::dynamicWidgetParent() {
 }
 
 void InGameScreenObject::Initialize() {
-  // The on-screen control placement of this object lands with the player's controls.
+  // The panels stay as authored: the HUD sets their visibility itself when shown.
+  if (auto* positioning = object().GetComponent<InputdeviceHudPositioning>())
+    positioning->Initialize();
 }
 
 void InGameScreenObject::PrepareForDisplay() {
