@@ -68,6 +68,8 @@ void AIAttackWaveBaseClass::Describe(engine::Type<AIAttackWaveBaseClass>& type) 
 REGISTER_COMPONENT(AIAttackWaveBaseClass, SpawnerBaseClass);
 
 void AIAttackWaveBaseClass::OnEnable() {
+  // No interval timer outlives a deactivation; one cut short must not hold spawning up for good.
+  _readyToSpawn = true;
   BindDependencies();
   state = State::InProgress;
   AIObjectiveTarget::OnAIObjectiveComplete.Add(
