@@ -1,9 +1,9 @@
 #pragma once
 
-// A level-script piece that tells attack waves to spawn when something happens: the component is
-// enabled or disabled, a UI control is clicked, a body enters its trigger, or another script
-// calls it. It is the spawn source of waves that wait for an outside trigger, and gives any other
-// wave an extra spawn.
+// A small level-script component that tells attack waves to spawn when something happens: the
+// component is enabled or disabled, a UI control is clicked, a body enters its trigger, or another
+// script calls it. It is the spawn source of waves that wait for an outside trigger, and gives any
+// other wave an extra spawn.
 //
 // | operation (by name) | effect                                          |
 // |---------------------|-------------------------------------------------|
