@@ -1,9 +1,9 @@
 #pragma once
 
-// The in-memory form of a binary record stream in the common object-graph format of .NET-style
-// serialisers: classes with named, typed members, strings, primitives and arrays. The save files
-// use this format so that other tools that speak it can read and write them. `ReadNrbf` turns
-// bytes into these values and `WriteNrbf` turns them back; neither knows the game's classes.
+// The in-memory form of a binary record stream in a published object-graph format: classes with
+// named, typed members, strings, primitives and arrays. The save files use this format so that
+// other tools that speak it can read and write them. `ReadNrbf` turns bytes into these values and
+// `WriteNrbf` turns them back; neither knows the game's classes.
 //
 // An enumeration is a class whose one member is "value__"; a generic list is a class with
 // "_items" (an array whose length is the capacity), "_size" and "_version".

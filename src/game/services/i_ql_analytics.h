@@ -6,11 +6,12 @@
 
 #include <string>
 
+#include "game/core/services/i_dependency.h"
+
 namespace game {
 
-class IQLAnalytics {
+class IQLAnalytics : public IDependency {
  public:
-  virtual ~IQLAnalytics() = default;
   virtual void ReportTime(const std::string& trackerId, float time) = 0;
   virtual void ReportPlayThroughStarted() = 0;
   virtual void ReportPlayerSettingsUsed() = 0;

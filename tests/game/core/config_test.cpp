@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/expected_errors.h"
 #include "game/core/config/game_object_quality_setting.h"
 #include "game/core/config/ql_config.h"
 
@@ -13,18 +14,16 @@ TEST(QLConfig, ReadsMinWithoutAStoredLevelAndAfterAnUnknownOne) {
   EXPECT_EQ(QLConfig::QualityLevel().maxShaderLod, 200);
 
   engine::StoredSettings::Instance().SetString("QUALITY_LEVEL", "ultra");
-  testing::internal::CaptureStderr();
+  engine::ExpectErrorLog("no quality level is defined for (will use min): ultra");
   EXPECT_EQ(QLConfig::QualityLevel().name, "min");
-  testing::internal::GetCapturedStderr();
 }
 
 TEST(QLConfig, SelectsAndStoresAKnownLevelAndIgnoresAnUnknownOne) {
   QLConfig::SetQualityLevel("max");
   EXPECT_EQ(QLConfig::QualityLevelIndex(), 1);
   EXPECT_EQ(QLConfig::QualityLevel().maxLevelDetail, 10);
-  testing::internal::CaptureStderr();
+  engine::ExpectErrorLog("SetQualityLevel Failed for: ultra");
   QLConfig::SetQualityLevel("ultra");
-  testing::internal::GetCapturedStderr();
   EXPECT_EQ(engine::StoredSettings::Instance().GetString("QUALITY_LEVEL"), "max");
   EXPECT_EQ(QLConfig::QualityLevelIndex(), 1);
 }

@@ -12,6 +12,7 @@
 #include "engine/storage/log.h"
 #include "engine/storage/nrbf_writer.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/expected_errors.h"
 
 namespace game {
 
@@ -96,6 +97,7 @@ TEST_F(GameDatabaseTest, UsesTheStoredTwinOnlyWithoutAFileAndDropsItAfterASave) 
 
 TEST_F(GameDatabaseTest, SetsADamagedFileAsideAndDeliversNothingFromIt) {
   const std::filesystem::path file = engine::DataFolder() / "log.dat";
+  engine::ExpectErrorLog("log.dat is damaged");
   ASSERT_EQ(engine::WriteFileAtomic(file, "not a record stream"), engine::FileError::None);
   EXPECT_TRUE(Load("log.dat").empty());
   EXPECT_FALSE(engine::FileExists(file));
@@ -111,6 +113,8 @@ TEST_F(GameDatabaseTest, ReportsAFailedWriteAsFalse) {
   const std::filesystem::path blocker = engine::DataFolder() / "blocker";
   ASSERT_EQ(engine::WriteFileAtomic(blocker, "x"), engine::FileError::None);
   engine::SetDataFolder(blocker / "inside");
+  engine::ExpectErrorLog("Cannot make the data folder");
+  engine::ExpectErrorLog("GameDatabase: log.dat cannot be written to the disk");
   EXPECT_FALSE(database.SaveData(Logbook{"Nowhere", {}}, "log.dat"));
   ASSERT_FALSE(errors.empty());
   EXPECT_EQ(errors.back(), "GameDatabase: log.dat cannot be written to the disk");
@@ -122,6 +126,7 @@ TEST_F(GameDatabaseTest, DeletesWhatIsThereAndReportsWhatIsNot) {
   EXPECT_TRUE(database.CheckForStoredRecord("log.dat"));
   database.DeleteStoredRecord("log.dat");
   EXPECT_FALSE(database.CheckForStoredRecord("log.dat"));
+  engine::ExpectErrorLog("Cant Delete File: log.dat as it does not exist");
   database.DeleteStoredRecord("log.dat");
   EXPECT_EQ(errors, std::vector<std::string>{"Cant Delete File: log.dat as it does not exist"});
 }

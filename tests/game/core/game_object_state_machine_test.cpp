@@ -203,3 +203,62 @@ TEST(StateMachine, ChangesStateWhenSentTheOperationByName) {
 
 }  // namespace
 }  // namespace game
+
+#include "engine/testing/test_scene.h"
+
+namespace game {
+namespace {
+
+TEST(StateMachine, RunsAnAuthoredSequenceAndFinishesByDeactivatingItsObject) {
+  engine::TestScene scene(R"(
+    name: Legal
+    components:
+      - GameObjectStateMachine:
+          useStateSequence: true
+          disableWhenStateSequenceFinished: true
+          executeDefaultStateOnEnable: true
+          stateSequence: [Consent, Thanks]
+    children: [{name: Consent}, {name: Thanks}]
+  )");
+  EXPECT_TRUE(scene["Legal/Consent"].activeSelf());
+  EXPECT_FALSE(scene["Legal/Thanks"].activeSelf());
+  scene["Legal"].Send("ChangeState");
+  EXPECT_TRUE(scene["Legal/Thanks"].activeSelf());
+  scene["Legal"].Send("ChangeState");
+  EXPECT_FALSE(scene["Legal"].activeSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+#include "game/core/state_machine/game_object_state_machine_non_component.h"
+
+namespace game {
+namespace {
+
+TEST(StateMachineNonComponent, CanKeepTheOldStateActiveAndDoesNothingAtTheEnd) {
+  engine::World world;
+  world.CreateScene("Test");
+  engine::SceneObject& root = world.CreateObject("Machine");
+  engine::SceneObject& a = world.CreateObject("A", &root);
+  engine::SceneObject& b = world.CreateObject("B", &root);
+  GameObjectStateMachineNonComponent machine;
+  machine.stateHierarchy = root;
+  machine.useStateSequence = true;
+  machine.stateSequence = {a, b};
+  machine.executeDefaultStateOnEnable = true;
+  machine.doNotDisableStateAtChange = true;
+  machine.ChangeState(std::string("B"));  // before Initialize: ignored
+  EXPECT_FALSE(machine.currentState);
+  machine.Initialize();
+  EXPECT_FALSE(a.activeSelf());
+  machine.Start();
+  machine.ChangeState();
+  EXPECT_TRUE(a.activeSelf());
+  EXPECT_TRUE(b.activeSelf());
+  machine.ChangeState();
+  EXPECT_EQ(machine.currentState.TryGet(), &b);
+}
+
+}  // namespace
+}  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/expected_errors.h"
 #include "game/core/services/internet_reachability_verifier.h"
 #include "game/core/systems/enable_when_game_systems_ready.h"
 #include "game/core/systems/time_manager.h"
@@ -70,6 +71,7 @@ TEST_F(GameSystemsTest, GivesEachIndependentSubsystemNotReadyOneFrameAndNoMore) 
   engine::SceneObject& off = Independent("Off");
   off.AddComponent<NeverReady>().SetEnabled(false);
   systems->independentSubSystems = independent;
+  engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: No GUI prefab found at");
   root->SetActive(true);
   for (int i = 0; i < 5; ++i) world.Tick();
 

@@ -6,6 +6,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
+#include "engine/testing/expected_errors.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/level_stack_object.h"
 
@@ -76,6 +77,8 @@ TEST_F(CatalogueTest, KeepsTheCurrentLevelWhenAStartCannotBeMade) {
   const auto sink = engine::log::AddSink([&](engine::log::Level level, std::string_view m) {
     if (level == engine::log::Level::Error) errors.emplace_back(m);
   });
+  engine::ExpectErrorLog("GameManager: no level Nowhere in the catalogue");
+  engine::ExpectErrorLog("GameManager PlayLevel: no level at index 42");
   manager->PlayLevel(std::string("Nowhere"));
   manager->PlayLevel(42);
   manager->gameState = GameManager::GameState::StartingGameState;
@@ -114,6 +117,8 @@ TEST(LevelStackObject, TakesRemoteAdSettingsInAnyCaseAndIgnoresUnknownOnes) {
   const auto sink = engine::log::AddSink([&](engine::log::Level level, std::string_view m) {
     if (level == engine::log::Level::Error) errors.emplace_back(m);
   });
+  engine::ExpectErrorLog("Exception failed for UpdateWithRemoteSettings: sometimes");
+  engine::ExpectErrorLog("Exception failed for UpdateWithRemoteSettings: REWARDED");
   stack.UpdateWithRemoteSettings([&](const std::string& key) {
     auto found = remote.find(key);
     return found == remote.end() ? std::string() : found->second;

@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/expected_errors.h"
 #include "game/core/text/localisation_helper.h"
 #include "game/core/text/text_database_offline_interface.h"
 #include "game/core/text/text_database_utility.h"
@@ -95,6 +96,9 @@ TEST_F(TextDatabaseTest, ReportsAMissingRowAndGivesNothing) {
   const auto errorSink = engine::log::AddSink([&](engine::log::Level level, std::string_view m) {
     if (level == engine::log::Level::Error) errors.emplace_back(m);
   });
+  engine::ExpectErrorLog("TextDatabse GetLocalizedText Error: Failed Fetching : Nowhere");
+  engine::ExpectErrorLog("GameDatabse GetTextItem Failed: Nowhere");
+  engine::ExpectErrorLog("LookUpRefNr for fieldID: Nowhere Failed!");
   EXPECT_TRUE(table.GetLocalizedText("Nowhere", Language::English).empty());
   EXPECT_EQ(table.GetTextItem("Nowhere"), nullptr);
   EXPECT_EQ(TextDatabaseOfflineInterface::LookUpRefNr("Nowhere"), 0);

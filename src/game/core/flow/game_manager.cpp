@@ -24,6 +24,7 @@
 #include "game/progress/player_manager.h"
 #include "game/progress/scoring_system.h"
 #include "game/services/i_ql_analytics.h"
+#include "game/services/i_remote_settings.h"
 #include "game/ui/gui_system.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screen_manager.h"
@@ -112,6 +113,13 @@ void GameManager::Start() {
 
 engine::Routine GameManager::StartRoutine_() {
   SetIsReady(true);
+  // Once, before any loading screen reads a level's ad policy.
+  if (levelStack && DependencyLocator::Has<IRemoteSettings>()) {
+    const IRemoteSettings* remote = DependencyLocator::Get<IRemoteSettings>();
+    if (remote)
+      levelStack->UpdateWithRemoteSettings(
+          [remote](const std::string& key) { return remote->GetString(key, ""); });
+  }
   while (!GameSystems::PlayerManager()) co_await NextFrame();
   GameSystems::PlayerManager()->Initialize();
 }
@@ -350,8 +358,9 @@ void GameManager::UnloadLevel() {
 engine::Routine GameManager::Unload() {
   GUISystem* gui = GUISystem::instance.TryGet();
   if (gui && gui->attachToWorldCamera) gui->ReturnHome();
-  if (LevelObjectsHierarchy* hierarchy = LevelSystems::LevelObjectsHierarchy())
-    hierarchy->object().SetActive(false);
+  LevelObjectsHierarchy* hierarchy =
+      LevelSystems::instance ? LevelSystems::LevelObjectsHierarchy() : nullptr;
+  if (hierarchy) hierarchy->object().SetActive(false);
   if (LevelSystems* level = LevelSystems::instance.TryGet()) level->object().SetActive(false);
   co_await NextFrame();
   if (LevelLoader* loader = GameSystems::LevelLoader()) loader->UnloadCurrentLevel();
@@ -382,8 +391,9 @@ void GameManager::SetPlayerCameraActive(bool active) const {
 }
 
 bool GameManager::AreWeInGame() const {
+  if (!IsALevelLoaded()) return false;
   LevelManager* level = LevelSystems::LevelManager();
-  return IsALevelLoaded() && level && level->levelState == LevelState::Ingame;
+  return level && level->levelState == LevelState::Ingame;
 }
 
 bool GameManager::IsALevelLoaded() const {

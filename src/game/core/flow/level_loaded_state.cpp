@@ -19,7 +19,8 @@ void LevelLoadedState::OnEnterState() {
   GameManager* game = manager();
   if (!game) return;
   game->gameState = GameManager::GameState::LevelLoaded;
-  LevelManager* level = LevelSystems::LevelManager();
+  // The registry keeps the last level's managers after its scene is gone: only a live one counts.
+  LevelManager* level = LevelSystems::instance ? LevelSystems::LevelManager() : nullptr;
   ScreenManager* screens = GameSystems::ScreenManager();
   if (changeScreenWhenEnabled && level && screens) {
     if (level->startMode == LevelManager::StartMode::GetLevelReady) {

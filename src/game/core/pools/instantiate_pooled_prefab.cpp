@@ -17,7 +17,8 @@ void InstantiatePooledPrefab::OnTriggerEnter(engine::Collider&) {
   engine::log::Info("InstantiatePooledPrefab: OnTriggerEnter on gameobject: {}", object().name());
   if (createPrefabEvent != Mode::OnTriggerEnter) return;
   engine::SceneObject* prefab = prefabToSpawn.TryGet();
-  LevelObjectFactory* factory = LevelSystems::LevelObjectFactory();
+  LevelObjectFactory* factory =
+      LevelSystems::instance ? LevelSystems::LevelObjectFactory() : nullptr;
   if (!prefab || !factory) return;
   referenceToPrefab = factory->CreatePooled(*prefab, object().position(), object().rotation());
 }

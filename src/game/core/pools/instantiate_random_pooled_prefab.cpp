@@ -20,7 +20,8 @@ bool InstantiateRandomPooledPrefab::TestProbability() const {
 
 void InstantiateRandomPooledPrefab::OnEnable() {
   if (createPrefabEvent != Mode::OnEnable && createPrefabEvent != Mode::Both) return;
-  LevelObjectFactory* factory = LevelSystems::LevelObjectFactory();
+  LevelObjectFactory* factory =
+      LevelSystems::instance ? LevelSystems::LevelObjectFactory() : nullptr;
   if (!prefabsToSpawn.empty() && TestProbability()) {
     const int pick =
         engine::World::Get().random().Range(0, static_cast<int>(prefabsToSpawn.size()));

@@ -9,6 +9,7 @@
 #include "engine/storage/stored_settings.h"
 #include "game/core/config/ql_config.h"
 #include "game/core/config/resource_keys.h"
+#include "game/core/data/settings_flusher.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/services/internet_reachability_verifier.h"
 #include "game/core/systems/game_loader_base_class.h"
@@ -152,6 +153,7 @@ bool GameSystems::HasInternet() {
 }
 
 void GameSystems::OnCreate() {
+  SettingsFlusher::Install(engine::World::Get());
   instance = Ref<GameSystems>(this);
   currentPlatform = QLConfig::Platform;
   currentLanguage = LocalisationHelper::PreferredLanguage();

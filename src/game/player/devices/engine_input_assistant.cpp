@@ -1,0 +1,94 @@
+#include "game/player/devices/engine_input_assistant.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/input/input.h"
+#include "engine/scene/field_codec.h"
+#include "engine/scene/time.h"
+
+namespace game {
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// A culture-aware comparison first orders by letters and digits, ignoring case; the ordinal
+// order of the lower-cased texts breaks ties. Only "sorts after" matters to the change rule.
+bool SortsAfter(const std::string& fresh, const std::string& stored) {
+  return Lower(fresh) > Lower(stored) || (Lower(fresh) == Lower(stored) && fresh > stored);
+}
+
+}  // namespace
+
+void EngineInputAssistant::OnCreate() {
+  instance = this;
+  framePhase_ = instances_++;
+  Poll();
+  m_isReady = true;
+}
+
+void EngineInputAssistant::OnDestroy() {
+  if (instance.TryGet() == this) instance = nullptr;
+}
+
+void EngineInputAssistant::Update() {
+  const int every = std::max(1, updateEveryNthFrame);
+  if ((engine::Time::frameCount() + framePhase_) % every == 0) Poll();
+}
+
+bool EngineInputAssistant::ListChanged(const std::vector<std::string>& stored,
+                                       const std::vector<std::string>& fresh) {
+  if (stored.empty()) return !fresh.empty();
+  if (fresh.empty()) return false;
+  if (fresh.size() != stored.size()) return true;
+  for (std::size_t i = 0; i < fresh.size(); ++i)
+    if (SortsAfter(fresh[i], stored[i])) return true;
+  return false;
+}
+
+void EngineInputAssistant::Poll() {
+  std::vector<std::string> fresh;
+  if (engine::Input::Exists())
+    for (const std::string& name : engine::Input::Get().joystickNames())
+      fresh.push_back(Lower(name));
+  const bool changed = ListChanged(connectedJoystickNames, fresh);
+  if (!changed) return;
+  if (!fresh.empty()) connectedJoystickNames = std::move(fresh);
+  OnEngineInputDevicesChanged.Raise();
+}
+
+bool EngineInputAssistant::JoystickAvailable(std::string_view joystickName) const {
+  const std::string wanted = Lower(joystickName);
+  return std::any_of(connectedJoystickNames.begin(), connectedJoystickNames.end(),
+                     [&](const std::string& name) { return name.find(wanted) != name.npos; });
+}
+
+std::string EngineInputAssistant::GetAxisForJoystick(std::string_view axisName,
+                                                     std::string_view joystickName) const {
+  const std::string wanted = Lower(joystickName);
+  for (std::size_t i = 0; i < connectedJoystickNames.size(); ++i)
+    if (connectedJoystickNames[i].find(wanted) != std::string::npos)
+      return fmt::format("Joy_{}_{}", i + 1, axisName);
+  return std::string(axisName);
+}
+
+std::string EngineInputAssistant::GetMappedInputName(std::string_view engineInputName,
+                                                     std::string_view deviceName) const {
+  return GetAxisForJoystick(engineInputName, deviceName);
+}
+
+int EngineInputAssistant::ConnectedInputDeviceCount() const {
+  return static_cast<int>(connectedJoystickNames.size());
+}
+
+void EngineInputAssistant::Describe(engine::Type<EngineInputAssistant>& type) {
+  type.Field("updateEveryNthFrame", &EngineInputAssistant::updateEveryNthFrame, "frames")
+      .Operation("Poll", &EngineInputAssistant::Poll);
+}
+REGISTER_COMPONENT(EngineInputAssistant, engine::Component);
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+// Un-mutes an audio category, with a fade, when enabled.
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+class UnMuteAudioCategory : public engine::Component {
+ public:
+  std::string categoryName;
+  float fadeDuration = 1;  ///< Seconds.
+
+  static void Describe(engine::Type<UnMuteAudioCategory>& type);
+
+ protected:
+  void OnEnable() override;
+};
+
+}  // namespace game

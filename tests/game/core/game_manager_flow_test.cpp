@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/levels/level_stack_object.h"
+#include "game/level/level_loader.h"
+
+namespace game {
+namespace {
+
+// The game manager as the main scene authors it, with its states below it; no other subsystem
+// is there, so every step that needs one is passed over.
+class GameFlowTest : public ::testing::Test {
+ protected:
+  GameFlowTest()
+      : scene(R"(
+          name: GameManager
+          components:
+            - GameManager: {gameNeverCompletes: false, playerName: Vantorr, levelStack: levels}
+            - GameObjectStateMachine: {}
+          children:
+            - {name: MainMenu, active: false, components: [MainMenuState: {}]}
+            - {name: StartingGame, active: false, components: [StartingGameState: {}]}
+            - {name: LevelLoaded, active: false,
+               components: [LevelLoadedState: {changeScreenWhenEnabled: true}]}
+            - {name: ProgressingToNextLevel, active: false,
+               components: [ProgressingToNextLevelState: {}]}
+            - {name: GameCompleted, active: false, components: [GameCompletedState: {}]}
+        )") {
+    scene.library().AddDataText("levels", R"(
+      type: LevelStackObject
+      levels:
+        - {levelID: TUTORIAL, sceneFileName: Tutorial, suggestedCompletionOrder: -1}
+        - {levelID: FIRST, sceneFileName: First, suggestedCompletionOrder: 0}
+    )");
+  }
+
+  GameManager& manager() { return *scene["GameManager"].GetComponent<GameManager>(); }
+
+  engine::TestScene scene;
+};
+
+TEST_F(GameFlowTest, StartsTheTutorialAFifthOfASecondAfterEnteringTheMenuOnAFirstStart) {
+  manager().StartGameLoop();
+  EXPECT_EQ(manager().gameState, GameManager::GameState::MainMenu);
+  EXPECT_TRUE(scene["GameManager/MainMenu"].activeSelf());
+  scene.RunTicks(10);
+  EXPECT_EQ(manager().gameState, GameManager::GameState::MainMenu);
+  EXPECT_TRUE(scene.Eventually(
+      0.1f, [&] { return manager().gameState == GameManager::GameState::StartingGameState; }));
+  EXPECT_EQ(manager().currentLevelID, "TUTORIAL");
+  EXPECT_EQ(manager().currentLevelIndex, 0);
+  EXPECT_EQ(manager().nameOfTheFirstLevelSceneFile, "Tutorial");
+  EXPECT_TRUE(manager().isBusy);
+}
+
+TEST_F(GameFlowTest, EntersTheLoadedLevel120FramesAfterLoadingAndIsNoLongerBusy) {
+  manager().PlayLevel(std::string("FIRST"));
+  scene.RunTicks(1);
+  ASSERT_EQ(manager().gameState, GameManager::GameState::StartingGameState);
+  LevelLoader::OnLoadingCompleted.Raise();
+  scene.RunTicks(119);
+  EXPECT_EQ(manager().gameState, GameManager::GameState::StartingGameState);
+  scene.RunTicks(2);
+  EXPECT_EQ(manager().gameState, GameManager::GameState::LevelLoaded);
+  EXPECT_FALSE(manager().isBusy);
+  // A second start while one is under way changes nothing.
+  manager().gameState = GameManager::GameState::StartingGameState;
+  manager().PlayLevel(std::string("TUTORIAL"));
+  EXPECT_EQ(manager().currentLevelID, "FIRST");
+}
+
+TEST_F(GameFlowTest, ContinuesToTheMenuWhenNoSuggestedLevelCanBePlayed) {
+  manager().PlayLevel(std::string("FIRST"));
+  scene.RunTicks(1);
+  manager().Continue();
+  EXPECT_EQ(manager().gameState, GameManager::GameState::MainMenu);
+  EXPECT_FALSE(scene["GameManager/StartingGame"].activeSelf());
+}
+
+}  // namespace
+}  // namespace game

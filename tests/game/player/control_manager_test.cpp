@@ -1,0 +1,201 @@
+// Control schemes under the control manager: registration by platform, selection that moves
+// the devices in and out of play, the saved choice, stick swapping and the queries the menus
+// and the flight read.
+
+#include "game/player/controls/control_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/stored_settings.h"
+#include "engine/testing/expected_errors.h"
+#include "game/core/text/text_database.h"
+#include "game/player/controls/input_device_manager.h"
+#include "game/player/controls/ql_button.h"
+#include "game/player/controls/ql_dual_axis_input_device.h"
+#include "game/player/devices/dual_to_single_axis_input_converter.h"
+#include "input_rig.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kControls = R"(
+- name: InputDeviceManager
+  components: [EngineInputAssistant: {}, InputDeviceManager: {}]
+  children:
+    - {name: Mouse, components: [QLMouseJoystick: {deviceType: BuiltIn}]}
+    - name: Keys
+      components:
+        - DualAxisEngineInputDevice: {engineJoystickName: keyboard and mouse, xAxisName: MoveX, yAxisName: MoveY}
+    - name: KeyVelocity
+      components: [DualToSingleAxisInputConverter: {dualAxisInputDevice: ../Keys, selectedAxis: Vertical}]
+    - name: PadLeft
+      components: [DualAxisEngineInputDevice: {engineJoystickName: gamepad, xAxisName: AimX, yAxisName: AimY}]
+    - name: PadRight
+      components: [DualAxisEngineInputDevice: {engineJoystickName: gamepad, xAxisName: MoveX, yAxisName: MoveY}]
+    - name: PadVelocity
+      components: [DualToSingleAxisInputConverter: {dualAxisInputDevice: ../PadRight, selectedAxis: Vertical}]
+- name: Fire
+  components: [QLButton: {}]
+- name: ControlManager
+  components: [ControlManager: {defaultIOSControlScheme: KeyboardMouse}]
+  children:
+    - name: KeyboardMouse
+      components:
+        - ControlScheme:
+            enumID: KeyboardMouse
+            ID: KeyboardMouse
+            supportedPlatforms: [Standalone]
+            aimInputDevice: /InputDeviceManager/Mouse
+            adhocInputDevice: /InputDeviceManager/Keys
+            velocityInputDevice: /InputDeviceManager/KeyVelocity
+            primaryFireButton: /Fire
+            velocitySensitivity: 0.4
+    - name: XboxController
+      components:
+        - ControlScheme:
+            enumID: XboxController
+            supportedPlatforms: [Standalone]
+            swapLeftAndRight: true
+            requiresHardwareSwap: true
+            aimInputDevice: /InputDeviceManager/PadLeft
+            adhocInputDevice: /InputDeviceManager/PadRight
+            velocityInputDevice: /InputDeviceManager/PadVelocity
+    - name: Copy
+      components: [ControlScheme: {enumID: KeyboardMouse, supportedPlatforms: [Standalone]}]
+    - name: Touch
+      components: [ControlScheme: {enumID: OnScreenDualSticks, supportedPlatforms: [iOS]}]
+)";
+
+struct ControlManagerTest : ::testing::Test {
+  // The schemes' display names wait for the text table, which these tests leave out.
+  ControlManagerTest() { TextDatabase::state = TextDatabase::State::Loading; }
+  // Written while the test's data folder still exists.
+  ~ControlManagerTest() override { engine::StoredSettings::Instance().Save(); }
+
+  InputRig rig{kControls};
+  ControlManager& manager() { return *rig.scene["ControlManager"].GetComponent<ControlManager>(); }
+  engine::SceneObject& device(std::string_view name) {
+    return *rig.scene["InputDeviceManager"].FindChild(name);
+  }
+  void Start() {
+    engine::ExpectErrorLog("SetupControlSchemes, Duplicate Scheme ID: KeyboardMouse on Copy");
+    rig.Frames();
+  }
+};
+
+TEST_F(ControlManagerTest, RegistersTheFirstSchemeOfEachIdThatThePlatformSupports) {
+  Start();
+  EXPECT_TRUE(manager().isReady());
+  EXPECT_EQ(manager().SupportedControlSchemes(),
+            (std::vector<ControlSchemeID>{ControlSchemeID::KeyboardMouse,
+                                          ControlSchemeID::XboxController}));
+  EXPECT_FALSE(rig.scene["ControlManager/Touch"].activeSelf()) << "unsupported: put away";
+  EXPECT_TRUE(rig.scene["ControlManager/Copy"].activeSelf()) << "a duplicate is left alone";
+  EXPECT_EQ(manager().GetControlScheme(ControlSchemeID::KeyboardMouse),
+            rig.scene["ControlManager/KeyboardMouse"].GetComponent<ControlScheme>());
+  EXPECT_EQ(manager().GetListOfControlSchemes().size(), 1u) << "filled by ID where one is set";
+
+  EXPECT_TRUE(manager().CheckIfControlSchemeIsAvailable(ControlSchemeID::KeyboardMouse));
+  EXPECT_FALSE(manager().CheckIfControlSchemeIsAvailable(ControlSchemeID::XboxController));
+  EXPECT_FALSE(manager().CheckIfControlSchemeIsAvailable(ControlSchemeID::OnScreenDualSticks));
+  rig.PlugPad("Test Pad");
+  rig.Frames(10);
+  EXPECT_TRUE(manager().CheckIfControlSchemeIsAvailable(ControlSchemeID::XboxController));
+}
+
+TEST_F(ControlManagerTest, SelectingMovesTheSchemesDevicesIntoPlayAndSavesTheChoice) {
+  Start();
+  int updates = 0;
+  ControlManager::OnControlManagerUpdated.Add([&] { ++updates; });
+  manager().UseDefaultSettings();
+  ASSERT_TRUE(manager().selectedControlScheme);
+  EXPECT_EQ(manager().selectedControlScheme->enumID, ControlSchemeID::KeyboardMouse);
+  EXPECT_EQ(engine::StoredSettings::Instance().GetString("S_C_S"), "KeyboardMouse");
+  EXPECT_EQ(updates, 1);
+  for (std::string_view name : {"Mouse", "Keys", "KeyVelocity"})
+    EXPECT_TRUE(device(name).active()) << name;
+  EXPECT_FALSE(device("PadLeft").active());
+  EXPECT_FLOAT_EQ(device("KeyVelocity").GetComponent<QLSingleAxisInputDevice>()->sensitivity(),
+                  0.4f);
+  EXPECT_EQ(manager().ControllerSensitivtySettinsgKey(), "C_S_KeyboardMouse");
+
+  manager().SelectControlScheme(ControlSchemeID::XboxController);
+  EXPECT_FALSE(device("Mouse").active());
+  EXPECT_TRUE(device("PadLeft").active());
+  EXPECT_EQ(engine::StoredSettings::Instance().GetString("S_C_S"), "XboxController");
+
+  engine::ExpectErrorLog("SelectControlScheme Error : Keyboard Doesnt Exist");
+  EXPECT_EQ(manager().SelectControlScheme(std::string("Keyboard")), nullptr);
+  EXPECT_EQ(manager().selectedControlScheme->enumID, ControlSchemeID::XboxController);
+}
+
+TEST_F(ControlManagerTest, LoadsOnlyAnExactlyNamedAvailableSavedScheme) {
+  Start();
+  engine::StoredSettings& settings = engine::StoredSettings::Instance();
+  struct Row {
+    const char* saved;
+    bool loaded;
+  };
+  for (Row row :
+       {Row{"keyboardmouse", false}, Row{"XboxController", false}, Row{"KeyboardMouse", true}}) {
+    settings.SetString("S_C_S", row.saved);
+    EXPECT_EQ(manager().LoadControlSchemeSettings(), row.loaded) << row.saved;
+  }
+  EXPECT_EQ(manager().selectedControlScheme->enumID, ControlSchemeID::KeyboardMouse);
+}
+
+TEST_F(ControlManagerTest, SwapsPadSticksAndTheirVelocityConverterWithThePreference) {
+  rig.PlugPad("Test Pad");
+  Start();
+  rig.Frames(10);
+  manager().SelectControlScheme(ControlSchemeID::XboxController);
+  auto& pad = *rig.scene["ControlManager/XboxController"].GetComponent<ControlScheme>();
+  auto& left = *device("PadLeft").GetComponent<QLDualAxisInputDevice>();
+  auto& right = *device("PadRight").GetComponent<QLDualAxisInputDevice>();
+  auto& velocity = *device("PadVelocity").GetComponent<DualToSingleAxisInputConverter>();
+  EXPECT_TRUE(pad.m_velocityIsConnectedToAdhoc);
+
+  manager().m_prefersSwappedControllerPositionsForCurrentScheme = true;
+  ControlManager::OnControlManagerUpdated.Raise();
+  EXPECT_EQ(pad.aimInputDevice.TryGet(), &right);
+  EXPECT_EQ(pad.adhocInputDevice.TryGet(), &left);
+  EXPECT_EQ(velocity.dualAxisInputDevice.TryGet(), &left);
+  auto& keys = *rig.scene["ControlManager/KeyboardMouse"].GetComponent<ControlScheme>();
+  EXPECT_EQ(keys.aimInputDevice.TryGet(), device("Mouse").GetComponent<QLDualAxisInputDevice>())
+      << "no hardware swap: the devices stay";
+
+  manager().m_prefersSwappedControllerPositionsForCurrentScheme = false;
+  ControlManager::OnControlManagerUpdated.Raise();
+  EXPECT_EQ(pad.aimInputDevice.TryGet(), &left);
+  EXPECT_EQ(velocity.dualAxisInputDevice.TryGet(), &right);
+}
+
+TEST_F(ControlManagerTest, AnswersButtonsAndMenuInputThroughTheSelectedScheme) {
+  Start();
+  EXPECT_EQ(manager().GetMenuInput(), glm::vec2(0)) << "no scheme yet";
+  EXPECT_FALSE(manager().IsPrimaryFireButtonPressed());
+  manager().UseDefaultSettings();
+  auto& scheme = *manager().selectedControlScheme;
+  rig.scene["Fire"].GetComponent<QLButton>()->m_isPressed = true;
+  EXPECT_TRUE(manager().IsPrimaryFireButtonPressed());
+  EXPECT_FALSE(manager().IsPausePressed()) << "the scheme has no pause button";
+
+  // Frames first, so that the devices' own reading does not overwrite the values set here.
+  rig.Frames();
+  scheme.aimInputDevice->inputX = 0.3f;
+  scheme.adhocInputDevice->inputY = 0.3f;
+  struct Row {
+    MenuInputSource source;
+    glm::vec2 input;
+  };
+  for (Row row : {Row{MenuInputSource::Both, {0, 0.3f}}, Row{MenuInputSource::Primary, {0.3f, 0}},
+                  Row{MenuInputSource::Adhoc, {0, 0.3f}}, Row{MenuInputSource::None, {0, 0}}}) {
+    scheme.menuInputSource = row.source;
+    EXPECT_EQ(manager().GetMenuInput(), row.input) << static_cast<int>(row.source);
+  }
+  EXPECT_TRUE(manager().IsRecievingAimInput(0.2f));
+  EXPECT_FALSE(manager().IsRecievingAimInput(0.3f)) << "strictly above the threshold";
+}
+
+}  // namespace
+}  // namespace game

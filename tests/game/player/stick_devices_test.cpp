@@ -1,0 +1,188 @@
+// Two-axis and one-axis devices as the flight controllers read them: engine axes through the
+// dead zone and smoothing, the keyboard stick, the mouse stick, and the axis converter.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/player/devices/dual_axis_engine_input_device.h"
+#include "game/player/devices/dual_to_single_axis_input_converter.h"
+#include "game/player/devices/ql_keyboard_joystick.h"
+#include "game/player/devices/ql_mouse_joystick.h"
+#include "game/player/devices/single_axis_engine_input_device.h"
+#include "input_rig.h"
+
+namespace game {
+namespace {
+
+TEST(DeviceRanges, RemapAndConvertAsTheDevicesDo) {
+  struct Row {
+    float value, deadZone, remapped;
+  };
+  for (Row row : {Row{0.6f, 0.2f, 0.5f}, Row{-0.6f, 0.2f, -0.5f}, Row{0.2f, 0.2f, 0},
+                  Row{1, 0.2f, 1}, Row{0, 0, 0}})
+    EXPECT_FLOAT_EQ(RemapWithinActiveZone(row.value, row.deadZone), row.remapped) << row.value;
+
+  EXPECT_EQ(ConvertRange(ConversionMode::DisregardNegative, -0.4f), 0);
+  EXPECT_EQ(ConvertRange(ConversionMode::DisregardNegative, 0.4f), 0.4f);
+  EXPECT_EQ(ConvertRange(ConversionMode::ConvertToPositiveZeroToOne, -1), 0);
+  EXPECT_EQ(ConvertRange(ConversionMode::ConvertToPositiveZeroToOne, 1), 1);
+  EXPECT_EQ(ConvertRange(ConversionMode::NoConversion, -0.4f), -0.4f);
+}
+
+TEST(DualAxisEngineInputDevice, SmoothsHeldAxesAndDecaysOnceReleased) {
+  InputRig rig(R"(
+- name: InputDeviceManager
+  components: [EngineInputAssistant: {}]
+- name: Keys
+  components:
+    - DualAxisEngineInputDevice:
+        {engineJoystickName: keyboard and mouse, xAxisName: MoveX, yAxisName: MoveY,
+         invertYAxisOnlyOnDevice: true, sensitivity: 0.5, deadZone: 0.05}
+- name: Pad
+  components:
+    - DualAxisEngineInputDevice: {engineJoystickName: gamepad, xAxisName: AimX, yAxisName: AimY}
+)");
+  rig.Frames();
+  auto& keys = *rig.scene["Keys"].GetComponent<DualAxisEngineInputDevice>();
+  auto& pad = *rig.scene["Pad"].GetComponent<DualAxisEngineInputDevice>();
+  EXPECT_EQ(keys.m_joystickXAxisName, "Joy_1_MoveX");
+  EXPECT_TRUE(keys.isAvailable());
+  EXPECT_FALSE(pad.isAvailable());
+  EXPECT_TRUE(keys.invertYAxis);
+
+  rig.Key('d', true);
+  rig.Key('w', true);
+  rig.Frames(2);
+  EXPECT_FLOAT_EQ(keys.inputX, 0.75f);
+  EXPECT_FLOAT_EQ(keys.inputY, -0.75f);
+  EXPECT_TRUE(keys.isRecievingInput);
+  rig.Key('d', false);
+  rig.Frames();
+  EXPECT_FLOAT_EQ(keys.inputX, 0.375f);
+  EXPECT_EQ(keys.inputXRaw, 0);
+  EXPECT_FLOAT_EQ(keys.inputY, -0.875f);
+
+  rig.PlugPad("Test Pad");
+  rig.Frames(10);
+  EXPECT_TRUE(pad.m_isAvailable) << "the list change re-evaluates availability";
+  EXPECT_EQ(pad.m_joystickXAxisName, "Joy_2_AimX");
+}
+
+TEST(SingleAxisEngineInputDevice, ReadsOneAxisInvertedAndConverted) {
+  InputRig rig(R"(
+- name: InputDeviceManager
+  components: [EngineInputAssistant: {}]
+- name: Lift
+  components:
+    - SingleAxisEngineInputDevice:
+        {deviceType: BuiltIn, axisName: MoveY, invertAxis: true,
+         inputRangeConversion: ConvertToPositiveZeroToOne}
+- name: Pedal
+  components: [SingleAxisEngineInputDevice: {engineJoystickName: gamepad, axisName: MoveY}]
+)");
+  rig.Frames();
+  auto& lift = *rig.scene["Lift"].GetComponent<SingleAxisEngineInputDevice>();
+  EXPECT_TRUE(lift.isAvailable());
+  EXPECT_FALSE(rig.scene["Pedal"].GetComponent<SingleAxisEngineInputDevice>()->isAvailable());
+  rig.Key('s', true);
+  rig.Frames();
+  EXPECT_EQ(lift.inputRaw, -1) << "the stored raw value is not inverted";
+  EXPECT_EQ(lift.inputValue, 1);
+  rig.Key('s', false);
+  rig.Frames();
+  EXPECT_EQ(lift.inputValue, 0) << "full sensitivity decays at once";
+}
+
+TEST(DualToSingleAxisInputConverter, AmplifiesOnlyWhenInvertingAndCutsToZeroInTheDeadZone) {
+  InputRig rig(R"(
+- {name: Adhoc, components: [QLDualAxisInputDevice: {}]}
+- name: Velocity
+  components:
+    - DualToSingleAxisInputConverter:
+        {dualAxisInputDevice: /Adhoc, selectedAxis: Vertical, invertAxis: true,
+         amplifyMultiplier: 2, deadZone: 0.05}
+- name: Smooth
+  components:
+    - DualToSingleAxisInputConverter:
+        {dualAxisInputDevice: /Adhoc, selectedAxis: Horizontal, amplifyMultiplier: 2,
+         sensitivity: 0.5}
+)");
+  rig.Frames();
+  auto& adhoc = *rig.scene["Adhoc"].GetComponent<QLDualAxisInputDevice>();
+  auto& velocity = *rig.scene["Velocity"].GetComponent<DualToSingleAxisInputConverter>();
+  auto& smooth = *rig.scene["Smooth"].GetComponent<DualToSingleAxisInputConverter>();
+  struct Row {
+    float source, output;
+  };
+  for (Row row : {Row{0.3f, -0.6f}, Row{0.8f, -1}, Row{0.02f, 0}, Row{-0.3f, 0.6f}}) {
+    adhoc.inputY = row.source;
+    rig.Frames();
+    EXPECT_FLOAT_EQ(velocity.inputValue, row.output) << row.source;
+  }
+  adhoc.inputX = 0.8f;
+  rig.Frames();
+  EXPECT_FLOAT_EQ(smooth.inputValue, 0.4f) << "no amplification without inversion";
+
+  rig.scene["Adhoc"].SetActive(false);
+  rig.scene["Velocity"].SetActive(false);
+  rig.scene["Velocity"].SetActive(true);
+  EXPECT_TRUE(rig.scene["Adhoc"].active()) << "enabling a converter activates its source";
+  EXPECT_FALSE(velocity.isAvailable()) << "the source is connected and absent";
+}
+
+TEST(QLKeyboardJoystick, RisesWhileHeldAndCentresOnlyWhenAsked) {
+  InputRig rig(R"(
+- {name: Free, components: [QLKeyboardJoystick: {}]}
+- {name: Centring, components: [QLKeyboardJoystick: {centerOnNoKeyPressed: true, deadZone: 0.3}]}
+)");
+  rig.Frames();
+  auto& free = *rig.scene["Free"].GetComponent<QLKeyboardJoystick>();
+  auto& centring = *rig.scene["Centring"].GetComponent<QLKeyboardJoystick>();
+  EXPECT_FALSE(free.isAvailable());
+
+  rig.Key('d', true);
+  rig.Key('w', true);
+  rig.Frames(9);  // 0.15 s
+  EXPECT_NEAR(free.inputXRaw, 0.5f, 1e-5f);
+  EXPECT_NEAR(free.inputX, 0.5f, 1e-5f);
+  EXPECT_TRUE(free.isRecievingInput);
+  rig.Key('a', true);
+  rig.Frames(3);
+  EXPECT_NEAR(free.inputXRaw, 0.5f, 1e-5f) << "opposite keys cancel";
+  rig.Frames(30);
+  EXPECT_EQ(free.inputYRaw, 1) << "clamped to inputClamp";
+
+  rig.Key('a', false);
+  rig.Key('d', false);
+  rig.Key('w', false);
+  rig.Frames();
+  EXPECT_FALSE(free.isRecievingInput);
+  EXPECT_NEAR(free.inputXRaw, 0.5f, 1e-5f) << "without centring the stick stays";
+  EXPECT_NEAR(centring.inputYRaw, 0.9f, 1e-5f) << "y loses a tenth a frame";
+  EXPECT_NEAR(centring.inputXRaw, 0.5f * (1 - (1 / 60.0f) / 0.5f), 1e-5f);
+  rig.Frames(15);
+  EXPECT_NEAR(centring.inputYRaw, std::pow(0.9f, 16.0f), 1e-4f);
+  EXPECT_LT(centring.inputXRaw, 0.3f);
+  EXPECT_EQ(centring.inputX, 0) << "inside the dead zone";
+}
+
+TEST(QLMouseJoystick, MapsThePointerAcrossTheViewWithTheAspectRatio) {
+  struct Row {
+    glm::vec2 pointer;
+    bool aspect;
+    glm::vec2 stick;
+  };
+  const glm::vec2 view{16, 9};
+  for (Row row : {Row{{12, 4.5f}, true, {0.5f * 16 / 9, 0}}, Row{{16, 4.5f}, true, {1, 0}},
+                  Row{{12, 4.5f}, false, {0.5f, 0}}, Row{{8, 4.5f}, true, {0, 0}},
+                  Row{{8, 0}, true, {0, -1}}}) {
+    const glm::vec3 stick = QLMouseJoystick::ToJoystickSpace(row.pointer, view, row.aspect);
+    EXPECT_FLOAT_EQ(stick.x, row.stick.x) << row.pointer.x;
+    EXPECT_FLOAT_EQ(stick.y, row.stick.y) << row.pointer.y;
+  }
+  EXPECT_EQ(QLMouseJoystick::ToJoystickSpace({3, 3}, {0, 0}, true), glm::vec3(0));
+}
+
+}  // namespace
+}  // namespace game
