@@ -1,0 +1,22 @@
+#pragma once
+
+// The cargo ship that the player escorts: its crates, its loading slots and whether pirates have
+// taken it.
+//
+// Only what the enemies read is declared here so far.
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace game {
+
+class CargoShip : public engine::Component {
+ public:
+  bool boardedByPirates = false;
+  float cargoLevel = 100;  ///< Percent of the crates still on board.
+  std::vector<engine::Ref<engine::SceneObject>> loadingSlots;
+};
+
+}  // namespace game
