@@ -1,17 +1,49 @@
 #pragma once
 
-// The player's privacy consents.
-//
-// Only what the game's core reads is declared here so far.
+// The player's answers to the consents that the game asks for: collection of analytics, targeted
+// advertising, and one opt-in for each legal regime of the player's country. Menus, the legal
+// dialog, analytics and the player's cloud summary read and change them only through this.
 
+#include <string>
+#include <vector>
+
+#include "engine/scene/event.h"
+#include "engine/scene/task.h"
 #include "game/core/services/i_dependency.h"
 
 namespace game {
 
 class IPrivacyService : public IDependency {
  public:
+  static constexpr const char* kAnalyticsConsent = "ANALYTICS_CONSENT";
+  static constexpr const char* kTargetedAdsConsent = "TARGETED_ADS_CONSENT";
+  static constexpr const char* kOptInConsentPrefix = "OPT_IN_CONSENT_";
+
+  /// No required id is missing an answer.
+  virtual bool UserIsCompliant() const = 0;
   /// "ANALYTICS_CONSENT" is among the accepted consents.
   virtual bool AnalyticsConsent() const = 0;
+  virtual bool TargetedAdsConsent() const = 0;
+  /// Ids answered true, in the order they were first answered.
+  virtual std::vector<std::string> Accepted() const = 0;
+  /// Ids the player must answer; empty until `Init` has run.
+  virtual std::vector<std::string> Required() const = 0;
+  /// Required ids, in their order, with no answer either way.
+  virtual std::vector<std::string> Missing() const = 0;
+  virtual std::vector<std::string> Refused() const = 0;
+  /// Records an answer, stores it and announces it; false when it was the answer already held.
+  virtual bool SetConsent(const std::string& id, bool newValue) = 0;
+  virtual bool HasGivenConsent(const std::string& id) const = 0;
+  virtual bool HasResponse(const std::string& id) const = 0;
+  virtual bool TryGetResponse(const std::string& id, bool& accepted) const = 0;
+  /// Turns every answer into a refusal on the disk and forgets them all in memory.
+  virtual void Reset() = 0;
+  virtual void ShowPrivacyPolicy() = 0;
+  virtual void HidePrivacyPolicy() = 0;
+  virtual engine::Task<bool> RequestATTAuthorization() = 0;
+  virtual engine::Task<> ShowATTDialogIfrequired() = 0;
+  /// Raised after each change has been stored, with the id and its new answer.
+  virtual engine::Event<std::string, bool>& OnConsentStateChange() = 0;
 };
 
 }  // namespace game
