@@ -79,7 +79,8 @@ TEST_F(PrivacyServiceTest, KeepsTheStoredAnswersOfAnEarlierLaunchWherever) {
   EXPECT_TRUE(service->Accepted().empty());
   EXPECT_EQ(service->Missing(), (Strings{"ANALYTICS_CONSENT", "TARGETED_ADS_CONSENT"}));
 
-  settings().SetString("legalConsents", R"({"TARGETED_ADS_CONSENT":false,"ANALYTICS_CONSENT":true})");
+  settings().SetString("legalConsents",
+                       R"({"TARGETED_ADS_CONSENT":false,"ANALYTICS_CONSENT":true})");
   EXPECT_TRUE(Start("CN").result());
   EXPECT_EQ(service->Accepted(), (Strings{"ANALYTICS_CONSENT"}));
   EXPECT_EQ(service->Refused(), (Strings{"TARGETED_ADS_CONSENT"}));
@@ -138,7 +139,7 @@ TEST_F(PrivacyServiceTest, ResetStoresEveryAnswerAsARefusalAndForgetsThemInMemor
 
 TEST(LocaleCountry, TakesTheTerritoryOfALocaleName) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"zh_CN.UTF-8", "CN"}, {"de_at@euro", "AT"}, {"en_GB", "GB"}, {"C", std::nullopt},
+      {"zh_CN.UTF-8", "CN"},   {"de_at@euro", "AT"}, {"en_GB", "GB"},          {"C", std::nullopt},
       {"POSIX", std::nullopt}, {"en", std::nullopt}, {"en_CHN", std::nullopt}, {"", std::nullopt},
   };
   for (const auto& [locale, territory] : cases) {

@@ -85,8 +85,7 @@ engine::Task<std::optional<std::vector<std::string>>> PrivacyService::GetLegisla
   const std::string& country = **answer.value;
   std::vector<std::string> legislations = LegislationsOf(country);
   if (legislations.empty()) {
-    engine::log::Info("No GetLegislationAsync() returned no specific legislation for: {}",
-                      country);
+    engine::log::Info("No GetLegislationAsync() returned no specific legislation for: {}", country);
     const NetworkUsageMessage usage(start, engine::Time::realTime(), kUsableLookupSeconds);
     engine::log::Info("GetLegislationAsync, duration: {}", usage.Duration());
     if (DependencyLocator::Has<IMessageService>()) {
