@@ -1,13 +1,24 @@
 #pragma once
 
-// The interface's pool manager: HUD texts, indicators and effects come from it and go back to it.
-//
-// Only what the game's core uses is declared here so far.
+// The interface's pool of UI elements: HUD texts, indicators, table rows and effects come from
+// it and go back to it. It is made by the GUI system as a child of its object.
+
+#include <vector>
 
 #include "game/core/pools/ql_object_pool_manager_base_class.h"
+#include "game/core/pools/spawn_object_data.h"
 
 namespace game {
 
-class GUIElementFactory : public QLObjectPoolManagerBaseClass {};
+class GUIElementFactory : public QLObjectPoolManagerBaseClass {
+ public:
+  /// Builds each entry's instances, in the order given.
+  void PreBuildPool(const std::vector<SpawnObjectData>& poolObjects);
+
+  static void Describe(engine::Type<GUIElementFactory>& type);
+
+ protected:
+  void Start() override;
+};
 
 }  // namespace game

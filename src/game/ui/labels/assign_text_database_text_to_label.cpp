@@ -1,0 +1,83 @@
+#include "game/ui/labels/assign_text_database_text_to_label.h"
+
+#include "engine/scene/field_codec.h"
+#include "engine/storage/log.h"
+#include "engine/widgets/ui_label.h"
+#include "game/core/systems/game_systems.h"
+#include "game/core/text/localisation_helper.h"
+#include "game/core/text/text_database.h"
+#include "game/core/text/text_database_utility.h"
+#include "game/ui/labels/ql_widget_utils.h"
+
+namespace game {
+
+namespace {
+
+// Upper-cases the ASCII letters; other scripts have no case or keep theirs.
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+}  // namespace
+
+void AssignTextDatabaseTextToLabel::Describe(engine::Type<AssignTextDatabaseTextToLabel>& type) {
+  type.Field("databaseRefNr", &AssignTextDatabaseTextToLabel::databaseRefNr, "informational")
+      .Field("fieldID", &AssignTextDatabaseTextToLabel::fieldID, "text database key")
+      .Field("forceUpperCase", &AssignTextDatabaseTextToLabel::forceUpperCase)
+      .Operation("AssignLocalizedText", &AssignTextDatabaseTextToLabel::AssignLocalizedText);
+}
+REGISTER_COMPONENT(AssignTextDatabaseTextToLabel, engine::Component);
+
+void AssignTextDatabaseTextToLabel::OnEnable() {
+  GameSystems::OnLanguageChanged.Add(this, &AssignTextDatabaseTextToLabel::OnLanguageChanged);
+  StartRoutine(WaitForDatabase());
+}
+
+void AssignTextDatabaseTextToLabel::OnDisable() {
+  GameSystems::OnLanguageChanged.Remove(this, &AssignTextDatabaseTextToLabel::OnLanguageChanged);
+}
+
+void AssignTextDatabaseTextToLabel::OnLanguageChanged() {
+  if (object().active()) AssignLocalizedText();
+}
+
+engine::Routine AssignTextDatabaseTextToLabel::WaitForDatabase() {
+  if (!TextDatabase::IsReady() && !TextDatabase::IsLoading()) TextDatabase::LoadDatabase();
+  co_await engine::Until([] { return TextDatabase::IsReady(); });
+  AssignLocalizedText();
+}
+
+void AssignTextDatabaseTextToLabel::AssignLocalizedText() {
+  currentLanguage = LocalisationHelper::LanguagePreference();
+  engine::UILabel* label = object().GetComponent<engine::UILabel>();
+  if (fieldID.empty() || !TextDatabase::IsReady() ||
+      !TextDatabase::Instance->HasLocalizedText(fieldID, currentLanguage)) {
+    if (label) label->MarkChanged();
+    return;
+  }
+  SetLabelText(TextDatabase::Instance->GetLocalizedText(fieldID, currentLanguage));
+}
+
+void AssignTextDatabaseTextToLabel::SetLabelText(const std::vector<std::string>& textArray) {
+  textToDisplay = textArray;
+  std::string text = QLWidgetUtils::FormatTextArrayToWidgetLabel(
+      TextDatabaseUtility::ParseWhiteSpaceTags(textArray));
+  if (forceUpperCase) text = Upper(std::move(text));
+  if (engine::UILabel* label = object().GetComponent<engine::UILabel>())
+    label->SetText(std::move(text));
+}
+
+void AssignTextDatabaseTextToLabel::AssignTextFromDataBase(
+    const std::vector<std::string>& textArray) {
+  if (textArray.empty()) {
+    contentState = ContentState::EntryNotFound;
+    engine::log::Error("PushUpdate Failed, textDatabaseEntry is null");
+    return;
+  }
+  SetLabelText(textArray);
+  contentState = ContentState::ConnectedToDatabase;
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+// Helpers shared by the menu and HUD labels.
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+class QLWidgetUtils {
+ public:
+  /// The lines joined with a line break between neighbours: one line unchanged, none empty.
+  static std::string FormatTextArrayToWidgetLabel(const std::vector<std::string>& textArray);
+};
+
+}  // namespace game

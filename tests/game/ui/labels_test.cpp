@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_sprite.h"
+#include "game/ui/labels/assign_text_database_text_to_label.h"
+#include "game/ui/labels/ql_widget_utils.h"
+
+namespace game {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(QLWidgetUtils, JoinsLinesWithABreakBetweenNeighbours) {
+  EXPECT_EQ(QLWidgetUtils::FormatTextArrayToWidgetLabel({"A", "B"}), "A\nB");
+  EXPECT_EQ(QLWidgetUtils::FormatTextArrayToWidgetLabel({"A"}), "A");
+  EXPECT_EQ(QLWidgetUtils::FormatTextArrayToWidgetLabel({}), "");
+}
+
+class LabelsTest : public ::testing::Test {
+ protected:
+  LabelsTest() {
+    scene.library().AddDataText("TextDatabase", R"(
+      type: TextDatabase
+      dataArray:
+        - {RefNr: 1, FieldID: Menu_Play, English: [Play, now]}
+    )");
+  }
+  engine::UILabel& label(const char* path) {
+    return *scene[std::string("Menu/") + path].GetComponent<engine::UILabel>();
+  }
+
+  engine::TestScene scene{R"(
+    name: Menu
+    children:
+      - name: Play
+        components: [UILabel: {text: authored}, AssignTextDatabaseTextToLabel: {fieldID: Menu_Play, forceUpperCase: true}]
+      - name: Unknown
+        active: false
+        components: [UILabel: {text: authored}, AssignTextDatabaseTextToLabel: {fieldID: Menu_Nothing}]
+      - name: Copy
+        components: [UILabel: {}, SlaveLabel: {masterLabel: ../Play}]
+      - name: Caption
+        components: [UILabel: {text: Hi}, UILabelTextBg: {bgSprite: Bg}]
+        children: [{name: Bg, components: [UISprite: {color: [1, 1, 1, 0.5]}]}]
+  )"};
+};
+
+TEST_F(LabelsTest, LabelsTakeTheirDatabaseTextOnceItIsLoadedAndKeepTheirOwnForAnUnknownKey) {
+  engine::ExpectErrorLog("Failed Fetching : Menu_Nothing");
+  scene["Menu/Unknown"].SetActive(true);
+  scene.RunTicks(3);
+  EXPECT_EQ(label("Play").text(), "PLAY\nNOW");
+  EXPECT_EQ(label("Unknown").text(), "authored");
+  EXPECT_EQ(label("Copy").text(), "PLAY\nNOW");
+}
+
+TEST_F(LabelsTest, AnEmptyDatabaseAnswerIsAnErrorThatLeavesTheLabel) {
+  engine::ExpectErrorLog("PushUpdate Failed, textDatabaseEntry is null");
+  scene.RunTicks(3);
+  auto& assign = *scene["Menu/Play"].GetComponent<AssignTextDatabaseTextToLabel>();
+  assign.AssignTextFromDataBase({});
+  EXPECT_EQ(assign.contentState, AssignTextDatabaseTextToLabel::ContentState::EntryNotFound);
+  EXPECT_EQ(label("Play").text(), "PLAY\nNOW");
+}
+
+TEST_F(LabelsTest, ABackgroundHidesWithItsTextAndFadesBackWhenTextReturns) {
+  engine::UISprite& bg = *scene["Menu/Caption/Bg"].GetComponent<engine::UISprite>();
+  scene.RunSeconds(2.0f);
+  EXPECT_NEAR(bg.alpha(), 0.5f, 0.01f);
+  label("Caption").SetText("  ");
+  scene.RunTicks(1);
+  EXPECT_FLOAT_EQ(bg.alpha(), 0);
+  label("Caption").SetText("Back");
+  scene.RunTicks(6);
+  EXPECT_GT(bg.alpha(), 0.1f);
+  EXPECT_LT(bg.alpha(), 0.45f);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,104 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/input/input.h"
+#include "engine/scene/time.h"
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_button.h"
+#include "engine/widgets/widget.h"
+#include "game/ui/input/input_axis_click.h"
+
+namespace game {
+namespace {
+
+// Counts the clicks its object receives.
+class Clicks : public engine::Component {
+ public:
+  int count = 0;
+  void OnClick() { ++count; }
+  static void Describe(engine::Type<Clicks>& type) { type.Operation("OnClick", &Clicks::OnClick); }
+};
+REGISTER_COMPONENT(Clicks, engine::Component);
+
+class MenuInputTest : public ::testing::Test {
+ protected:
+  MenuInputTest() {
+    input = std::make_unique<engine::Input>(scene.world());
+    scene.Build();
+  }
+  void Key(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.keysym.sym = key;
+    input->Queue(e);
+  }
+  int clicks() { return scene["Menu/Back"].GetComponent<Clicks>()->count; }
+
+  engine::TestScene scene{R"(
+    name: Menu
+    children:
+      - name: Back
+        components: [Clicks: {}, InputAxisClick: {triggerDirection: Negative}]
+      - name: Sound
+        components: [UIButton: {}, UIButtonToggle: {target: ../Music}]
+      - {name: Music}
+      - name: Fancy
+        components: [UIButton: {}, UIButtonStateWidgets: {}]
+        children: [{name: Normal, components: [Widget: {}]}]
+  )"};
+  std::unique_ptr<engine::Input> input;
+};
+
+TEST_F(MenuInputTest, AHeldStickClicksOnceAndAgainOnlyAfterReturningAndTheCooldown) {
+  engine::Time::SetTimeScale(0);  // the paused menu
+  Key(SDLK_DOWN, true);
+  scene.RunSeconds(2.0f);
+  EXPECT_EQ(clicks(), 1);
+
+  Key(SDLK_DOWN, false);
+  scene.RunTicks(2);
+  Key(SDLK_DOWN, true);
+  scene.RunTicks(2);
+  EXPECT_EQ(clicks(), 2);
+
+  Key(SDLK_DOWN, false);
+  scene.RunTicks(2);
+  Key(SDLK_DOWN, true);
+  scene.RunSeconds(1.2f);
+  EXPECT_EQ(clicks(), 2) << "a release within the cool-down re-armed it";
+  Key(SDLK_DOWN, false);
+  scene.RunTicks(2);
+  Key(SDLK_DOWN, true);
+  scene.RunTicks(2);
+  EXPECT_EQ(clicks(), 3);
+}
+
+TEST_F(MenuInputTest, AnUpPushDoesNotClickADownButton) {
+  Key(SDLK_UP, true);
+  scene.RunSeconds(0.5f);
+  EXPECT_EQ(clicks(), 0);
+}
+
+TEST_F(MenuInputTest, AToggleSwitchesItsTargetWithEachClick) {
+  scene["Menu/Sound"].Send("OnClick");
+  EXPECT_FALSE(scene["Menu/Music"].activeSelf());
+  scene["Menu/Sound"].Send("OnClick");
+  EXPECT_TRUE(scene["Menu/Music"].activeSelf());
+}
+
+TEST_F(MenuInputTest, StateWidgetsFollowTheButtonAndMissingOnesAreAdded) {
+  ASSERT_NE(scene.Find("Menu/Fancy/Hover"), nullptr);
+  EXPECT_NE(scene["Menu/Fancy/Hover"].GetComponent<engine::Widget>(), nullptr);
+  EXPECT_TRUE(scene["Menu/Fancy/Normal"].activeSelf());
+  EXPECT_FALSE(scene["Menu/Fancy/Hover"].activeSelf());
+
+  scene["Menu/Fancy"].GetComponent<engine::UIButton>()->SetState(engine::ButtonState::Pressed);
+  scene.RunTicks(1);
+  EXPECT_FALSE(scene["Menu/Fancy/Normal"].activeSelf());
+  EXPECT_TRUE(scene["Menu/Fancy/Pressed"].activeSelf());
+}
+
+}  // namespace
+}  // namespace game
