@@ -10,6 +10,7 @@
 
 #include "engine/scene/task.h"
 #include "game/core/services/i_dependency.h"
+#include "game/services/unsupported_operation.h"
 
 namespace game {
 
@@ -22,15 +23,23 @@ class IBackendService : public IDependency {
 
   /// Sign-in errors are logged and give false; true when the player is signed in after it.
   virtual engine::Task<bool> Authenticate(bool anonymous, std::string externalToken) = 0;
-  virtual bool Authenticated() const = 0;
+  virtual bool Authenticated() const { ThrowUnsupported("IBackendService", "Authenticated"); }
   /// Stores one JSON value under key; false (and a logged error) when it could not be stored.
-  virtual engine::Task<bool> UploadData(std::string key, std::string json) = 0;
+  virtual engine::Task<bool> UploadData(std::string key, std::string json) {
+    ThrowUnsupported("IBackendService", "UploadData");
+  }
   /// Stores every entry under its own key, in order; an empty payload is refused.
-  virtual engine::Task<bool> UploadData(std::vector<Entry> payload) = 0;
+  virtual engine::Task<bool> UploadData(std::vector<Entry> payload) {
+    ThrowUnsupported("IBackendService", "UploadData");
+  }
   /// The JSON text stored under key; none when nothing is.
-  virtual engine::Task<std::optional<std::string>> Download(std::string key) = 0;
+  virtual engine::Task<std::optional<std::string>> Download(std::string key) {
+    ThrowUnsupported("IBackendService", "Download");
+  }
   /// The remote configuration, read during `Init`; empty before.
-  virtual const RemoteConfig& RemoteConfiguration() const = 0;
+  virtual const RemoteConfig& RemoteConfiguration() const {
+    ThrowUnsupported("IBackendService", "RemoteConfiguration");
+  }
 };
 
 }  // namespace game
