@@ -1,18 +1,62 @@
 #pragma once
 
-// The platform's game services: sign-in, achievements and leaderboards.
-//
-// Only what the game's core calls is declared here so far.
+// The platform's game services: sign-in, the leaderboard "stars_earned" and achievement progress.
 
+#include <string>
+
+#include "engine/scene/event.h"
 #include "engine/scene/task.h"
 #include "game/core/services/i_dependency.h"
+#include "game/services/social/authentication_state.h"
+#include "game/services/unsupported_operation.h"
 
 namespace game {
 
 class ISocialService : public IDependency {
  public:
-  /// Completes when the sign-in has an answer; true when signed in.
+  static constexpr const char* kStarsLeaderboard = "stars_earned";
+
+  virtual bool IsAuthenticated() const { ThrowUnsupported("ISocialService", "IsAuthenticated"); }
+  virtual game::AuthenticationState AuthenticationState() const {
+    ThrowUnsupported("ISocialService", "AuthenticationState");
+  }
+  /// Raised with `IsAuthenticated` after every change of the sign-in state.
+  virtual engine::Event<bool>& OnAuthenticationStateChanged() {
+    ThrowUnsupported("ISocialService", "OnAuthenticationStateChanged");
+  }
+  virtual std::string LocalPlayerId() const { ThrowUnsupported("ISocialService", "LocalPlayerId"); }
+  virtual std::string LocalPlayerName() const {
+    ThrowUnsupported("ISocialService", "LocalPlayerName");
+  }
+  /// Completes when this sign-in has an answer; true when signed in.
   virtual engine::Task<bool> Login() = 0;
+  virtual engine::Task<bool> ReportScore(std::string internalId, int newScore) {
+    ThrowUnsupported("ISocialService", "ReportScore");
+  }
+  /// Reports to "stars_earned".
+  virtual engine::Task<bool> ReportScore(int newScore) {
+    ThrowUnsupported("ISocialService", "ReportScore");
+  }
+  virtual engine::Task<bool> ReportAchievement(std::string achievementID) {
+    ThrowUnsupported("ISocialService", "ReportAchievement");
+  }
+  /// `progress` is a fraction, 0..1.
+  virtual engine::Task<bool> ReportAchievement(std::string achievementID, float progress) {
+    ThrowUnsupported("ISocialService", "ReportAchievement");
+  }
+  /// The local player's rank from the last load; -1 before any. Friends' ranks throw.
+  virtual int GetLocalUserRankOn(bool global) const {
+    ThrowUnsupported("ISocialService", "GetLocalUserRankOn");
+  }
+  virtual int GetLocalUserOnlineScore() const {
+    ThrowUnsupported("ISocialService", "GetLocalUserOnlineScore");
+  }
+  virtual engine::Task<bool> ShowNativeLeaderboards() {
+    ThrowUnsupported("ISocialService", "ShowNativeLeaderboards");
+  }
+  virtual engine::Task<bool> ShowNativeAchievements() {
+    ThrowUnsupported("ISocialService", "ShowNativeAchievements");
+  }
 };
 
 }  // namespace game

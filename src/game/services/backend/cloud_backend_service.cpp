@@ -1,0 +1,117 @@
+#include "game/services/backend/cloud_backend_service.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/scene/routine.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/storage/log.h"
+#include "game/core/services/dependency_locator.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kRemoteConfigFile = "remote_config.json";
+
+// The stored object of a save file; a damaged file is moved aside, so that the player's data is
+// kept for a person to look at, and reads as empty.
+nlohmann::ordered_json ReadSave(const std::filesystem::path& file) {
+  const engine::ReadResult read = engine::ReadFile(file);
+  if (read.error == engine::FileError::Missing) return nlohmann::ordered_json::object();
+  nlohmann::ordered_json json = nlohmann::ordered_json::parse(read.bytes, nullptr, false);
+  if (read.error == engine::FileError::None && json.is_object()) return json;
+  engine::log::Error("BackendService: the cloud save {} is damaged; starting it afresh",
+                     file.string());
+  engine::SetAside(file);
+  return nlohmann::ordered_json::object();
+}
+}  // namespace
+
+REGISTER_STARTUP_DEPENDENCY(IBackendService, CloudBackendService, kStartupBackendService);
+
+engine::Task<bool> CloudBackendService::Init(std::any) {
+  engine::log::Info("BackendService Init");
+  if (state_ == DependencyState::Initialized) {
+    throw std::logic_error("BackendService already initialized or in Progress");
+  }
+  state_ = DependencyState::Initializing;
+  engine::log::Info("BackendService: environment {}", kEnvironment);
+  remoteConfig_.Load(engine::DataFolder() / kRemoteConfigFile);
+  co_await engine::NextFrame();
+  state_ = DependencyState::Initialized;
+  engine::log::Info("SignUpToAuthenticationEvents");
+  co_return true;
+}
+
+engine::Task<bool> CloudBackendService::Authenticate(bool anonymous, std::string externalToken) {
+  engine::log::Info("BackendService Authenticate");
+  co_await engine::NextFrame();
+  if (anonymous) {
+    OnSignedIn(kAnonymousPlayer);
+  } else if (!externalToken.empty()) {
+    // No platform account exists on this device to exchange the code for.
+    OnSignInFailed("sign-in with a platform token is not available");
+  } else {
+    engine::log::Error("BackendService: sign-in without a token is not implemented");
+  }
+  co_return authenticated_;
+}
+
+void CloudBackendService::OnSignedIn(const std::string& playerId) {
+  engine::log::Info("BackendService: PlayerID: {}", playerId);
+  playerId_ = playerId;
+  authenticated_ = true;
+}
+
+void CloudBackendService::OnSignInFailed(const std::string& error) {
+  engine::log::Error("BackendService: {}", error);
+  authenticated_ = false;
+}
+
+std::filesystem::path CloudBackendService::SaveFile() const {
+  return engine::DataFolder() / "cloud" / kEnvironment / (playerId_ + ".json");
+}
+
+engine::Task<bool> CloudBackendService::UploadData(std::string key, std::string json) {
+  return UploadData(std::vector<Entry>{{std::move(key), std::move(json)}});
+}
+
+engine::Task<bool> CloudBackendService::UploadData(std::vector<Entry> payload) {
+  std::optional<std::string> error;
+  if (payload.empty()) {
+    engine::log::Error("UploadData, dictionary is null or empty");
+    error = "";
+  } else {
+    error = Store(payload);
+    if (error) engine::log::Error("Failed to save data: {}", *error);
+  }
+  co_await engine::NextFrame();
+  co_return !error;
+}
+
+std::optional<std::string> CloudBackendService::Store(const std::vector<Entry>& payload) {
+  if (!authenticated_) return "the player is not signed in";
+  nlohmann::ordered_json save = ReadSave(SaveFile());
+  for (const auto& [key, text] : payload) {
+    nlohmann::ordered_json value = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (value.is_discarded()) return "the value of " + key + " is not JSON";
+    save[key] = std::move(value);
+  }
+  if (engine::MakeFolders(SaveFile().parent_path()) != engine::FileError::None ||
+      engine::WriteFileAtomic(SaveFile(), save.dump()) != engine::FileError::None) {
+    return "could not write " + SaveFile().string();
+  }
+  return std::nullopt;
+}
+
+engine::Task<std::optional<std::string>> CloudBackendService::Download(std::string key) {
+  co_await engine::NextFrame();
+  if (!authenticated_) throw std::runtime_error("BackendService: the player is not signed in");
+  const nlohmann::ordered_json save = ReadSave(SaveFile());
+  const auto found = save.find(key);
+  if (found == save.end()) co_return std::nullopt;
+  co_return found->dump();
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+
+// The game service kept on this device. Sign-in makes the player "DEFAULT_PLAYER", shown as
+// "Vantorr"; the best score of each leaderboard and the highest progress of each achievement are
+// kept in `game_service.json` in the data folder, written atomically. The leaderboard holds only
+// scores that were really reported, so a new player's board is empty. There are no native
+// screens on the desktop. Each answer comes in a later tick.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/services/i_social_service.h"
+
+namespace game {
+
+class DeviceGameService : public ISocialService {
+ public:
+  static constexpr const char* kPlayerId = "DEFAULT_PLAYER";
+  static constexpr const char* kPlayerName = "Vantorr";
+
+  explicit DeviceGameService(std::filesystem::path file);
+  DeviceGameService();
+
+  engine::Task<bool> Init(std::any initData) override;
+  DependencyState State() const override { return state_; }
+
+  bool IsAuthenticated() const override;
+  game::AuthenticationState AuthenticationState() const override { return authentication_; }
+  engine::Event<bool>& OnAuthenticationStateChanged() override { return onChanged_; }
+  std::string LocalPlayerId() const override { return IsAuthenticated() ? kPlayerId : ""; }
+  std::string LocalPlayerName() const override { return IsAuthenticated() ? kPlayerName : ""; }
+  engine::Task<bool> Login() override;
+  engine::Task<bool> ReportScore(std::string internalId, int newScore) override;
+  engine::Task<bool> ReportScore(int newScore) override;
+  engine::Task<bool> ReportAchievement(std::string achievementID) override;
+  engine::Task<bool> ReportAchievement(std::string achievementID, float progress) override;
+  int GetLocalUserRankOn(bool global) const override;
+  int GetLocalUserOnlineScore() const override;
+  engine::Task<bool> ShowNativeLeaderboards() override;
+  engine::Task<bool> ShowNativeAchievements() override;
+
+  /// The best score reported to a leaderboard, if any.
+  std::optional<int> BestScore(const std::string& leaderboardId) const;
+  /// The highest progress reported for an achievement, in whole percent.
+  std::optional<int> AchievementPercent(const std::string& achievementID) const;
+
+ private:
+  struct Record {
+    std::map<std::string, int> scores;
+    std::map<std::string, int> achievements;  // whole percent
+  };
+  Record Load() const;
+  std::optional<std::string> Save(const Record& record) const;
+  void SetAuthentication(game::AuthenticationState state);
+
+  std::filesystem::path file_;
+  DependencyState state_ = DependencyState::None;
+  game::AuthenticationState authentication_ = game::AuthenticationState::None;
+  engine::Event<bool> onChanged_;
+  std::optional<int> cachedStars_;  // the local entry of the last load of "stars_earned"
+};
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "game/services/social/device_game_service.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/testing/expected_errors.h"
+
+namespace game {
+namespace {
+
+class DeviceGameServiceTest : public ::testing::Test {
+ protected:
+  template <typename T>
+  T Await(engine::Task<T> task) {
+    for (int i = 0; i < 5 && !task.done(); ++i) world.Tick();
+    EXPECT_TRUE(task.done());
+    return task.result();
+  }
+  std::filesystem::path file = engine::DataFolder() / "game_service.json";
+  engine::World world;
+  DeviceGameService service{file};
+};
+
+TEST_F(DeviceGameServiceTest, LoginWaitsForItsOwnOutcomeAndAnnouncesEachState) {
+  std::vector<bool> events;
+  service.OnAuthenticationStateChanged().Add([&](bool signedIn) { events.push_back(signedIn); });
+  EXPECT_TRUE(Await(service.Init({})));
+  EXPECT_TRUE(Await(service.Login()));
+  EXPECT_EQ(service.AuthenticationState(), AuthenticationState::AuthenticatedOnline);
+  EXPECT_EQ(events, (std::vector<bool>{false, true}));
+  EXPECT_EQ(service.LocalPlayerId(), "DEFAULT_PLAYER");
+  EXPECT_EQ(service.LocalPlayerName(), "Vantorr");
+  EXPECT_TRUE(Await(service.Login()));  // a retry answers for itself
+}
+
+TEST_F(DeviceGameServiceTest, KeepsTheBestScoreAndShowsAnEmptyBoardAsEmpty) {
+  Await(service.Login());
+  EXPECT_EQ(service.GetLocalUserRankOn(true), -1);
+  EXPECT_EQ(service.GetLocalUserOnlineScore(), 0);
+  EXPECT_THROW(service.GetLocalUserRankOn(false), std::logic_error);
+
+  EXPECT_TRUE(Await(service.ReportScore(12)));
+  EXPECT_TRUE(Await(service.ReportScore(9)));
+  EXPECT_EQ(service.GetLocalUserOnlineScore(), 12);
+  EXPECT_EQ(service.GetLocalUserRankOn(true), 1);
+
+  DeviceGameService relaunched(file);
+  EXPECT_EQ(relaunched.GetLocalUserOnlineScore(), 0);  // nothing loaded before sign-in
+  Await(relaunched.Login());
+  EXPECT_EQ(relaunched.GetLocalUserOnlineScore(), 12);
+  EXPECT_EQ(relaunched.BestScore("stars_earned"), 12);
+}
+
+TEST_F(DeviceGameServiceTest, KeepsTheHighestAchievementProgressInWholePercent) {
+  Await(service.Login());
+  EXPECT_TRUE(Await(service.ReportAchievement("ace", 0.999f)));
+  EXPECT_EQ(service.AchievementPercent("ace"), 99);
+  EXPECT_TRUE(Await(service.ReportAchievement("ace", 0.5f)));
+  EXPECT_EQ(service.AchievementPercent("ace"), 99);
+  EXPECT_TRUE(Await(service.ReportAchievement("ace")));
+  EXPECT_EQ(service.AchievementPercent("ace"), 100);
+
+  engine::ExpectErrorLog("ReportAchievement failed, no Id");
+  EXPECT_FALSE(Await(service.ReportAchievement("", 1)));
+}
+
+TEST_F(DeviceGameServiceTest, RefusesReportsBeforeSignInAndOffersNoNativeScreens) {
+  EXPECT_FALSE(Await(service.ReportScore(3)));
+  EXPECT_FALSE(Await(service.ReportAchievement("ace")));
+  EXPECT_EQ(service.BestScore("stars_earned"), std::nullopt);
+  EXPECT_FALSE(Await(service.ShowNativeLeaderboards()));
+  EXPECT_FALSE(Await(service.ShowNativeAchievements()));
+}
+
+TEST_F(DeviceGameServiceTest, SetsADamagedRecordAsideAndStartsAfresh) {
+  engine::ExpectErrorLog("is damaged; starting afresh");
+  engine::WriteFileAtomic(file, R"({"scores":{"stars_earned":"many"}})");
+  Await(service.Login());
+  EXPECT_EQ(service.GetLocalUserOnlineScore(), 0);
+  EXPECT_TRUE(engine::FileExists(file.string() + ".damaged-1"));
+  EXPECT_TRUE(Await(service.ReportScore(4)));
+  EXPECT_EQ(service.BestScore("stars_earned"), 4);
+}
+
+}  // namespace
+}  // namespace game
