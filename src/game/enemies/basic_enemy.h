@@ -1,16 +1,6 @@
 #pragma once
 
-// An enemy that takes damage and can be destroyed.
-//
-// Only what the world's objects call is declared here so far.
+// Pirate boats live with the other kinds of enemy; this path is kept for the code that includes
+// it from here.
 
-#include "engine/scene/component.h"
-
-namespace game {
-
-class BasicEnemy : public engine::Component {
- public:
-  void HitByCollision(int damage);
-};
-
-}  // namespace game
+#include "game/enemies/base/basic_enemy.h"

@@ -1,17 +1,6 @@
 #pragma once
 
-// Flashes an object's look briefly when it is hit: enemies, destructible objects and the
-// player's helicopter carry one.
-//
-// Only what the world's objects call is declared here so far.
+// The hit flash lives with the enemy base; this path is kept for the code that includes it from
+// here.
 
-#include "engine/scene/component.h"
-
-namespace game {
-
-class FlashHit : public engine::Component {
- public:
-  void FlashMe();
-};
-
-}  // namespace game
+#include "game/enemies/base/flash_hit.h"

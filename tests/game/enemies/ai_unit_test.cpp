@@ -34,7 +34,7 @@ class JumpingMover : public AIUnitMovementController {
   void UpdateMovement() override {
     SceneObject* target = _targetTransform.TryGet();
     // Members keep still: they are carried in by their leader's arrival.
-    if (!target || aiUnit()->formationRole == FormationRole::Member) return;
+    if (!target || (aiUnit() && aiUnit()->formationRole == FormationRole::Member)) return;
     object().SetPosition(target->position());
     lastReachedWaypoint = target;
     hasReachedDestination = true;
