@@ -1,0 +1,86 @@
+#include "game/services/webview/show_privacy_view.h"
+
+#include "engine/scene/field_codec.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/type.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/services/i_ql_analytics.h"
+#include "game/services/privacy/privacy_service.h"
+#include "game/services/webview/qls_webview.h"
+
+namespace game {
+
+namespace {
+constexpr double kFirstWaitSeconds = 1;
+
+std::string PolicyAddress() {
+  if (DependencyLocator::Has<IQLAnalytics>()) {
+    if (IQLAnalytics* analytics = DependencyLocator::Get<IQLAnalytics>()) {
+      if (analytics->Initialized()) {
+        std::string address = analytics->PrivacyPolicyURL();
+        if (!address.empty()) return address;
+      }
+    }
+  }
+  return ShowPrivacyView::kPolicyAddress;
+}
+}  // namespace
+
+void ShowPrivacyView::Describe(engine::Type<ShowPrivacyView>& type) {
+  type.Field("displayOnEnable", &ShowPrivacyView::displayOnEnable)
+      .Field("closeButtonShowDelay", &ShowPrivacyView::closeButtonShowDelay)
+      .Field("closeButton", &ShowPrivacyView::closeButton)
+      .Operation("ShowPrivacy", &ShowPrivacyView::ShowPrivacy)
+      .Operation("HidePrivacy", &ShowPrivacyView::HidePrivacy);
+}
+REGISTER_COMPONENT(ShowPrivacyView, engine::Component);
+
+void ShowPrivacyView::OnCreate() {
+  Instance = *this;
+  if (closeButton) closeButton->SetActive(false);
+  engine::Ref<ShowPrivacyView> self = *this;
+  PrivacyService::SetPolicyView([self](bool show) {
+    ShowPrivacyView* view = self.TryGet();
+    if (!view) return;
+    if (show) {
+      view->ShowPrivacy();
+    } else {
+      view->HidePrivacy();
+    }
+  });
+}
+
+void ShowPrivacyView::OnEnable() {
+  if (displayOnEnable) ShowPrivacy();
+}
+
+void ShowPrivacyView::OnDestroy() {
+  if (Instance.TryGet() == this) PrivacyService::SetPolicyView({});
+}
+
+bool ShowPrivacyView::IsLoading() const {
+  const QLSWebview* webview = QLSWebview::Instance.TryGet();
+  return webview && webview->IsLoading();
+}
+
+void ShowPrivacyView::ShowPrivacy() {
+  QLSWebview* webview = QLSWebview::Instance.TryGet();
+  if (!webview) return;
+  m_displaying = true;
+  webview->ShowPage(PolicyAddress());
+  StartRoutine(ShowCloseButton());
+}
+
+void ShowPrivacyView::HidePrivacy() {
+  if (QLSWebview* webview = QLSWebview::Instance.TryGet()) webview->Hide();
+  m_displaying = false;
+}
+
+engine::Routine ShowPrivacyView::ShowCloseButton() {
+  co_await engine::RealSeconds(kFirstWaitSeconds);
+  co_await engine::While([this] { return IsLoading(); });
+  co_await engine::RealSeconds(closeButtonShowDelay);
+  if (closeButton) closeButton->SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+// Shows the privacy policy in the page viewer, with a close button that appears only once the
+// page has loaded (or failed) and a little while has passed, in real time, so that it also
+// works while the game is paused. The privacy service opens and closes the policy through it.
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+
+namespace game {
+
+class ShowPrivacyView : public engine::Component {
+ public:
+  static inline engine::Ref<ShowPrivacyView> Instance;
+  static constexpr const char* kPolicyAddress = "privacy/policy.html";
+
+  bool displayOnEnable = false;
+  float closeButtonShowDelay = 2.5f;  ///< Real seconds after loading ends.
+  engine::Ref<engine::SceneObject> closeButton;
+
+  void ShowPrivacy();
+  void HidePrivacy();
+  bool Displaying() const { return m_displaying; }
+  bool IsLoading() const;
+
+  static void Describe(engine::Type<ShowPrivacyView>& type);
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine ShowCloseButton();
+
+  bool m_displaying = false;
+};
+
+}  // namespace game

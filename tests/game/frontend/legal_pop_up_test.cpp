@@ -1,0 +1,91 @@
+#include "game/frontend/dialogs/legal_pop_up.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_toggle.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/services/privacy/privacy_service.h"
+
+namespace game {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The real privacy service, started in the given country, and the dialog over it.
+class LegalPopUpTest : public ::testing::Test {
+ protected:
+  void Start(std::string country) {
+    privacy = std::make_shared<PrivacyService>(
+        [country]() -> engine::Task<std::optional<std::string>> { co_return country; });
+    DependencyLocator::Register<IPrivacyService>(privacy);
+    engine::Task<bool> init = privacy->Init({});
+    ASSERT_TRUE(init.done());
+    privacy->OnConsentStateChange().Add(
+        [this](std::string id, bool value) { events.push_back(id + (value ? "=1" : "=0")); });
+    scene.Build();
+  }
+  engine::UIToggle& toggle(const char* name) {
+    return *scene[std::string("Legal/") + name].GetComponent<engine::UIToggle>();
+  }
+  void ClickDismiss() { scene["Legal/Dismiss"].Send("OnClick"); }
+
+  std::shared_ptr<PrivacyService> privacy;
+  Strings events;
+  engine::TestScene scene{R"(
+    name: Legal
+    components:
+      - LegalPopUp: {optInMissingOnDismiss: true, analyticsToggles: [Analytics],
+                     adToggles: [Ads], dismissButton: Dismiss}
+    children:
+      - {name: Analytics, components: [UIToggle: {}]}
+      - {name: Ads, components: [UIToggle: {}]}
+      - {name: Dismiss, components: [UIButton: {}]}
+  )"};
+};
+
+TEST_F(LegalPopUpTest, StoresAToggleLeftOffAsARefusalAndOptsInOnlyTheRest) {
+  Start("CN");
+  EXPECT_FALSE(toggle("Analytics").value());
+  EXPECT_FALSE(toggle("Ads").value());
+  toggle("Analytics").SetValue(true);
+  ClickDismiss();
+
+  EXPECT_TRUE(scene["Legal"].GetComponent<LegalPopUp>()->Dismissed());
+  EXPECT_EQ(privacy->Accepted(), (Strings{"ANALYTICS_CONSENT", "OPT_IN_CONSENT_PIPL"}));
+  EXPECT_EQ(privacy->Refused(), (Strings{"TARGETED_ADS_CONSENT"}));
+  EXPECT_TRUE(privacy->UserIsCompliant());
+}
+
+TEST_F(LegalPopUpTest, ShowsTheDefaultsAndChangesOnlyWhatThePlayerChanged) {
+  Start("DE");
+  events.clear();
+  EXPECT_TRUE(toggle("Analytics").value());
+  EXPECT_TRUE(toggle("Ads").value());
+  toggle("Ads").SetValue(false);
+  toggle("Analytics").SetValue(false);
+  toggle("Analytics").SetValue(true);  // and back: as it was
+  ClickDismiss();
+  EXPECT_EQ(events, (Strings{"TARGETED_ADS_CONSENT=0"}));
+
+  ClickDismiss();  // again: nothing more to change
+  EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(LegalPopUpTest, CanBeShownAgainAfterAReset) {
+  Start("DE");
+  LegalPopUp& dialog = *scene["Legal"].GetComponent<LegalPopUp>();
+  dialog.Dismiss();
+  EXPECT_TRUE(dialog.Dismissed());
+  dialog.ResetComponent();
+  EXPECT_FALSE(dialog.Dismissed());
+}
+
+}  // namespace
+}  // namespace game
