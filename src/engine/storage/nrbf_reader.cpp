@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <map>
@@ -39,11 +40,12 @@ struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// What a class record says of its class; later ClassWithId records reuse it.
+// What a class record says of its class; later ClassWithId records reuse it, and every object
+// built from it shares these texts rather than copying them.
 struct ClassMetadata {
-  std::string name;
-  std::string library;
-  std::vector<std::string> memberNames;
+  SharedText name;
+  SharedText library;
+  std::vector<SharedText> memberNames;
   std::vector<TypeSpec> memberTypes;  // empty for untyped records: every member is a record
 };
 
@@ -66,10 +68,10 @@ struct Item {
 class Parser {
  public:
   explicit Parser(std::string_view bytes) : bytes_(bytes) {
-    // Every element takes at least one byte, except in a run of nulls; that allowance keeps
-    // lists whose capacity exceeds their size readable without letting a few bytes ask for
-    // gigabytes.
-    elementBudget_ = bytes.size() * 8 + 4096;
+    // Every element takes at least one byte, except in a run of nulls. A list's spare capacity
+    // is at most its size again (it doubles as it grows) or a few slots when small, so twice the
+    // input's length keeps every such list readable while memory stays in proportion to it.
+    elementBudget_ = bytes.size() * 2 + 4096;
   }
   ~Parser() { BreakCycles(); }
 
@@ -88,6 +90,7 @@ class Parser {
       if (root == objects_.end()) throw Failure(fmt::format("no root object {}", rootId_));
       result.root = root->second;
       CheckAcyclic(result.root);
+      DropUnreachable();
       objects_.clear();
       classes_.clear();
       arrays_.clear();
@@ -513,25 +516,49 @@ class Parser {
     pending_.clear();
   }
 
-  // Fails on a loop of references or a chain deeper than kMaxDepth.
+  // Fails on a loop of references or a path deeper than kMaxDepth. An object reached again
+  // through another reference keeps the height found the first time, and that height counts
+  // from wherever it is reached: chains that are short on their own but lead into one another
+  // are measured end to end, since freeing them (or walking them) recurses that deep.
   void CheckAcyclic(const Value& root) {
     std::unordered_set<const void*> open;
-    std::unordered_set<const void*> done;
-    Visit(root, 0, open, done);
+    Visit(root, 0, open);
   }
-  void Visit(const Value& value, int depth, std::unordered_set<const void*>& open,
-             std::unordered_set<const void*>& done) {
-    const void* node = value.object ? static_cast<const void*>(value.object.get())
-                                    : static_cast<const void*>(value.array.get());
-    if (!node || done.contains(node)) return;
+  static const void* Node(const Value& value) {
+    return value.object ? static_cast<const void*>(value.object.get())
+                        : static_cast<const void*>(value.array.get());
+  }
+  // Returns how many objects the longest path from `value` passes through.
+  int Visit(const Value& value, int depth, std::unordered_set<const void*>& open) {
+    const void* node = Node(value);
+    if (!node) return 0;
+    if (auto known = heights_.find(node); known != heights_.end()) {
+      if (depth + known->second - 1 > kMaxDepth)
+        throw Failure("objects refer to one another too deep");
+      return known->second;
+    }
     if (depth > kMaxDepth) throw Failure("objects refer to one another too deep");
     if (!open.insert(node).second) throw Failure("objects refer to one another in a loop");
+    int below = 0;
     if (value.object)
-      for (const Member& member : value.object->members) Visit(member.value, depth + 1, open, done);
+      for (const Member& member : value.object->members)
+        below = std::max(below, Visit(member.value, depth + 1, open));
     if (value.array)
-      for (const Value& element : value.array->elements) Visit(element, depth + 1, open, done);
+      for (const Value& element : value.array->elements)
+        below = std::max(below, Visit(element, depth + 1, open));
     open.erase(node);
-    done.insert(node);
+    heights_.emplace(node, below + 1);
+    return below + 1;
+  }
+
+  // Objects that the root does not reach are dropped; they were never checked, so they may
+  // loop (and leak) or chain deep (and overflow the stack when freed). Emptying each first
+  // frees them one at a time.
+  void DropUnreachable() {
+    for (auto& object : classes_)
+      if (!heights_.contains(object.get())) object->members.clear();
+    for (auto& array : arrays_)
+      if (!heights_.contains(array.get())) array->elements.clear();
   }
 
   // References may form loops; on failure every object let go of its members first, so that
@@ -545,10 +572,11 @@ class Parser {
   std::size_t at_ = 0;
   std::size_t elementBudget_ = 0;
   std::int32_t rootId_ = 0;
-  std::unordered_map<std::int32_t, std::string> libraries_;
+  std::unordered_map<std::int32_t, SharedText> libraries_;
   std::unordered_map<std::int32_t, std::shared_ptr<ClassMetadata>> metadata_;
   std::unordered_map<std::int32_t, Value> objects_;
   std::vector<PendingReference> pending_;
+  std::unordered_map<const void*, int> heights_;  // objects the root reaches, by path height
   std::vector<std::shared_ptr<ClassValue>> classes_;
   std::vector<std::shared_ptr<ArrayValue>> arrays_;
 };

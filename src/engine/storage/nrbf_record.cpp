@@ -75,7 +75,7 @@ std::optional<bool> Value::AsBool() const {
 
 std::optional<std::string> Value::AsText() const {
   if (kind != Kind::String) return std::nullopt;
-  return text;
+  return text.str();
 }
 
 const Value* ClassValue::Find(std::string_view member) const {

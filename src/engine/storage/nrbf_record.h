@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/storage/shared_text.h"
+
 namespace engine::nrbf {
 
 /// The primitive kinds, numbered as in the stream.
@@ -56,14 +58,14 @@ enum class BinaryType : std::uint8_t {
 struct TypeSpec {
   BinaryType binary = BinaryType::Object;
   PrimitiveType primitive = PrimitiveType::None;  ///< For Primitive and PrimitiveArray.
-  std::string className;                          ///< For SystemClass and Class.
-  std::string library;                            ///< For Class.
+  SharedText className;                           ///< For SystemClass and Class.
+  SharedText library;                             ///< For Class.
 
   static TypeSpec Of(PrimitiveType type) { return {BinaryType::Primitive, type, {}, {}}; }
   static TypeSpec String() { return {BinaryType::String, PrimitiveType::None, {}, {}}; }
   static TypeSpec AnyObject() { return {}; }
   /// A class of a library; an empty library means a system class.
-  static TypeSpec Class(std::string name, std::string library) {
+  static TypeSpec Class(SharedText name, SharedText library) {
     const BinaryType binary = library.empty() ? BinaryType::SystemClass : BinaryType::Class;
     return {binary, PrimitiveType::None, std::move(name), std::move(library)};
   }
@@ -85,7 +87,7 @@ struct Value {
   Kind kind = Kind::Null;
   PrimitiveType primitive = PrimitiveType::None;
   PrimitiveData data;
-  std::string text;  ///< For String.
+  SharedText text;  ///< For String; shared by every reference to the one string.
   std::shared_ptr<ClassValue> object;
   std::shared_ptr<ArrayValue> array;
 
@@ -111,15 +113,16 @@ struct Value {
   std::optional<std::string> AsText() const;
 };
 
+// Names are shared: every object read from one class description points at the same text.
 struct Member {
-  std::string name;
+  SharedText name;
   TypeSpec type;
   Value value;
 };
 
 struct ClassValue {
-  std::string name;     ///< The full class name, such as "Game.LevelData".
-  std::string library;  ///< Empty for the system library.
+  SharedText name;     ///< The full class name, such as "Game.LevelData".
+  SharedText library;  ///< Empty for the system library.
   std::vector<Member> members;
 
   /// The first member of that name, or null.

@@ -191,6 +191,26 @@ TEST(Nrbf, RefusesDamagedAndHostileStreams) {
   }
 }
 
+// Records the root never reaches are dropped, though they may loop (a leak if kept) or chain far
+// deeper than any nesting limit (freeing the chain end first would recurse through all of it).
+TEST(Nrbf, DropsRecordsTheRootDoesNotReach) {
+  constexpr std::int32_t kChain = 100000;
+  Bytes b;
+  b.Header(1);
+  b.U8(4).I32(1).Str("R").I32(0);
+  b.U8(4).I32(2).Str("A").I32(1).Str("prev").U8(2).U8(10);
+  for (std::int32_t id = 3; id < 3 + kChain; ++id) b.U8(1).I32(id).I32(2).U8(9).I32(id - 1);
+  const std::int32_t first = 3 + kChain;
+  b.U8(1).I32(first).I32(2).U8(9).I32(first + 1);
+  b.U8(1).I32(first + 1).I32(2).U8(9).I32(first);
+  b.U8(11);
+  const ReadResult read = ReadNrbf(b.out);
+  ASSERT_TRUE(read.ok()) << read.error;
+  ASSERT_TRUE(read.root.object);
+  EXPECT_EQ(read.root.object->name, "R");
+  EXPECT_TRUE(read.root.object->members.empty());
+}
+
 TEST(Nrbf, WriterRefusesAValueThatDoesNotFitItsMember) {
   auto root = std::make_shared<ClassValue>();
   root->name = "A";

@@ -76,10 +76,9 @@ bool LocalisationHelper::HasLanguagePref() {
   return engine::StoredSettings::Instance().HasKey(ResourceKeys::PlayerPrefs::LANGUAGE_PREFERENCE);
 }
 
-Language LocalisationHelper::LanguagePreference() {
-  if (std::optional<Language> stored = StoredLanguage()) return *stored;
-  return PreferredLanguage();
-}
+// Texts, subtitles and fonts must all agree: a stored language this build no longer supports
+// would otherwise show labels in English (their fallback) under subtitles in the device's language.
+Language LocalisationHelper::LanguagePreference() { return PreferredLanguage(); }
 
 Language LocalisationHelper::PreferredLanguage() {
   if (std::optional<Language> stored = StoredLanguage(); stored && IsLanguageSupported(*stored))

@@ -19,8 +19,8 @@ class LocalisationHelper {
   static bool IsLanguageSupported(Language language);
   static void SaveToPlayerPrefs(Language language);
   static bool HasLanguagePref();
-  /// The stored language; with none stored (or one that names no language), the preferred one,
-  /// so that texts, subtitles and fonts agree from the first start.
+  /// The language texts are shown in: always the preferred one, so that texts, subtitles and
+  /// fonts agree whether or not a language is stored, and when the stored one is unsupported.
   static Language LanguagePreference();
   /// The stored language if it is supported; else the device's if supported; else the first
   /// supported one.
