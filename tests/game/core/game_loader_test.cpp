@@ -70,8 +70,7 @@ struct Progress {
   }
 };
 
-// Out until the leaderboard cache has its body: the game-services stage makes one.
-TEST(GameLoaderV2, DISABLED_PassesAFailingAndAHangingServiceAndReportsEveryStage) {
+TEST(GameLoaderV2, PassesAFailingAndAHangingServiceAndReportsEveryStage) {
   engine::World world;
   world.CreateScene("GameLoader");
   auto analytics = std::make_shared<Analytics>();
