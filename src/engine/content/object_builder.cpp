@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "engine/content/content_library.h"
-#include "engine/content/tree_copier.h"
 #include "engine/scene/component.h"
 #include "engine/scene/data_asset.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/tree_copier.h"
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/scene/component.h"
+#include "engine/scene/field_codec.h"
 
 namespace engine {
 
@@ -12,23 +13,6 @@ namespace {
 std::map<std::string, TypeInfo*, std::less<>>& Registry() {
   static std::map<std::string, TypeInfo*, std::less<>> registry;
   return registry;
-}
-
-std::size_t EditDistance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      std::size_t above = row[j];
-      bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
-                  std::tolower(static_cast<unsigned char>(b[j - 1]));
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
 }
 
 }  // namespace
@@ -106,17 +90,10 @@ std::vector<const TypeInfo*> TypeInfo::All() {
 }
 
 std::string TypeInfo::Nearest(std::string_view name, Kind kind) {
-  std::string best;
-  std::size_t bestDistance = ~std::size_t{0};
-  for (auto& [candidate, type] : Registry()) {
-    if (type->kind != kind) continue;
-    std::size_t distance = EditDistance(name, candidate);
-    if (distance < bestDistance) {
-      bestDistance = distance;
-      best = candidate;
-    }
-  }
-  return best;
+  std::vector<std::string> candidates;
+  for (auto& [candidate, type] : Registry())
+    if (type->kind == kind) candidates.push_back(candidate);
+  return NearestName(name, candidates);
 }
 
 }  // namespace engine

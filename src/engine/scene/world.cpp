@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
+#include "engine/scene/tree_copier.h"
 #include "engine/storage/log.h"
 
 namespace engine {
@@ -339,59 +340,8 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
   return object;
 }
 
-namespace {
-
-// Where each object and component of the original went in the copy.
-class TreeCopy final : public CopyContext {
- public:
-  SceneObject* Map(SceneObject* original) const override { return Find(objects_, original); }
-  Component* Map(Component* original) const override { return Find(components_, original); }
-
-  std::unique_ptr<SceneObject> CopyTree(const SceneObject& original) {
-    auto copy = std::make_unique<SceneObject>(original.name());
-    copy->SetTag(original.tag());
-    copy->SetLayer(original.layer());
-    copy->SetActiveFlag(original.activeSelf());
-    copy->SetLocalPosition(original.localPosition());
-    copy->SetLocalRotation(original.localRotation());
-    copy->SetLocalScale(original.localScale());
-    objects_.emplace_back(const_cast<SceneObject*>(&original), copy.get());
-    for (Component* component : original.components()) {
-      Component& made = copy->AddDetachedComponent(component->type());
-      made.SetEnabledFlag(component->enabled());
-      components_.emplace_back(component, &made);
-    }
-    for (SceneObject* child : original.children()) copy->AdoptChild(CopyTree(*child));
-    return copy;
-  }
-
-  void CopyFields() {
-    // Fields are copied in the tree's order; the sorted tables only answer look-ups.
-    std::vector<std::pair<Component*, Component*>> inOrder = components_;
-    std::sort(objects_.begin(), objects_.end());
-    std::sort(components_.begin(), components_.end());
-    for (auto& [from, to] : inOrder)
-      for (const TypeInfo::FieldRef& field : from->type().AllFields())
-        field.field->codec->Copy(field.Address(to), field.Address(from), *this);
-  }
-
- private:
-  template <typename T>
-  static T* Find(const std::vector<std::pair<T*, T*>>& pairs, T* original) {
-    auto it = std::lower_bound(pairs.begin(), pairs.end(), std::pair<T*, T*>(original, nullptr));
-    return it != pairs.end() && it->first == original ? it->second : original;
-  }
-
-  std::vector<std::pair<SceneObject*, SceneObject*>> objects_;
-  std::vector<std::pair<Component*, Component*>> components_;
-};
-
-}  // namespace
-
 SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent) {
-  TreeCopy copier;
-  std::unique_ptr<SceneObject> copy = copier.CopyTree(original);
-  copier.CopyFields();
+  std::unique_ptr<SceneObject> copy = TreeCopier::Copy(original);
   SceneObject& object = *copy;
   if (parent) {
     parent->AdoptChild(std::move(copy));

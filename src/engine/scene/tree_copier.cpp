@@ -1,4 +1,4 @@
-#include "engine/content/tree_copier.h"
+#include "engine/scene/tree_copier.h"
 
 #include <algorithm>
 
@@ -44,9 +44,11 @@ std::unique_ptr<SceneObject> TreeCopier::CopyObjects(const SceneObject& original
 }
 
 void TreeCopier::CopyFields() {
+  // Fields are copied in the tree's order; the sorted tables only answer look-ups.
+  const std::vector<std::pair<Component*, Component*>> inOrder = components_;
   std::sort(objects_.begin(), objects_.end());
   std::sort(components_.begin(), components_.end());
-  for (auto& [from, to] : components_)
+  for (auto& [from, to] : inOrder)
     CopyDescribedFields(from->type(), static_cast<Component*>(to), static_cast<Component*>(from),
                         *this);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Copies a tree of objects in memory, as loading does for an instance of a template: names,
-// flags, poses and components, with every field copied through its codec so that references
+// Copies a tree of objects in memory, as instantiating and loading an instance of a template do:
+// names, flags, poses and components, with every field copied through its codec so that references
 // into the tree point into the copy while references out of it (templates, assets, other
 // objects) stay. The copy belongs to no scene and runs no handler.
 
