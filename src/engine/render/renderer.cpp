@@ -598,9 +598,18 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
       ++stats_.culled;
       continue;
     }
-    renderer->NodeMatrices(s.nodes);
-    if (s.nodes.size() != model->nodes().size()) continue;  // the model changed under it
-    auto materials = renderer->sharedMaterials();
+    std::span<const std::shared_ptr<Material>> materials;
+    const Model* far = renderer->farModel.get();
+    if (far && distance > renderer->farDistance * distanceScale) {
+      model = far;
+      NodeMatrices(far->nodes(), s.nodes);
+      materials = far->materials();
+      ++stats_.farModels;
+    } else {
+      renderer->NodeMatrices(s.nodes);
+      if (s.nodes.size() != model->nodes().size()) continue;  // the model changed under it
+      materials = renderer->sharedMaterials();
+    }
     const glm::vec4 tint(1, 1, 1, std::clamp(renderer->opacity, 0.0f, 1.0f));
     for (std::size_t n = 0; n < model->nodes().size(); ++n) {
       const Model::Node& node = model->nodes()[n];

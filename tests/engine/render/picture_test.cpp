@@ -10,6 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sea_surface.h"
@@ -91,6 +92,25 @@ TEST_F(PictureTest, ARedCubeInFrontOfTheCameraShowsRedInTheMiddle) {
     const Pixel corner = At(0.02f, 0.02f);
     EXPECT_LT(corner.r + corner.g + corner.b, 10) << orthographic;
   }
+}
+
+TEST_F(PictureTest, BeyondItsFarDistanceAModelGivesWayToItsFarModel) {
+  ModelRenderer& near = Cube("Near", {0, 0, 5}, Color::red);
+  auto green = std::make_shared<Material>("Unlit", "Green");
+  green->SetColor("_Color", Color::green);
+  near.farModel = Asset<Model>(Model::FromMesh(Mesh::Cube(), green), "far cube");
+  near.farDistance = 20 / Quality::distanceScale();
+  Draw();
+  EXPECT_GT(At(0.5f, 0.5f).r, 200);
+  EXPECT_EQ(renderer_->stats().farModels, 0);
+
+  near.object().SetPosition({0, 0, 25});
+  near.object().SetLocalScale(glm::vec3(5));
+  Draw();
+  const Pixel middle = At(0.5f, 0.5f);
+  EXPECT_GT(middle.g, 200);
+  EXPECT_LT(middle.r, 30);
+  EXPECT_EQ(renderer_->stats().farModels, 1);
 }
 
 TEST_F(PictureTest, WhatIsBehindAnOpaqueObjectIsHidden) {
