@@ -57,6 +57,10 @@ bool ReadProperty(Material& material, const std::string& name, const ContentNode
     return true;
   }
   const ContentNode* texture = value.IsMap() ? value.Find("texture") : nullptr;
+  if (texture && texture->IsNull() && value.entries.size() == 1) {
+    material.SetTexture(name, nullptr);  // a slot that code fills later (a reflection)
+    return true;
+  }
   if (!texture || !texture->IsScalar() || value.entries.size() != 1) {
     error = fmt::format("{}: expected a number, a colour, a vector or {{texture: path}}",
                         value.Where());

@@ -10,6 +10,7 @@
 //     _Alpha: 0.6                   # a number
 //     _Offset: [0, 1, 0, 0]         # a vector of two to four numbers
 //     _Tex: {texture: sky/stars}    # content/textures/<path>.png
+//     _Cube: {texture: ~}           # a texture slot left empty, for code to fill
 //
 // Any property name is taken; a shader ignores those it does not read.
 

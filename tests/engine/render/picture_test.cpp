@@ -359,3 +359,48 @@ TEST_F(PictureTest, SkyAboveSeaBelowMeltingIntoTheFogAtTheHorizon) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Six faces of one colour each: +x red, -x green, +y blue, -y yellow, +z magenta, -z cyan.
+std::shared_ptr<Texture> ColouredCube() {
+  constexpr int kSide = 4;
+  const std::uint8_t faces[6][4] = {{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255},
+                                    {255, 255, 0, 255}, {255, 0, 255, 255}, {0, 255, 255, 255}};
+  std::vector<std::uint8_t> strip;
+  for (int row = 0; row < kSide; ++row)
+    for (const auto& face : faces)
+      for (int column = 0; column < kSide; ++column) strip.insert(strip.end(), face, face + 4);
+  return Texture::CubeMap(kSide, strip);
+}
+
+TEST_F(PictureTest, AnAuthoredSkyShowsItsCubeMapAndAShinySurfaceReflectsIt) {
+  ASSERT_FALSE(Texture::CubeMap(4, std::vector<std::uint8_t>(10)));
+  const std::shared_ptr<Texture> cube = ColouredCube();
+  ASSERT_TRUE(cube && cube->isCubeMap());
+  auto sky = std::make_shared<Material>("Sky", "Painted");
+  sky->SetTexture("_Tex", cube);
+  sky->SetFloat("_SunOpacity", 0);
+  settings().skyMaterial = sky;
+  camera_.clear = ClearMode::Sky;
+  Draw();  // looking along +z
+  const Pixel ahead = At(0.5f, 0.5f);
+  EXPECT_GT(ahead.r, 200);
+  EXPECT_GT(ahead.b, 200);
+  EXPECT_LT(ahead.g, 40);
+
+  // A mirror facing the camera reflects what lies behind the camera: the -z face, cyan.
+  ModelRenderer& mirror = Cube("Mirror", {0, 0, 5}, Color::black, "Lit");
+  Material& shiny = *mirror.materials()[0];
+  shiny.SetTexture("_Cube", cube);
+  shiny.SetFloat("_Reflectivity", 1);
+  Draw();
+  const Pixel reflected = At(0.5f, 0.5f);
+  EXPECT_GT(reflected.g, 150);
+  EXPECT_GT(reflected.b, 150);
+  EXPECT_LT(reflected.r, 60);
+}
+
+}  // namespace
+}  // namespace engine
