@@ -28,6 +28,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/rotor_wash.h"
 #include "engine/render/sea_surface.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
@@ -78,6 +79,29 @@ struct Frustum {
     return true;
   }
 };
+
+// The washes of the rotors nearest the eye that are low enough to stir the sea.
+void SetRotorWashes(ShaderProgram& program, glm::vec3 eye) {
+  constexpr int kMaxWashes = 4;
+  std::array<glm::vec4, kMaxWashes> washes{};
+  std::array<float, kMaxWashes> distances{};
+  int count = 0;
+  for (const RotorWash* wash : RenderRegistry::List<RotorWash>()) {
+    const glm::vec4 shape = wash->Shape();
+    if (shape.z <= 0) continue;
+    const float distance = glm::distance(glm::vec2(eye.x, eye.z), glm::vec2(shape.x, shape.y));
+    int slot = count < kMaxWashes ? count++ : -1;
+    if (slot < 0) {
+      slot = static_cast<int>(std::max_element(distances.begin(), distances.end()) -
+                              distances.begin());
+      if (distances[slot] <= distance) continue;
+    }
+    washes[slot] = shape;
+    distances[slot] = distance;
+  }
+  glUniform4fv(program.Uniform("u_wash"), kMaxWashes, glm::value_ptr(washes[0]));
+  glUniform1i(program.Uniform("u_washCount"), count);
+}
 
 struct DrawItem {
   Material* material;
@@ -751,6 +775,7 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
                                ? sea->material->GetColor("_AdditiveColor", sea->additiveColor)
                                : sea->additiveColor;
     glUniform3fv(program.Uniform("_AdditiveColor"), 1, glm::value_ptr(Vec(additive)));
+    SetRotorWashes(program, s.eye);
     Mesh& grid = *s.seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
     GpuMesh& gpu = GpuMesh::Sync(grid, s.instances);
     glBindVertexArray(gpu.vertexArray());

@@ -13,6 +13,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/rotor_wash.h"
 #include "engine/render/sea_surface.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_batch.h"
@@ -400,6 +401,38 @@ TEST_F(PictureTest, AnAuthoredSkyShowsItsCubeMapAndAShinySurfaceReflectsIt) {
   EXPECT_GT(reflected.g, 150);
   EXPECT_GT(reflected.b, 150);
   EXPECT_LT(reflected.r, 60);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PictureTest, ALowRotorWhitensARingOfSeaBelowItAndAHighOneLeavesItBe) {
+  world_.CreateObject("Sea").AddComponent<SeaSurface>();
+  rig_.SetPosition({0, 120, 0});
+  rig_.SetEulerAngles({90, 0, 0});  // straight down
+  SceneObject& helicopter = world_.CreateObject("Helicopter");
+  RotorWash& wash = helicopter.AddComponent<RotorWash>();
+  // Brightness summed round the ring where the spray stands.
+  auto ring = [&] {
+    Draw();
+    int sum = 0;
+    for (int i = 0; i < 16; ++i) {
+      const float angle = static_cast<float>(i) * 0.3927f;
+      const Pixel p = At(0.5f + 0.19f * std::cos(angle), 0.5f + 0.25f * std::sin(angle));
+      sum += p.r + p.g + p.b;
+    }
+    return sum;
+  };
+  helicopter.SetPosition({0, 500, 0});
+  EXPECT_EQ(wash.Shape().z, 0);
+  const int calm = ring();
+  helicopter.SetPosition({0, 5, 0});
+  EXPECT_GT(wash.Shape().z, 0.8f);
+  const int stirred = ring();
+  EXPECT_GT(stirred, calm + 16 * 60) << "calm " << calm << ", stirred " << stirred;
 }
 
 }  // namespace
