@@ -6,8 +6,20 @@
 #include "game/core/systems/game_systems.h"
 #include "game/level/level_manager.h"
 #include "game/player/vehicle/player_vehicle.h"
+#include "game/progress/player_manager.h"
 
 namespace game {
+
+PlayerScript* PlayerScript::CurrentPlayer() {
+  if (PlayerManager* players = GameSystems::PlayerManager()) return players->currentPlayer.TryGet();
+  return instance.TryGet();
+}
+
+PlayerVehicle* PlayerScript::CurrentPlayerVehicle() {
+  PlayerScript* player = CurrentPlayer();
+  engine::SceneObject* vehicle = player ? player->currentVehicle.TryGet() : nullptr;
+  return vehicle ? vehicle->GetComponent<PlayerVehicle>() : nullptr;
+}
 
 void PlayerScript::Start() {
   _availableVehicles = &PlayerVehicle::playerVehicles();
