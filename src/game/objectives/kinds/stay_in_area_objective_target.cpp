@@ -37,7 +37,11 @@ bool StayInAreaObjectiveTarget::DisqualificationsInProgress() const {
 }
 
 void StayInAreaObjectiveTarget::CustomInitialization() {
-  if (objectiveCompletionTime == 0) objectiveCompletionTime = kDefaultCountdownSeconds;
+  if (objectiveCompletionTime == 0) {
+    objectiveCompletionTime = kDefaultCountdownSeconds;
+    // The countdown is filled only by a reset; a default set here must fill it too.
+    if (currentTime == 0) currentTime = objectiveCompletionTime;
+  }
 }
 
 void StayInAreaObjectiveTarget::Update() {
