@@ -7,7 +7,8 @@
 //
 // Shaders: "Lit" (sun, ambient and fog over vertex colours; the default), "Unlit", "Sky", "Sea",
 // "Particles", "Lines". A material is drawn blended when its "_Alpha" is below 1 or its
-// "_Blend" is set, and from both sides when "_DoubleSided" is set.
+// "_Blend" is set, and from both sides when "_DoubleSided" is set. Content authors materials as
+// files (material_file.h) and names them in `Asset<Material>` fields.
 
 #include <cstdint>
 #include <memory>
