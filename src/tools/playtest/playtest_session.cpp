@@ -197,15 +197,17 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
 
   int status = 0;
   {
-    engine::ContentLibrary library;
+    engine::ContentLibrary library(contentFolder_);
     engine::World world(options_.seed);
     engine::EventPump pump(world, window.get());
     engine::Input input(world);
     engine::Audio audio(
         world, options_.window ? engine::Audio::Output::Default : engine::Audio::Output::None);
-    if (engine::Asset<engine::AudioItemTable> items =
-            engine::Assets::Load<engine::AudioItemTable>(kAudioItems))
-      audio.Load(*items);
+    if (library.DataExists(kAudioItems)) {
+      if (engine::Asset<engine::AudioItemTable> items =
+              engine::Assets::Load<engine::AudioItemTable>(kAudioItems))
+        audio.Load(*items);
+    }
     std::unique_ptr<engine::Renderer> renderer;
     if (window) {
       engine::Renderer::Options renderOptions;
@@ -255,6 +257,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
         const double tickMs = (WallSeconds() - before) * 1000.0;
         const std::uint64_t allocated = AllocationCounter::count() - allocations;
         engine::StoredSettings::Instance().FlushIfChanged();
+        if (afterTick) afterTick(world);
         RequestLevelIfAsked(world);
         if (!watch.report) watch.errorsAtStart = errors;
         ObserveLevel(world, watch);

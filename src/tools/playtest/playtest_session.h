@@ -6,6 +6,7 @@
 // Only `--level` goes round the menus: once the game is up, it has the game play that level.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,11 @@ class PlaytestSession {
   /// 0 when every level was played to its end, 1 when one timed out or the game did not start.
   int Run(const std::function<void(const LevelReport&)>& report);
 
+  /// Content from another folder than the game's own (a test's small world).
+  void UseContentFolder(std::filesystem::path folder) { contentFolder_ = std::move(folder); }
+  /// Called after every tick, for whoever watches the game from outside (tests).
+  std::function<void(engine::World&)> afterTick;
+
   /// Where everything stands: the active objects of every scene, in order, with their places.
   static std::uint64_t StateHash(const engine::World& world);
 
@@ -44,6 +50,7 @@ class PlaytestSession {
   void RequestLevelIfAsked(engine::World& world);
 
   PlaytestOptions options_;
+  std::optional<std::filesystem::path> contentFolder_;
   bool levelRequested_ = false;
   std::vector<std::string> achievements_;
 };
