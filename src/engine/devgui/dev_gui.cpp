@@ -23,7 +23,6 @@ constexpr float kPadding = 3;           // pixels round a label's text
 
 std::unique_ptr<DevGui> gDevGui;
 const World* gDevGuiOwner = nullptr;
-std::weak_ptr<int> gDevGuiWorldAlive;
 
 ImU32 Packed(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
@@ -206,7 +205,7 @@ struct DevGui::Pass {
 
 DevGui* DevGui::TryGet() {
   if (!World::Exists()) return nullptr;
-  if (gDevGui && gDevGuiOwner == &World::Get() && !gDevGuiWorldAlive.expired())
+  if (gDevGui && gDevGuiOwner == &World::Get() && !gDevGui->worldAlive_.expired())
     return gDevGui.get();
   return nullptr;
 }
@@ -222,14 +221,14 @@ DevGui& DevGui::Get() {
 
 DevGui::DevGui(World& world) : imgui_(std::make_unique<Imgui>()) {
   auto alive = std::make_shared<int>(0);
-  gDevGuiWorldAlive = alive;
+  worldAlive_ = alive;
   hook_ = world.AddPhaseHook(World::Phase::AfterLateUpdate, [this, alive] { RunPasses(); });
   overlay_ = Renderer::AddOverlay([this](glm::ivec2 size) { Draw(size); });
 }
 
 DevGui::~DevGui() {
   Renderer::RemoveOverlay(overlay_);
-  if (!gDevGuiWorldAlive.expired() && World::Exists()) World::Get().RemovePhaseHook(hook_);
+  if (!worldAlive_.expired() && World::Exists()) World::Get().RemovePhaseHook(hook_);
 }
 
 int DevGui::AddPass(const Object* owner, std::function<void()> draw) {

@@ -72,6 +72,7 @@ class DevGui {
   void Draw(glm::ivec2 size);
 
   std::unique_ptr<Imgui> imgui_;
+  std::weak_ptr<int> worldAlive_;  // expires with the world's hooks
   std::vector<Pass> passes_;
   std::vector<Item> shown_;
   std::vector<std::string> pressed_;
