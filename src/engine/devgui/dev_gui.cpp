@@ -325,6 +325,24 @@ bool DevGui::Button(std::string_view caption, const DevGuiStyle& style) {
   return pressed;
 }
 
+void DevGui::TextBox(const std::vector<std::string>& lines, const DevGuiStyle& style,
+                     glm::vec2 size) {
+  for (const std::string& line : lines) shown_.push_back(Item{Item::Kind::Label, line, style});
+  if (!inPass_) return;
+  ImGui::SetWindowFontScale(style.size / ImGui::GetFont()->FontSize);
+  const ImVec2 box(size.x > 0 ? size.x : static_cast<float>(viewSize_.x) * 0.9f,
+                   size.y > 0 ? size.y : static_cast<float>(viewSize_.y) * 0.8f);
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, Vec(style.background));
+  ImGui::PushStyleColor(ImGuiCol_Text, Vec(style.text));
+  ImGui::BeginChild(ImGui::GetID(&lines), box, false, ImGuiWindowFlags_HorizontalScrollbar);
+  ImGui::SetWindowFontScale(style.size / ImGui::GetFont()->FontSize);
+  for (const std::string& line : lines)
+    ImGui::TextUnformatted(line.data(), line.data() + line.size());
+  if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1) ImGui::SetScrollHereY(1.0f);
+  ImGui::EndChild();
+  ImGui::PopStyleColor(2);
+}
+
 void DevGui::Space(float pixels) {
   if (inPass_) ImGui::Dummy(ImVec2(0, pixels));
 }

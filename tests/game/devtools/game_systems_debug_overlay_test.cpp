@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/devgui/dev_gui.h"
+#include "engine/storage/log.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/config/ql_config.h"
+#include "game/devtools/overlay/on_screen_log.h"
 
 namespace game {
 namespace {
@@ -68,6 +70,31 @@ TEST(GameSystemsDebugOverlay, ExistsOnlyInDeveloperBuildsAndThenWalksItsPages) {
   gui.Press("Back");
   scene.RunTicks(2);
   EXPECT_FALSE(scene["DebugOverlay/Log"].active());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(OnScreenLog, ShowsTheNewestLinesOfTheLogWhileActive) {
+  engine::TestScene scene(R"(
+    - name: Log
+      active: false
+      components: [OnScreenLog: {lines: 2}]
+  )");
+  engine::log::Info("first");
+  engine::log::Info("second");
+  engine::log::Info("third");
+  scene.RunTicks(1);
+  engine::DevGui& gui = engine::DevGui::Get();
+  EXPECT_TRUE(gui.shown().empty());
+  scene["Log"].SetActive(true);
+  scene.RunTicks(1);
+  ASSERT_EQ(gui.shown().size(), 2u);
+  EXPECT_NE(gui.shown()[0].text.find("second"), std::string::npos);
+  EXPECT_NE(gui.shown()[1].text.find("third"), std::string::npos);
 }
 
 }  // namespace
