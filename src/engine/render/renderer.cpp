@@ -103,6 +103,11 @@ void SetRotorWashes(ShaderProgram& program, glm::vec3 eye) {
   glUniform1i(program.Uniform("u_washCount"), count);
 }
 
+std::int64_t& PicturesDrawn() {
+  static std::int64_t count = 0;
+  return count;
+}
+
 // Never destroyed: an overlay may go away as the program exits, after statics like this one.
 std::vector<std::pair<int, std::function<void(glm::ivec2)>>>& Overlays() {
   static auto* overlays = new std::vector<std::pair<int, std::function<void(glm::ivec2)>>>();
@@ -509,7 +514,10 @@ void Renderer::Draw(World& world, float interpolation, glm::ivec2 drawableSize) 
   }
   stats_.milliseconds =
       std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+  ++PicturesDrawn();
 }
+
+std::int64_t Renderer::picturesDrawn() { return PicturesDrawn(); }
 
 void Renderer::DrawAll(World& world, float interpolation, glm::ivec2 size, unsigned framebuffer,
                        bool transparent) {

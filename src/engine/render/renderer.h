@@ -83,6 +83,8 @@ class Renderer {
   /// bound to the picture's framebuffer and viewport, blending on and depth off; the size is in
   /// pixels. Returns an id for RemoveOverlay.
   static int AddOverlay(std::function<void(glm::ivec2 size)> draw);
+  /// Pictures drawn so far by any renderer with a GL context, for frame-rate counters.
+  static std::int64_t picturesDrawn();
   static void RemoveOverlay(int id);
 
  private:
