@@ -12,17 +12,8 @@ void TweenAlpha::Describe(Type<TweenAlpha>& type) {
 REGISTER_COMPONENT(TweenAlpha, Tweener);
 
 TweenAlpha& TweenAlpha::Begin(SceneObject& object, float seconds, float to) {
-  TweenAlpha* tween = object.GetComponent<TweenAlpha>();
-  if (!tween) tween = &object.AddComponent<TweenAlpha>();
   const TweenTarget* target = object.GetComponent<TweenTarget>();
-  tween->from = target ? target->tweenAlpha() : to;
-  tween->to = to;
-  tween->duration = seconds;
-  tween->style = TweenStyle::Once;
-  tween->SetOnFinished(nullptr, {});
-  tween->ResetToBeginning();
-  tween->PlayForward();
-  return *tween;
+  return PlayOnce<TweenAlpha>(object, seconds, target ? target->tweenAlpha() : to, to);
 }
 
 void TweenAlpha::Apply(float eased) {

@@ -12,17 +12,8 @@ void TweenColor::Describe(Type<TweenColor>& type) {
 REGISTER_COMPONENT(TweenColor, Tweener);
 
 TweenColor& TweenColor::Begin(SceneObject& object, float seconds, Color to) {
-  TweenColor* tween = object.GetComponent<TweenColor>();
-  if (!tween) tween = &object.AddComponent<TweenColor>();
   const TweenTarget* target = object.GetComponent<TweenTarget>();
-  tween->from = target ? target->tweenColor() : to;
-  tween->to = to;
-  tween->duration = seconds;
-  tween->style = TweenStyle::Once;
-  tween->SetOnFinished(nullptr, {});
-  tween->ResetToBeginning();
-  tween->PlayForward();
-  return *tween;
+  return PlayOnce<TweenColor>(object, seconds, target ? target->tweenColor() : to, to);
 }
 
 void TweenColor::Apply(float eased) {

@@ -63,6 +63,22 @@ class Tweener : public Component {
   /// Puts the property at the eased factor (0..1, or beyond for overshooting eases).
   virtual void Apply(float eased) = 0;
 
+  /// Plays `object`'s first tweener of type T (added when it has none) once, from `from` to `to`
+  /// over `seconds`, from its start. A running one is replaced, finished callbacks and all.
+  template <class T, class Value>
+  static T& PlayOnce(SceneObject& object, float seconds, Value from, Value to) {
+    T* tween = object.GetComponent<T>();
+    if (!tween) tween = &object.AddComponent<T>();
+    tween->from = from;
+    tween->to = to;
+    tween->duration = seconds;
+    tween->style = TweenStyle::Once;
+    tween->SetOnFinished(nullptr, {});
+    tween->ResetToBeginning();
+    tween->PlayForward();
+    return *tween;
+  }
+
   void Start() override;
   void Update() override;
 

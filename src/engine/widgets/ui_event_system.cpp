@@ -157,6 +157,7 @@ void UiEventSystem::PointerDown(glm::vec2 pixels) {
     target = fall && fall->active() ? fall : nullptr;
   }
   pressed_ = Ref<SceneObject>(target);
+  OnPointerPressed.Raise(target);
   if (!target) return;
   if (target->GetComponent<UIKeyNavigation>() || target->GetComponent<UiCollider>())
     SetSelected(target);

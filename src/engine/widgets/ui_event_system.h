@@ -28,6 +28,7 @@
 #include "engine/input/key_code.h"
 #include "engine/scene/component.h"
 #include "engine/scene/enum.h"
+#include "engine/scene/event.h"
 #include "engine/scene/ref.h"
 #include "engine/widgets/ui_canvas.h"
 
@@ -94,6 +95,10 @@ class UiEventSystem : public Component {
   /// A navigation step: (1, 0) right, (0, 1) up.
   void Navigate(glm::ivec2 direction);
   void Submit();
+
+  /// Raised at every press of the pointer, with the object that takes it (null: none), before
+  /// that object hears of it; an open pop-up closes on a press outside itself.
+  Event<SceneObject*> OnPointerPressed;
 
   /// Runs `layout` after this tick's late updates (once), unless `owner` has died by then.
   void RequestLayout(std::function<void()> layout, const Object* owner);

@@ -112,12 +112,21 @@ void UIPopupList::Open() {
   }
   list_ = Ref<SceneObject>(&list);
   UiEventSystem& events = UiEventSystem::Get();
+  events.OnPointerPressed.Add(this, &UIPopupList::CloseUnlessInside);
   if (events.scheme() == UiScheme::Controller) events.SetSelected(chosen ? chosen : &list.child(0));
+}
+
+void UIPopupList::CloseUnlessInside(SceneObject* pressed) {
+  // The list's own object toggles it with its click.
+  if (pressed && (pressed == &object() || pressed->IsChildOf(object()))) return;
+  Close();
 }
 
 void UIPopupList::Close() {
   SceneObject* list = list_.TryGet();
   list_.Reset();
+  if (UiEventSystem::Exists())
+    UiEventSystem::Get().OnPointerPressed.Remove(this, &UIPopupList::CloseUnlessInside);
   if (!list) return;
   list->Destroy();
   list->SetActive(false);

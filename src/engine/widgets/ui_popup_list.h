@@ -2,9 +2,9 @@
 
 // A `UIPopupList` offers a choice among texts: its label shows the value; a click (or submit)
 // opens a list of the items under it, each an entry the pointer, keys and pads can pick, and
-// picking one closes the list. Left and right step through the items while it is closed and
-// selected. Setting the present value notifies nobody; a real change calls the change list and
-// `OnChanged` with the new value.
+// picking one, or a press anywhere else, closes the list. Left and right step through the items
+// while it is closed and selected. Setting the present value notifies nobody; a real change calls
+// the change list and `OnChanged` with the new value.
 
 #include <string>
 #include <vector>
@@ -45,6 +45,7 @@ class UIPopupList : public Component {
 
  private:
   void Show();
+  void CloseUnlessInside(SceneObject* pressed);
 
   std::string value_;  // authored as "value"
   Ref<SceneObject> list_;

@@ -115,6 +115,15 @@ TEST(UiControls, APointerSetsASliderAndAPopupListOpensAndPicks) {
   devices.Click({0, -120 - 100});
   EXPECT_FALSE(popup.isOpen());
   EXPECT_EQ(popup.value(), "High");
+
+  // A press anywhere else, on another control or on nothing, closes it and picks nothing.
+  for (glm::vec2 elsewhere : {glm::vec2{50, 100}, glm::vec2{600, 600}}) {
+    devices.Click({0, -100});
+    ASSERT_TRUE(popup.isOpen());
+    devices.Click(elsewhere);
+    EXPECT_FALSE(popup.isOpen());
+    EXPECT_EQ(popup.value(), "High");
+  }
 }
 
 }  // namespace
