@@ -2,9 +2,9 @@
 
 #include "engine/scene/field_codec.h"
 #include "game/core/systems/game_systems.h"
+#include "game/player/player_script.h"
 #include "game/world/camera/camera_rig.h"
 #include "game/world/camera/camera_shake.h"
-#include "game/world/scene/current_player_vehicle.h"
 
 namespace game {
 
@@ -20,7 +20,8 @@ void CrashCameraShake::OnCreate() { m_cameraRig = GetComponent<CameraRig>(); }
 void CrashCameraShake::OnEnable() { m_prevVehicleState = VehicleState::Idle; }
 
 void CrashCameraShake::Update() {
-  if (GameSystems::isReady && !m_playerVehicle) m_playerVehicle = CurrentPlayerVehicle::Vehicle();
+  if (GameSystems::isReady && !m_playerVehicle)
+    m_playerVehicle = PlayerScript::CurrentPlayerVehicle();
   const PlayerVehicle* vehicle = m_playerVehicle.TryGet();
   if (!vehicle) return;
   const CameraRig* rig = m_cameraRig.TryGet();

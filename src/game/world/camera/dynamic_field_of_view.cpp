@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/field_codec.h"
 #include "game/player/flight/player_forward_follow_script.h"
-#include "game/world/scene/current_player_vehicle.h"
+#include "game/player/player_script.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void DynamicFieldOfView::OnCreate() {
 // and the player may change helicopters.
 void DynamicFieldOfView::PhysicsStep() {
   engine::Camera* camera = _camera.TryGet();
-  const engine::SceneObject* vehicle = CurrentPlayerVehicle::Object();
+  const engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject();
   const auto* controller = vehicle ? vehicle->GetComponent<PlayerForwardFollowScript>() : nullptr;
   if (!camera || !controller) return;
   const float target = _defaultFieldOfView + controller->inputVelocity * upperDynamicRange;

@@ -7,7 +7,6 @@
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screen_manager.h"
 #include "game/world/camera/fix_positioned_follow_camera_rig.h"
-#include "game/world/scene/current_player_vehicle.h"
 
 namespace game {
 
@@ -64,7 +63,7 @@ void EventCameraTrigger::BeginShot(engine::SceneObject* eventObject) {
   }
   SetHudVisible(false);
   m_pausedVehicle = nullptr;
-  if (PlayerVehicle* vehicle = CurrentPlayerVehicle::Vehicle();
+  if (PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
       vehicle && vehicle->vehicleState == VehicleState::InGame) {
     vehicle->vehicleState = VehicleState::Paused;
     m_pausedVehicle = vehicle;

@@ -13,8 +13,8 @@
 #include "engine/storage/log.h"
 #include "game/core/config/game_events.h"
 #include "game/player/flight/ql_vehicle_controller.h"
+#include "game/player/player_script.h"
 #include "game/world/camera/low_altitude_camera_shake.h"
-#include "game/world/scene/current_player_vehicle.h"
 
 namespace game {
 
@@ -132,7 +132,7 @@ void FollowCameraScript::OnChangeCameraPos(int index) {
 }
 
 void FollowCameraScript::FindObjectToFollow() {
-  m_currentPlayerVehicle = CurrentPlayerVehicle::Vehicle();
+  m_currentPlayerVehicle = PlayerScript::CurrentPlayerVehicle();
   if (!objectToFollow) {
     if (PlayerVehicle* vehicle = m_currentPlayerVehicle.TryGet())
       objectToFollow = &vehicle->object();

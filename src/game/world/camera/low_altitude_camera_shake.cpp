@@ -6,9 +6,9 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "game/player/player_script.h"
 #include "game/world/camera/camera_rig.h"
 #include "game/world/camera/camera_shake.h"
-#include "game/world/scene/current_player_vehicle.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ void LowAltitudeCameraShake::ResetComponent() {
   if (CameraShake* shake = cameraShakeComponent.TryGet()) shake->ResetComponent();
   m_emittingSplatter = false;
   shakeInProgress = false;
-  if (PlayerVehicle* vehicle = CurrentPlayerVehicle::Vehicle()) m_playerVehicle = vehicle;
+  if (PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle()) m_playerVehicle = vehicle;
 }
 
 void LowAltitudeCameraShake::Disable() {

@@ -9,7 +9,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/log.h"
 #include "game/player/flight/player_forward_follow_script.h"
-#include "game/world/scene/current_player_vehicle.h"
+#include "game/player/player_script.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void ExternalThrustSource::OnDisable() {
 
 void ExternalThrustSource::OnTriggerEnter(engine::Collider& other) {
   if (!IsPlayer(other)) return;
-  const engine::SceneObject* vehicle = CurrentPlayerVehicle::Object();
+  const engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject();
   m_vehicleController = vehicle ? vehicle->GetComponent<PlayerForwardFollowScript>() : nullptr;
   m_vehicleRigidBody = other.attachedRigidBody();
   m_playerInRange = true;

@@ -2,7 +2,7 @@
 
 #include "engine/animation/path_animator.h"
 #include "engine/scene/field_codec.h"
-#include "game/world/scene/current_player_vehicle.h"
+#include "game/player/player_script.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ REGISTER_COMPONENT(BindObjectToCameraPathAnimator, engine::Component);
 
 void BindObjectToCameraPathAnimator::OnEnable() {
   if (auto* animator = GetComponent<engine::PathAnimator>())
-    animator->animationObject = CurrentPlayerVehicle::Object();
+    animator->animationObject = PlayerScript::CurrentPlayerVehicleObject();
 }
 
 }  // namespace game

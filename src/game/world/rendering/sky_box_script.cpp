@@ -2,7 +2,7 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/world.h"
-#include "game/world/scene/current_player_vehicle.h"
+#include "game/player/player_script.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void SkyBoxScript::Update() {
   const engine::SceneObject* vehicle = currentPlayerVehicle.TryGet();
   if (!vehicle) {
     if (engine::World::Get().Find("GameSystems"))
-      currentPlayerVehicle = CurrentPlayerVehicle::Object();
+      currentPlayerVehicle = PlayerScript::CurrentPlayerVehicleObject();
     return;
   }
   glm::vec3 at = vehicle->position();

@@ -4,7 +4,7 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/world.h"
 #include "game/core/systems/game_systems.h"
-#include "game/world/scene/current_player_vehicle.h"
+#include "game/player/player_script.h"
 
 namespace game {
 
@@ -65,7 +65,7 @@ glm::vec3 ConstrainToClosestPointOnCollider::GetClosestPointOnBounds(
 void ConstrainToClosestPointOnCollider::Update() {
   if (!_proxy) BuildProxy();
   if (!GameSystems::isReady) return;
-  const engine::SceneObject* vehicle = CurrentPlayerVehicle::Object();
+  const engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject();
   const engine::Collider* constraint = constraintCollider.TryGet();
   if (vehicle && constraint)
     object().SetPosition(GetClosestPointOnBounds(vehicle->position(), *constraint));
