@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/test_scene.h"
+#include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/world/cargo/cargo_container.h"
 #include "game/world/navigation/waypoint_ai.h"
 #include "game/world/ships/cargo_ship.h"
+#include "game/world/ships/cargo_ship_life_boat_launcher.h"
 #include "game/world/ships/collision_based_velocity_controller.h"
 
 namespace game {
@@ -52,6 +54,28 @@ TEST(CargoShipTemplateTest, SailsWithTenCratesOnDeckAndItsSystemsInPlace) {
   ASSERT_NE(crate, nullptr);
   EXPECT_EQ(crate->parent(), &scene["LevelObjects"]);
   EXPECT_FLOAT_EQ(ship.cargoLevel, 90);
+}
+
+TEST(CargoShipTemplateTest, OnceBoardedItsCrewLeavesInTheLifeBoatAfterTheCountDown) {
+  TestScene scene(kConvoy);
+  scene.Build();
+  CargoShip& ship = *scene["Convoy/Ship"].GetComponent<CargoShip>();
+  ASSERT_TRUE(ship._stopBoardingObjectiveTarget);
+  const glm::vec3 moored = scene["Convoy/Ship/LifeBoat"].position();
+  scene.RunSeconds(1);
+  EXPECT_FALSE(ship.boardedByPirates());
+
+  ship._stopBoardingObjectiveTarget->objectiveTargetState = ObjectiveState::Failed;
+  EXPECT_TRUE(ship.boardedByPirates());
+  scene.RunSeconds(2.9f);
+  EXPECT_EQ(scene["Convoy/Ship/LifeBoat"].position(), moored);
+  scene.RunSeconds(0.2f);
+  EXPECT_TRUE(scene["Convoy/Ship/LifeBoatLauncher"]
+                  .GetComponent<CargoShipLifeBoatLauncher>()
+                  ->lifeBoatLaunched);
+  scene.RunSeconds(8);
+  EXPECT_GT(glm::distance(scene["Convoy/Ship/LifeBoat"].position(), moored), 50);
+  EXPECT_NEAR(scene["Convoy/Ship/LifeBoat"].position().y, 0, 0.5f);  // on the water
 }
 
 }  // namespace
