@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/render_settings.h"
 #include "engine/testing/test_scene.h"
 #include "game/world/objects/destructible_object.h"
 
@@ -29,6 +30,21 @@ TEST(WorldTemplatesTest, TargetsAndIcebergsBreakUnderFireWithTheirEffects) {
   EXPECT_TRUE(!bergObject || !bergObject->active());
   EXPECT_NE(scene.Find("LevelObjects/VFX/ExplosionSmall"), nullptr);
   EXPECT_NE(scene.Find("LevelObjects/VFX/IceDebrisExplosion"), nullptr);
+}
+
+TEST(WorldTemplatesTest, TheStormDropsBoltsAndFlashesOnceSwitchedOn) {
+  engine::TestScene scene(R"(
+- {name: LevelSystems, components: [LevelSystems]}
+- {name: LevelObjects, components: [LevelObjectsHierarchy]}
+- {name: Storm, template: World/Thunderstorm}
+)");
+  scene.Build();
+  const engine::Color calm = engine::RenderSettings::Active().ambientSky;
+  scene["Storm"].SetActive(true);
+  EXPECT_NE(scene.Find("LevelObjects/VFX/LightningBolt"), nullptr);
+  EXPECT_NE(engine::RenderSettings::Active().ambientSky, calm);
+  scene.RunSeconds(1);
+  EXPECT_EQ(engine::RenderSettings::Active().ambientSky, calm);
 }
 
 }  // namespace
