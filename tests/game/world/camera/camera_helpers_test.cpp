@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "engine/testing/test_scene.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/progress/player_manager.h"
 #include "game/world/camera/camera_rig.h"
+#include "game/world/camera/camera_splatter_effect.h"
 #include "game/world/camera/event_camera_trigger.h"
 
 namespace game {
@@ -62,6 +64,31 @@ TEST(CameraHelpersTest, ABillboardFacesTheCameraUnlessToldNever) {
   scene.RunTicks(1);
   EXPECT_NEAR(scene["Sign"].forward().z, -1, 1e-4);
   EXPECT_NEAR(scene["Plaque"].eulerAngles().y, 45, 1e-3);
+}
+
+TEST(CameraHelpersTest, SprayComesAtItsIntervalWhileTheRigShowsAndIsClearedWhenItGoes) {
+  TestScene scene(R"(
+- {name: GUISystem, components: [GUISystem: {}]}
+- name: Rig
+  components: [CameraRig: {camera: Camera},
+               CameraSplatterEffect: {GUISplatterEffectPrefab: {template: Spray}, splatterinterval: 0.5}]
+  children: [{name: Camera, components: [Camera]}]
+)");
+  scene.AddTemplate("Spray", "{name: Spray}");
+  scene.Build();
+  auto& rig = *scene["Rig"].GetComponent<CameraRig>();
+  auto& spray = *scene["Rig"].GetComponent<CameraSplatterEffect>();
+  rig.EnableRig([&] { rig.SetCameraActive(true); });
+  scene.RunSeconds(1.6f);
+  EXPECT_EQ(spray.emittedSplatter.size(), 3u);
+  engine::Time::SetTimeScale(0);  // paused: the waits stand still and nothing is made
+  scene.RunTicks(60);
+  EXPECT_EQ(spray.emittedSplatter.size(), 3u);
+  engine::Time::SetTimeScale(1);
+  rig.isReady = false;
+  scene.RunTicks(1);
+  EXPECT_TRUE(spray.emittedSplatter.empty());
+  EXPECT_FALSE(spray.isEmittingSplatter());
 }
 
 // An intro shot of a buoy for a helicopter in play, with the player's camera and the shot's rig.

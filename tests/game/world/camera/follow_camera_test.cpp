@@ -118,6 +118,15 @@ TEST(FollowCameraTest, BlendsAHandedOverSpeedOutAndBacksAwayFromTheWreckWhileThe
   EXPECT_LT(glm::dot(flight.Velocity(), flight.scene["Rig"].forward()), 0);
 }
 
+TEST(FollowCameraTest, ALockedPositionReachesItsPlaceInOneStep) {
+  Flight flight;
+  flight.rig->lockCameraPosition = true;
+  flight.scene["Heli"].SetPosition({0, 100, 300});
+  flight.scene.RunTicks(2);
+  EXPECT_NEAR(flight.scene["Rig"].position().z, 255, 0.5f);
+  EXPECT_NEAR(flight.scene["Rig"].position().y, 114, 0.5f);
+}
+
 TEST(CameraShakeTest, AOneOffShakeDecaysOverItsDurationAndIsReplacedNotRepeated) {
   TestScene scene(R"({name: Camera, components: [CameraShake: {enablePositonShake: true,
       maxPositionOffset: 2, lerpValue: 0.5, frequence: 10}]})");
