@@ -7,6 +7,7 @@
 #include "game/world/ships/cargo_ship.h"
 #include "game/world/ships/cargo_ship_life_boat_launcher.h"
 #include "game/world/ships/collision_based_velocity_controller.h"
+#include "game/world/ships/waypoint_ai_path_scanner.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,11 @@ TEST(CargoShipTemplateTest, SailsWithTenCratesOnDeckAndItsSystemsInPlace) {
     EXPECT_NEAR(crate->position().y, 16, 0.5f) << crate->name();  // on the deck
     EXPECT_EQ(crate->GetComponent<CargoContainer>()->state, CargoContainer::State::InTransit);
   }
-  EXPECT_TRUE(ship.radar);
+  ASSERT_TRUE(ship.radar);
+  ship.SetRadarActiveState(false);
+  EXPECT_FALSE(ship.radar->enabled());
+  ship.SetRadarActiveState(true);
+  EXPECT_TRUE(ship.radar->enabled());
   EXPECT_TRUE(ship.m_enemyNearWarning);
   EXPECT_TRUE(scene["Convoy/Ship"].GetComponent<CollisionBasedVelocityController>()->enabled());
 
