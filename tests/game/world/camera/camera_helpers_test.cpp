@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/testing/test_scene.h"
+#include "game/player/flight/player_forward_follow_script.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/progress/player_manager.h"
@@ -89,6 +90,27 @@ TEST(CameraHelpersTest, SprayComesAtItsIntervalWhileTheRigShowsAndIsClearedWhenI
   scene.RunTicks(1);
   EXPECT_TRUE(spray.emittedSplatter.empty());
   EXPECT_FALSE(spray.isEmittingSplatter());
+}
+
+TEST(CameraHelpersTest, TheViewWidensWithForwardInputOnceThereIsAHelicopter) {
+  TestScene scene(R"(
+- {name: Players, components: [PlayerManager]}
+- {name: Player, components: [PlayerScript]}
+- {name: Heli, components: [PlayerForwardFollowScript: {enabled: false}]}
+- name: Camera
+  components: [Camera: {fieldOfView: 60}, DynamicFieldOfView: {upperDynamicRange: 20,
+                                                                lerpInterpolation: 0.2}]
+)");
+  scene.Build();
+  scene.RunSeconds(0.5f);  // no helicopter yet: the view waits
+  auto& camera = *scene["Camera"].GetComponent<engine::Camera>();
+  EXPECT_FLOAT_EQ(camera.fieldOfView, 60);
+  auto& player = *scene["Player"].GetComponent<PlayerScript>();
+  player.currentVehicle = &scene["Heli"];
+  PlayerManager::instance->currentPlayer = &player;
+  scene["Heli"].GetComponent<PlayerForwardFollowScript>()->inputVelocity = 1;
+  scene.RunSeconds(2);
+  EXPECT_NEAR(camera.fieldOfView, 80, 0.01f);
 }
 
 // An intro shot of a buoy for a helicopter in play, with the player's camera and the shot's rig.
