@@ -274,13 +274,17 @@ void FollowCameraScript::CalculateRigBasedRotation() {
   m_previous2DDirection = flat;
 }
 
-// The wreck itself is the vehicle's to show; the rig only backs away while the way is clear.
+// Backs away from the wreck while the way behind is clear, keeping it in view.
 void FollowCameraScript::PlayerExplodingUpdate() {
   const glm::vec3 back = -object().forward();
   if (engine::Physics::Raycast(object().position(), back,
                                kBackAwayClearance * engine::Time::physicsStepTime()))
     return;
   if (engine::RigidBody* body = m_rigidbody.TryGet()) body->SetVelocity(back * kBackAwaySpeed);
+  const PlayerVehicle* vehicle = m_currentPlayerVehicle.TryGet();
+  if (const engine::SceneObject* wreck =
+          vehicle ? vehicle->explosionWhenDestroyedInstance.TryGet() : nullptr)
+    object().LookAt(wreck->position(), kWorldUp);
 }
 
 }  // namespace game

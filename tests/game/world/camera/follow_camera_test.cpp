@@ -113,9 +113,13 @@ TEST(FollowCameraTest, BlendsAHandedOverSpeedOutAndBacksAwayFromTheWreckWhileThe
   EXPECT_EQ(rig.state, FollowCameraState::Following);
 
   flight.vehicle->vehicleState = VehicleState::Exploading;
+  flight.vehicle->explosionWhenDestroyedInstance = &flight.scene["Heli"];
   flight.scene.RunTicks(1);
   EXPECT_NEAR(glm::length(flight.Velocity()), 220, 1e-2);
   EXPECT_LT(glm::dot(flight.Velocity(), flight.scene["Rig"].forward()), 0);
+  const glm::vec3 toWreck =
+      glm::normalize(flight.scene["Heli"].position() - flight.scene["Rig"].position());
+  EXPECT_NEAR(glm::dot(flight.scene["Rig"].forward(), toWreck), 1, 1e-3);
 }
 
 TEST(FollowCameraTest, ALockedPositionReachesItsPlaceInOneStep) {
