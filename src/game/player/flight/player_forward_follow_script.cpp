@@ -12,7 +12,7 @@
 #include "game/player/controls/ql_single_axis_input_device.h"
 #include "game/player/flight/directional_constraint.h"
 #include "game/player/vehicle/player_vehicle.h"
-#include "game/world/objects/external_thrust_source.h"
+#include "game/world/external_thrust_source.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/player/flight/player_forward_follow_script.h"
 #include "game/player/player_script.h"
 #include "game/progress/player_manager.h"
-#include "game/world/objects/external_thrust_source.h"
+#include "game/world/external_thrust_source.h"
 
 namespace game {
 namespace {

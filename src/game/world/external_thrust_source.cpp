@@ -1,4 +1,4 @@
-#include "game/world/objects/external_thrust_source.h"
+#include "game/world/external_thrust_source.h"
 
 #include <algorithm>
 
