@@ -1,4 +1,4 @@
-#include "game/world/camera/proxy_path_animator.h"
+#include "game/world/paths/proxy_path_animator.h"
 
 #include "engine/animation/path_animator.h"
 #include "engine/scene/field_codec.h"
