@@ -301,9 +301,7 @@ AIAttackWaveBaseClass::TargetList* AIAttackWaveBaseClass::RemainingTargetsFor(co
 }
 
 bool AIAttackWaveBaseClass::IsObsolete(const AIObjectiveTarget* target) {
-  if (!target || !target->object().active()) return true;
-  return target->objectiveTargetState == ObjectiveState::Completed ||
-         target->objectiveTargetState == ObjectiveState::Failed;
+  return !target || target->IsObsolete();
 }
 
 void AIAttackWaveBaseClass::DropObsoleteTargets(TargetList& targets) {
