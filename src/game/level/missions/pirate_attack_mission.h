@@ -15,7 +15,7 @@
 namespace game {
 
 class CargoShip;
-class PlayerObjectiveRecord;
+struct PlayerObjectiveRecord;
 enum class LevelState;
 
 /// Which results a convoy level's rating would include; authored, not read by the game.
