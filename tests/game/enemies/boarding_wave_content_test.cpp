@@ -12,6 +12,7 @@
 #include "game/enemies/units/ai_unit.h"
 #include "game/enemies/waves/ai_attack_wave_mixed.h"
 #include "game/level/missions/mission_manager.h"
+#include "game/world/camera/fix_positioned_follow_camera_rig.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,7 @@ struct Convoy {
     - {name: "2", position: [-40, 0, -60]}
     - {name: "3", position: [40, 0, -60]}
 - name: Spawn
+- {name: IntroCam, active: false, components: [FixPositionedFollowCameraRig: {}]}
 )") {
     scene.Build();
     engine::NavigationGraphSettings sea;
@@ -55,6 +57,8 @@ struct Convoy {
     wave->objectiveSource = ObjectiveSource::ManualConfiguration;
     wave->boardingObjectivesTargets = {ship};
     wave->surfaceSpawnPoints = {&scene["Spawn"]};
+    wave->introCam = scene["IntroCam"].GetComponent<FixPositionedFollowCameraRig>();
+    wave->introCamOnFirstSpawn = true;
     wave->InitializeWave();
     scene["MissionManager/Waves"].SetActive(true);
   }
@@ -95,6 +99,21 @@ TEST(BoardingWave, SkiffsSailToTheShipDockAtItsSlotsBoardItAndGoHome) {
       << "a completed wave sends no more skiffs";
   EXPECT_TRUE(convoy.scene.Eventually(90, [&] { return convoy.Skiffs().empty(); }))
       << "every skiff went home and back to its pool";
+}
+
+TEST(BoardingWave, ShowsItsFirstSkiffsAndGivesTheViewBackWhenSwitchedOffMeanwhile) {
+  Convoy convoy;
+  auto* camera = convoy.scene["IntroCam"].GetComponent<FixPositionedFollowCameraRig>();
+  ASSERT_TRUE(convoy.scene.Eventually(3.5f, [&] { return convoy.scene["IntroCam"].activeSelf(); }));
+  ASSERT_TRUE(camera->lookAtObject);
+  EXPECT_NE(camera->lookAtObject->GetComponent<AIUnit>(), nullptr);
+
+  convoy.scene["MissionManager/Waves"].SetActive(false);
+  EXPECT_FALSE(convoy.scene["IntroCam"].activeSelf());
+  EXPECT_FALSE(camera->lookAtObject);
+  convoy.scene["MissionManager/Waves"].SetActive(true);
+  EXPECT_TRUE(convoy.scene.Throughout(4, [&] { return !convoy.scene["IntroCam"].activeSelf(); }))
+      << "shown once";
 }
 
 }  // namespace

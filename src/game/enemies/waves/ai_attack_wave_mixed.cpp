@@ -230,6 +230,7 @@ engine::Routine AIAttackWaveMixed::SequenceSpawner() {
       const WaveSpawnSequenceElement element = waveSpawnSequence[_sequenceIndex];
       ++_sequenceIndex;
       SpawnElementInSequence(element);
+      if (_sequenceIndex == 1 && introCamOnFirstSpawn) StartIntroCamera(true);
       StartSpawnIntervalTimer(spawnInterval);
     }
     co_await engine::NextFrame();
