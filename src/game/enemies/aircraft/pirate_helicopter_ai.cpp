@@ -34,7 +34,8 @@ void PirateHelicopterAI::Describe(engine::Type<PirateHelicopterAI>& type) {
 }
 REGISTER_COMPONENT(PirateHelicopterAI, engine::Component);
 
-void PirateHelicopterAI::Start() {
+void PirateHelicopterAI::OnEnable() {
+  // Each life from the pool starts at the speed its load calls for.
   _pirateHelicopter = GetComponent<PirateHelicopter>();
   const PirateHelicopter* helicopter = _pirateHelicopter.TryGet();
   _currentSpeed = helicopter && helicopter->carryingCargo ? loadedSpeed : unloadedSpeed;

@@ -69,7 +69,7 @@ class PirateHelicopterAI : public engine::Component {
   static void Describe(engine::Type<PirateHelicopterAI>& type);
 
  protected:
-  void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
   void PhysicsStep() override;
 
