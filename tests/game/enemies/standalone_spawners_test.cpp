@@ -102,6 +102,14 @@ TEST(AIAttackWave2, FailsAndSwitchesOffOnceThePiratesHaveDoneEverything) {
   EXPECT_EQ(old.wave->numberOfSpawnedFormations(), 1);
 }
 
+TEST(AIAttackWave2, SendsNobodyToATargetThatHasGone) {
+  OldWave old("        numberOfFormationsToSpawn: 3\n");
+  old.scene["Ship"].SetActive(false);
+  old.scene.RunTicks(3);
+  EXPECT_EQ(old.wave->numberOfSpawnedFormations(), 0);
+  EXPECT_EQ(old.wave->state, AttackWave2State::Failed);
+}
+
 // Scripted helicopters against one ship with two crates.
 struct Raid {
   Raid()
