@@ -35,8 +35,8 @@ class EnemyTurretScript : public EnemyBaseClass {
   bool targetInRange = false;
   bool onlyFireWhenMissionIsInProgress = true;
   glm::vec3 aimCoordinates{0};
-  float timeToImpact = 0;               ///< Seconds, of the last aim.
-  std::uint32_t targetLayerMask = 0;    ///< What the lock-on ray can hit.
+  float timeToImpact = 0;             ///< Seconds, of the last aim.
+  std::uint32_t targetLayerMask = 0;  ///< What the lock-on ray can hit.
   engine::Ref<PlayerVehicle> playerVehicle;
 
   engine::SceneObject* targetGameObject() const { return _targetGameObject.TryGet(); }

@@ -26,9 +26,9 @@ class EnemyTurretScriptNew : public EnemyBaseClass {
   bool lockOnTarget = false;
   bool targetInRange = false;
   glm::vec3 aimCoordinates{0};
-  float timeToImpact = 0;     ///< Seconds, of the last aim.
-  float distanceToTarget = 0;  ///< Units, from the head.
-  std::uint32_t targetLayerMask = 0;  ///< What the lock-on ray can hit.
+  float timeToImpact = 0;                                  ///< Seconds, of the last aim.
+  float distanceToTarget = 0;                              ///< Units, from the head.
+  std::uint32_t targetLayerMask = 0;                       ///< What the lock-on ray can hit.
   engine::Ref<engine::SceneObject> onDestructionLeftOver;  ///< A template left behind.
 
   void FindTarget();
