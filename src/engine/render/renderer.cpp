@@ -103,9 +103,10 @@ void SetRotorWashes(ShaderProgram& program, glm::vec3 eye) {
   glUniform1i(program.Uniform("u_washCount"), count);
 }
 
+// Never destroyed: an overlay may go away as the program exits, after statics like this one.
 std::vector<std::pair<int, std::function<void(glm::ivec2)>>>& Overlays() {
-  static std::vector<std::pair<int, std::function<void(glm::ivec2)>>> overlays;
-  return overlays;
+  static auto* overlays = new std::vector<std::pair<int, std::function<void(glm::ivec2)>>>();
+  return *overlays;
 }
 
 struct DrawItem {
