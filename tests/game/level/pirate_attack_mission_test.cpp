@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/scene/field_codec.h"
+#include "convoy_ship.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/level/flow/level_manager.h"
@@ -17,16 +17,6 @@
 #include "level_scene_text.h"
 
 namespace game {
-
-// A cargo ship that content can place in these tests.
-class ConvoyShip : public CargoShip {
- public:
-  static void Describe(engine::Type<ConvoyShip>& type) {
-    type.Field("cargoLevel", &ConvoyShip::cargoLevel)
-        .Field("boardedByPirates", &ConvoyShip::boardedByPirates);
-  }
-};
-REGISTER_COMPONENT(ConvoyShip, engine::Component);
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/core/systems/game_systems.h"
 #include "game/enemies/waves/ai_attack_wave_base_class.h"
+#include "game/level/flow/in_game_screen.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/level/pause/pause_controller.h"
@@ -84,7 +85,7 @@ void LevelManager::OnDisable() {
   // The level is going (quit or restart, often from the pause screen): what it left paused,
   // playing or on screen must not carry over into the menus or the next level.
   StopLevelAudio();
-  if (ScreenManager* screens = GameSystems::ScreenManager())
+  if (ScreenManager* screens = LevelScreenManager())
     if (InGameScreenObject* ingame = screens->ingameScreen.TryGet()) ingame->Reset();
 }
 
@@ -158,13 +159,13 @@ bool LevelManager::InLevelLoadedGameState() {
 }
 
 bool LevelManager::CurrentScreenIs(int screenType) {
-  ScreenManager* screens = GameSystems::ScreenManager();
+  ScreenManager* screens = LevelScreenManager();
   return !screens ||
          screens->currentScreenType == static_cast<ScreenManager::ScreenTypes>(screenType);
 }
 
 bool LevelManager::ScreenChangeRefused() {
-  ScreenManager* screens = GameSystems::ScreenManager();
+  ScreenManager* screens = LevelScreenManager();
   return screens && !screens->ScreenChangeAllowed();
 }
 
@@ -176,7 +177,7 @@ void LevelManager::PauseLevel() {
     return;
   ChangeLevelState("Paused");
   engine::Time::SetTimeScale(0);
-  if (ScreenManager* screens = GameSystems::ScreenManager())
+  if (ScreenManager* screens = LevelScreenManager())
     screens->ChangeScreen(ScreenManager::ScreenTypes::Pause, false);
   SetLevelAudioPaused(true);
 }
@@ -189,7 +190,7 @@ void LevelManager::ResumeLevel() {
     return;
   ChangeLevelState("InGame");
   SetLevelAudioPaused(false);
-  if (ScreenManager* screens = GameSystems::ScreenManager())
+  if (ScreenManager* screens = LevelScreenManager())
     screens->ChangeScreen(ScreenManager::ScreenTypes::Ingame, false);
 }
 
