@@ -8,11 +8,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "convoy_ship.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/world/ships/cargo_ship.h"
 #include "level_scene_text.h"
 
@@ -31,10 +31,18 @@ class PirateAttackMissionTest : public ::testing::Test {
 )") + R"(
 - name: Convoy
   children:
-    - {name: Lead, components: [ConvoyShip: {cargoLevel: 80}]}
-    - {name: Second, components: [ConvoyShip: {cargoLevel: 40}]}
+    - {name: Lead, components: [CargoShip]}
+    - {name: Second, components: [CargoShip]}
 )") {
     scene.Build();
+    ship("Lead").cargoLevel = 80;
+    ship("Second").cargoLevel = 40;
+  }
+  // Pirates have taken the ship: its stop-boarding objective has failed.
+  void Board(const char* name) {
+    auto& target = scene[std::string("Convoy/") + name].AddComponent<StopBoardingObjectiveTarget>();
+    target.objectiveTargetState = ObjectiveState::Failed;
+    ship(name)._stopBoardingObjectiveTarget = &target;
   }
   // Set-up finds the ships; `authored` are listed by the level before that.
   void SetUpLevel(std::initializer_list<const char*> authored) {
@@ -64,7 +72,7 @@ TEST_F(PirateAttackMissionTest, ListsEachShipOnceLeadFirstAndAveragesTheirCargo)
 }
 
 TEST_F(PirateAttackMissionTest, ABoardedShipCountsAsHavingNoCargo) {
-  ship("Second").boardedByPirates = true;
+  Board("Second");
   SetUpLevel({});
   EXPECT_FLOAT_EQ(mission().currentCargoLevel, 40);
   ASSERT_EQ(mission()._cargoShipsWithCargo.size(), 1u);

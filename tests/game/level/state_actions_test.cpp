@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "convoy_ship.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/testing/expected_errors.h"
@@ -187,7 +186,7 @@ TEST(SetupWaypointAIAction, GivesAUnitItsRouteAndTheTopSpeedThatTheRemoteSetting
   TestScene scene(R"(
 - {name: State}
 - name: Freighter
-  components: [ConvoyShip, SimplePropulsion: {maxVelocity: 1, acceleration: 2}, WaypointAI]
+  components: [CargoShip, SimplePropulsion: {maxVelocity: 1, acceleration: 2}, WaypointAI]
 - name: Tug_2
   components: [SimplePropulsion: {maxVelocity: 1, acceleration: 2}, WaypointAI]
 - name: Barge

@@ -4,6 +4,7 @@
 #include "engine/storage/log.h"
 #include "game/level/flow/current_player.h"
 #include "game/level/spawning/spawn_settling.h"
+#include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 
 namespace game {
@@ -47,7 +48,7 @@ engine::Routine SpawnPlayerAction::DelayedSpawn() {
 
 void SpawnPlayerAction::Spawn() {
   SpawnThroughLevelManager(spawnpointId, customSpawnPointName);
-  StartRoutine(Settle(CurrentPlayerVehicle()));
+  StartRoutine(Settle(PlayerScript::CurrentPlayerVehicle()));
 }
 
 engine::Routine SpawnPlayerAction::Settle(engine::Ref<PlayerVehicle> vehicle) {

@@ -5,10 +5,10 @@
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/level/cutscenes/ingame_cut_scene_config.h"
 #include "game/level/cutscenes/ingame_cutscene.h"
-#include "game/level/flow/current_player.h"
 #include "game/level/flow/in_game_screen.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/in_game_screen_object.h"
 
@@ -89,7 +89,7 @@ void PlayIngameCutsceneState::SendStateChange() {
 
 void PlayIngameCutsceneState::EnablePlayerControls() {
   m_enableControlsExecuted = true;
-  if (PlayerVehicle* vehicle = CurrentPlayerVehicle())
+  if (PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle())
     vehicle->EnablePlayerControl(resetPlayerControlsOnFinish);
 }
 
@@ -108,7 +108,7 @@ engine::Routine PlayIngameCutsceneState::WaitForTransitionToFreeze() {
     return screen && screen->showingTransition;
   });
   if (!applyPlayerVehicleSettings) co_return;
-  PlayerVehicle* vehicle = CurrentPlayerVehicle();
+  PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
   if (!vehicle) co_return;
   if (freezePlayerAfterScreenTransition) vehicle->FreezePlayer(true, true);
   if (disablePlayerControlPlayerAfterScreenTransition) vehicle->DisablePlayerControl();

@@ -1,17 +1,7 @@
 #pragma once
 
-// The player as a level sees it: the player object of the main scene that the player manager
-// holds, and the helicopter that is current on it. Both are null while the main scene is absent.
-
-namespace game {
-
-class PlayerScript;
-class PlayerVehicle;
-
-PlayerScript* CurrentPlayer();
-PlayerVehicle* CurrentPlayerVehicle();
-
-}  // namespace game
+// The follow camera of the player as a level sees it: the one on the current player's camera
+// object (the player itself is `PlayerScript::CurrentPlayer()`).
 
 namespace game {
 

@@ -73,10 +73,10 @@ bool PirateAttackMission::CheckLevelIfAllCargoShipsAreEmpty() {
   for (const engine::Ref<CargoShip>& entry : cargoShips) {
     const CargoShip* ship = entry.TryGet();
     if (!ship) continue;
-    if (ship->cargoLevel == 0 || ship->boardedByPirates)
+    if (ship->cargoLevel == 0 || ship->boardedByPirates())
       std::erase_if(_cargoShipsWithCargo,
                     [ship](const auto& withCargo) { return withCargo.TryGet() == ship; });
-    if (!ship->boardedByPirates) currentCargoLevel += ship->cargoLevel / shipCount;
+    if (!ship->boardedByPirates()) currentCargoLevel += ship->cargoLevel / shipCount;
   }
   allCargoShipsEmpty = _cargoShipsWithCargo.empty();
   return allCargoShipsEmpty;
@@ -91,7 +91,7 @@ void PirateAttackMission::Update() {
   if (convoySizeAtSetup_ == 0) return;
   float total = 0;
   for (const engine::Ref<CargoShip>& ship : cargoShips)
-    if (!ship->boardedByPirates) total += ship->cargoLevel;
+    if (!ship->boardedByPirates()) total += ship->cargoLevel;
   currentCargoLevel = total / static_cast<float>(std::max(convoySizeAtSetup_, cargoShips.size()));
 }
 

@@ -9,6 +9,7 @@
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/player/controls/control_manager.h"
+#include "game/player/player_script.h"
 #include "game/player/schemes/control_scheme.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/gui_element_factory.h"
@@ -167,7 +168,7 @@ engine::Routine PauseController::CR_ContinueInitializationWhenIngame() {
     LevelManager* manager = LiveLevelManager();
     return manager && manager->levelState == LevelState::Ingame;
   });
-  currentVehicle = CurrentPlayerVehicle();
+  currentVehicle = PlayerScript::CurrentPlayerVehicle();
   co_await engine::Until(
       [this] { return currentVehicle && currentVehicle->vehicleState == VehicleState::InGame; });
   co_await engine::Until([this] {

@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/field_codec.h"
 #include "game/level/flow/current_player.h"
+#include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/world/camera/follow_camera_script.h"
 
@@ -14,7 +15,7 @@ void MovePlayer::Describe(engine::Type<MovePlayer>& type) {
 REGISTER_COMPONENT(MovePlayer, engine::Component);
 
 void MovePlayer::OnEnable() {
-  _playerVehicle = CurrentPlayerVehicle();
+  _playerVehicle = PlayerScript::CurrentPlayerVehicle();
   PlayerVehicle* vehicle = _playerVehicle.TryGet();
   engine::SceneObject* target = targetPosition.TryGet();
   if (!vehicle || !target) return;

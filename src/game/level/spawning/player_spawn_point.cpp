@@ -21,7 +21,7 @@ namespace {
 using Substate = VechicleStateInGameSubstates;
 
 engine::SceneObject* PlayerCameraObject() {
-  PlayerScript* player = CurrentPlayer();
+  PlayerScript* player = PlayerScript::CurrentPlayer();
   return player ? player->playerCamera.TryGet() : nullptr;
 }
 
@@ -84,7 +84,7 @@ glm::quat PlayerSpawnPoint::MappedRotation(const engine::SceneObject& source) co
 void PlayerSpawnPoint::SpawnPlayer() {
   if (useProxyAnim && !_RefToProxyAnimObject) CreateAnimProxy();
   BindPlayerVehicle();
-  if (PlayerScript* player = CurrentPlayer()) player->Spawn();
+  if (PlayerScript* player = PlayerScript::CurrentPlayer()) player->Spawn();
   LevelManager* manager = LevelSystems::LevelManager();
   if (!manager) return;
   if (manager->playerSpawnState == Substate::UnderPlayerControl)
@@ -110,7 +110,7 @@ void PlayerSpawnPoint::CreateAnimProxy() {
 }
 
 void PlayerSpawnPoint::BindPlayerVehicle() {
-  _currentPlayerVehicle = CurrentPlayerVehicle();
+  _currentPlayerVehicle = PlayerScript::CurrentPlayerVehicle();
   PlayerVehicle* vehicle = _currentPlayerVehicle.TryGet();
   _playerRigidBody = vehicle ? vehicle->GetComponent<engine::RigidBody>() : nullptr;
 }
@@ -118,7 +118,7 @@ void PlayerSpawnPoint::BindPlayerVehicle() {
 void PlayerSpawnPoint::SpawnUnderPlayerControll() {
   LevelManager* manager = LevelSystems::LevelManager();
   if (manager && manager->useStartingPoint)
-    if (PlayerScript* player = CurrentPlayer())
+    if (PlayerScript* player = PlayerScript::CurrentPlayer())
       player->Spawn(object().position(), object().localRotation());
   if (PlayerVehicle* vehicle = _currentPlayerVehicle.TryGet()) {
     vehicle->ChangeState(VehicleState::InGame);

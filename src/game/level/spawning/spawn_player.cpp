@@ -4,6 +4,7 @@
 #include "engine/storage/log.h"
 #include "game/level/flow/current_player.h"
 #include "game/level/spawning/spawn_settling.h"
+#include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 
 namespace game {
@@ -55,7 +56,7 @@ void SpawnPlayer::Spawn() {
 }
 
 engine::Routine SpawnPlayer::WaitForSpawnToFinishToApplySettings() {
-  engine::Ref<PlayerVehicle> vehicle = CurrentPlayerVehicle();
+  engine::Ref<PlayerVehicle> vehicle = PlayerScript::CurrentPlayerVehicle();
   co_await engine::Until([vehicle] { return vehicle && SpawnHasSettled(*vehicle); });
   m_settingsApplied = true;
   Settings().Apply(*vehicle);

@@ -3,8 +3,8 @@
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
 #include "game/core/state_machine/game_object_state_machine.h"
-#include "game/level/flow/current_player.h"
 #include "game/objectives/objectives/player_objective.h"
+#include "game/player/player_script.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ void ChooseStateBasedOnPlayerVehicleState::Describe(
 REGISTER_COMPONENT(ChooseStateBasedOnPlayerVehicleState, ChooseStateBase);
 
 void ChooseStateBasedOnPlayerVehicleState::OnEnable() {
-  playerVehicle = CurrentPlayerVehicle();
+  playerVehicle = PlayerScript::CurrentPlayerVehicle();
   Choose(playerVehicle && playerVehicle->vehicleState == triggerState);
 }
 

@@ -5,9 +5,9 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/ui_label.h"
-#include "game/level/flow/current_player.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/gui_element_factory.h"
 #include "game/ui/gui_system.h"
@@ -54,7 +54,7 @@ void FollowMeChecker::OnDisable() {
 
 void FollowMeChecker::Update() {
   _previousState = state;
-  const PlayerVehicle* vehicle = CurrentPlayerVehicle();
+  const PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
   if (!vehicle || !followMeUnit) return;
   distanceToPlayer = glm::distance(followMeUnit->position(), vehicle->object().position());
   state = FollowMeBand(distanceToPlayer, tooCloseThreshold, tooFarAwayThreshold,

@@ -1,7 +1,7 @@
 #include "game/level/tutorial/freeze_player.h"
 
 #include "engine/scene/field_codec.h"
-#include "game/level/flow/current_player.h"
+#include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 
 namespace game {
@@ -14,7 +14,7 @@ void FreezePlayer::Describe(engine::Type<FreezePlayer>& type) {
 REGISTER_COMPONENT(FreezePlayer, engine::Component);
 
 void FreezePlayer::OnEnable() {
-  _playerVehicle = CurrentPlayerVehicle();
+  _playerVehicle = PlayerScript::CurrentPlayerVehicle();
   PlayerVehicle* vehicle = _playerVehicle.TryGet();
   if (!vehicle) return;
   if (mode == Mode::UnFreeze)

@@ -3,7 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
-#include "game/level/flow/current_player.h"
+#include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/world/navigation/waypoint_ai.h"
 
@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 bool IsPlayerVehicle(const engine::Collider& collider) {
-  const PlayerVehicle* vehicle = CurrentPlayerVehicle();
+  const PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
   if (!vehicle) return false;
   // A collider of the helicopter may sit on a child of its object.
   for (const engine::SceneObject* at = &collider.object(); at; at = at->parent())
