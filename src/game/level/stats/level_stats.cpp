@@ -9,12 +9,16 @@
 #include "engine/storage/log.h"
 #include "game/core/config/ql_config.h"
 #include "game/core/systems/game_systems.h"
+#include "game/level/missions/mission.h"
+#include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/player/player_script.h"
 
 namespace game {
 namespace {
 
 constexpr std::size_t kMaxAltitudeSamples = 1024;
+constexpr int kAltitudeSampleInterval = 10;  // frames
 
 bool Contains(const LevelStats::ObjectList& list, const engine::SceneObject& object) {
   return std::any_of(list.begin(), list.end(),
@@ -82,7 +86,24 @@ void LevelStats::Update() {
   if (!activeFriendlies.empty() && _convoyStart && _convoyFinish)
     if (engine::SceneObject* lead = activeFriendlies.front().TryGet())
       distanceTravelled = glm::distance(_convoyStart->position(), lead->position());
+  CopyExecutionQuality();
+  if (altitudeInterval_.ShoudlWeExecuteThisFrameForInterwal(kAltitudeSampleInterval))
+    if (const engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject())
+      AddAltitudeSample(vehicle->position().y);
   if (frameTime > QLConfig::ApplicationFreezeDeltaTimeThrehold) ++freezeCount;
+}
+
+void LevelStats::CopyExecutionQuality() {
+  const MissionManager* missions = LevelSystems::MissionManager();
+  if (const Mission* mission = missions ? missions->mission.TryGet() : nullptr)
+    levelExecutionQuality = mission->ExecutionQuality;
+}
+
+void LevelStats::FetchPlayerObjectiveRecords() {
+  playerObjectiveRecords.clear();
+  const MissionManager* missions = LevelSystems::MissionManager();
+  if (Mission* mission = missions ? missions->mission.TryGet() : nullptr)
+    playerObjectiveRecords = mission->FetchPlayerObjectiveRecords();
 }
 
 void LevelStats::OnAddLevelObjectToGame(engine::SceneObject& sender, LevelObjectType type,
@@ -153,7 +174,10 @@ void LevelStats::LevelStatsUpdated() {
 
 void LevelStats::OnLevelStateChanged(LevelState) {
   LevelManager* manager = LevelSystems::LevelManager();
-  if (manager && manager->levelState == LevelState::Setup) FindConvoyEnds();
+  if (!manager) return;
+  if (manager->levelState == LevelState::Setup) FindConvoyEnds();
+  if (manager->levelState == LevelState::Ingame || manager->levelState == LevelState::Completed)
+    CopyExecutionQuality();
 }
 
 void LevelStats::FindConvoyEnds() {
