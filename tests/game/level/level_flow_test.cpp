@@ -250,6 +250,33 @@ TEST_F(LevelFlowTest, PausingHoldsTheLevelsSoundsAndLeavingTheLevelLetsNoneLinge
   EXPECT_TRUE(audio.playing().empty());
 }
 
+TEST_F(LevelFlowTest, ALostLevelSilencesPlayAndPlaysItsMusicUntilItIsLeft) {
+  engine::Audio audio(scene.world(), engine::Audio::Output::None);
+  for (const char* name : {"IngameAudio", "Music"}) audio.AddCategory(name);
+  for (auto [item, category] :
+       {std::pair{"Rotor", "IngameAudio"}, std::pair{"LevelFailedMusic", "Music"}}) {
+    engine::AudioItem sound;
+    sound.name = item;
+    sound.clip = engine::Asset<engine::AudioClip>(
+        engine::AudioClip::FromSamples(std::vector<std::int16_t>(48000 * 5, 1000), 1, 48000), item);
+    sound.category = category;
+    sound.loop = true;
+    audio.AddItem(sound);
+  }
+  ReachLevelReady();
+  manager().StartLevel();
+  audio.Play("Rotor");
+  manager().LevelFailed();
+  EXPECT_TRUE(audio.IsPlaying("LevelFailedMusic"));
+  scene.RunSeconds(1.1f);
+  EXPECT_FALSE(audio.IsPlaying("Rotor")) << "faded out over a second";
+
+  manager().levelStateFSM->ChangeState(std::string("Initialize"));  // the level is left
+  scene.RunSeconds(0.6f);
+  EXPECT_FALSE(audio.IsPlaying("LevelFailedMusic"));
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
 TEST(LevelManager, DropsTheStandInsOnlyWhenTheMainSceneIsThere) {
   for (bool mainScene : {false, true}) {
     std::string text = R"(
