@@ -10,6 +10,8 @@
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/levels/level_definition.h"
+#include "game/core/services/dependency_locator.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/core/systems/game_systems.h"
 #include "game/enemies/waves/ai_attack_wave_base_class.h"
@@ -20,7 +22,10 @@
 #include "game/level/registry/level_systems.h"
 #include "game/level/spawning/player_spawn_point.h"
 #include "game/level/stats/level_stats.h"
+#include "game/objectives/manager/player_objectives_manager.h"
 #include "game/progress/player_manager.h"
+#include "game/progress/scoring_system.h"
+#include "game/services/i_ql_analytics.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screen_manager.h"
 
@@ -61,6 +66,8 @@ void LevelManager::Describe(engine::Type<LevelManager>& type) {
       .Operation("LevelFailed", &LevelManager::LevelFailed)
       .Operation("LevelCompleted", &LevelManager::LevelCompleted)
       .Operation("EnablePausing", &LevelManager::EnablePausing)
+      .Operation("FakeComplete", &LevelManager::FakeComplete)
+      .Operation("LevelEnded", &LevelManager::LevelEnded)
       .Operation("SetAllowPauseOverride", &LevelManager::SetAllowPauseOverride)
       .Operation("FindSpawnPointsInLevel", &LevelManager::FindSpawnPointsInLevel)
       .Operation("FindPlayerSpawnPoint", &LevelManager::FindPlayerSpawnPoint)
@@ -139,6 +146,10 @@ void LevelManager::StartLevel() {
   if (PlayerManager* players = GameSystems::PlayerManager(); players && game)
     players->UpdateWithLevelHasBeenPlayed(game->currentLevelIndex);
   engine::log::Info("{}(LevelManager): StartLevel(); ", object().name());
+  const LevelDefinition* level = game ? game->GetCurrentLevelDefinition() : nullptr;
+  if (level && DependencyLocator::Has<IQLAnalytics>())
+    if (IQLAnalytics* analytics = DependencyLocator::Get<IQLAnalytics>())
+      analytics->ReportLevelStarted(level->name);
   ChangeLevelState("InGame");
   if (resetPlayerAtStart) OnResetPlayerVehicle.Raise();
   OnStartLevelEvent.Raise();
@@ -237,6 +248,17 @@ void LevelManager::LevelCompleted() {
   ChangeLevelState("Completed");
   if (PlayerManager* players = GameSystems::PlayerManager(); players && LevelStats)
     players->UpdateTotalPlayTime(LevelStats->levelPlayTime);
+}
+
+void LevelManager::FakeComplete() {
+  if (PlayerObjectivesManager* objectives = LevelSystems::PlayerObjectivesManager())
+    objectives->FakeCompleteObjectives();
+  if (MissionManager* missions = LevelSystems::MissionManager()) missions->EndMission();
+}
+
+void LevelManager::LevelEnded() {
+  if (LevelStats) LevelStats->FetchPlayerObjectiveRecords();
+  if (ScoringSystem* scoring = GameSystems::ScoringSystem()) scoring->SummarizeLevelScore();
 }
 
 void LevelManager::FindSpawnPointsInLevel() {

@@ -96,6 +96,10 @@ class LevelManager : public SubsystemBehaviour {
   void LevelFailed();
   void LevelCompleted();
   void EnablePausing();
+  /// Development only: every objective completed and the mission ended.
+  void FakeComplete();
+  /// The objective records fetched and the level's score summarised.
+  void LevelEnded();
   /// False while a level script forbids pausing, else what the pause service says.
   bool AllowPause() const;
   void SetAllowPauseOverride(bool doNotAllowPause) { m_allowPauseOverride = doNotAllowPause; }
