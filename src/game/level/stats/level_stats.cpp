@@ -9,10 +9,12 @@
 #include "engine/storage/log.h"
 #include "game/core/config/ql_config.h"
 #include "game/core/systems/game_systems.h"
+#include "game/level/convoy/player_ships.h"
 #include "game/level/missions/mission.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/player/player_script.h"
+#include "game/progress/scoring/game_play_stats_script.h"
 
 namespace game {
 namespace {
@@ -79,6 +81,7 @@ bool LevelStats::InPlay() const {
 }
 
 void LevelStats::Update() {
+  if (!PlayerShips) FindPLayerShips();
   if (!InPlay()) return;
   const float frameTime = engine::Time::frameTime();
   levelPlayTime += frameTime;
@@ -175,9 +178,25 @@ void LevelStats::LevelStatsUpdated() {
 void LevelStats::OnLevelStateChanged(LevelState) {
   LevelManager* manager = LevelSystems::LevelManager();
   if (!manager) return;
-  if (manager->levelState == LevelState::Setup) FindConvoyEnds();
+  if (manager->levelState == LevelState::Setup) {
+    if (engine::World::Get().Find("Convoy")) FindPLayerShips();
+    FindConvoyEnds();
+  }
   if (manager->levelState == LevelState::Ingame || manager->levelState == LevelState::Completed)
     CopyExecutionQuality();
+}
+
+void LevelStats::FindPLayerShips() {
+  if (!PlayerShips)
+    if (engine::SceneObject* convoy = engine::World::Get().Find("Convoy"))
+      PlayerShips = convoy->GetComponent<game::PlayerShips>();
+  if (!PlayerShips) return;
+  for (const engine::Ref<engine::SceneObject>& ship : PlayerShips->playerShips) {
+    engine::SceneObject* live = ship.TryGet();
+    const GamePlayStatsScript* stats = live ? live->GetComponent<GamePlayStatsScript>() : nullptr;
+    if (stats)
+      OnAddLevelObjectToGame(*live, stats->type, static_cast<float>(stats->baseScoreValue));
+  }
 }
 
 void LevelStats::FindConvoyEnds() {

@@ -25,6 +25,8 @@
 
 namespace game {
 
+class PlayerShips;
+
 class LevelStats : public engine::Component {
  public:
   using ObjectList = std::vector<engine::Ref<engine::SceneObject>>;
@@ -47,6 +49,7 @@ class LevelStats : public engine::Component {
   ObjectList destructibleObjects;
   ObjectList activeFriendlies;
   ObjectList activeGenericLevelObjects;
+  engine::Ref<game::PlayerShips> PlayerShips;  ///< The convoy's fleet, once found.
   engine::Ref<engine::SceneObject> _convoyStart;
   engine::Ref<engine::SceneObject> _convoyFinish;
   std::vector<int> altitudeSamples;                           ///< World units.
@@ -82,6 +85,8 @@ class LevelStats : public engine::Component {
   engine::Routine Initialise();
   void OnLevelStateChanged(LevelState newLevelState);
   void FindConvoyEnds();
+  /// Takes the fleet of the object "Convoy" and enters each of its ships as a level object.
+  void FindPLayerShips();
   void LevelStatsUpdated();
   bool InPlay() const;
 
