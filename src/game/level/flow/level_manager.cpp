@@ -20,6 +20,7 @@
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/level/pause/pause_controller.h"
 #include "game/level/registry/level_systems.h"
+#include "game/level/sections/level_section_script.h"
 #include "game/level/spawning/player_spawn_point.h"
 #include "game/level/stats/level_stats.h"
 #include "game/objectives/manager/player_objectives_manager.h"
@@ -84,10 +85,12 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnEnable() {
+  LevelSectionScript::OnSectionActivated.Add(this, &LevelManager::OnSectionActivated);
   if (levelStateFSM) levelStateFSM->OnStateChanged.Add(this, &LevelManager::OnStateChanged);
 }
 
 void LevelManager::OnDisable() {
+  LevelSectionScript::OnSectionActivated.Remove(this, &LevelManager::OnSectionActivated);
   if (levelStateFSM) levelStateFSM->OnStateChanged.Remove(this, &LevelManager::OnStateChanged);
   // The level is going (quit or restart, often from the pause screen): what it left paused,
   // playing or on screen must not carry over into the menus or the next level.
@@ -313,6 +316,13 @@ void LevelManager::SpawnPlayer(const std::string& spawnPointName) {
     return;
   }
   pad->SpawnPlayer();
+}
+
+void LevelManager::OnSectionActivated(int sectionNumber, std::string sectionName,
+                                      engine::Ref<engine::SceneObject> sectionSpawnpoint) {
+  currentSectionName = std::move(sectionName);
+  currentSpawnPointTransform = std::move(sectionSpawnpoint);
+  currentSectionNumber = sectionNumber;
 }
 
 void LevelManager::ReSpawnPlayer() {

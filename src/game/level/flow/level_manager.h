@@ -125,6 +125,8 @@ class LevelManager : public SubsystemBehaviour {
   void OnStateChanged(const std::string& newStateName);
   void ChangeLevelState(const std::string& stateName);
   void ReSpawnPlayer();
+  void OnSectionActivated(int sectionNumber, std::string sectionName,
+                          engine::Ref<engine::SceneObject> sectionSpawnpoint);
   void InitializeWaves();
   /// The pause screen comes and goes with pausing; while the screen manager would refuse that
   /// change, pausing or resuming would leave the game stopped behind the wrong screen.
