@@ -79,6 +79,14 @@ class Renderer {
   /// Captures the next picture drawn, after it is drawn.
   void CaptureNext(std::filesystem::path file, int scale = 1);
 
+  /// Something drawn over the UI at the end of every picture (the developer overlay), with GL
+  /// bound to the picture's framebuffer and viewport, blending on and depth off; the size is in
+  /// pixels. Returns an id for RemoveOverlay.
+  static int AddOverlay(std::function<void(glm::ivec2 size)> draw);
+  /// Pictures drawn so far by any renderer with a GL context, for frame-rate counters.
+  static std::int64_t picturesDrawn();
+  static void RemoveOverlay(int id);
+
  private:
   struct State;
   void DrawAll(World& world, float interpolation, glm::ivec2 size, unsigned targetFramebuffer,
