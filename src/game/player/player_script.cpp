@@ -11,13 +11,19 @@
 namespace game {
 
 PlayerScript* PlayerScript::CurrentPlayer() {
-  if (PlayerManager* players = GameSystems::PlayerManager()) return players->currentPlayer.TryGet();
+  // The player manager's own instance exists before the game systems' registry is bound.
+  PlayerManager* players = PlayerManager::instance.TryGet();
+  if (PlayerScript* player = players ? players->currentPlayer.TryGet() : nullptr) return player;
   return instance.TryGet();
 }
 
-PlayerVehicle* PlayerScript::CurrentPlayerVehicle() {
+engine::SceneObject* PlayerScript::CurrentPlayerVehicleObject() {
   PlayerScript* player = CurrentPlayer();
-  engine::SceneObject* vehicle = player ? player->currentVehicle.TryGet() : nullptr;
+  return player ? player->currentVehicle.TryGet() : nullptr;
+}
+
+PlayerVehicle* PlayerScript::CurrentPlayerVehicle() {
+  engine::SceneObject* vehicle = CurrentPlayerVehicleObject();
   return vehicle ? vehicle->GetComponent<PlayerVehicle>() : nullptr;
 }
 

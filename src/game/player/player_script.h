@@ -36,6 +36,8 @@ class PlayerScript : public engine::Component {
 
   /// The current player (the player manager's, else the one player object) and its vehicle.
   static PlayerScript* CurrentPlayer();
+  /// The current player's helicopter object, and the vehicle on it; none before one is chosen.
+  static engine::SceneObject* CurrentPlayerVehicleObject();
   static PlayerVehicle* CurrentPlayerVehicle();
   void Spawn(glm::vec3 position, glm::quat rotation);
   void Spawn();
