@@ -97,6 +97,18 @@ TEST_F(HelicopterTemplate, FliesUnderTheDefaultSchemeAndFiresTheGunWithTheMouse)
   EXPECT_EQ(Rounds(), 0) << "rounds that hit nothing are gone after their life span";
 }
 
+TEST_F(HelicopterTemplate, AsksTheLevelToPoolEveryWeaponsRoundsAndItsEffects) {
+  rig.Frames();
+  std::vector<std::string> needs;
+  for (const SpawnObjectData& need : rig.scene["Player/PlayerVehicle"]
+                                         .GetComponent<PlayerVehicle>()
+                                         ->LevelObjectPoolRequirements())
+    needs.push_back(need.prefab->name() + " " + std::to_string(need.count));
+  for (const char* expected : {"Explosion 1", "ContactSparks 1", "Round 20", "HeavyRound 30",
+                               "IceRocket 2", "RoundHit 1", "RoundSplash 1", "RocketBlast 1"})
+    EXPECT_NE(std::find(needs.begin(), needs.end(), expected), needs.end()) << expected;
+}
+
 TEST_F(HelicopterTemplate, WithoutAFireButtonTheHelicopterFiresByItself) {
   Fly();
   ControlManager& controls = *rig.scene["Controls/ControlManager"].GetComponent<ControlManager>();

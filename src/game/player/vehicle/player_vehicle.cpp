@@ -483,11 +483,10 @@ std::vector<SpawnObjectData> PlayerVehicle::LevelObjectPoolRequirements() const 
   std::vector<SpawnObjectData> requirements;
   if (ExplosionWhenDestroyed) requirements.emplace_back(ExplosionWhenDestroyed, 1);
   if (SurfaceContactEffectPrefab) requirements.emplace_back(SurfaceContactEffectPrefab, 1);
-  // The first launcher's needs are skipped, as they always were; the level gathers it anyway,
-  // since it lies in the vehicle's own tree.
-  std::vector<WeaponLauncher*> launchers = object().GetComponentsInChildren<WeaponLauncher>(true);
-  for (std::size_t i = 1; i < launchers.size(); ++i)
-    for (const SpawnObjectData& entry : launchers[i]->LevelObjectPoolRequirements())
+  // Every launcher's needs count, the first one's too: the vehicle lives outside the level, so
+  // nothing else tells the level to pool the gun's rounds.
+  for (const WeaponLauncher* launcher : object().GetComponentsInChildren<WeaponLauncher>(true))
+    for (const SpawnObjectData& entry : launcher->LevelObjectPoolRequirements())
       if (entry.wanted()) requirements.push_back(entry);
   return requirements;
 }
