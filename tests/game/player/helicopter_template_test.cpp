@@ -50,8 +50,18 @@ struct HelicopterTemplate : ::testing::Test {
     return true;
   }();
 
-  void Fly() {
+  // As the game systems' start-up chain does: the device manager, then a frame later the
+  // control manager.
+  void StartUp() {
     rig.Frames();
+    rig.scene["Controls/InputDeviceManager"].SetActive(true);
+    rig.Frames();
+    rig.scene["Controls/ControlManager"].SetActive(true);
+    rig.Frames();
+  }
+
+  void Fly() {
+    StartUp();
     rig.scene["Controls/ControlManager"].GetComponent<ControlManager>()->UseDefaultSettings();
     engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
     PlayerVehicle& vehicle = *heli.GetComponent<PlayerVehicle>();
@@ -98,7 +108,7 @@ TEST_F(HelicopterTemplate, FliesUnderTheDefaultSchemeAndFiresTheGunWithTheMouse)
 }
 
 TEST_F(HelicopterTemplate, AsksTheLevelToPoolEveryWeaponsRoundsAndItsEffects) {
-  rig.Frames();
+  StartUp();
   std::vector<std::string> needs;
   for (const SpawnObjectData& need : rig.scene["Player/PlayerVehicle"]
                                          .GetComponent<PlayerVehicle>()
