@@ -1,7 +1,5 @@
 #include "game/player/touch/ui_joystick.h"
 
-#include <algorithm>
-
 #include "engine/scene/field_codec.h"
 #include "engine/scene/value.h"
 #include "engine/widgets/widget.h"
@@ -13,8 +11,6 @@ namespace game {
 namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kBrightenSeconds = 0.1f;
-// Fake moves close a quarter of the distance a call.
-constexpr float kFakeMoveShare = 0.25f;
 }  // namespace
 
 void UIJoystick::OnCreate() {
@@ -67,22 +63,9 @@ void UIJoystick::OnDrag() {
   engine::SceneObject* thumb = target.TryGet();
   if (!isRecievingInput || !thumb) return;
   glm::vec3 offset = TouchPoint(object()) - userInitTouchPos;
-  if (offset.x != 0 || offset.y != 0)
-    offset = thumb->TransformDirection(scale * thumb->InverseTransformDirection(offset));
-  const float x = disableXAxis ? userInitTouchPos.x : userInitTouchPos.x + offset.x;
-  const float y = disableYAxis ? userInitTouchPos.y : userInitTouchPos.y + offset.y;
-  thumb->SetPosition(glm::vec3(x, y, 0));
-  glm::vec3 local = thumb->localPosition();
-  if (glm::length(local) > radius) {
-    local = glm::normalize(local) * radius;
-    thumb->SetLocalPosition(local);
-  }
-  position = glm::vec2(local);
-  if (normalize) {
-    const float c =
-        radius == deadZone ? 0 : std::clamp((1 - radius) / (deadZone - radius), 0.0f, 1.0f);
-    position = glm::vec2(local) / radius * c;
-  }
+  const glm::vec2 local =
+      PlaceThumb(*thumb, userInitTouchPos, offset, scale, disableXAxis, disableYAxis, radius);
+  position = normalize ? NormalizedStick(local, radius, deadZone) : local;
 }
 
 void UIJoystick::Update() {
@@ -93,21 +76,13 @@ void UIJoystick::Update() {
 void UIJoystick::ResetJoystick() {
   tapCount = 0;
   position = glm::vec2(0);
-  if (engine::SceneObject* thumb = target.TryGet()) {
-    thumb->SetPosition(userInitTouchPos);
-    thumb->SetLocalPosition(glm::vec3(0, 0, thumb->localPosition().z));
-  }
+  if (engine::SceneObject* thumb = target.TryGet()) CentreThumb(*thumb, userInitTouchPos);
   inputX = 0;
   inputY = 0;
 }
 
 void UIJoystick::FakeMoveSticks(glm::vec2 fakeInput) {
-  engine::SceneObject* thumb = target.TryGet();
-  if (!thumb) return;
-  glm::vec3 local = thumb->localPosition();
-  local += (glm::vec3(fakeInput * radius, local.z) - local) * kFakeMoveShare;
-  if (glm::length(local) > radius) local = glm::normalize(local) * radius;
-  thumb->SetLocalPosition(local);
+  if (engine::SceneObject* thumb = target.TryGet()) FakeMoveThumb(*thumb, fakeInput, radius);
 }
 
 void UIJoystick::Describe(engine::Type<UIJoystick>& type) {

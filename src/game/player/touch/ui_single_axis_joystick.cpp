@@ -1,7 +1,5 @@
 #include "game/player/touch/ui_single_axis_joystick.h"
 
-#include <algorithm>
-
 #include "engine/scene/field_codec.h"
 #include "engine/scene/value.h"
 #include "engine/storage/log.h"
@@ -14,7 +12,6 @@ namespace game {
 namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kBrightenSeconds = 0.1f;
-constexpr float kFakeMoveShare = 0.25f;
 }  // namespace
 
 void UISingleAxisJoystick::OnCreate() {
@@ -70,26 +67,13 @@ void UISingleAxisJoystick::OnDrag() {
   engine::SceneObject* thumb = target.TryGet();
   if (!isRecievingInput || !thumb) return;
   glm::vec3 offset = TouchPoint(object()) - userInitTouchPos;
-  if (offset.x != 0 || offset.y != 0)
-    offset = thumb->TransformDirection(scale * thumb->InverseTransformDirection(offset));
   if (restrictToPositiveInput) {
     if (offset.x <= 0) offset.x = 0;
     if (offset.y < 0) offset.y = 0;
   }
-  const float x = m_disableXAxis ? userInitTouchPos.x : userInitTouchPos.x + offset.x;
-  const float y = m_disableYAxis ? userInitTouchPos.y : userInitTouchPos.y + offset.y;
-  thumb->SetPosition(glm::vec3(x, y, 0));
-  glm::vec3 local = thumb->localPosition();
-  if (glm::length(local) > length) {
-    local = glm::normalize(local) * length;
-    thumb->SetLocalPosition(local);
-  }
-  position = glm::vec2(local);
-  if (normalize) {
-    const float c =
-        length == deadZone ? 0 : std::clamp((1 - length) / (deadZone - length), 0.0f, 1.0f);
-    position = glm::vec2(local) / length * c;
-  }
+  const glm::vec2 local =
+      PlaceThumb(*thumb, userInitTouchPos, offset, scale, m_disableXAxis, m_disableYAxis, length);
+  position = normalize ? NormalizedStick(local, length, deadZone) : local;
 }
 
 void UISingleAxisJoystick::Update() {
@@ -100,20 +84,12 @@ void UISingleAxisJoystick::ResetJoystick() {
   engine::log::Info("{}(UIJoystick): ResetJoystick();", object().name());
   tapCount = 0;
   position = glm::vec2(0);
-  if (engine::SceneObject* thumb = target.TryGet()) {
-    thumb->SetPosition(userInitTouchPos);
-    thumb->SetLocalPosition(glm::vec3(0, 0, thumb->localPosition().z));
-  }
+  if (engine::SceneObject* thumb = target.TryGet()) CentreThumb(*thumb, userInitTouchPos);
   inputValue = 0;
 }
 
 void UISingleAxisJoystick::FakeMoveSticks(glm::vec2 fakeInput) {
-  engine::SceneObject* thumb = target.TryGet();
-  if (!thumb) return;
-  glm::vec3 local = thumb->localPosition();
-  local += (glm::vec3(fakeInput * length, local.z) - local) * kFakeMoveShare;
-  if (glm::length(local) > length) local = glm::normalize(local) * length;
-  thumb->SetLocalPosition(local);
+  if (engine::SceneObject* thumb = target.TryGet()) FakeMoveThumb(*thumb, fakeInput, length);
 }
 
 void UISingleAxisJoystick::Describe(engine::Type<UISingleAxisJoystick>& type) {
