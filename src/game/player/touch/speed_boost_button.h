@@ -1,6 +1,6 @@
 #pragma once
 
-// The HUD's boost button: the forward-speed helper's booster runs while it is held.
+// The HUD's boost button: the forward-speed booster runs while it is held.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
