@@ -461,9 +461,11 @@ void PlayerVehicle::FireButtonPress(int weaponNumber, bool isDown,
                                     TargetingProperties* targetProperties) {
   if (debug) engine::log::Debug("{}: fire {} {}", object().name(), weaponNumber, isDown);
   if (weapons.empty()) return;
-  // Checked: a slot past the authored list is an authoring fault, not a crash.
+  // Checked: a slot past the authored list is an authoring fault, not a crash. Releases come
+  // every frame, so only a press is worth reporting.
   if (weaponNumber < 0 || static_cast<std::size_t>(weaponNumber) >= weapons.size()) {
-    engine::log::Error("{}(PlayerVehicle): no weapon slot {}", object().name(), weaponNumber);
+    if (isDown)
+      engine::log::Error("{}(PlayerVehicle): no weapon slot {}", object().name(), weaponNumber);
     return;
   }
   if (WeaponBaseClass* weapon = weapons[weaponNumber].TryGet())
