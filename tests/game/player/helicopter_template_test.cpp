@@ -45,7 +45,8 @@ struct HelicopterTemplate : ::testing::Test {
   bool templates = [this] {
     for (std::string_view name :
          {"Controls", "Player", "PlayerVehicle", "Round", "HeavyRound", "IceRocket", "MuzzleFlash",
-          "RoundHit", "RoundSplash", "RocketBlast", "Explosion", "ContactSparks", "ImpactSplatter"})
+          "RoundHit", "RoundSplash", "RocketBlast", "Explosion", "ContactSparks", "ImpactSplatter",
+          "TouchAimStick", "TouchMoveStick"})
       rig.scene.AddTemplate("Player/" + std::string(name), ReadTemplate(name));
     return true;
   }();
@@ -98,6 +99,8 @@ TEST_F(HelicopterTemplate, FliesUnderTheDefaultSchemeAndFiresTheGunWithTheMouse)
   EXPECT_TRUE(heli.GetComponent<ManualAutoSwitchingFireController>()->enabled())
       << "the keyboard-and-mouse scheme has a fire button";
   EXPECT_FALSE(heli.GetComponent<AutoFire>()->enabled());
+  EXPECT_FALSE(rig.scene["Controls/ControlManager/OnScreenDualSticks"].activeSelf())
+      << "the phone schemes are put away on the desktop";
 
   Mouse(true);
   rig.Frames(10);
