@@ -1,0 +1,21 @@
+#include "game/objectives/kinds/path_blockage_objective_target_owner.h"
+
+#include "engine/scene/field_codec.h"
+#include "game/objectives/kinds/path_blockage_objective_target.h"
+
+namespace game {
+
+void PathBlockageObjectiveTargetOwner::Describe(
+    engine::Type<PathBlockageObjectiveTargetOwner>& type) {
+  type.Field("playerObjectiveTarget", &PathBlockageObjectiveTargetOwner::playerObjectiveTarget);
+}
+REGISTER_COMPONENT(PathBlockageObjectiveTargetOwner, PlayerObjectiveTargetOwner);
+
+void PathBlockageObjectiveTargetOwner::OnEnable() {
+  PlayerObjectiveTarget* target = playerObjectiveTarget.TryGet();
+  auto* blockage = dynamic_cast<PathBlockageObjectiveTarget*>(target);
+  m_pathBlockageObjectiveTarget = blockage;
+  if (blockage) blockage->AddBlockingObject(&object());
+}
+
+}  // namespace game
