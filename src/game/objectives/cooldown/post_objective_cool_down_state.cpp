@@ -1,12 +1,10 @@
 #include "game/objectives/cooldown/post_objective_cool_down_state.h"
+#include "game/progress/detectors/publish_achievement.h"
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/log.h"
 #include "game/core/pools/object_pool_manager.h"
-#include "game/core/services/dependency_locator.h"
-#include "game/core/services/i_message_service.h"
-#include "game/core/services/messages/achievement_completed_message.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/core/systems/game_systems.h"
 #include "game/objectives/objectives/player_objective.h"
@@ -80,9 +78,7 @@ engine::Routine PostObjectiveCoolDownState::Check() {
       const Achievements* achievements = GameSystems::Achievements();
       const bool earned = achievements && achievements->CheckIfCompleted(achievementShortID);
       if (objective.numberOfCompletions == 1 && !earned) {
-        if (IMessageService* messages = DependencyLocator::Get<IMessageService>()) {
-          messages->Publish(AchievementCompletedMessage(achievementShortID, 1));
-        }
+        PublishAchievement(achievementShortID);
         co_await engine::Seconds(delayForAchievementPopUp);
       }
       while (PopUpsShowing()) co_await engine::NextFrame();

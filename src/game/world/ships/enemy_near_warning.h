@@ -17,6 +17,8 @@ class EnemyNearWarning : public engine::Component {
   int numberOfEnemiesThatCameNear = 0;  ///< Distinct enemies that ever entered the zone.
 
   int GetNumberOfEnemiesThatDocked() const;
+  /// Enemies sent after this ship's boarding and cargo-lift targets.
+  int GetNumbersOfEnemiesThatWasAssigned() const;
 };
 
 }  // namespace game
