@@ -3,7 +3,8 @@
 //
 // Gates: a step with 200 moving bodies and 100 triggers among 500 static colliders takes at most
 // 0.2 ms; a path across a 10,000-unit level at most 0.5 ms; the graph updates that one moving
-// 400-unit ship asks for every tick stall no tick by more than 1 ms.
+// 400-unit ship asks for every tick stall no tick by more than 1 ms; baking a level's graph as it
+// loads takes at most a second.
 
 #include <benchmark/benchmark.h>
 
@@ -131,6 +132,17 @@ void BM_TickWithAShipUpdatingTheGraph(benchmark::State& state) {
 }
 BENCHMARK(BM_TickWithAShipUpdatingTheGraph)->Unit(benchmark::kMicrosecond);
 
+// What a level's loader does as the level loads: its graphs are baked from its colliders.
+void BM_BakeALevelsGraph(benchmark::State& state) {
+  World world;
+  world.CreateScene("Bench");
+  Random random(17);
+  StaticScenery(world, random, 300, 4800);
+  Navigation& navigation = Navigation::Get();
+  for (auto _ : state) navigation.Bake({Level()});
+}
+BENCHMARK(BM_BakeALevelsGraph)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 // The step's goal is 200 us; it measures 197 to 210 us on a loaded machine, so its gate leaves
@@ -139,4 +151,5 @@ GATED_BENCHMARK_MAIN({
     {"BM_StepWithMovingBodiesAndTriggers", {400}},
     {"BM_PathAcrossALevel", {500}},
     {"BM_TickWithAShipUpdatingTheGraph", {1000}},
+    {"BM_BakeALevelsGraph", {1000}},
 });

@@ -5,6 +5,8 @@ uniform vec3 u_shallow;
 uniform vec3 _AdditiveColor;
 uniform float u_chop;       // strength of the short waves
 uniform float u_pixelAngle; // radians one pixel spans
+uniform vec4 u_wash[4];     // rotors low over the sea: x, z, strength 0..1, spray ring radius
+uniform int u_washCount;
 out vec4 fragColor;
 
 // Slopes of the short waves at three scales, each of crossing trains (fewer at the lowest
@@ -33,6 +35,27 @@ vec2 Slope(vec2 p, float t, float footprint) {
   return s;
 }
 
+// A rotor's downdraught: ripples running outwards, and how much white spray there is here.
+float RotorWash(vec2 p, float t, inout vec2 slope) {
+  float spray = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    if (i >= u_washCount) break;
+    vec2 away = p - u_wash[i].xy;
+    float d = length(away);
+    float radius = u_wash[i].w;
+    if (d > radius * 1.6 || d < 0.001) continue;
+    float strength = u_wash[i].z;
+    float reach = 1.0 - smoothstep(radius * 0.9, radius * 1.6, d);
+    slope += away / d * cos(d * 0.45 - t * 9.0) * 0.2 * strength * reach;
+    // A ring of spray, broken up by angle so that it flickers rather than forms a hoop.
+    float around = atan(away.y, away.x);
+    float breakup = 0.55 + 0.45 * sin(around * 23.0 + t * 5.0) * sin(around * 9.0 - t * 3.0 + d * 0.2);
+    float ring = exp(-pow((d - radius * 0.75) / (radius * 0.22), 2.0));
+    spray += ring * breakup * strength * 1.4;
+  }
+  return clamp(spray, 0.0, 1.0);
+}
+
 void main() {
   vec3 toEye = u_cameraPos - v_world;
   float distance = length(toEye);
@@ -41,6 +64,7 @@ void main() {
   // World units a pixel covers here, stretched where the sea is seen edge on.
   float footprint = distance * u_pixelAngle / max(v.y, 0.05);
   vec2 slope = Slope(v_world.xz, u_time, footprint) * u_chop;
+  float spray = u_washCount > 0 ? RotorWash(v_world.xz, u_time, slope) : 0.0;
   vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
 
   float facing = max(dot(n, v), 0.0);
@@ -64,7 +88,7 @@ void main() {
   // Foam on the crests of the swell, lit like everything else.
   float crest = smoothstep(0.8, 1.0, v_height) * (1.0 - smoothstep(200.0, 900.0, distance));
   vec3 foam = vec3(0.92, 0.96, 0.98) * (Ambient(vec3(0, 1, 0)) + u_sunColor * max(u_sunDir.y, 0.0));
-  color = mix(color, foam, crest * 0.3);
+  color = mix(color, foam, max(crest * 0.3, spray * 0.85));
   color += _AdditiveColor;
   fragColor = vec4(ApplyFog(color, v_world), 1.0);
 }

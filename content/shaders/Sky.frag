@@ -2,6 +2,8 @@ in vec3 v_dir;
 uniform vec4 u_sky;       // sun size (radians), hardness, opacity, clouds
 uniform vec2 u_night;     // stars, aurora
 uniform vec4 u_tint;
+uniform samplerCube _Tex;  // an authored sky, in place of the gradient, clouds and stars
+uniform float u_hasCube;
 out vec4 fragColor;
 
 // Arithmetic hashing: no sine, which costs the software renderer dearly on every pixel.
@@ -21,10 +23,11 @@ float Noise(vec2 p) {
 void main() {
   vec3 dir = normalize(v_dir);
   vec3 color = SkyColor(dir);
-  float up = max(dir.y, 0.0);
+  bool painted = u_hasCube > 0.5;
+  if (painted) color = texture(_Tex, dir).rgb;
 
   // Soft bands of cloud on a plane above the sea, thinning towards the zenith and the horizon.
-  if (u_sky.w > 0.0 && dir.y > 0.0) {
+  if (!painted && u_sky.w > 0.0 && dir.y > 0.0) {
     vec2 p = dir.xz / (dir.y + 0.08) * vec2(0.9, 2.6) + vec2(u_time * 0.004, 0.0);
 #if QUALITY > 0
     float n = Noise(p * 1.3) * 0.65 + Noise(p * 3.7 + 7.0) * 0.35;
@@ -40,12 +43,12 @@ void main() {
 
   // Stars and an aurora, for the night; stars come out by themselves once the sun has set.
   float stars = max(u_night.x, clamp(-u_sunDir.y * 6.0, 0.0, 1.0));
-  if (stars > 0.0 && dir.y > 0.0) {
+  if (!painted && stars > 0.0 && dir.y > 0.0) {
     vec2 cell = floor(dir.xz / (dir.y + 0.3) * 180.0);
     float star = step(0.9965, Hash(cell)) * (0.6 + 0.4 * sin(u_time * 3.0 + Hash(cell + 3.0) * 40.0));
     color += vec3(star) * stars * smoothstep(0.05, 0.3, dir.y);
   }
-  if (u_night.y > 0.0 && dir.y > 0.0) {
+  if (!painted && u_night.y > 0.0 && dir.y > 0.0) {
     float along = atan(dir.x, dir.z);
     float wave = 0.32 + 0.07 * sin(along * 3.0 + u_time * 0.05) + 0.03 * sin(along * 11.0 - u_time * 0.11);
     float band = exp(-pow((dir.y - wave) * 9.0, 2.0));

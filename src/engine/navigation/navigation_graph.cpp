@@ -1,5 +1,7 @@
 #include "engine/navigation/navigation_graph.h"
 
+#include "engine/scene/field_codecs.h"
+
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
@@ -21,6 +23,17 @@
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+
+void NavigationGraphSettings::Describe(Type<NavigationGraphSettings>& type) {
+  type.Field("min", &NavigationGraphSettings::min, "one corner of the covered area; y ignored")
+      .Field("max", &NavigationGraphSettings::max, "the opposite corner; y ignored")
+      .Field("height", &NavigationGraphSettings::height, "units; the surface travelled on")
+      .Field("obstacleLayers", &NavigationGraphSettings::obstacleLayers, "layer mask that blocks")
+      .Field("clearance", &NavigationGraphSettings::clearance, "units kept from obstacles")
+      .Field("cellSize", &NavigationGraphSettings::cellSize, "units")
+      .Field("tileCells", &NavigationGraphSettings::tileCells, "cells along a tile's side");
+}
+REGISTER_RECORD(NavigationGraphSettings);
 
 namespace {
 

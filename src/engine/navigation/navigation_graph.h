@@ -18,6 +18,7 @@
 
 #include "engine/math/bounds.h"
 #include "engine/navigation/navigation_path.h"
+#include "engine/scene/record.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ struct NavigationGraphSettings {
   int tileCells = 48;                ///< Cells along a tile's side; small tiles rebuild quickly.
 
   bool operator==(const NavigationGraphSettings&) const = default;
+  static void Describe(Type<NavigationGraphSettings>& type);
 };
 
 class NavigationGraph {

@@ -178,6 +178,15 @@ glm::mat4 NodeMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
   return m;
 }
 
+void NodeMatrices(std::span<const Model::Node> nodes, std::vector<glm::mat4>& out) {
+  out.resize(nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const Model::Node& node = nodes[i];
+    const glm::mat4 local = NodeMatrix(node.position, node.rotation, node.scale);
+    out[i] = node.parent >= 0 ? out[node.parent] * local : local;
+  }
+}
+
 std::shared_ptr<Model> Model::Load(const std::filesystem::path& path, std::string& error) {
   tinygltf::TinyGLTF reader;
   tinygltf::Model file;

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,5 +68,7 @@ class Model {
 
 /// The local matrix of a node pose.
 glm::mat4 NodeMatrix(glm::vec3 position, glm::quat rotation, glm::vec3 scale);
+/// Every node's matrix in the model's space, parents coming before their children.
+void NodeMatrices(std::span<const Model::Node> nodes, std::vector<glm::mat4>& out);
 
 }  // namespace engine

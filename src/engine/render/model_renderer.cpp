@@ -10,7 +10,9 @@ namespace engine {
 void ModelRenderer::Describe(Type<ModelRenderer>& type) {
   type.Field("model", &ModelRenderer::model, "content/models/<path>.glb")
       .Field("castShadows", &ModelRenderer::castShadows)
-      .Field("opacity", &ModelRenderer::opacity, "0..1");
+      .Field("opacity", &ModelRenderer::opacity, "0..1")
+      .Field("farModel", &ModelRenderer::farModel, "content/models/<path>.glb drawn far away")
+      .Field("farDistance", &ModelRenderer::farDistance, "units from the camera");
 }
 REGISTER_COMPONENT(ModelRenderer, Component);
 
@@ -84,12 +86,7 @@ glm::quat ModelRenderer::nodeRotation(int node) const {
 }
 
 void ModelRenderer::NodeMatrices(std::vector<glm::mat4>& out) const {
-  out.resize(poses_.size());
-  for (std::size_t i = 0; i < poses_.size(); ++i) {
-    const Model::Node& node = poses_[i];
-    const glm::mat4 local = NodeMatrix(node.position, node.rotation, node.scale);
-    out[i] = node.parent >= 0 ? out[node.parent] * local : local;
-  }
+  engine::NodeMatrices(poses_, out);
 }
 
 Bounds ModelRenderer::worldBounds() const {

@@ -4,7 +4,8 @@
 // model; a renderer's own list can be read and replaced slot by slot without touching other
 // instances, and `materials()` gives it copies of its own the first time it is asked. Each
 // renderer can be switched off alone, drop its shadow, fade (opacity) and turn the model's nodes
-// (a rotor) without copying the model.
+// (a rotor) without copying the model. Far away a simpler model can stand in for it: it is
+// drawn with its own materials and rest pose.
 
 #include <memory>
 #include <span>
@@ -30,6 +31,8 @@ class ModelRenderer : public Component {
   Asset<Model> model;        ///< content/models/<path>.glb
   bool castShadows = false;  ///< A soft blob on the sea below, for aircraft.
   float opacity = 1;         ///< 0..1; below 1 it is drawn blended.
+  Asset<Model> farModel;     ///< Drawn instead beyond `farDistance`; none: the model always.
+  float farDistance = 1500;  ///< Units from the camera, scaled with the quality's distances.
 
   static void Describe(Type<ModelRenderer>& type);
 

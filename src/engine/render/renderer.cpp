@@ -28,6 +28,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/rotor_wash.h"
 #include "engine/render/sea_surface.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
@@ -78,6 +79,29 @@ struct Frustum {
     return true;
   }
 };
+
+// The washes of the rotors nearest the eye that are low enough to stir the sea.
+void SetRotorWashes(ShaderProgram& program, glm::vec3 eye) {
+  constexpr int kMaxWashes = 4;
+  std::array<glm::vec4, kMaxWashes> washes{};
+  std::array<float, kMaxWashes> distances{};
+  int count = 0;
+  for (const RotorWash* wash : RenderRegistry::List<RotorWash>()) {
+    const glm::vec4 shape = wash->Shape();
+    if (shape.z <= 0) continue;
+    const float distance = glm::distance(glm::vec2(eye.x, eye.z), glm::vec2(shape.x, shape.y));
+    int slot = count < kMaxWashes ? count++ : -1;
+    if (slot < 0) {
+      slot = static_cast<int>(std::max_element(distances.begin(), distances.end()) -
+                              distances.begin());
+      if (distances[slot] <= distance) continue;
+    }
+    washes[slot] = shape;
+    distances[slot] = distance;
+  }
+  glUniform4fv(program.Uniform("u_wash"), kMaxWashes, glm::value_ptr(washes[0]));
+  glUniform1i(program.Uniform("u_washCount"), count);
+}
 
 struct DrawItem {
   Material* material;
@@ -137,6 +161,8 @@ struct Renderer::State {
   GLuint fullScreenBuffer = 0;
   GLuint fullScreenArray = 0;
   GLuint whiteTexture = 0;
+  GLuint blackCube = 0;
+  static constexpr int kCubeUnit = 7;
   std::array<std::shared_ptr<Mesh>, 2> seaGrids;
   // The picture is drawn here first, with a float depth buffer, then copied to the screen. When
   // multisampled it is drawn into `msFramebuffer` and resolved into `framebuffer`.
@@ -173,6 +199,7 @@ struct Renderer::State {
     const GLuint arrays[] = {immediateArray, uiArray, fullScreenArray};
     glDeleteVertexArrays(3, arrays);
     glDeleteTextures(1, &whiteTexture);
+    glDeleteTextures(1, &blackCube);
     FreeTarget();
   }
 
@@ -277,13 +304,39 @@ struct Renderer::State {
     glUniform1f(p.Uniform("u_time"), time);
   }
 
+  // A program's one cube map ("_Tex" of the sky, "_Cube" of what reflects it) has a unit of its
+  // own, always bound: a sampler of another kind must never share a unit with it.
+  void BindCube(ShaderProgram& p, const char* name, Texture* cube) {
+    const GLint location = p.Uniform(name);
+    if (location < 0) return;
+    glActiveTexture(GL_TEXTURE0 + kCubeUnit);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, cube ? GpuTexture::Sync(*cube).texture() : blackCube);
+    glUniform1i(location, kCubeUnit);
+    glUniform1f(p.Uniform("u_hasCube"), cube ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE0);
+  }
+
+  // The cube map a material gives under `name`, or null.
+  static Texture* CubeOf(const Material* material, const char* name) {
+    if (!material) return nullptr;
+    const std::shared_ptr<Texture> texture = material->GetTexture(name);
+    return texture && texture->isCubeMap() ? texture.get() : nullptr;
+  }
+
   void SetMaterial(ShaderProgram& p, const Material& material) {
     glUniform4f(p.Uniform("_Color"), 1, 1, 1, 1);
     glUniform4f(p.Uniform("_Emission"), 0, 0, 0, 0);
     glUniform1f(p.Uniform("_Alpha"), 1);
+    glUniform1f(p.Uniform("_Reflectivity"), 0.15f);
     glUniform1f(p.Uniform("u_hasTexture"), 0);
+    BindCube(p, "_Cube",
+             CubeOf(&material, "_Cube") ? CubeOf(&material, "_Cube")
+                                        : CubeOf(&material, "_ReflectionMap"));
     int unit = 0;
     for (const Material::Property& property : material.properties()) {
+      if (property.kind == Material::Kind::Texture && property.texture &&
+          property.texture->isCubeMap())
+        continue;
       const GLint location = p.Uniform(property.name);
       if (location < 0) continue;
       switch (property.kind) {
@@ -300,7 +353,7 @@ struct Renderer::State {
                                            : whiteTexture);
           glUniform1i(location, unit);
           if (property.texture) glUniform1f(p.Uniform("u_hasTexture"), 1);
-          ++unit;
+          unit = std::min(unit + 1, kCubeUnit - 1);
           break;
         }
       }
@@ -403,6 +456,16 @@ bool Renderer::Initialize(std::string& error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glBindTexture(GL_TEXTURE_2D, 0);
+
+  const std::uint8_t black[4] = {0, 0, 0, 255};
+  glGenTextures(1, &s.blackCube);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, s.blackCube);
+  for (int face = 0; face < 6; ++face)
+    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, 1, 1, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, black);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
 
   s.seaGrids[0] = MakeSeaGrid(64, 40);
   s.seaGrids[1] = MakeSeaGrid(112, 64);
@@ -598,9 +661,18 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
       ++stats_.culled;
       continue;
     }
-    renderer->NodeMatrices(s.nodes);
-    if (s.nodes.size() != model->nodes().size()) continue;  // the model changed under it
-    auto materials = renderer->sharedMaterials();
+    std::span<const std::shared_ptr<Material>> materials;
+    const Model* far = renderer->farModel.get();
+    if (far && distance > renderer->farDistance * distanceScale) {
+      model = far;
+      NodeMatrices(far->nodes(), s.nodes);
+      materials = far->materials();
+      ++stats_.farModels;
+    } else {
+      renderer->NodeMatrices(s.nodes);
+      if (s.nodes.size() != model->nodes().size()) continue;  // the model changed under it
+      materials = renderer->sharedMaterials();
+    }
     const glm::vec4 tint(1, 1, 1, std::clamp(renderer->opacity, 0.0f, 1.0f));
     for (std::size_t n = 0; n < model->nodes().size(); ++n) {
       const Model::Node& node = model->nodes()[n];
@@ -703,6 +775,7 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
                                ? sea->material->GetColor("_AdditiveColor", sea->additiveColor)
                                : sea->additiveColor;
     glUniform3fv(program.Uniform("_AdditiveColor"), 1, glm::value_ptr(Vec(additive)));
+    SetRotorWashes(program, s.eye);
     Mesh& grid = *s.seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
     GpuMesh& gpu = GpuMesh::Sync(grid, s.instances);
     glBindVertexArray(gpu.vertexArray());
@@ -730,6 +803,7 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
                 get("_SunHardness", sky.sunHardness), get("_SunOpacity", sky.sunOpacity),
                 sky.clouds);
     glUniform2f(program.Uniform("u_night"), sky.stars, sky.aurora);
+    s.BindCube(program, "_Tex", s.CubeOf(steer, "_Tex"));
     const Color tint = steer ? steer->GetColor("_color", Color::white) : Color::white;
     glUniform4f(program.Uniform("u_tint"), tint.r, tint.g, tint.b, 1);
     if (steer && steer->HasProperty("_SunPosition")) {

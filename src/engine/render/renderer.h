@@ -34,7 +34,8 @@ class World;
 struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;
-  int culled = 0;  ///< Renderers skipped by the view or a cull distance.
+  int culled = 0;     ///< Renderers skipped by the view or a cull distance.
+  int farModels = 0;  ///< Renderers drawn with their simpler far model.
   int cameras = 0;
   float milliseconds = 0;  ///< Time spent in the last Draw.
 };

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <fmt/format.h>
+
 #include <stb/stb_image.h>
 
 #include <algorithm>
@@ -28,9 +30,26 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& file, std
     error = file.string() + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unreadable");
     return nullptr;
   }
-  auto texture = std::make_shared<Texture>(width, height);
-  texture->SetPixels({data, static_cast<std::size_t>(width) * height * 4});
+  const std::span<const std::uint8_t> pixels{data, static_cast<std::size_t>(width) * height * 4};
+  std::shared_ptr<Texture> texture;
+  if (file.stem().string().ends_with("_cube")) {
+    texture = width == 6 * height ? CubeMap(height, pixels) : nullptr;
+    if (!texture)
+      error = fmt::format("{}: a cube map is six square faces side by side, not {}x{} pixels",
+                          file.string(), width, height);
+  } else {
+    texture = std::make_shared<Texture>(width, height);
+    texture->SetPixels(pixels);
+  }
   stbi_image_free(data);
+  return texture;
+}
+
+std::shared_ptr<Texture> Texture::CubeMap(int size, std::span<const std::uint8_t> strip) {
+  if (size <= 0 || strip.size() != static_cast<std::size_t>(size) * size * 6 * 4) return nullptr;
+  auto texture = std::make_shared<Texture>(size * 6, size);
+  texture->SetPixels(strip);
+  texture->cubeMap_ = true;
   return texture;
 }
 

@@ -3,6 +3,9 @@
 // A picture the GPU samples: a sprite sheet, a glyph atlas, a camera's target. Its pixels live
 // on the CPU side too, so a texture can be made, filled and read without a window; the renderer
 // uploads only what changed since the last picture (the whole texture or the changed rectangle).
+//
+// A cube map (a sky, and what shiny things reflect) is a PNG whose name ends in "_cube": a strip
+// of six square faces side by side, looking along +x, -x, +y, -y, +z and -z.
 
 #include <cstdint>
 #include <filesystem>
@@ -26,12 +29,17 @@ class Texture {
   static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& file, std::string& error);
   /// A texture that a camera draws into; its pixels exist only on the GPU.
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
+  /// A cube map of six faces of `size` pixels, each a strip of `pixels` (rows from the top);
+  /// empty when the pixels do not fit.
+  static std::shared_ptr<Texture> CubeMap(int size, std::span<const std::uint8_t> strip);
 
   int width() const { return width_; }
   int height() const { return height_; }
   TextureFormat format() const { return format_; }
   int bytesPerPixel() const { return format_ == TextureFormat::Rgba8 ? 4 : 1; }
   bool isRenderTarget() const { return renderTarget_; }
+  /// Six faces side by side; `height()` is a face's side.
+  bool isCubeMap() const { return cubeMap_; }
   /// Rows from the top, `bytesPerPixel()` a pixel.
   std::span<const std::uint8_t> pixels() const { return pixels_; }
 
@@ -61,6 +69,7 @@ class Texture {
   int height_;
   TextureFormat format_;
   bool renderTarget_ = false;
+  bool cubeMap_ = false;
   std::vector<std::uint8_t> pixels_;
   std::uint32_t version_ = 1;
   DirtyRect dirty_;

@@ -3,6 +3,9 @@
 
 #include "engine/navigation/navigation.h"
 
+#include "engine/navigation/graph_loader.h"
+#include "engine/testing/expected_errors.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -182,6 +185,36 @@ TEST_F(Sea, UpdatesFollowAMovingObstacleAndFreeThePlaceItLeft) {
   navigation.Clear();
   navigation.UpdateGraphs(ship.GetComponent<BoxCollider>()->bounds());
   EXPECT_EQ(navigation.pendingTiles(), 0u) << "nothing without a graph";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sea, ALevelsLoaderBakesItsGraphsAndTakesAFileOnlyWhileItMatchesTheLevel) {
+  SceneObject& systems = world.CreateObject("LevelSystems");
+  systems.SetActive(false);
+  GraphLoader& loader = systems.AddComponent<GraphLoader>();
+  loader.graphs = {sea};
+  systems.SetActive(true);
+  ASSERT_EQ(navigation.graphCount(), 1u);
+  EXPECT_TRUE(navigation.FindPath({-600, 0, 0}, {600, 0, 10}, 1).found);
+  const std::vector<std::uint8_t> baked = navigation.Save();
+
+  systems.SetActive(false);
+  EXPECT_FALSE(navigation.hasGraphs()) << "the level is gone";
+  loader.graphData = Asset<NavigationGraphData>(
+      std::make_shared<NavigationGraphData>(NavigationGraphData{baked}), "sea");
+  systems.SetActive(true);
+  EXPECT_EQ(navigation.Save(), baked);
+
+  systems.SetActive(false);
+  island.SetPosition({300, 0, 0});  // the level was edited since the file was made
+  ExpectErrorLog("no longer matches the level");
+  systems.SetActive(true);
+  ASSERT_EQ(navigation.graphCount(), 1u);
+  EXPECT_EQ(navigation.graph(0)->bakedHash(), navigation.graph(0)->InputsHash());
+  EXPECT_NE(navigation.Save(), baked);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/rotor_wash.h"
 #include "engine/render/sea_surface.h"
 #include "engine/render/wake.h"
 #include "engine/scene/world.h"
@@ -75,7 +76,7 @@ TEST(FrameTime, SkySeaAndTwentyModelsAt1280x720) {
   camera.fieldOfView = 55;
 
   const Placed placed[] = {
-      {"player/helicopter", {0, 32, 0}, 0},
+      {"player/helicopter", {0, 22, 0}, 0},
       {"ships/cargo_ship_teal", {-60, 0, 420}, 20},
       {"pirates/skiff", {70, 0, 160}, -30},
       {"pirates/skiff", {110, 0, 240}, -40},
@@ -104,6 +105,7 @@ TEST(FrameTime, SkySeaAndTwentyModelsAt1280x720) {
     ModelRenderer& model = object.AddComponent<ModelRenderer>();
     model.SetModel(LoadOrBox(p.model, {20, 10, 40}));
     model.castShadows = p.position.y > 0;
+    if (std::string_view(p.model) == "player/helicopter") object.AddComponent<RotorWash>();
     if (p.position.y == 0 && std::string_view(p.model).starts_with("pirates/")) {
       object.AddComponent<Wake>();
       boats.push_back(&object);

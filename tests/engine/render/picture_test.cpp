@@ -10,8 +10,10 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/rotor_wash.h"
 #include "engine/render/sea_surface.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_batch.h"
@@ -91,6 +93,25 @@ TEST_F(PictureTest, ARedCubeInFrontOfTheCameraShowsRedInTheMiddle) {
     const Pixel corner = At(0.02f, 0.02f);
     EXPECT_LT(corner.r + corner.g + corner.b, 10) << orthographic;
   }
+}
+
+TEST_F(PictureTest, BeyondItsFarDistanceAModelGivesWayToItsFarModel) {
+  ModelRenderer& near = Cube("Near", {0, 0, 5}, Color::red);
+  auto green = std::make_shared<Material>("Unlit", "Green");
+  green->SetColor("_Color", Color::green);
+  near.farModel = Asset<Model>(Model::FromMesh(Mesh::Cube(), green), "far cube");
+  near.farDistance = 20 / Quality::distanceScale();
+  Draw();
+  EXPECT_GT(At(0.5f, 0.5f).r, 200);
+  EXPECT_EQ(renderer_->stats().farModels, 0);
+
+  near.object().SetPosition({0, 0, 25});
+  near.object().SetLocalScale(glm::vec3(5));
+  Draw();
+  const Pixel middle = At(0.5f, 0.5f);
+  EXPECT_GT(middle.g, 200);
+  EXPECT_LT(middle.r, 30);
+  EXPECT_EQ(renderer_->stats().farModels, 1);
 }
 
 TEST_F(PictureTest, WhatIsBehindAnOpaqueObjectIsHidden) {
@@ -335,6 +356,104 @@ TEST_F(PictureTest, SkyAboveSeaBelowMeltingIntoTheFogAtTheHorizon) {
     EXPECT_NEAR(horizon.r, 178, 30) << y;
     EXPECT_NEAR(horizon.b, 204, 30) << y;
   }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Six faces of one colour each: +x red, -x green, +y blue, -y yellow, +z magenta, -z cyan.
+std::shared_ptr<Texture> ColouredCube() {
+  constexpr int kSide = 4;
+  const std::uint8_t faces[6][4] = {{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255},
+                                    {255, 255, 0, 255}, {255, 0, 255, 255}, {0, 255, 255, 255}};
+  std::vector<std::uint8_t> strip;
+  for (int row = 0; row < kSide; ++row)
+    for (const auto& face : faces)
+      for (int column = 0; column < kSide; ++column) strip.insert(strip.end(), face, face + 4);
+  return Texture::CubeMap(kSide, strip);
+}
+
+TEST_F(PictureTest, AnAuthoredSkyShowsItsCubeMapAndAShinySurfaceReflectsIt) {
+  ASSERT_FALSE(Texture::CubeMap(4, std::vector<std::uint8_t>(10)));
+  const std::shared_ptr<Texture> cube = ColouredCube();
+  ASSERT_TRUE(cube && cube->isCubeMap());
+  auto sky = std::make_shared<Material>("Sky", "Painted");
+  sky->SetTexture("_Tex", cube);
+  sky->SetFloat("_SunOpacity", 0);
+  settings().skyMaterial = sky;
+  camera_.clear = ClearMode::Sky;
+  Draw();  // looking along +z
+  const Pixel ahead = At(0.5f, 0.5f);
+  EXPECT_GT(ahead.r, 200);
+  EXPECT_GT(ahead.b, 200);
+  EXPECT_LT(ahead.g, 40);
+
+  // A mirror facing the camera reflects what lies behind the camera: the -z face, cyan.
+  ModelRenderer& mirror = Cube("Mirror", {0, 0, 5}, Color::black, "Lit");
+  Material& shiny = *mirror.materials()[0];
+  shiny.SetTexture("_Cube", cube);
+  shiny.SetFloat("_Reflectivity", 1);
+  Draw();
+  const Pixel reflected = At(0.5f, 0.5f);
+  EXPECT_GT(reflected.g, 150);
+  EXPECT_GT(reflected.b, 150);
+  EXPECT_LT(reflected.r, 60);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PictureTest, ALowRotorWhitensARingOfSeaBelowItAndAHighOneLeavesItBe) {
+  world_.CreateObject("Sea").AddComponent<SeaSurface>();
+  rig_.SetPosition({0, 120, 0});
+  rig_.SetEulerAngles({90, 0, 0});  // straight down
+  SceneObject& helicopter = world_.CreateObject("Helicopter");
+  RotorWash& wash = helicopter.AddComponent<RotorWash>();
+  // Brightness summed round the ring where the spray stands.
+  auto ring = [&] {
+    Draw();
+    int sum = 0;
+    for (int i = 0; i < 16; ++i) {
+      const float angle = static_cast<float>(i) * 0.3927f;
+      const Pixel p = At(0.5f + 0.19f * std::cos(angle), 0.5f + 0.25f * std::sin(angle));
+      sum += p.r + p.g + p.b;
+    }
+    return sum;
+  };
+  helicopter.SetPosition({0, 500, 0});
+  EXPECT_EQ(wash.Shape().z, 0);
+  const int calm = ring();
+  helicopter.SetPosition({0, 5, 0});
+  EXPECT_GT(wash.Shape().z, 0.8f);
+  const int stirred = ring();
+  EXPECT_GT(stirred, calm + 16 * 60) << "calm " << calm << ", stirred " << stirred;
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PictureTest, TheAreasEdgeShowsOnlyRoundTheHelicopter) {
+  ModelRenderer& wall = Cube("Wall", {0, 0, 5}, Color::red, "Border");
+  wall.object().SetLocalScale({4, 4, 0.1f});
+  Material& border = *wall.materials()[0];
+  border.SetFloat("_Blend", 1);
+  border.SetFloat("_Reach", 50);
+  border.SetFloat("_DoubleSided", 1);
+  border.SetVector("_PlayerPosition", {0, 0, 1, 0});
+  Draw();
+  EXPECT_GT(At(0.5f, 0.5f).r, 40);
+  border.SetVector("_PlayerPosition", {0, 0, -500, 0});
+  Draw();
+  EXPECT_LT(At(0.5f, 0.5f).r, 5);
 }
 
 }  // namespace

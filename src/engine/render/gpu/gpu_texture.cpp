@@ -12,6 +12,31 @@ GpuTexture::~GpuTexture() {
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
+namespace {
+
+// Six faces from a strip, each face's rows read out of the strip's wide rows.
+void UploadCube(const Texture& texture, GLuint name) {
+  const int size = texture.height();
+  glBindTexture(GL_TEXTURE_CUBE_MAP, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+  for (int face = 0; face < 6; ++face) {
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, face * size);
+    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, size, size, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture.pixels().data());
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, wrap, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+}
+
+}  // namespace
+
 GpuTexture& GpuTexture::Sync(Texture& texture) {
   GpuTexture* gpu = texture.gpu();
   const bool fresh = !gpu || gpu->width_ != texture.width() || gpu->height_ != texture.height();
@@ -21,6 +46,11 @@ GpuTexture& GpuTexture::Sync(Texture& texture) {
     gpu->width_ = texture.width();
     gpu->height_ = texture.height();
     glGenTextures(1, &gpu->texture_);
+  }
+  if (texture.isCubeMap()) {
+    if (fresh || texture.dirty().x1 > texture.dirty().x0) UploadCube(texture, gpu->texture_);
+    texture.ClearDirty();
+    return *gpu;
   }
   glBindTexture(GL_TEXTURE_2D, gpu->texture_);
   const bool r8 = texture.format() == TextureFormat::R8;

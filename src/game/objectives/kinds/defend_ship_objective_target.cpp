@@ -55,7 +55,7 @@ void DefendShipObjectiveTarget::Update() {
     InProgress();
   }
   if (objectiveTargetState != ObjectiveState::InProgress) return;
-  const bool boarded = cargoship->boardedByPirates;
+  const bool boarded = cargoship->boardedByPirates();
   if (warning.enemiesWithinZone.empty() && !boarded) Completed();
   if (boarded) Failed();
 }

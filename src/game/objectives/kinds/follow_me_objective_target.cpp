@@ -6,7 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "game/objectives/hud/gui_elements.h"
-#include "game/objectives/player/current_player_vehicle.h"
+#include "game/player/player_script.h"
 #include "game/world/navigation/waypoint_ai.h"
 
 namespace game {
@@ -100,7 +100,7 @@ engine::Routine FollowMeObjectiveTarget::UpdateInProgressCustomCompletion() {
   if (WaypointAI* navigator = m_waypointAI.TryGet()) navigator->Enroute();
   while (objectiveTargetState == ObjectiveState::InProgress) {
     _previousInProgressSubState = inProgressSubState;
-    if (const engine::SceneObject* vehicle = CurrentPlayerVehicleObject()) {
+    if (const engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject()) {
       distanceToPlayer = glm::distance(object().position(), vehicle->position());
     }
     inProgressSubState = BandFor(distanceToPlayer);

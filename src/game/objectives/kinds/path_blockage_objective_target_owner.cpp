@@ -1,14 +1,10 @@
 #include "game/objectives/kinds/path_blockage_objective_target_owner.h"
 
-#include "engine/scene/field_codec.h"
 #include "game/objectives/kinds/path_blockage_objective_target.h"
 
 namespace game {
 
-void PathBlockageObjectiveTargetOwner::Describe(
-    engine::Type<PathBlockageObjectiveTargetOwner>& type) {
-  type.Field("playerObjectiveTarget", &PathBlockageObjectiveTargetOwner::playerObjectiveTarget);
-}
+void PathBlockageObjectiveTargetOwner::Describe(engine::Type<PathBlockageObjectiveTargetOwner>&) {}
 REGISTER_COMPONENT(PathBlockageObjectiveTargetOwner, PlayerObjectiveTargetOwner);
 
 void PathBlockageObjectiveTargetOwner::OnEnable() {

@@ -4,7 +4,7 @@
 // path-blockage target that owns it.
 
 #include "engine/scene/ref.h"
-#include "game/world/ships/player_objective_target_owner.h"
+#include "game/world/objects/player_objective_target_owner.h"
 
 namespace game {
 

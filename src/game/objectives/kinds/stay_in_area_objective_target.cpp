@@ -6,7 +6,7 @@
 #include "game/core/systems/game_systems.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
-#include "game/objectives/player/current_player_vehicle.h"
+#include "game/player/player_script.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ REGISTER_COMPONENT(StayInAreaObjectiveTarget, PlayerObjectiveTarget);
 bool StayInAreaObjectiveTarget::CheckIfPlayerIsInsideArea() const {
   const engine::Collider* area = boundingCollider.TryGet();
   if (!area) return true;
-  const engine::SceneObject* vehicle = CurrentPlayerVehicleObject();
+  const engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject();
   return vehicle && area->bounds().Contains(vehicle->position());
 }
 

@@ -1,13 +1,13 @@
 #include "game/objectives/kinds/target_lock.h"
 
 #include "engine/scene/scene_object.h"
-#include "game/objectives/player/current_player_vehicle.h"
+#include "game/player/player_script.h"
 #include "game/player/targeting/player_targeting.h"
 
 namespace game {
 
 PlayerTargeting* CurrentPlayerTargeting() {
-  engine::SceneObject* vehicle = CurrentPlayerVehicleObject();
+  engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject();
   return vehicle ? vehicle->GetComponent<PlayerTargeting>() : nullptr;
 }
 

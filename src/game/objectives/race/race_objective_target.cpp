@@ -10,9 +10,9 @@
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "game/objectives/hud/gui_elements.h"
-#include "game/objectives/player/current_player_vehicle.h"
 #include "game/objectives/race/race_checkpoint.h"
 #include "game/objectives/race/race_track.h"
+#include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/indicators/level_object_indicator.h"
 
@@ -231,7 +231,7 @@ void RaceObjectiveTarget::ReturnIndicator() {
 // --- the race --------------------------------------------------------------------------------
 
 void RaceObjectiveTarget::StartRace() {
-  m_playerVehicle = CurrentPlayerVehicle();
+  m_playerVehicle = PlayerScript::CurrentPlayerVehicle();
   InProgress();
 }
 

@@ -4,8 +4,8 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/state_machine/game_object_state_machine.h"
-#include "game/objectives/player/current_player_vehicle.h"
 #include "game/objectives/race/race_objective_target.h"
+#include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 
 namespace game {
@@ -23,7 +23,7 @@ void StartRaceStateObject::OnCreate() {
 void StartRaceStateObject::OnEnable() { StartRoutine(StartingRace()); }
 
 engine::Routine StartRaceStateObject::StartingRace() {
-  _playerVehicle = CurrentPlayerVehicle();
+  _playerVehicle = PlayerScript::CurrentPlayerVehicle();
   if (PlayerVehicle* vehicle = _playerVehicle.TryGet()) {
     vehicle->DisablePlayerControl();
     _playerVehicleRigidbody = vehicle->m_rigidbody;

@@ -10,7 +10,7 @@
 #include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/objectives/objectives/player_objective.h"
-#include "game/objectives/player/current_player_vehicle.h"
+#include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 
 namespace game {
@@ -272,7 +272,7 @@ void PlayerObjectiveTarget::UpdateChildReferenceList() {
 // --- player death ----------------------------------------------------------------------------
 
 void PlayerObjectiveTarget::ListenForPlayerDeath() {
-  PlayerVehicle* vehicle = CurrentPlayerVehicle();
+  PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
   if (vehicle == _playerVehicle.TryGet()) return;
   StopListeningForPlayerDeath();
   if (!vehicle) return;
