@@ -14,7 +14,7 @@ namespace {
 TEST(DisplayPlayerObjectiveCutScene, PlaysTheCutSceneWithItsCameraOnTheObjectivesShip) {
   engine::TestScene scene(R"(
     - name: Ship
-      components: [TestShip]
+      components: [CargoShip]
     - name: Escort
       components: [PlayerObjective: {settings: {startTrigger: ExternalTrigger}}]
     - name: Display
