@@ -103,6 +103,32 @@ TEST(CargoShipObjective, TakesUpItsTargetsOnceItsShipIsListed) {
   EXPECT_EQ(escort.state, ObjectiveState::InProgress);
 }
 
+TEST(CargoShipObjective, TakesTheShipsOwnTargetByName) {
+  TestScene scene(std::string(kLevel) + R"(
+    - name: Ship
+      components: [CargoShip]
+      children:
+        - name: PlayerObjectiveTargets
+          children: [{name: Untouched, components: [PlayerObjectiveTarget]}]
+    - name: Convoy
+      components: [PirateAttackMission]
+      children:
+        - name: Protect
+          components:
+            - PlayerObjective:
+                settings: {cargoShipObjective: true, objectiveTargetIsOnCargoShip: true,
+                           objectiveTargetNameOnShip: Untouched, startTrigger: ExternalTrigger}
+  )");
+  scene["Convoy"].GetComponent<PirateAttackMission>()->cargoShips.emplace_back(
+      scene["Ship"].GetComponent<CargoShip>());
+  scene.RunTicks(1);
+  auto& protect = *scene["Convoy/Protect"].GetComponent<PlayerObjective>();
+  ASSERT_EQ(protect.objectiveTargets.size(), 1u);
+  EXPECT_EQ(protect.objectiveTargets[0].TryGet(),
+            scene["Ship/PlayerObjectiveTargets/Untouched"].GetComponent<PlayerObjectiveTarget>());
+  EXPECT_EQ(protect.remainingObjectiveTargets.size(), 1u);
+}
+
 TEST(KeepCargoShipPathClearObjective, GrowsUrgentStrictlyInsideItsThresholds) {
   TestScene scene(std::string(kLevel) + R"(
     - name: Ship

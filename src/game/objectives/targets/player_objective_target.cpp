@@ -15,6 +15,7 @@
 #include "game/objectives/objectives/player_objective.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
+#include "game/world/objects/player_objective_target_owner.h"
 
 namespace game {
 
@@ -299,7 +300,13 @@ int PlayerObjectiveTarget::GetMasterDependcyDepth() const {
 
 void PlayerObjectiveTarget::UpdateChildReferenceList() {
   children.clear();
-  for (std::size_t i = 0; i < object().childCount(); ++i) children.emplace_back(object().child(i));
+  for (engine::SceneObject* child : object().children()) {
+    children.emplace_back(child);
+    // The radar finds targets through the objects that stand for them.
+    if (auto* owner = child->GetComponent<PlayerObjectiveTargetOwner>()) {
+      owner->playerObjectiveTarget = this;
+    }
+  }
 }
 
 // --- player death ----------------------------------------------------------------------------
