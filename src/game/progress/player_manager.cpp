@@ -15,8 +15,10 @@
 #include "game/core/services/dependency_locator.h"
 #include "game/core/systems/game_systems.h"
 #include "game/player/player_script.h"
+#include "game/progress/cloud/player_cloud_save.h"
 #include "game/progress/player_data.h"
 #include "game/progress/scoring_system.h"
+#include "game/services/i_social_service.h"
 
 namespace game {
 
@@ -203,7 +205,10 @@ void PlayerManager::ReportNewLevelScoreRecord(const std::string& levelID,
   LevelRecord* level = GetLevelRecord(levelID);
   const bool keepOld = level && level->hasBeenCompleted &&
                        !(newScoreRecord.executionQuality > level->scoreRecord.executionQuality);
-  if (level && !keepOld) level->scoreRecord = newScoreRecord;
+  if (level && !keepOld) {
+    level->scoreRecord = newScoreRecord;
+    ReportStarTotal();
+  }
   record_->lastCompletedLevel = LevelIndex(levelID);
   SavePlayerData();
 }
@@ -238,7 +243,10 @@ void PlayerManager::UpdateWithLevelUnlock(const std::string& levelID) {
 }
 
 void PlayerManager::UpdateWithLevelCompleted(const std::string& levelID) {
-  if (LevelRecord* level = GetLevelRecord(levelID)) level->hasBeenCompleted = true;
+  LevelRecord* level = GetLevelRecord(levelID);
+  if (level) level->hasBeenCompleted = true;
+  // The result was reported before the level counted as completed; its stars count only now.
+  if (level) ReportStarTotal();
   SavePlayerData();
 }
 
@@ -383,6 +391,19 @@ void PlayerManager::SavePlayerData() {
   record_->UpdateSettings(std::string(SAVED_WITH_VERSION),
                           std::string(engine::Device::appVersion()));
   SaveToDatabase();
+  PlayerCloudSave::Upload(*record_, SupportId);
+}
+
+void PlayerManager::ReportStarTotal() const {
+  if (!record_ || !DependencyLocator::Has<ISocialService>()) return;
+  ISocialService* social = DependencyLocator::Get<ISocialService>();
+  if (!social) return;
+  try {
+    // Not waited for: the leaderboard catches up whenever the game service answers.
+    engine::Task<bool> report = social->ReportScore(GetTotalRatingSymbolCountBasedLevel());
+  } catch (const std::exception& error) {
+    engine::log::Error("PlayerManager could not report the star total: {}", error.what());
+  }
 }
 
 }  // namespace game

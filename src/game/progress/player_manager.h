@@ -66,6 +66,8 @@ class PlayerManager : public SubsystemBehaviour {
   /// Loads the previous record or makes the default one, and binds the player object.
   void Initialize();
   bool CheckIfAPlayerRecordIsLoaded() const { return currentPlayerRecord != nullptr; }
+  /// Reports the total star count to the game service's leaderboard, without waiting.
+  void ReportStarTotal() const;
   PlayerData CreateNewPlayerDataRecord(const std::string& newPlayerId,
                                        const std::string& newPlayerName) const;
   PlayerData CreateNewDefaultPlayerDataRecord() const;

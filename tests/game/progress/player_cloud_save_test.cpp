@@ -1,0 +1,98 @@
+#include "game/progress/cloud/player_cloud_save.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/testing/test_scene.h"
+#include "game/core/data/game_database.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/progress/player_data.h"
+#include "game/progress/player_manager.h"
+#include "game/services/i_social_service.h"
+
+namespace game {
+namespace {
+
+PlayerData TwoLevels() {
+  PlayerData record;
+  record.playerID = "DEFAULT_PLAYER";
+  record.lastPlayedLevel = 2;
+  record.levelRecords.emplace_back("L1");
+  record.levelRecords.emplace_back("L2");
+  record.levelRecords.emplace_back("L3");
+  record.levelRecords[0].hasBeenCompleted = true;
+  record.levelRecords[0].scoreRecord.executionQuality = 0.5f;
+  record.levelRecords[1].hasBeenCompleted = true;
+  record.levelRecords[1].scoreRecord.executionQuality = 1;
+  record.levelRecords[2].scoreRecord.executionQuality = 0.9f;  // failed: not counted
+  record.UpdateWithAchievement("Wings", 1);
+  return record;
+}
+
+TEST(PlayerCloudSave, TheRecordComesBackFromItsCloudText) {
+  const std::optional<PlayerData> back =
+      PlayerCloudSave::ReadRecordJson(PlayerCloudSave::RecordJson(TwoLevels()));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->playerID, "DEFAULT_PLAYER");
+  ASSERT_EQ(back->levelRecords.size(), 3u);
+  EXPECT_FLOAT_EQ(back->levelRecords[1].scoreRecord.executionQuality, 1);
+  EXPECT_FALSE(PlayerCloudSave::ReadRecordJson("\"not a record\""));
+  EXPECT_FALSE(PlayerCloudSave::ReadRecordJson("{"));
+}
+
+TEST(PlayerCloudSave, TheSummaryListsProgressInItsOrder) {
+  const auto summary = PlayerCloudSave::Summary(TwoLevels(), "n/a");
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : summary) keys.push_back(key);
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"support_id", "last_played_level", "last_completed_level",
+                                      "last_unlocked_level", "total_playtime", "completed_levels",
+                                      "execution_quality", "achievements", "ad_tracking_consent",
+                                      "analytics_consent", "client_version"}));
+  EXPECT_EQ(summary[0].second, "\"n/a\"");
+  EXPECT_EQ(summary[1].second, "2");
+  EXPECT_EQ(summary[5].second, R"({"L1":0.5,"L2":1.0})");
+  EXPECT_EQ(summary[6].second, "0.75");
+  EXPECT_EQ(summary[7].second, R"(["Wings"])");
+  EXPECT_FLOAT_EQ(PlayerCloudSave::MeanCompletedQuality(PlayerData{}), 0);
+}
+
+// A game service that only counts the scores reported to it.
+class Leaderboard : public ISocialService {
+ public:
+  engine::Task<bool> Init(std::any) override { co_return true; }
+  engine::Task<bool> Login() override { co_return true; }
+  DependencyState State() const override { return DependencyState::Initialized; }
+  engine::Task<bool> ReportScore(int newScore) override {
+    reported.push_back(newScore);
+    co_return true;
+  }
+  std::vector<int> reported;
+};
+
+TEST(PlayerManagerStars, TheStarTotalIsReportedAgainOnceALevelCountsAsCompleted) {
+  DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
+  auto leaderboard = std::make_shared<Leaderboard>();
+  DependencyLocator::Register<ISocialService>(leaderboard);
+  engine::TestScene scene(R"(
+    name: PlayerManager
+    components: [PlayerManager]
+  )");
+  PlayerManager& players = *scene["PlayerManager"].GetComponent<PlayerManager>();
+  players.Initialize();
+  players.currentPlayerRecord->levelRecords.emplace_back("L1");
+  ScoreRecord won;
+  won.executionQuality = 1;
+  players.ReportNewLevelScoreRecord("L1", won);
+  EXPECT_EQ(leaderboard->reported.size(), 1u) << "a new result is reported";
+  players.UpdateWithLevelCompleted("L1");
+  EXPECT_EQ(leaderboard->reported.size(), 2u) << "and again once it counts as a win";
+  players.ReportNewLevelScoreRecord("L1", won);
+  EXPECT_EQ(leaderboard->reported.size(), 2u) << "no better: nothing new to report";
+}
+
+}  // namespace
+}  // namespace game
