@@ -18,6 +18,7 @@
 #include "game/progress/cloud/player_cloud_save.h"
 #include "game/progress/player_data.h"
 #include "game/progress/scoring_system.h"
+#include "game/services/i_backend_service.h"
 #include "game/services/i_social_service.h"
 
 namespace game {
@@ -92,8 +93,42 @@ void PlayerManager::LoadDefaultOrPreviousPlayer() {
       loaded = true;
     });
   }
-  // An unreadable record has been set aside by the database; start afresh rather than wait.
-  if (!loaded) AdoptRecord(CreateNewDefaultPlayerDataRecord());
+  if (loaded) {
+    FinishLoading();
+  } else if (previousPlayerExists) {
+    // The database has set the unreadable record aside; the cloud may still hold a copy.
+    restore_ = RestoreFromCloud();
+  } else {
+    AdoptRecord(CreateNewDefaultPlayerDataRecord());
+    FinishLoading();
+  }
+}
+
+engine::Task<> PlayerManager::RestoreFromCloud() {
+  std::optional<PlayerData> restored;
+  IBackendService* backend = DependencyLocator::Has<IBackendService>()
+                                 ? DependencyLocator::Get<IBackendService>()
+                                 : nullptr;
+  try {
+    if (backend && backend->Authenticated()) {
+      std::optional<std::string> copy = co_await backend->Download(PlayerCloudSave::kRecordKey);
+      if (copy) restored = PlayerCloudSave::ReadRecordJson(*copy);
+    }
+  } catch (const std::exception& error) {
+    engine::log::Error("PlayerManager could not fetch the cloud copy of the record: {}",
+                       error.what());
+  }
+  if (restored) {
+    engine::log::Info("PlayerManager restored the player record from the cloud save");
+    AdoptRecord(std::move(*restored));
+  } else {
+    AdoptRecord(CreateNewDefaultPlayerDataRecord());
+  }
+  // Either way the manager becomes ready: start-up waits for it.
+  FinishLoading();
+}
+
+void PlayerManager::FinishLoading() {
   AddMissingLevelRecords();
   if (QLConfig::UnlockAllLevels()) UnlockAllLevels(*record_);
   PlayerDataHasBeenInitialized();

@@ -20,6 +20,7 @@
 #include "engine/scene/enum.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/task.h"
 #include "game/core/systems/subsystem_behaviour.h"
 
 namespace game {
@@ -122,6 +123,8 @@ class PlayerManager : public SubsystemBehaviour {
   void AdoptRecord(PlayerData record);
   void AddMissingLevelRecords();
   void PlayerDataHasBeenInitialized();
+  engine::Task<> RestoreFromCloud();
+  void FinishLoading();
   bool SaveToDatabase();
   const LevelStackObject* Catalogue() const;
   int LevelIndex(const std::string& levelID) const;
@@ -131,6 +134,7 @@ class PlayerManager : public SubsystemBehaviour {
   std::unique_ptr<PlayerData> record_;
   IGameDatabase* database_ = nullptr;
   bool _initializing = false;
+  engine::Task<> restore_;  ///< Fetching the cloud copy of an unreadable record.
 };
 ENUM_NAMES(PlayerManager::PlayerAuthenticationState, LocalPlayer, AutenticatedGameCenterPlayer,
            NonAuthenticatedGameCenterPlayer);

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/data/game_database.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/progress/player_data.h"
 #include "game/progress/player_manager.h"
+#include "game/services/i_backend_service.h"
 #include "game/services/i_social_service.h"
 
 namespace game {
@@ -92,6 +98,57 @@ TEST(PlayerManagerStars, TheStarTotalIsReportedAgainOnceALevelCountsAsCompleted)
   EXPECT_EQ(leaderboard->reported.size(), 2u) << "and again once it counts as a win";
   players.ReportNewLevelScoreRecord("L1", won);
   EXPECT_EQ(leaderboard->reported.size(), 2u) << "no better: nothing new to report";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A signed-in cloud save holding one stored record.
+class CloudCopy : public IBackendService {
+ public:
+  engine::Task<bool> Init(std::any) override { co_return true; }
+  DependencyState State() const override { return DependencyState::Initialized; }
+  engine::Task<bool> Authenticate(bool, std::string) override { co_return true; }
+  bool Authenticated() const override { return true; }
+  engine::Task<bool> UploadData(std::string key, std::string json) override {
+    stored[key] = json;
+    co_return true;
+  }
+  engine::Task<bool> UploadData(std::vector<Entry>) override { co_return true; }
+  engine::Task<std::optional<std::string>> Download(std::string key) override {
+    auto found = stored.find(key);
+    co_return found == stored.end() ? std::nullopt : std::optional<std::string>(found->second);
+  }
+  std::map<std::string, std::string> stored;
+};
+
+TEST(PlayerManagerRestore, AnUnreadableRecordComesBackFromTheCloudCopy) {
+  engine::ExpectErrorLog("is damaged");
+  DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
+  auto cloud = std::make_shared<CloudCopy>();
+  DependencyLocator::Register<IBackendService>(cloud);
+  {
+    engine::TestScene scene("{name: PlayerManager, components: [PlayerManager]}");
+    PlayerManager& players = *scene["PlayerManager"].GetComponent<PlayerManager>();
+    players.Initialize();
+    players.currentPlayerRecord->levelRecords.emplace_back("L1");
+    players.UpdateWithLevelCompleted("L1");  // saved here and in the cloud
+  }
+  ASSERT_TRUE(cloud->stored.contains("legacy_data"));
+  ASSERT_EQ(engine::WriteFileAtomic(engine::DataFolder() / "DEFAULT_PLAYER.dat", "not a record"),
+            engine::FileError::None);
+  engine::StoredSettings::Instance().DeleteKey("DEFAULT_PLAYER.dat");
+
+  engine::TestScene scene("{name: PlayerManager, components: [PlayerManager]}");
+  PlayerManager& players = *scene["PlayerManager"].GetComponent<PlayerManager>();
+  players.Initialize();
+  scene.RunTicks(2);
+  ASSERT_TRUE(players.isReady());
+  ASSERT_NE(players.GetLevelRecord("L1"), nullptr);
+  EXPECT_TRUE(players.GetLevelRecord("L1")->hasBeenCompleted);
 }
 
 }  // namespace
