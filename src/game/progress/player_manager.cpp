@@ -71,8 +71,155 @@ void PlayerManager::Initialize() {
     currentPlayer = GameSystems::instance->GetComponentInChildren<PlayerScript>();
     if (currentPlayer) currentPlayerObject = currentPlayer->object();
   }
-  // This build has no game service to sign in to; the support id is the device's.
-  engine::log::Warning("PlayerManager Skipping Social Authentication");
+  if (QLConfig::Platform != Platform::Standalone && QLConfig::UseSocialFeatures && Social()) {
+    authentication_ = ProcessAuthentication();
+  } else {
+    engine::log::Warning("PlayerManager Skipping Social Authentication");
+  }
+}
+
+// --- game-service accounts -------------------------------------------------------------------
+
+ISocialService* PlayerManager::Social() const {
+  return DependencyLocator::Has<ISocialService>() ? DependencyLocator::Get<ISocialService>()
+                                                  : nullptr;
+}
+
+bool PlayerManager::SocialSignedIn() const {
+  const ISocialService* social = Social();
+  try {
+    return social && social->IsAuthenticated();
+  } catch (const std::exception&) {
+    return false;  // a service that cannot tell has nobody signed in
+  }
+}
+
+engine::Task<> PlayerManager::ProcessAuthentication() {
+  co_await engine::Until([this] { return SocialSignedIn(); });
+  engine::log::Info("PlayerManager Received OnPlayerAuthenticated");
+  if (!record_) {
+    engine::log::Warning(
+        "PlayerManager: Player Authenticated but no current Playre Record is loaded");
+  } else if (CheckIfPlayerIsLinkedToSocialPlatform()) {
+    ProcessAuthenticatedPlayer();
+  } else {
+    MigrateLocalPlayerToGameCenter(*record_);
+  }
+  IBackendService* backend = DependencyLocator::Has<IBackendService>()
+                                 ? DependencyLocator::Get<IBackendService>()
+                                 : nullptr;
+  try {
+    if (backend && backend->Authenticated()) {
+      std::optional<std::string> copy = co_await backend->Download(PlayerCloudSave::kRecordKey);
+      std::optional<PlayerData> read = copy ? PlayerCloudSave::ReadRecordJson(*copy) : std::nullopt;
+      if (read) _backendRecord = std::make_unique<PlayerData>(std::move(*read));
+    }
+  } catch (const std::exception& error) {
+    engine::log::Error("PlayerManager could not fetch the cloud copy of the record: {}",
+                       error.what());
+  }
+}
+
+bool PlayerManager::CheckIfPlayerIsLinkedToSocialPlatform() {
+  return record_ && record_->GetSettingForKey(std::string(LINKED_TO_GAME_SERVICE)) == "True";
+}
+
+void PlayerManager::ProcessAuthenticatedPlayer() {
+  ISocialService* social = Social();
+  if (!record_ || !social) return;
+  const std::string id = social->LocalPlayerId();
+  if (record_->playerID != id) {
+    if (database_ && database_->CheckIfAnyPlayerRecordExist(id)) {
+      std::optional<PlayerData> loaded;
+      database_->NewLoadPlayerData(id, [&](PlayerData& record) { loaded = std::move(record); });
+      if (loaded && loaded->playerID != record_->playerID) {
+        StartRoutine(ReplaceCurrentPLayerWithAuthenticated(std::move(*loaded)));
+      }
+    } else {
+      MigrateLocalPlayerToGameCenter(*record_);
+    }
+  }
+  UpdateAuthenticationStateForCurrentPlayer();
+}
+
+void PlayerManager::MigrateLocalPlayerToGameCenter(PlayerData& playerRecord) {
+  ISocialService* social = Social();
+  if (!social) return;
+  const std::string id = social->LocalPlayerId();
+  // The account has a record of its own on this device: switch to it rather than write over it.
+  if (playerRecord.playerID != id && database_ && database_->CheckIfAnyPlayerRecordExist(id)) {
+    std::optional<PlayerData> own;
+    database_->NewLoadPlayerData(id, [&](PlayerData& record) { own = std::move(record); });
+    if (own) {
+      StartRoutine(ReplaceCurrentPLayerWithAuthenticated(std::move(*own)));
+      return;
+    }
+  }
+  const std::string previousID = playerRecord.playerID;
+  playerRecord.playerID = id;
+  playerRecord.name = social->LocalPlayerName();
+  playerRecord.UpdateSettings(std::string(LINKED_TO_GAME_SERVICE), "True");
+  engine::StoredSettings::Instance().SetString(PREVIOUS_PLAYER_ID, id);
+  SaveToDatabase();
+  if (database_ && previousID == DEFAULT_PLAYER && id != DEFAULT_PLAYER) {
+    database_->DeletePlayerRecord(std::string(DEFAULT_PLAYER));
+  }
+  ReportMigratedPlayerScoresToGameCenter();
+  OnPlayerHasChanged.Raise();
+}
+
+void PlayerManager::EnableSocialFeaturesForCurrentPlayer() {
+  if (record_) MigrateLocalPlayerToGameCenter(*record_);
+}
+
+void PlayerManager::ReportMigratedPlayerScoresToGameCenter() const {
+  ISocialService* social = Social();
+  if (!social || !record_) return;
+  ReportStarTotal();
+  try {
+    for (const AchievementRecord& achievement : record_->achivementRecordValues) {
+      engine::Task<bool> report = social->ReportAchievement(achievement.shortID);
+    }
+  } catch (const std::exception& error) {
+    engine::log::Error("PlayerManager could not report the achievements: {}", error.what());
+  }
+}
+
+engine::Routine PlayerManager::ReplaceCurrentPLayerWithAuthenticated(PlayerData newPlayer) {
+  co_await engine::Until([] {
+    const GameManager* game = GameSystems::GameManager();
+    return game && game->gameState == GameManager::GameState::MainMenu;
+  });
+  SavePlayerData();
+  AdoptRecord(std::move(newPlayer));
+  OnPlayerHasChanged.Raise();
+  PlayerDataHasBeenInitialized();
+}
+
+void PlayerManager::UpdateAuthenticationStateForCurrentPlayer() {
+  if (!record_ || !record_->HasSettingKey(LINKED_TO_GAME_SERVICE)) {
+    playerAuthenticationState = PlayerAuthenticationState::LocalPlayer;
+    return;
+  }
+  const ISocialService* social = Social();
+  bool online = false;
+  try {
+    online = SocialSignedIn() &&
+             social->AuthenticationState() == AuthenticationState::AuthenticatedOnline;
+  } catch (const std::exception&) {
+    online = false;
+  }
+  playerAuthenticationState = online ? PlayerAuthenticationState::AutenticatedGameCenterPlayer
+                                     : PlayerAuthenticationState::NonAuthenticatedGameCenterPlayer;
+}
+
+PlayerData PlayerManager::CreateNewRecordFromGameCenterUser() const {
+  ISocialService* social = Social();
+  PlayerData record =
+      social ? CreateNewPlayerDataRecord(social->LocalPlayerId(), social->LocalPlayerName())
+             : CreateNewDefaultPlayerDataRecord();
+  record.UpdateSettings(std::string(LINKED_TO_GAME_SERVICE), "True");
+  return record;
 }
 
 void PlayerManager::LoadDefaultOrPreviousPlayer() {
@@ -156,7 +303,7 @@ void PlayerManager::PlayerDataHasBeenInitialized() {
   stored.SetString(PREVIOUS_PLAYER_ID, record_->playerID);
   stored.Save();
   SaveToDatabase();
-  playerAuthenticationState = PlayerAuthenticationState::LocalPlayer;
+  UpdateAuthenticationStateForCurrentPlayer();
   SetIsReady(true);
 }
 

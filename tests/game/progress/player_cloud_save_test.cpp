@@ -153,3 +153,78 @@ TEST(PlayerManagerRestore, AnUnreadableRecordComesBackFromTheCloudCopy) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A game service with one signed-in account.
+class Account : public ISocialService {
+ public:
+  engine::Task<bool> Init(std::any) override { co_return true; }
+  DependencyState State() const override { return DependencyState::Initialized; }
+  engine::Task<bool> Login() override { co_return true; }
+  bool IsAuthenticated() const override { return true; }
+  std::string LocalPlayerId() const override { return "G:1"; }
+  std::string LocalPlayerName() const override { return "Ada"; }
+  engine::Task<bool> ReportScore(int newScore) override {
+    scores.push_back(newScore);
+    co_return true;
+  }
+  engine::Task<bool> ReportAchievement(std::string id) override {
+    achievements.push_back(id);
+    co_return true;
+  }
+  std::vector<int> scores;
+  std::vector<std::string> achievements;
+};
+
+class SignIn : public ::testing::Test {
+ protected:
+  bool Register() {
+    DependencyLocator::Register<IGameDatabase>(database);
+    DependencyLocator::Register<ISocialService>(account);
+    return true;
+  }
+  std::shared_ptr<GameDatabase> database = std::make_shared<GameDatabase>();
+  std::shared_ptr<Account> account = std::make_shared<Account>();
+  bool registered = Register();  // before the scene, whose player manager takes them
+  engine::TestScene scene{"{name: PlayerManager, components: [PlayerManager]}"};
+  PlayerManager& players = *scene["PlayerManager"].GetComponent<PlayerManager>();
+};
+
+TEST_F(SignIn, TheLocalRecordTakesOnTheAccountAndReportsItsProgress) {
+  players.Initialize();
+  players.UpdateWithAchievement("Wings", 1, false);
+  engine::Task<> signIn = players.ProcessAuthentication();
+  scene.RunTicks(2);
+  EXPECT_EQ(players.GetCurrentPlayerID(), "G:1");
+  EXPECT_EQ(players.GetCurrentPlayerName(), "Ada");
+  EXPECT_TRUE(players.CheckIfPlayerIsLinkedToSocialPlatform());
+  EXPECT_EQ(engine::StoredSettings::Instance().GetString("PrevPID"), "G:1");
+  EXPECT_TRUE(database->CheckIfPlayerFileRecordExists("G:1"));
+  EXPECT_FALSE(database->CheckIfPlayerFileRecordExists("DEFAULT_PLAYER"));
+  EXPECT_EQ(account->scores.size(), 1u);
+  EXPECT_EQ(account->achievements, std::vector<std::string>{"Wings"});
+}
+
+TEST_F(SignIn, AnAccountsOwnRecordIsNeverWrittenOver) {
+  PlayerData own;
+  own.playerID = "G:1";
+  own.name = "Ada";
+  own.levelRecords.emplace_back("L1");
+  own.levelRecords[0].hasBeenCompleted = true;
+  ASSERT_TRUE(database->SavePlayerData(own));
+  players.Initialize();  // the device's default record
+  engine::Task<> signIn = players.ProcessAuthentication();
+  scene.RunTicks(2);
+  // The switch waits for the main menu; meanwhile neither record has changed hands.
+  EXPECT_EQ(players.GetCurrentPlayerID(), "DEFAULT_PLAYER");
+  std::optional<PlayerData> stored;
+  database->NewLoadPlayerData("G:1", [&](PlayerData& record) { stored = record; });
+  ASSERT_TRUE(stored);
+  ASSERT_EQ(stored->levelRecords.size(), 1u);
+  EXPECT_TRUE(stored->levelRecords[0].hasBeenCompleted);
+}
+
+}  // namespace
+}  // namespace game
