@@ -8,9 +8,11 @@
 #include "game/level/missions/pirate_attack_mission.h"
 #include "game/level/registry/level_systems.h"
 #include "game/objectives/kinds/defend_ship_objective_target.h"
+#include "game/objectives/kinds/escort_objective_target.h"
 #include "game/objectives/kinds/keep_cargo_ship_path_clear_objective.h"
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/objectives/targets/player_objective_target.h"
+#include "game/world/navigation/waypoint_ai.h"
 #include "game/world/ships/cargo_ship.h"
 #include "game/world/ships/enemy_near_warning.h"
 
@@ -214,6 +216,39 @@ TEST_F(DefendShip, FailsWhenTheShipIsBoarded) {
   ASSERT_TRUE(scene["Ship"].GetComponent<CargoShip>()->boardedByPirates());
   scene.RunTicks(1);
   EXPECT_EQ(guard.objectiveTargetState, ObjectiveState::Failed);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(EscortObjectiveTarget, CompletesWhenTheMissionsContentIsDoneWhileTheShipSails) {
+  TestScene scene(std::string(kLevel) + R"(
+    - name: Ship
+      components: [WaypointAI: {wayPoints: [/WP0, /WP1]}]
+    - {name: WP0, position: [0, 0, 0]}
+    - {name: WP1, position: [0, 0, 5000]}
+    - name: Escort
+      components: [EscortObjectiveTarget: {_waypointAI: /Ship, completionType: Custom,
+                                           autoStartOnEnroute: true}]
+  )");
+  auto& ship = *scene["Ship"].GetComponent<WaypointAI>();
+  auto& escort = *scene["Escort"].GetComponent<EscortObjectiveTarget>();
+  scene.RunTicks(2);
+  EXPECT_EQ(escort.objectiveTargetState, ObjectiveState::NotStarted) << "the ship waits";
+  ship.state = WaypointAI::State::Enroute;
+  scene.RunTicks(2);
+  EXPECT_EQ(escort.objectiveTargetState, ObjectiveState::NotStarted) << "the mission waits";
+  Mission(MissionManager::State::InProgress);
+  scene.RunTicks(2);
+  ASSERT_EQ(escort.objectiveTargetState, ObjectiveState::InProgress);
+  Mission(MissionManager::State::ContentComplete);
+  scene.RunTicks(2);
+  EXPECT_EQ(escort.objectiveTargetState, ObjectiveState::Completed);
+  EXPECT_FLOAT_EQ(escort.progress, 1);
+  EXPECT_FLOAT_EQ(escort.scoreRating, 1) << "no speed to judge by: a finished escort rates whole";
 }
 
 }  // namespace
