@@ -66,6 +66,16 @@ TEST(StayAliveObjectiveTarget, FailsOnceWhenTheHelicopterExplodesHoweverOftenItW
   EXPECT_EQ(failures, 1);
 }
 
+TEST(StayAliveObjectiveTarget, StillHearsTheDeathAfterTheHelicopterWasParkedAndShownAgain) {
+  TestScene scene(kPlayer);
+  Helicopter heli(scene);
+  heli.target->InProgress();
+  scene["Heli"].SetActive(false);
+  scene["Heli"].SetActive(true);
+  heli.vehicle->ChangeState(VehicleState::Exploading);
+  EXPECT_EQ(heli.target->objectiveTargetState, ObjectiveState::Failed);
+}
+
 TEST(StayAliveObjectiveTarget, RatesTheHealthLeftWhenItCompletes) {
   TestScene scene(kPlayer);
   Helicopter heli(scene);

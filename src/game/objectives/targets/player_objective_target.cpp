@@ -137,6 +137,10 @@ void PlayerObjectiveTarget::OnEnable() {
   if (completionType == CompletionType::NoChildObjectsRemaining) scoreRating = 0;
   if (failCondition == FailCondition::LevelFailed) StartRoutine(UpdateFailWithLevelFailed());
   SubscribeToMaster();
+  if (failCondition == FailCondition::PlayerDeath &&
+      objectiveTargetState == ObjectiveState::InProgress) {
+    ListenForPlayerDeath();
+  }
   StartRoutine(Startup());
 }
 
@@ -149,8 +153,9 @@ void PlayerObjectiveTarget::OnDisable() {
     if (completionType == CompletionType::OnDisable) Completed();
     if (failCondition == FailCondition::OnDisable) Failed();
   }
+  // The death watch stays: the helicopter that carries the target is parked and shown again
+  // while the target runs.
   UnsubscribeFromMaster();
-  StopListeningForPlayerDeath();
 }
 
 void PlayerObjectiveTarget::OnTriggerExit(engine::Collider&) {
