@@ -45,8 +45,9 @@ void GamePlayEventIndicatorWithPlacement::OnDisable() {
   if (IndicatorPlacement* placement = placement_.TryGet())
     placement->OnIndicatorBecameVisible.Remove(
         this, &GamePlayEventIndicatorWithPlacement::OnIndicatorBecameVisible);
-  // A pooled indicator binds again when it is used again.
-  initialized_ = false;
+  // A pooled indicator binds again when it is used again; one hidden with the whole HUD (a
+  // pause) keeps its binding, or it would come back pointing elsewhere.
+  if (!object().activeSelf()) initialized_ = false;
 }
 
 void GamePlayEventIndicatorWithPlacement::Initialize() {

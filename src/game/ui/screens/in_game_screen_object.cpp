@@ -11,6 +11,7 @@
 #include "game/ui/banner/mission_objective_widget.h"
 #include "game/ui/gui/gui_element_base_class.h"
 #include "game/ui/indicators/game_play_event_indicator_manager.h"
+#include "game/ui/indicators/level_object_indicator_manager.h"
 #include "game/ui/screens/screen_object_gui_panel.h"
 #include "game/ui/tweens/ui_tween_controller.h"
 #include "game/world/camera/camera_rig.h"
@@ -87,6 +88,8 @@ void InGameScreenObject::Clear() {
   // Looked up on use: a reset can come before the HUD was ever shown.
   if (auto* events = object().GetComponent<GamePlayEventIndicatorManager>())
     events->DesotryAllIndicators();
+  if (auto* levelObjects = object().GetComponent<LevelObjectIndicatorManager>())
+    levelObjects->DesotryAllIndicators();
   for (const Ref<SceneObject>* parent : {&screenVFXWidgetParent, &dynamicTextParent,
                                          &cutSceneTextParent, &cutSceneCameraVFXParent}) {
     SceneObject* target = parent->TryGet();
