@@ -6,7 +6,8 @@
 // that a weak_ptr is a safe map key and a destroyed material simply goes away.
 //
 // Shaders: "Lit" (sun, ambient and fog over vertex colours; the default), "Unlit", "Sky", "Sea",
-// "Particles", "Lines". A material is drawn blended when its "_Alpha" is below 1 or its
+// "Particles", "Lines", "Border" (the playable area's edge, lit round "_PlayerPosition"). A
+// material is drawn blended when its "_Alpha" is below 1 or its
 // "_Blend" is set, and from both sides when "_DoubleSided" is set. Content authors materials as
 // files (material_file.h) and names them in `Asset<Material>` fields.
 

@@ -2,22 +2,18 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include <fstream>
 #include <sstream>
 
 #include "engine/content/content_parser.h"
 #include "engine/render/material.h"
+#include "engine/render/shader_names.h"
 #include "engine/render/texture.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/field_codecs.h"
 
 namespace engine {
 namespace {
-
-constexpr const char* kShaders[] = {"Lit",       "Unlit", "Sky",  "Sea",
-                                    "Particles", "Lines", "Foam", "Ui"};
 
 bool ReadProperty(Material& material, const std::string& name, const ContentNode& value,
                   std::string& error) {
@@ -94,8 +90,7 @@ std::shared_ptr<Material> LoadMaterialFile(const std::filesystem::path& file, st
   auto material = std::make_shared<Material>("Lit", file.stem().string());
   for (const auto& [key, value] : root->entries) {
     if (key == "shader") {
-      const auto known = std::find(std::begin(kShaders), std::end(kShaders), value.scalar);
-      if (!value.IsScalar() || known == std::end(kShaders)) {
+      if (!value.IsScalar() || !IsShaderName(value.scalar)) {
         error = fmt::format("{}: no shader '{}'", value.Where(), value.scalar);
         return nullptr;
       }

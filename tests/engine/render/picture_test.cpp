@@ -437,3 +437,24 @@ TEST_F(PictureTest, ALowRotorWhitensARingOfSeaBelowItAndAHighOneLeavesItBe) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(PictureTest, TheAreasEdgeShowsOnlyRoundTheHelicopter) {
+  ModelRenderer& wall = Cube("Wall", {0, 0, 5}, Color::red, "Border");
+  wall.object().SetLocalScale({4, 4, 0.1f});
+  Material& border = *wall.materials()[0];
+  border.SetFloat("_Blend", 1);
+  border.SetFloat("_Reach", 50);
+  border.SetFloat("_DoubleSided", 1);
+  border.SetVector("_PlayerPosition", {0, 0, 1, 0});
+  Draw();
+  EXPECT_GT(At(0.5f, 0.5f).r, 40);
+  border.SetVector("_PlayerPosition", {0, 0, -500, 0});
+  Draw();
+  EXPECT_LT(At(0.5f, 0.5f).r, 5);
+}
+
+}  // namespace
+}  // namespace engine

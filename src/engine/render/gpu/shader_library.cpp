@@ -3,11 +3,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/render/shader_names.h"
+
 namespace engine {
 namespace {
-
-constexpr const char* kShaders[] = {"Lit",       "Unlit", "Sky", "Sea",
-                                    "Particles", "Lines", "Ui",  "Foam"};
 
 bool ReadFile(const std::filesystem::path& file, std::string& out) {
   std::ifstream in(file, std::ios::binary);
@@ -26,7 +25,7 @@ bool ShaderLibrary::Load(const std::filesystem::path& folder, std::string& error
     error = (folder / "world.glsl").string() + ": cannot be read";
     return false;
   }
-  for (const char* name : kShaders) {
+  for (const char* name : kShaderNames) {
     std::string vertex;
     std::string fragment;
     const std::filesystem::path vertexFile = folder / (std::string(name) + ".vert");

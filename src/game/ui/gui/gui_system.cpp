@@ -51,10 +51,8 @@ void GUISystem::OnCreate() {
 
 void GUISystem::OnEnable() {
   if (instance.TryGet() != this) return;
-  Language language = LocalisationHelper::HasLanguagePref()
-                          ? LocalisationHelper::LanguagePreference()
-                          : Language::English;
-  SetFontForLanguage(language, nullptr);
+  // The same language the texts and subtitles use, also before the player has chosen one.
+  SetFontForLanguage(LocalisationHelper::PreferredLanguage(), nullptr);
 }
 
 void GUISystem::SetFontForLanguage(Language language, std::function<void()> onReady) {

@@ -72,7 +72,9 @@ void LevelObjectIndicator::OnDestroy() {
   hasBeenVisibleAFirstTime = false;
 }
 
-void LevelObjectIndicator::Initialize(engine::SceneObject& pointTarget) {
+void LevelObjectIndicator::Initialize(engine::SceneObject* target) {
+  if (!target) return;
+  engine::SceneObject& pointTarget = *target;
   pointAtGameObject = &pointTarget;
   levelObject_ = pointTarget.GetComponent<LevelObjectBaseClass>();
   if (!placement_) placement_ = object().GetComponent<IndicatorPlacement>();

@@ -27,7 +27,8 @@ class LevelObjectIndicator : public engine::Component {
   bool hasBeenVisibleAFirstTime = false;
 
   bool initialized() const { return initialized_; }
-  void Initialize(engine::SceneObject& pointTarget);
+  /// Binds the indicator to the object it points at; nothing without one.
+  void Initialize(engine::SceneObject* pointTarget);
   bool IsPointAtTargetValid() const;
   bool ShouldShowBasedOnTargetingProperties() const;
   void DisplayIconWhenTweenFinsished();

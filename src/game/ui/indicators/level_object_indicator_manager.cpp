@@ -94,7 +94,7 @@ void LevelObjectIndicatorManager::OnAddLevelObjectToGame(engine::SceneObject* se
     DestroyGUIElement(*indicator);
     return;
   }
-  marker->Initialize(*sender);
+  marker->Initialize(sender);
   indicators.emplace_back(*indicator);
 }
 

@@ -12,6 +12,7 @@
 #include "game/ui/gui/gui_element_base_class.h"
 #include "game/ui/indicators/game_play_event_indicator_manager.h"
 #include "game/ui/indicators/level_object_indicator_manager.h"
+#include "game/ui/popups/display_achivement_pop_up.h"
 #include "game/ui/screens/screen_object_gui_panel.h"
 #include "game/ui/tweens/ui_tween_controller.h"
 #include "game/world/camera/camera_rig.h"
@@ -98,6 +99,7 @@ void InGameScreenObject::Clear() {
     std::vector<SceneObject*> children(target->children().begin(), target->children().end());
     for (SceneObject* child : children) ReturnGUIElement(*child, 0);
   }
+  if (auto* popUps = object().GetComponent<DisplayAchivementPopUp>()) popUps->Reset();
   if (!missionObjectiveWidget)
     missionObjectiveWidget = object().GetComponentInChildren<MissionObjectiveWidget>(true);
   if (MissionObjectiveWidget* banner = missionObjectiveWidget.TryGet()) banner->Reset();
