@@ -9,6 +9,7 @@
 #include "engine/render/headless_gl.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/data_folder.h"
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_presenter.h"
 #include "game/ui/gui_system.h"
@@ -62,8 +63,11 @@ TEST_F(GuiTemplateTest, EveryScreenDrawsOffScreen) {
   engine::Renderer renderer(engine::Renderer::Options{kContent / "shaders"});
   ASSERT_TRUE(renderer.Initialize(error)) << error;
   engine::UiPresenter presenter;
+  // The HUD's score has no scoring system to read without the main scene.
+  engine::ExpectErrorLog(
+      "Score Credit Counter is trying to access the currentLevelScore reocrd but it's null");
   for (Screen type : {Screen::Title, Screen::Pause, Screen::LevelCompleted, Screen::LevelFailed,
-                      Screen::Credits}) {
+                      Screen::Credits, Screen::Ingame}) {
     Show(type);
     presenter.Present(renderer, kSize);
     renderer.Draw(scene.world(), 1, kSize);
