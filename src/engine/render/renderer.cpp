@@ -103,6 +103,11 @@ void SetRotorWashes(ShaderProgram& program, glm::vec3 eye) {
   glUniform1i(program.Uniform("u_washCount"), count);
 }
 
+std::vector<std::pair<int, std::function<void(glm::ivec2)>>>& Overlays() {
+  static std::vector<std::pair<int, std::function<void(glm::ivec2)>>> overlays;
+  return overlays;
+}
+
 struct DrawItem {
   Material* material;
   Mesh* mesh;
@@ -572,8 +577,23 @@ void Renderer::DrawAll(World& world, float interpolation, glm::ivec2 size, unsig
     }
   }
   s.ui.Clear();
+  for (const auto& [id, overlay] : Overlays()) {
+    overlay(size);
+    s.bound = nullptr;
+  }
   glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
+}
+
+int Renderer::AddOverlay(std::function<void(glm::ivec2 size)> draw) {
+  static int next = 0;
+  Overlays().emplace_back(++next, std::move(draw));
+  return next;
+}
+
+void Renderer::RemoveOverlay(int id) {
+  std::erase_if(Overlays(), [id](const auto& entry) { return entry.first == id; });
 }
 
 void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuffer,

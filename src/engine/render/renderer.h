@@ -79,6 +79,12 @@ class Renderer {
   /// Captures the next picture drawn, after it is drawn.
   void CaptureNext(std::filesystem::path file, int scale = 1);
 
+  /// Something drawn over the UI at the end of every picture (the developer overlay), with GL
+  /// bound to the picture's framebuffer and viewport, blending on and depth off; the size is in
+  /// pixels. Returns an id for RemoveOverlay.
+  static int AddOverlay(std::function<void(glm::ivec2 size)> draw);
+  static void RemoveOverlay(int id);
+
  private:
   struct State;
   void DrawAll(World& world, float interpolation, glm::ivec2 size, unsigned targetFramebuffer,

@@ -45,6 +45,11 @@ std::string Lookup(const char* pattern, bool& exact, const char* family) {
 
 }  // namespace
 
+std::filesystem::path FindFontFile(const char* pattern) {
+  bool exact = false;
+  return Lookup(pattern, exact, "");
+}
+
 struct FontLibrary::Faces {
   FT_Library library = nullptr;
   // regular, bold, CJK, sans
