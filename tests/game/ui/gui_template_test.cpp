@@ -67,7 +67,7 @@ TEST_F(GuiTemplateTest, EveryScreenDrawsOffScreen) {
   engine::ExpectErrorLog(
       "Score Credit Counter is trying to access the currentLevelScore reocrd but it's null");
   for (Screen type : {Screen::Title, Screen::Pause, Screen::LevelCompleted, Screen::LevelFailed,
-                      Screen::Credits, Screen::Ingame}) {
+                      Screen::Credits, Screen::Loading, Screen::Ingame}) {
     Show(type);
     presenter.Present(renderer, kSize);
     renderer.Draw(scene.world(), 1, kSize);
