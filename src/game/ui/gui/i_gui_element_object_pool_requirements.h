@@ -1,18 +1,7 @@
 #pragma once
 
 // What a component needs of the UI element pool, so that a level's set-up can build it before
-// play.
+// play. The level's pool collector owns the one definition; this path is kept for the UI code
+// that includes it from here.
 
-#include <vector>
-
-#include "game/core/pools/spawn_object_data.h"
-
-namespace game {
-
-class IGUIElementObjectPoolRequirements {
- public:
-  virtual ~IGUIElementObjectPoolRequirements() = default;
-  virtual std::vector<SpawnObjectData> UIElementObjectPoolRequirements() const = 0;
-};
-
-}  // namespace game
+#include "game/level/objects/i_gui_element_object_pool_requirements.h"
