@@ -1,7 +1,8 @@
 #pragma once
 
 // The part of the main scene that the menus talk to: the game systems' registry with a game
-// manager over a small catalogue and a player manager with a fresh record. The menu under test
+// manager over a small catalogue, a player manager with a fresh record and a control manager
+// with three schemes. The menu under test
 // is one root, "Menu", given as YAML; it is switched on once the systems are bound.
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/testing/test_scene.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
+#include "game/player/controls/control_manager.h"
 #include "game/progress/level_record.h"
 #include "game/progress/player_manager.h"
 #include "game/ui/gui_system.h"
@@ -41,6 +43,9 @@ class MenuRig {
       - {FieldID: LevelName_FIRST_WATCH, English: [First Watch], Spanish: [Primera Guardia]}
       - {FieldID: LevelName_ICE_LANE, English: [Ice Lane]}
       - {FieldID: LevelName_TARROW_CUT, English: [Tarrow Cut]}
+      - {FieldID: ControlScheme_DisplayName_KeyboardMouse, English: [Keyboard and mouse]}
+      - {FieldID: ControlScheme_DisplayName_XboxController, English: [Game pad]}
+      - {FieldID: ControlScheme_DisplayName_OnScreenDualSticks, English: [Touch sticks]}
   )";
 
   explicit MenuRig(std::string menuYaml,
@@ -61,6 +66,21 @@ class MenuRig {
               - {name: LevelLoaded, active: false, components: [LevelLoadedState: {}]}
           - name: PlayerManager
             components: [PlayerManager: {}]
+          - name: ControlManager
+            components: [ControlManager: {}]
+            children:
+              - name: KeyboardMouse
+                components:
+                  - ControlScheme: {enumID: KeyboardMouse, supportedPlatforms: [editor],
+                                    alwaysAvailableInEditor: true, minAimSensitivity: 0.5,
+                                    maxAimSensitivty: 0.75, aimSensitivity: 0.6}
+              - name: Pad
+                components:
+                  - ControlScheme: {enumID: XboxController, supportedPlatforms: [editor],
+                                    forceNotAvailable: true}
+              - name: Touch
+                components:
+                  - ControlScheme: {enumID: OnScreenDualSticks, supportedPlatforms: [iOS]}
           - {name: Menu, template: Test/Menu, active: false}
         )") {
     scene.library().AddDataText("levels", kCatalogue);
@@ -75,12 +95,17 @@ class MenuRig {
     scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
     scene.RunTicks(2);
     players().Initialize();
+    // The editor, where the keyboard scheme is there without devices and the pad is missing.
+    GameSystems::instance->currentPlatform = Platform::editor;
+    controls().PopulateControlSchemes();
+    GameSystems::isReady = true;
     menu().SetActive(true);
   }
 
   engine::SceneObject& menu() { return scene["Menu"]; }
 
   GameManager& manager() { return *scene["GameManager"].GetComponent<GameManager>(); }
+  ControlManager& controls() { return *scene["ControlManager"].GetComponent<ControlManager>(); }
   PlayerManager& players() { return *scene["PlayerManager"].GetComponent<PlayerManager>(); }
   LevelRecord& record(const std::string& levelID) { return *players().GetLevelRecord(levelID); }
   void Complete(const std::string& levelID) {
