@@ -14,6 +14,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
 #include "game/player/controls/control_manager.h"
+#include "game/player/controls/ql_button.h"
 #include "game/progress/level_record.h"
 #include "game/progress/player_manager.h"
 #include "game/ui/gui_system.h"
@@ -66,13 +67,15 @@ class MenuRig {
               - {name: LevelLoaded, active: false, components: [LevelLoadedState: {}]}
           - name: PlayerManager
             components: [PlayerManager: {}]
+          - {name: Submit, components: [QLButton: {}]}
           - name: ControlManager
             components: [ControlManager: {}]
             children:
               - name: KeyboardMouse
                 components:
                   - ControlScheme: {enumID: KeyboardMouse, supportedPlatforms: [editor],
-                                    alwaysAvailableInEditor: true, minAimSensitivity: 0.5,
+                                    alwaysAvailableInEditor: true, submitButton: /Submit,
+                                    minAimSensitivity: 0.5,
                                     maxAimSensitivty: 0.75, aimSensitivity: 0.6}
               - name: Pad
                 components:
@@ -106,6 +109,8 @@ class MenuRig {
 
   GameManager& manager() { return *scene["GameManager"].GetComponent<GameManager>(); }
   ControlManager& controls() { return *scene["ControlManager"].GetComponent<ControlManager>(); }
+  /// Holds or releases the submit button of the keyboard scheme.
+  void HoldSubmit(bool held) { scene["Submit"].GetComponent<QLButton>()->m_isPressed = held; }
   PlayerManager& players() { return *scene["PlayerManager"].GetComponent<PlayerManager>(); }
   LevelRecord& record(const std::string& levelID) { return *players().GetLevelRecord(levelID); }
   void Complete(const std::string& levelID) {
