@@ -2,7 +2,7 @@
 
 // The part of the main scene that the menus talk to: the game systems' registry with a game
 // manager over a small catalogue, a player manager with a fresh record and a control manager
-// with three schemes. The menu under test
+// with three schemes, and the achievements. The menu under test
 // is one root, "Menu", given as YAML; it is switched on once the systems are bound.
 
 #include <string>
@@ -15,6 +15,7 @@
 #include "game/core/systems/game_systems.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/controls/ql_button.h"
+#include "game/progress/achievements.h"
 #include "game/progress/level_record.h"
 #include "game/progress/player_manager.h"
 #include "game/ui/gui_system.h"
@@ -54,6 +55,7 @@ class MenuRig {
       : scene(R"(
           - name: GameSystems
             components: [GameSystems: {}]
+            children: [{name: Achievements, active: false, components: [Achievements: {}]}]
           - {name: ScreenManager}
           - name: GUISystem
             components: [GUISystem: {}]
@@ -101,6 +103,7 @@ class MenuRig {
     // The editor, where the keyboard scheme is there without devices and the pad is missing.
     GameSystems::instance->currentPlatform = Platform::editor;
     controls().PopulateControlSchemes();
+    achievements().CreateAchivevmentDefinitions();
     GameSystems::isReady = true;
     menu().SetActive(true);
   }
@@ -109,6 +112,9 @@ class MenuRig {
 
   GameManager& manager() { return *scene["GameManager"].GetComponent<GameManager>(); }
   ControlManager& controls() { return *scene["ControlManager"].GetComponent<ControlManager>(); }
+  Achievements& achievements() {
+    return *scene["GameSystems/Achievements"].GetComponent<Achievements>();
+  }
   /// Holds or releases the submit button of the keyboard scheme.
   void HoldSubmit(bool held) { scene["Submit"].GetComponent<QLButton>()->m_isPressed = held; }
   PlayerManager& players() { return *scene["PlayerManager"].GetComponent<PlayerManager>(); }
