@@ -45,13 +45,43 @@ class MenuRig {
       - {FieldID: LevelName_FIRST_WATCH, English: [First Watch], Spanish: [Primera Guardia]}
       - {FieldID: LevelName_ICE_LANE, English: [Ice Lane]}
       - {FieldID: LevelName_TARROW_CUT, English: [Tarrow Cut]}
+      - {FieldID: LevelName_SKY_THIEVES, English: [Sky Thieves]}
+      - {FieldID: LevelName_THE_FLEET, English: [The Fleet]}
+      - {FieldID: LevelName_LIGHTHOUSE_RUN, English: [Lighthouse Run]}
+      - {FieldID: LevelName_WRECKERS_BAY, English: ["Wreckers' Bay"]}
+      - {FieldID: LevelName_HOMEWARD, English: [Homeward]}
       - {FieldID: ControlScheme_DisplayName_KeyboardMouse, English: [Keyboard and mouse]}
       - {FieldID: ControlScheme_DisplayName_XboxController, English: [Game pad]}
       - {FieldID: ControlScheme_DisplayName_OnScreenDualSticks, English: [Touch sticks]}
   )";
 
+  /// The campaign's nine levels with their side branches, as the sea chart draws them.
+  static constexpr const char* kCampaign = R"(
+    type: LevelStackObject
+    levels:
+      - {levelID: TUTORIAL, sceneFileName: Tutorial}
+      - {levelID: FIRST_WATCH, sceneFileName: FirstWatch, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: TUTORIAL}
+      - {levelID: ICE_LANE, sceneFileName: IceLane, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: FIRST_WATCH}
+      - {levelID: SKY_THIEVES, sceneFileName: SkyThieves, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: ICE_LANE}
+      - {levelID: TARROW_CUT, sceneFileName: TarrowCut, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: SKY_THIEVES}
+      - {levelID: THE_FLEET, sceneFileName: TheFleet, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: SKY_THIEVES, parentLevelID: SKY_THIEVES}
+      - {levelID: LIGHTHOUSE_RUN, sceneFileName: LighthouseRun, unlockingCriteria: Rating,
+         requiredRating: 2, parentLevelID: THE_FLEET}
+      - {levelID: WRECKERS_BAY, sceneFileName: WreckersBay, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: THE_FLEET, parentLevelID: THE_FLEET}
+      - {levelID: HOMEWARD, sceneFileName: Homeward, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: WRECKERS_BAY}
+  )";
+
+  /// `templates`: further templates the menu refers to, as (path, YAML).
   explicit MenuRig(std::string menuYaml,
-                   std::vector<std::pair<std::string, std::string>> templates = {})
+                   std::vector<std::pair<std::string, std::string>> templates = {},
+                   const char* catalogue = kCatalogue)
       : scene(R"(
           - name: GameSystems
             components: [GameSystems: {}]
@@ -88,7 +118,7 @@ class MenuRig {
                   - ControlScheme: {enumID: OnScreenDualSticks, supportedPlatforms: [iOS]}
           - {name: Menu, template: Test/Menu, active: false}
         )") {
-    scene.library().AddDataText("levels", kCatalogue);
+    scene.library().AddDataText("levels", catalogue);
     scene.AddTemplate("Test/Menu", std::move(menuYaml));
     for (auto& [path, yaml] : templates) scene.AddTemplate(path, std::move(yaml));
     scene.library().AddDataText("TextDatabase", kTexts);
