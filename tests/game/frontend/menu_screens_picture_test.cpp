@@ -11,7 +11,10 @@
 #include "engine/render/headless_gl.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/data_folder.h"
+#include "engine/widgets/ui_event_system.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_presenter.h"
+#include "engine/widgets/widget.h"
 #include "game/frontend/progress_map/progress_map.h"
 #include "game/frontend/progress_map/progress_map_icon.h"
 #include "menu_rig.h"
@@ -23,10 +26,17 @@ const std::filesystem::path kContent =
     std::filesystem::path(__FILE__).parent_path() / "../../../content";
 constexpr glm::ivec2 kSize{1280, 720};
 
-// The screen template under a UI root of the game's height.
+// The screen template under a UI root of the game's height, over a stand-in for the live scene
+// of sky and sea that the title and pause screens stand over.
 std::string OnRoot(const std::string& screen) {
-  return "name: Root\ncomponents: [UIRoot: {height: 1080}]\nchildren: [{name: Screen, template: " +
-         screen + "}]\n";
+  return "name: Root\ncomponents: [UIRoot: {height: 1080}]\nchildren:\n"
+         "  - {name: Sky, position: [0, 270, 0], components: [UISprite: {atlas: menu, sprite: "
+         "fade, "
+         "width: 1920, height: 540, color: \"#7FA8C8\"}]}\n"
+         "  - {name: Sea, position: [0, -270, 0], components: [UISprite: {atlas: menu, sprite: "
+         "fade, width: 1920, height: 540, color: \"#0B3A53\"}]}\n"
+         "  - {name: Screen, template: " +
+         screen + "}\n";
 }
 
 // Draws the world as it stands into `name`.png and gives the pixels, rows from the top.
@@ -74,6 +84,40 @@ TEST(MenuScreens, TheSeaChartShowsTheRouteSailedSoFarAndTheLevelInFocus) {
   // The chart's sea is deep blue in the middle of the screen.
   const glm::ivec3 sea = At(rgba, 640, 300);
   EXPECT_GT(sea.z, sea.x);
+}
+
+TEST(MenuScreens, TheTitleOffersPlayOnceItWouldBeObeyedAndAsksBeforeQuitting) {
+  engine::SetContentFolder(kContent);
+  MenuRig rig(OnRoot("Menus/TitleScreen"));
+  engine::ExpectErrorLog("no input device manager");
+  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  rig.scene.RunSeconds(5);
+  engine::SceneObject& play = rig.scene["Menu/Screen/Panel/Navigation/Play"];
+  EXPECT_EQ(play.FindChild("Label")->GetComponent<engine::UILabel>()->text(), "PLAY");
+  EXPECT_GT(play.GetComponent<engine::Widget>()->alpha(), 0.9f);
+
+  // The focus as keys would leave it.
+  engine::UiEventSystem::Get().SetScheme(engine::UiScheme::Controller);
+  engine::UiEventSystem::Get().SetSelected(nullptr);
+  engine::UiEventSystem::Get().SetSelected(&play);
+  rig.scene.RunTicks(1);
+  std::vector<std::uint8_t> rgba = Picture(rig.scene.world(), "title.png");
+  if (rgba.empty()) GTEST_SKIP() << "no GLES 3 context";
+  // The focused PLAY button is framed in amber: its top edge is warmer than the sea beside it.
+  int warm = 0;
+  for (int x = 510; x < 770; ++x)
+    for (int y = 350; y < 366; ++y) warm += At(rgba, x, y).x > At(rgba, x, y).z + 40;
+  EXPECT_GT(warm, 100);
+
+  rig.scene["Menu/Screen/Panel/Quit"].Send("OnClick");
+  EXPECT_TRUE(rig.scene["Menu/Screen/Panel/QuitPopUp"].activeSelf());
+  EXPECT_FALSE(rig.scene["Menu/Screen/Panel/Navigation"].activeSelf());
+  rig.scene.RunSeconds(1);
+  Picture(rig.scene.world(), "title_quit.png");
+  rig.scene["Menu/Screen/Panel/QuitPopUp/Box/Cancel"].Send("OnClick");
+  EXPECT_FALSE(rig.scene["Menu/Screen/Panel/QuitPopUp"].activeSelf());
 }
 
 }  // namespace
