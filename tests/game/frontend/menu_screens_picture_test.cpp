@@ -120,5 +120,32 @@ TEST(MenuScreens, TheTitleOffersPlayOnceItWouldBeObeyedAndAsksBeforeQuitting) {
   EXPECT_FALSE(rig.scene["Menu/Screen/Panel/QuitPopUp"].activeSelf());
 }
 
+TEST(MenuScreens, TheOptionsOpenEachPaneOverTheListAndCloseBackToIt) {
+  engine::SetContentFolder(kContent);
+  MenuRig rig(OnRoot("Menus/SettingsScreen"));
+  engine::ExpectErrorLog("no input device manager");
+  // The language names come from the text table, which holds only some of them here.
+  engine::ExpectErrorLog("Failed Fetching : Language_");
+  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  rig.scene.RunSeconds(0.5f);
+  Picture(rig.scene.world(), "options.png");
+
+  const std::string box = "Menu/Screen/Panel/PopUp/Box/";
+  rig.scene["Menu/Screen/Panel/Functions/Controls"].Send("OnClick");
+  rig.scene.RunSeconds(1);
+  EXPECT_TRUE(rig.scene["Menu/Screen/Panel/PopUp"].activeSelf());
+  EXPECT_FALSE(rig.scene["Menu/Screen/Panel/Functions"].activeSelf());
+  EXPECT_TRUE(rig.scene[box + "Controls/Config/KeyboardMouse"].activeSelf());
+  EXPECT_FALSE(rig.scene[box + "Controls/Config/Pad"].activeSelf());
+  Picture(rig.scene.world(), "options_controls.png");
+
+  rig.scene[box + "Controls/Close"].Send("OnClick");
+  EXPECT_TRUE(rig.scene["Menu/Screen/Panel/Functions"].activeSelf());
+  rig.scene["Menu/Screen/Panel/Functions/Language"].Send("OnClick");
+  rig.scene.RunSeconds(1);
+  EXPECT_GE(rig.scene[box + "Language/Table"].children().size(), 2u);
+  Picture(rig.scene.world(), "options_language.png");
+}
+
 }  // namespace
 }  // namespace game
