@@ -147,5 +147,19 @@ TEST(MenuScreens, TheOptionsOpenEachPaneOverTheListAndCloseBackToIt) {
   Picture(rig.scene.world(), "options_language.png");
 }
 
+TEST(MenuScreens, TheLoadingScreenShowsTheTipOfTheLevelThatLoads) {
+  engine::SetContentFolder(kContent);
+  MenuRig rig(OnRoot("Menus/LoadingScreen"), {}, MenuRig::kCampaign);
+  engine::ExpectErrorLog("no input device manager");
+  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  rig.manager().SetCurrentLevel("FIRST_WATCH");
+  engine::SceneObject& tips = rig.scene["Menu/Screen/Normal/Tips"];
+  tips.SetActive(false);
+  tips.SetActive(true);
+  EXPECT_TRUE(rig.scene["Menu/Screen/Normal/Tips/Tip_FIRST_WATCH"].activeSelf());
+  rig.scene.RunSeconds(1);
+  Picture(rig.scene.world(), "loading.png");
+}
+
 }  // namespace
 }  // namespace game
