@@ -45,6 +45,7 @@ class MenuRig {
       - {FieldID: LevelName_FIRST_WATCH, English: [First Watch], Spanish: [Primera Guardia]}
       - {FieldID: LevelName_ICE_LANE, English: [Ice Lane]}
       - {FieldID: LevelName_TARROW_CUT, English: [Tarrow Cut]}
+      - {FieldID: SocialPlatform_LoginText_None, English: [Sign in to compare your stars]}
       - {FieldID: Title_Play, English: [PLAY], Spanish: [JUGAR]}
       - {FieldID: Title_Resume, English: [RESUME], Spanish: [CONTINUAR]}
       - {FieldID: LevelName_SKY_THIEVES, English: [Sky Thieves]}

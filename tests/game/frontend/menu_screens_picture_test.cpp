@@ -15,8 +15,13 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_presenter.h"
 #include "engine/widgets/widget.h"
+#include "fixed_leader_boards.h"
+#include "game/core/services/dependency_locator.h"
 #include "game/frontend/progress_map/progress_map.h"
 #include "game/frontend/progress_map/progress_map_icon.h"
+#include "game/frontend/tables/achievements_table_ui.h"
+#include "game/frontend/tables/high_score_table_ui.h"
+#include "game/services/social/device_game_service.h"
 #include "menu_rig.h"
 
 namespace game {
@@ -159,6 +164,50 @@ TEST(MenuScreens, TheLoadingScreenShowsTheTipOfTheLevelThatLoads) {
   EXPECT_TRUE(rig.scene["Menu/Screen/Normal/Tips/Tip_FIRST_WATCH"].activeSelf());
   rig.scene.RunSeconds(1);
   Picture(rig.scene.world(), "loading.png");
+}
+
+TEST(MenuScreens, TheHighScoresListTheStarsWithThePlayersOwnRow) {
+  engine::SetContentFolder(kContent);
+  auto social = std::make_shared<DeviceGameService>();
+  DependencyLocator::Register<ISocialService>(social);
+  auto boards = std::make_shared<FixedBoards>();
+  DependencyLocator::Register<ILeaderBoards>(boards);
+  const char* names[] = {"Ingrid", "Tomas", "Aila", "Brage",  "Sunniva", "Eirik",
+                         "Maren",  "Odd",   "Liv",  "Henrik", "Sigrid",  "Jon"};
+  for (int rank = 1; rank <= 12; ++rank)
+    boards->data.global.entries.push_back(
+        {"pilot" + std::to_string(rank), names[rank - 1], rank, 80 - 3 * rank});
+  boards->data.global.localUserRank = 14;
+  MenuRig rig(OnRoot("Menus/HighScoreScreen"));
+  rig.menu().SetActive(false);
+  engine::Task<bool> init = social->Init({});
+  rig.scene.RunTicks(3);
+  engine::Task<bool> login = social->Login();
+  ASSERT_TRUE(rig.scene.Eventually(1, [&] { return login.done(); }));
+  rig.menu().SetActive(true);
+  auto& table = *rig.scene["Menu/Screen/Panel/Table"].GetComponent<HighScoreTableUI>();
+  ASSERT_TRUE(rig.scene.Eventually(
+      2, [&] { return table.rows().size() == 10u && table.AllowInteraction(); }));
+  EXPECT_FALSE(rig.scene["Menu/Screen/Panel/SignIn"].activeSelf());
+  rig.scene.RunSeconds(2);
+  Picture(rig.scene.world(), "high_scores.png");
+}
+
+TEST(MenuScreens, TheAchievementsListTheEarnedOnesFirst) {
+  engine::SetContentFolder(kContent);
+  MenuRig rig(OnRoot("Menus/AchievementsScreen"));
+  rig.players().UpdateWithAchievement("Wings", 1, false);
+  rig.players().UpdateWithAchievement("KeepOut", 1, false);
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  auto& table = *rig.scene["Menu/Screen/Panel"].GetComponent<AchievementsTableUI>();
+  ASSERT_TRUE(rig.scene.Eventually(
+      2, [&] { return table.rows().size() == 7u && table.AllowInteraction(); }));
+  rig.scene.RunSeconds(2);
+  EXPECT_EQ(table.rows().size(), 7u);
+  EXPECT_TRUE(table.AllowInteraction());
+
+  Picture(rig.scene.world(), "achievements.png");
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
+#include "fixed_leader_boards.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/frontend/tables/achievements_table_ui.h"
 #include "game/frontend/tables/high_score_table_ui.h"
 #include "game/frontend/tables/high_score_table_ui_item.h"
-#include "game/progress/leader_boards.h"
 #include "menu_rig.h"
 
 namespace game {
@@ -70,24 +70,6 @@ TEST(AchievementsTable, ListsTheEarnedFirstWithTheirOwnIconsThenTheRestUnearned)
     if (child->active() && !child->destroying()) ++shown;
   EXPECT_EQ(shown, 7);
 }
-
-// A leaderboard cache that holds what the test puts in it.
-class FixedBoards : public ILeaderBoards {
- public:
-  HighScoreData data;
-  ContentState TablesState() const override { return ContentState::RemoteData; }
-  CachedDataStates CachedDataState() const override { return CachedDataStates::Idle; }
-  RemoteDataStates RemoteDataState() const override { return RemoteDataStates::DataReady; }
-  const HighScoreData& Boards() const override { return data; }
-  int GetLocalUserRank(QLUserScope) const override { return data.global.localUserRank; }
-  engine::Event<>& OnTablesUpdated() override { return updated_; }
-  engine::Task<> RefreshRemoteDataState() override { co_return; }
-  engine::Task<bool> Init(std::any) override { co_return true; }
-  DependencyState State() const override { return DependencyState::Initialized; }
-
- private:
-  engine::Event<> updated_;
-};
 
 TEST(HighScoreTable, PutsThePlayerRankedBelowTheTopTenInAsTheTenthRowHighlighted) {
   auto boards = std::make_shared<FixedBoards>();

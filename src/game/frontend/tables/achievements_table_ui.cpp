@@ -8,6 +8,7 @@
 #include "engine/scene/type.h"
 #include "engine/storage/log.h"
 #include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/systems/game_systems.h"
@@ -82,8 +83,7 @@ engine::Routine AchievementsTableUI::Rebuild() {
     std::vector<AchievementDefinition> open = achievements->GetUnCompletedList();
     list.insert(list.end(), open.begin(), open.end());
   }
-  ScreenManager* screens = ScreenManager::instance.TryGet();
-  const float safeWidth = screens ? screens->VisibleUIRectResolution().x : 0;
+  const float safeWidth = SafeWidth();
   for (std::size_t i = 0; i < list.size() && entryPrefab && tableHierarchy; ++i) {
     engine::SceneObject* row =
         InstantiateGUIElement(*entryPrefab, glm::vec3(0), glm::quat(1, 0, 0, 0), false);
@@ -100,6 +100,14 @@ engine::Routine AchievementsTableUI::Rebuild() {
   }
   m_refreshInProgress = false;
   if (refreshWidget) refreshWidget->SetActive(false);
+}
+
+float AchievementsTableUI::SafeWidth() const {
+  if (ScreenManager* screens = ScreenManager::instance.TryGet())
+    return screens->VisibleUIRectResolution().x;
+  // A menu shown on its own measures its own root.
+  const engine::UIRoot* root = object().GetComponentInParent<engine::UIRoot>();
+  return root ? root->width() : 0;
 }
 
 void AchievementsTableUI::Update() {

@@ -43,6 +43,8 @@ class AchievementsTableUI : public GUIElementSpawnerBaseClass {
 
  private:
   engine::Routine Rebuild();
+  /// Units across the safe area, in which the rows keep their left margin.
+  float SafeWidth() const;
 
   std::vector<engine::Ref<engine::SceneObject>> m_tableEntryInstances;
   bool m_refreshInProgress = false;
