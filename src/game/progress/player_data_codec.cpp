@@ -1,6 +1,8 @@
 // The player record as a saved object graph: each class under its own name with its members in
 // declaration order, lists as generic lists.
 
+#include <algorithm>
+
 #include "game/progress/player_data.h"
 #include "game/progress/save_graph.h"
 
@@ -220,6 +222,13 @@ std::optional<PlayerData> NrbfCodec<PlayerData>::Read(const Value& root) {
     record.reportedToItunes = G::Bool(a, "reportedToItunes");
     data.achivementIDKeys.push_back(ids[i]);
     data.achivementRecordValues.push_back(std::move(record));
+  }
+  // A level index outside the level records points at no level (a file from another catalogue,
+  // or a damaged one): it is read as the first level rather than followed out of range.
+  const int levels = std::max(static_cast<int>(data.levelRecords.size()), 1);
+  for (int* index : {&data.lastPlayedLevel, &data.lastCompletedLevel, &data.lastCheckPoint,
+                     &data.lastUnlockedLevel}) {
+    if (*index < 0 || *index >= levels) *index = 0;
   }
   return data;
 }

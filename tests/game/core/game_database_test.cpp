@@ -13,6 +13,7 @@
 #include "engine/storage/nrbf_writer.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/expected_errors.h"
+#include "game/progress/player_data.h"
 
 namespace game {
 
@@ -145,6 +146,35 @@ TEST(GameDatabase, MakesSafeFileNamesOfPlayerIdsAndRefusesTheUnusable) {
       {"HighScoreData", std::nullopt},
   };
   for (const Row& row : rows) EXPECT_EQ(GameDatabase::PlayerFileName(row.id), row.file) << row.id;
+}
+
+// A player record that another writer (or a damaged disk) left with lists of settings that do
+// not pair up and level indices beyond its levels comes back usable: pairs kept, the tail
+// dropped, and every index pointing at a level that exists.
+TEST_F(GameDatabaseTest, RepairsAPlayerRecordWithUnevenSettingsAndIndicesOutOfRange) {
+  PlayerData record;
+  record.playerID = "DEFAULT_PLAYER";
+  record.levelRecords = {LevelRecord("TUTORIAL"), LevelRecord("FIRST_WATCH")};
+  record.settingsKeys = {"S_C_S", "VERSION", "L_T_G"};
+  record.settingsValues = {"KeyboardMouse", "0.1.0"};
+  record.lastPlayedLevel = 1;
+  record.lastCompletedLevel = 7;
+  record.lastCheckPoint = -3;
+  record.lastUnlockedLevel = 2;
+  ASSERT_TRUE(database.SaveData(record, "DEFAULT_PLAYER.dat"));
+
+  std::vector<PlayerData> loaded;
+  database.NewLoadData<PlayerData>("DEFAULT_PLAYER.dat",
+                                   [&](PlayerData& data) { loaded.push_back(data); });
+  ASSERT_EQ(loaded.size(), 1u);
+  const PlayerData& read = loaded[0];
+  EXPECT_EQ(read.settingsKeys, (std::vector<std::string>{"S_C_S", "VERSION"}));
+  EXPECT_EQ(read.settingsValues, (std::vector<std::string>{"KeyboardMouse", "0.1.0"}));
+  EXPECT_EQ(read.lastPlayedLevel, 1);
+  EXPECT_EQ(read.lastCompletedLevel, 0);
+  EXPECT_EQ(read.lastCheckPoint, 0);
+  EXPECT_EQ(read.lastUnlockedLevel, 0);
+  EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -2,8 +2,14 @@
 
 #include <cstdlib>
 
+#include <string>
+#include <vector>
+
+#include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/test_scene.h"
 #include "game/core/text/localisation_helper.h"
+#include "game/ui/gui_system.h"
 
 namespace game {
 namespace {
@@ -17,6 +23,19 @@ TEST(ReviewLocalisation, TextsAndSubtitlesAgreeWhenTheStoredLanguageIsNotSupport
   EXPECT_EQ(LocalisationHelper::PreferredLanguage(), Language::German);
   EXPECT_EQ(LocalisationHelper::LanguagePreference(), LocalisationHelper::PreferredLanguage());
   engine::StoredSettings::Instance().DeleteKey("languagePref");
+}
+
+// On a first start nothing is stored: the first fonts are those of the language the texts use.
+TEST(ReviewLocalisation, FirstFontsFollowTheDeviceLanguageWhenNoneIsStored) {
+  setenv("LC_ALL", "fr_FR.UTF-8", 1);
+  std::vector<std::string> lines;
+  const auto sink = engine::log::AddSink([&](engine::log::Level, std::string_view message) {
+    if (message.starts_with("GUISystem SetFontForLanguage")) lines.emplace_back(message);
+  });
+  engine::TestScene scene(R"({name: GUISystem, components: [GUISystem: {}]})");
+  scene.RunTicks(1);
+  engine::log::RemoveSink(sink);
+  EXPECT_EQ(lines, std::vector<std::string>{"GUISystem SetFontForLanguage: French"});
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+// The pilot who only gets through the menus: in a level it keeps its hands off everything.
+
+#include "tools/playtest/pilot.h"
+
+namespace playtest {
+
+class IdlePilot : public Pilot {
+ public:
+  void Fly(Cockpit& cockpit) override;
+};
+
+}  // namespace playtest

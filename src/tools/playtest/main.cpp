@@ -1,0 +1,33 @@
+// vantorr-playtest: the test pilot. It starts the real game from its first scene, plays it with
+// a virtual keyboard, mouse and pad, and prints one line of JSON for each level played.
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/storage/log.h"
+#include "tools/playtest/level_report.h"
+#include "tools/playtest/playtest_options.h"
+#include "tools/playtest/playtest_session.h"
+
+int main(int argc, char** argv) {
+  std::optional<int> exitCode;
+  std::string message;
+  const playtest::PlaytestOptions options =
+      playtest::PlaytestOptions::Parse({argv, argv + argc}, exitCode, message);
+  if (exitCode) {
+    std::fputs(message.c_str(), *exitCode == 0 ? stdout : stderr);
+    return *exitCode;
+  }
+  if (!options.window) {
+    // Nothing is shown or heard unless asked for.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (options.shotsDir.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  }
+  engine::log::SetTerminalLevel(engine::log::Level::Error);
+  playtest::PlaytestSession session(options);
+  return session.Run(
+      [](const playtest::LevelReport& report) { std::cout << report.ToJson() << std::endl; });
+}

@@ -1,0 +1,40 @@
+#include "tools/playtest/playtest_options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace playtest {
+
+PlaytestOptions PlaytestOptions::Parse(const std::vector<std::string>& arguments,
+                                       std::optional<int>& exitCode, std::string& message) {
+  PlaytestOptions options;
+  CLI::App app{
+      "The test pilot: plays Kestle Vantorr through its real input and reports each level.",
+      "vantorr-playtest"};
+  auto* level = app.add_option("--level", options.level, "Play this level id only");
+  auto* campaign = app.add_flag("--campaign", options.campaign, "Play level after level");
+  level->excludes(campaign);
+  app.add_option("--pilot", options.pilot, "Who flies")
+      ->check(CLI::IsMember({"ace", "idle", "monkey"}));
+  app.add_option("--seed", options.seed, "Seed of the game's random numbers");
+  app.add_option("--seconds", options.seconds, "Game seconds a level may take at most")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
+  app.add_option("--quality", options.quality, "Quality level")
+      ->check(CLI::IsMember({"min", "max"}));
+  app.add_option("--shots", options.shotsDir, "Draw off screen and save pictures here");
+  app.add_flag("--window", options.window, "Play in a window at real speed");
+
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  if (!reversed.empty()) reversed.pop_back();  // the program's own name
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ParseError& error) {
+    std::ostringstream out;
+    std::ostringstream err;
+    exitCode = app.exit(error, out, err);
+    message = out.str() + err.str();
+  }
+  return options;
+}
+
+}  // namespace playtest

@@ -1,0 +1,36 @@
+#pragma once
+
+// What the test pilot is asked to do: which levels, which pilot, how long, where it keeps its
+// data, how it draws. Read from the command line; every field has the value a bare run uses.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace playtest {
+
+struct PlaytestOptions {
+  /// One level, played after start-up whether it is unlocked or not; empty: the game's own order.
+  std::string level;
+  /// Play on from level to level through the menus until the game has none left to offer.
+  bool campaign = false;
+  std::string pilot = "ace";  ///< ace, idle or monkey.
+  std::uint64_t seed = 1;
+  /// Longest a level may take, in game seconds (ticks / 60), counted from its request.
+  double seconds = 900;
+  /// Saves, settings and the log; empty: a new temporary folder, removed at the end.
+  std::string dataDir;
+  std::string quality = "max";  ///< min or max.
+  /// Draws off screen and saves a picture every few seconds into this folder; empty: no drawing.
+  std::string shotsDir;
+  /// Plays in a window at real speed.
+  bool window = false;
+
+  /// Parses the program's arguments; on a bad or a help request, `exitCode` is set and the text
+  /// to print is in `message`.
+  static PlaytestOptions Parse(const std::vector<std::string>& arguments,
+                               std::optional<int>& exitCode, std::string& message);
+};
+
+}  // namespace playtest

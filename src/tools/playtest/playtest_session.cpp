@@ -1,0 +1,340 @@
+#include "tools/playtest/playtest_session.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/content/content_library.h"
+#include "engine/input/input.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/tick_clock.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/log.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/widgets/ui_presenter.h"
+#include "game/core/config/resource_keys.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/core/services/i_message_service.h"
+#include "game/core/services/messages/achievement_completed_message.h"
+#include "game/core/systems/game_systems.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/registry/level_systems.h"
+#include "game/progress/scoring_system.h"
+#include "game/ui/screen_manager.h"
+#include "tools/playtest/allocation_counter.h"
+#include "tools/playtest/cockpit.h"
+#include "tools/playtest/pilot.h"
+#include "tools/playtest/virtual_devices.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr double kTicksPerSecond = 60;
+constexpr std::size_t kLogFileBytes = 1 << 20;
+constexpr const char* kAudioItems = "audio/items";
+// Ticks the result is given to be scored after a level has ended.
+constexpr int kScoringTicks = 90;
+// Game seconds the campaign waits in the menus for the next level before it is over.
+constexpr double kCampaignMenuSeconds = 120;
+// Seconds between pictures saved with --shots.
+constexpr double kShotSeconds = 5;
+constexpr int kStarsPerLevel = 3;
+
+double WallSeconds() {
+  using Clock = std::chrono::steady_clock;
+  return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+std::filesystem::path MakeTemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vantorr-playtest-XXXXXX");
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+void Mix(std::uint64_t& hash, std::string_view bytes) {
+  constexpr std::uint64_t kPrime = 0x100000001b3ULL;
+  for (unsigned char byte : bytes) {
+    hash ^= byte;
+    hash *= kPrime;
+  }
+}
+
+void MixObject(std::uint64_t& hash, const engine::SceneObject& object) {
+  if (!object.active()) return;
+  Mix(hash, object.name());
+  // Centimetres: enough to tell two games apart, coarse enough to print the same everywhere.
+  const glm::vec3 p = object.position();
+  Mix(hash, fmt::format("{:.2f},{:.2f},{:.2f};", p.x, p.y, p.z));
+  for (const engine::SceneObject* child : object.children()) MixObject(hash, *child);
+}
+
+}  // namespace
+
+// The level now watched, from its request to its line.
+struct PlaytestSession::Watch {
+  std::optional<LevelReport> report;
+  std::int64_t requestedTick = 0;
+  double requestedWall = 0;
+  std::uint64_t errorsAtStart = 0;
+  int scoringTicksLeft = -1;  // counting down once the level has ended
+  std::string lastLevelID;
+  std::int64_t menuSinceTick = 0;
+};
+
+PlaytestSession::PlaytestSession(PlaytestOptions options) : options_(std::move(options)) {}
+
+PlaytestSession::~PlaytestSession() = default;
+
+std::uint64_t PlaytestSession::StateHash(const engine::World& world) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const engine::Scene* scene : world.scenes()) {
+    Mix(hash, scene->name());
+    for (const engine::SceneObject* root : scene->roots()) MixObject(hash, *root);
+  }
+  if (const game::ScoringSystem* scoring = game::GameSystems::ScoringSystem())
+    Mix(hash, fmt::format("score {}", scoring->GetCurrentScore()));
+  return hash;
+}
+
+void PlaytestSession::OnAchievement(const game::AchievementCompletedMessage& message) {
+  if (message.Progress < 1) return;
+  if (std::find(achievements_.begin(), achievements_.end(), message.ShortID) == achievements_.end())
+    achievements_.push_back(message.ShortID);
+}
+
+void PlaytestSession::RequestLevelIfAsked(engine::World& world) {
+  if (options_.level.empty() || levelRequested_ || !game::GameSystems::isReady) return;
+  game::GameManager* manager = game::GameSystems::GameManager();
+  const game::ScreenManager* screens = game::GameSystems::ScreenManager();
+  if (!manager || !screens || manager->isBusy) return;
+  using State = game::GameManager::GameState;
+  using Screen = game::ScreenManager::ScreenTypes;
+  // On a first start the game goes to its first level by itself: that one is let be when it
+  // is the one asked for, and otherwise left once it has loaded.
+  if (manager->gameState == State::StartingGameState) {
+    if (manager->currentLevelID == options_.level) levelRequested_ = true;
+    return;
+  }
+  const bool atMenu =
+      manager->gameState == State::MainMenu && screens->currentScreenType == Screen::Title;
+  const bool inOther = manager->gameState == State::LevelLoaded;
+  if (!atMenu && !inOther) return;
+  (void)world;
+  levelRequested_ = true;
+  manager->PlayLevel(options_.level);
+}
+
+void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
+  const game::GameManager* manager = game::GameSystems::GameManager();
+  if (!manager) return;
+  using State = game::GameManager::GameState;
+  const std::int64_t now = world.clock().ticks;
+  // A level is requested when the game starts one; a replay of the same id starts a new line.
+  if (!watch.report && manager->gameState == State::StartingGameState &&
+      (options_.level.empty() || manager->currentLevelID == options_.level)) {
+    watch.report.emplace();
+    watch.report->level = manager->currentLevelID;
+    watch.requestedTick = now;
+    watch.requestedWall = WallSeconds();
+    watch.scoringTicksLeft = -1;
+    achievements_.clear();
+  }
+  if (!watch.report || watch.scoringTicksLeft >= 0) return;
+  const game::LevelManager* level =
+      game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
+  if (level && level->levelState == game::LevelState::Completed) {
+    watch.report->outcome = "completed";
+    watch.scoringTicksLeft = kScoringTicks;
+  } else if (level && level->levelState == game::LevelState::Failed) {
+    watch.report->outcome = "failed";
+    watch.scoringTicksLeft = kScoringTicks;
+  }
+}
+
+int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) {
+  std::filesystem::path data = options_.dataDir;
+  const bool temporary = data.empty();
+  if (temporary) data = MakeTemporaryFolder();
+  if (data.empty()) {
+    engine::log::Error("The test pilot cannot make a data folder");
+    return 1;
+  }
+  engine::SetDataFolder(data);
+  engine::log::OpenFile(engine::DataFolder() / "log.txt", kLogFileBytes);
+  std::uint64_t errors = 0;
+  const engine::log::SinkId sink =
+      engine::log::AddSink([&errors](engine::log::Level level, std::string_view) {
+        if (level == engine::log::Level::Error) ++errors;
+      });
+  // The quality level is a setting a player makes in the options; it is made here beforehand.
+  engine::StoredSettings::Instance().SetString(
+      std::string(game::ResourceKeys::PlayerPrefs::QUALITY_LEVEL), options_.quality);
+
+  std::unique_ptr<Pilot> pilot = Pilot::Make(options_.pilot);
+  const bool drawing = options_.window || !options_.shotsDir.empty();
+  std::unique_ptr<engine::Window> window;
+  if (drawing) {
+    if (!options_.window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    engine::WindowOptions windowOptions;
+    window = engine::Window::Open(windowOptions, error);
+    if (!window) {
+      engine::log::Error("The test pilot cannot draw: {}", error);
+      engine::log::RemoveSink(sink);
+      return 1;
+    }
+  }
+
+  int status = 0;
+  {
+    engine::ContentLibrary library(contentFolder_);
+    engine::World world(options_.seed);
+    engine::EventPump pump(world, window.get());
+    engine::Input input(world);
+    engine::Audio audio(
+        world, options_.window ? engine::Audio::Output::Default : engine::Audio::Output::None);
+    if (library.DataExists(kAudioItems)) {
+      if (engine::Asset<engine::AudioItemTable> items =
+              engine::Assets::Load<engine::AudioItemTable>(kAudioItems))
+        audio.Load(*items);
+    }
+    std::unique_ptr<engine::Renderer> renderer;
+    if (window) {
+      engine::Renderer::Options renderOptions;
+      renderOptions.getProcAddress = [](const char* name) {
+        return engine::Window::GetProcAddress(name);
+      };
+      renderer = std::make_unique<engine::Renderer>(renderOptions);
+      std::string error;
+      if (!renderer->Initialize(error)) {
+        engine::log::Error("The test pilot cannot draw: {}", error);
+        renderer.reset();
+      }
+    }
+    if (!options_.shotsDir.empty()) std::filesystem::create_directories(options_.shotsDir);
+
+    game::IMessageService* messages = game::DependencyLocator::Get<game::IMessageService>();
+    messages->Subscribe(this, &PlaytestSession::OnAchievement);
+
+    VirtualDevices hands;
+    Cockpit cockpit(world, hands, options_.seed);
+    world.SetSceneProvider(&library);
+    if (world.buildList().empty()) {
+      engine::log::Error("There is no scene to start with");
+      status = 1;
+    } else {
+      world.LoadScene(0, engine::LoadMode::Single);
+    }
+
+    Watch watch;
+    engine::UiPresenter presenter;
+    const double started = WallSeconds();
+    engine::TickClock clock(started);
+    double nextShot = 0;
+    int shot = 0;
+    const std::int64_t limitTicks = static_cast<std::int64_t>(options_.seconds * kTicksPerSecond);
+    bool finished = status != 0;
+    while (!finished && !world.quitRequested()) {
+      hands.BeginPicture();
+      pilot->Fly(cockpit);
+      pump.Pump();
+      if (world.quitRequested()) break;
+      const int due = options_.window ? clock.TicksDue(WallSeconds()) : 1;
+      for (int i = 0; i < due && !finished; ++i) {
+        const std::uint64_t allocations = AllocationCounter::count();
+        const double before = WallSeconds();
+        world.Tick();
+        const double tickMs = (WallSeconds() - before) * 1000.0;
+        const std::uint64_t allocated = AllocationCounter::count() - allocations;
+        engine::StoredSettings::Instance().FlushIfChanged();
+        if (afterTick) afterTick(world);
+        RequestLevelIfAsked(world);
+        if (!watch.report) watch.errorsAtStart = errors;
+        ObserveLevel(world, watch);
+        const std::int64_t now = world.clock().ticks;
+        if (watch.report) {
+          watch.report->tickMilliseconds.push_back(tickMs);
+          watch.report->allocationsPerTick.push_back(allocated);
+          const bool timedOut =
+              watch.scoringTicksLeft < 0 && now - watch.requestedTick > limitTicks;
+          if (watch.scoringTicksLeft > 0) --watch.scoringTicksLeft;
+          if (timedOut || watch.scoringTicksLeft == 0) {
+            LevelReport& line = *watch.report;
+            line.gameSeconds = static_cast<double>(now - watch.requestedTick) / kTicksPerSecond;
+            line.wallSeconds = WallSeconds() - watch.requestedWall;
+            line.errors = static_cast<int>(errors - watch.errorsAtStart);
+            line.achievements = achievements_;
+            if (const game::ScoringSystem* scoring = game::GameSystems::ScoringSystem())
+              line.stars = static_cast<int>(
+                  std::lround(scoring->currentLevelScoreRecord.rating * kStarsPerLevel));
+            line.stateHash = StateHash(world);
+            report(line);
+            const bool ended = line.outcome != "timeout";
+            if (!ended) status = 1;
+            watch.lastLevelID = line.level;
+            watch.report.reset();
+            watch.menuSinceTick = now;
+            finished = !options_.campaign || !ended || line.outcome == "failed";
+          }
+        } else if (options_.campaign && watch.menuSinceTick > 0 &&
+                   now - watch.menuSinceTick > kCampaignMenuSeconds * kTicksPerSecond) {
+          finished = true;
+        } else if (now > limitTicks && watch.lastLevelID.empty() && !options_.campaign &&
+                   !game::GameSystems::isReady) {
+          // The game never came up far enough to start a level.
+          LevelReport line;
+          line.level = options_.level;
+          line.gameSeconds = static_cast<double>(now) / kTicksPerSecond;
+          line.wallSeconds = WallSeconds() - started;
+          line.errors = static_cast<int>(errors);
+          line.stateHash = StateHash(world);
+          report(line);
+          status = 1;
+          finished = true;
+        }
+      }
+      if (renderer) {
+        const glm::ivec2 size = window->drawableSize();
+        presenter.Present(*renderer, size);
+        if (!options_.shotsDir.empty() && world.clock().ticks >= nextShot * kTicksPerSecond) {
+          renderer->CaptureNext(std::filesystem::path(options_.shotsDir) /
+                                fmt::format("shot-{:04}.png", shot++));
+          nextShot += kShotSeconds;
+        }
+        renderer->Draw(world, clock.interpolation(), size);
+        window->SwapBuffers();
+      }
+      if (options_.window && !window->vsync()) {
+        const double wait = clock.untilNextTick();
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+      }
+    }
+    if (watch.lastLevelID.empty() && status == 0) {
+      engine::log::Error("The game ended before a level was played");
+      status = 1;
+    }
+    messages->Unsubscribe(this, &PlaytestSession::OnAchievement);
+    hands.ReleaseAll();
+    world.Quit();
+  }
+  engine::StoredSettings::Instance().FlushIfChanged();
+  engine::log::RemoveSink(sink);
+  engine::log::Flush();
+  if (temporary) {
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+  }
+  return status;
+}
+
+}  // namespace playtest

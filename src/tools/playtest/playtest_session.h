@@ -1,0 +1,58 @@
+#pragma once
+
+// One run of the test pilot: the real game from its first scene, with the pilot's hands on its
+// input and nothing else. Each tick it lets the pilot act, pumps the events, runs the tick and
+// watches the level being played; each level that ends (or runs out of time) becomes one line.
+// Only `--level` goes round the menus: once the game is up, it has the game play that level.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/playtest/level_report.h"
+#include "tools/playtest/playtest_options.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+struct AchievementCompletedMessage;
+}
+
+namespace playtest {
+
+class PlaytestSession {
+ public:
+  explicit PlaytestSession(PlaytestOptions options);
+  ~PlaytestSession();
+
+  /// Plays until the levels asked for are done; each report goes to `report` as it is made.
+  /// 0 when every level was played to its end, 1 when one timed out or the game did not start.
+  int Run(const std::function<void(const LevelReport&)>& report);
+
+  /// Content from another folder than the game's own (a test's small world).
+  void UseContentFolder(std::filesystem::path folder) { contentFolder_ = std::move(folder); }
+  /// Called after every tick, for whoever watches the game from outside (tests).
+  std::function<void(engine::World&)> afterTick;
+
+  /// Where everything stands: the active objects of every scene, in order, with their places.
+  static std::uint64_t StateHash(const engine::World& world);
+
+ private:
+  struct Watch;
+  void OnAchievement(const game::AchievementCompletedMessage& message);
+  void ObserveLevel(engine::World& world, Watch& watch);
+  void RequestLevelIfAsked(engine::World& world);
+
+  PlaytestOptions options_;
+  std::optional<std::filesystem::path> contentFolder_;
+  bool levelRequested_ = false;
+  std::vector<std::string> achievements_;
+};
+
+}  // namespace playtest

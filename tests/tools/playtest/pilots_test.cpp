@@ -1,0 +1,108 @@
+// The test pilots fly a small world of their own: one dialog whose button has the key focus,
+// and a notice that its click shows. What they do reaches the game only as input.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "tools/playtest/level_report.h"
+#include "tools/playtest/playtest_session.h"
+
+namespace playtest {
+namespace {
+
+constexpr const char* kDialogScene = R"(
+roots:
+  - name: Canvas
+    components: [UIRoot: {height: 720}]
+    children:
+      - name: Flow
+        components: [GameObjectStateMachine: {executeDefaultStateOnEnable: true, defaultState: Dialog}]
+        children:
+          - name: Dialog
+            active: false
+            children:
+              - name: Accept
+                components:
+                  - UISprite: {atlas: menu, sprite: button, width: 300, height: 80}
+                  - UiCollider: {followWidget: true}
+                  - UIButton: {onClick: [{target: /Canvas/Flow, operation: ChangeState, argument: Thanks}]}
+                  - UIKeyNavigation: {startsSelected: true}
+          - name: Thanks
+            active: false
+)";
+
+class PilotsTest : public ::testing::Test {
+ protected:
+  PilotsTest() : folder(engine::DataFolder() / "world") {
+    std::filesystem::create_directories(folder / "scenes");
+    std::ofstream(folder / "scenes" / "build.yaml") << "scenes: [Dialog]\n";
+    std::ofstream(folder / "scenes" / "Dialog.yaml") << kDialogScene;
+  }
+
+  // Plays the world for `seconds` of game time; the one line it reports, and the tick at which
+  // the notice first showed (-1: never).
+  LevelReport Fly(const std::string& pilot, std::uint64_t seed, double seconds, long& thanksTick) {
+    PlaytestOptions options;
+    options.pilot = pilot;
+    options.seed = seed;
+    options.seconds = seconds;
+    options.dataDir = (engine::DataFolder() / ("data-" + pilot + std::to_string(seed))).string();
+    PlaytestSession session(options);
+    session.UseContentFolder(folder);
+    thanksTick = -1;
+    session.afterTick = [&](engine::World& world) {
+      const engine::SceneObject* thanks = world.Find("Thanks");
+      if (thanks && thanksTick < 0) thanksTick = static_cast<long>(world.clock().ticks);
+    };
+    std::vector<LevelReport> reports;
+    EXPECT_EQ(session.Run([&](const LevelReport& report) { reports.push_back(report); }), 1)
+        << "a world without levels ends in a time-out";
+    EXPECT_EQ(reports.size(), 1u);
+    return reports.empty() ? LevelReport{} : reports.front();
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(PilotsTest, IdleGetsThroughADialogWithTheKeysAloneAndThenKeepsStill) {
+  long thanksTick = -1;
+  const LevelReport report = Fly("idle", 1, 3, thanksTick);
+  EXPECT_GE(thanksTick, 0) << "the focused button was never clicked";
+  EXPECT_LT(thanksTick, 120) << "a dialog takes a pilot in a hurry about a second";
+  EXPECT_EQ(report.outcome, "timeout");
+  EXPECT_EQ(report.errors, 0);
+}
+
+TEST_F(PilotsTest, TheSameSeedAndPilotPlayTheSameGame) {
+  long first = -1;
+  long second = -1;
+  const LevelReport a = Fly("monkey", 7, 4, first);
+  const LevelReport b = Fly("monkey", 7, 4, second);
+  EXPECT_EQ(a.stateHash, b.stateHash);
+  EXPECT_EQ(first, second);
+}
+
+TEST(LevelReport, PrintsEveryKeyOnOneLineInItsOrder) {
+  LevelReport report;
+  report.level = "FIRST_WATCH";
+  report.outcome = "completed";
+  report.stars = 3;
+  report.achievements = {"KeepOut"};
+  report.gameSeconds = 241.5;
+  report.tickMilliseconds = {1, 2, 3, 4, 100};
+  report.allocationsPerTick = {0, 0, 5};
+  report.stateHash = 0xabc;
+  EXPECT_EQ(report.ToJson(),
+            R"({"level":"FIRST_WATCH","outcome":"completed","stars":3,"achievements":["KeepOut"],)"
+            R"("game_seconds":241.5,"wall_seconds":0.0,"tick_ms_median":3.0,"tick_ms_p99":100.0,)"
+            R"("allocations_per_tick_median":0,"errors":0,"state_hash":"0000000000000abc"})");
+}
+
+}  // namespace
+}  // namespace playtest
