@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_panel.h"
+#include "game/core/services/default_message_service.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/core/services/messages/game_system_message_loading_update.h"
+#include "game/frontend/canvas/base_view.h"
+#include "game/frontend/canvas/canvas_group_view.h"
+
+namespace game {
+namespace {
+
+std::string Text(engine::TestScene& scene, const char* path) {
+  return scene[path].GetComponent<engine::UILabel>()->text();
+}
+
+TEST(CounterText, CountsDownAStepASecondAndClearsWhenDone) {
+  engine::TestScene scene(R"(
+    name: Count
+    components:
+      - UILabel: {}
+      - CounterText: {startCount: 3, endCount: 1, startDelay: 0, countInterval: 1,
+                      hideTextAfterFinish: true}
+  )");
+  EXPECT_EQ(Text(scene, "Count"), "2");
+  scene.RunSeconds(1.05f);
+  EXPECT_EQ(Text(scene, "Count"), "1");
+  scene.RunSeconds(1.05f);
+  EXPECT_EQ(Text(scene, "Count"), "");
+}
+
+TEST(CanvasGroupView, FadesItsPanelAndAViewOfNoKindRefuses) {
+  engine::TestScene scene(R"(
+    - name: View
+      components: [UIPanel: {alpha: 0}, CanvasGroupView: {fadeInDuration: 0.5}]
+    - name: Plain
+      components: [BaseView: {}]
+  )");
+  auto& view = *scene["View"].GetComponent<CanvasGroupView>();
+  auto alpha = [&] { return scene["View"].GetComponent<engine::UIPanel>()->alpha; };
+  engine::Task<> shown = view.Show(true);
+  EXPECT_FALSE(shown.done());
+  EXPECT_TRUE(scene.Eventually(1.0f, [&] { return shown.done(); }));
+  EXPECT_EQ(alpha(), 1.0f);
+  engine::Task<> hidden = view.Hide(false);
+  EXPECT_TRUE(hidden.done()) << "without a fade it is done in the same frame";
+  EXPECT_EQ(alpha(), 0.0f);
+
+  engine::Task<> refused = scene["Plain"].GetComponent<BaseView>()->Show(false);
+  ASSERT_TRUE(refused.done());
+  EXPECT_THROW(refused.result(), std::logic_error);
+}
+
+TEST(LoadingUpdateText, ShowsEachStartUpStage) {
+  auto messages = std::make_shared<DefaultMessageService>();
+  DependencyLocator::Register<IMessageService>(messages);
+  engine::TestScene scene(R"(
+    name: Status
+    components: [UILabel: {text: authored}, LoadingUpdateText: {}]
+  )");
+  EXPECT_EQ(Text(scene, "Status"), "");
+  messages->Publish(
+      Messages::GameSystemMessage_LoadingUpdate("Launching", "Wait for backend....", 0.5f));
+  EXPECT_EQ(Text(scene, "Status"), "Launching - Wait for backend....");
+}
+
+}  // namespace
+}  // namespace game
