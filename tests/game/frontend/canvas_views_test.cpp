@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
@@ -13,6 +14,7 @@
 #include "game/core/services/messages/game_system_message_loading_update.h"
 #include "game/frontend/canvas/base_view.h"
 #include "game/frontend/canvas/canvas_group_view.h"
+#include "game/frontend/dialogs/loading_screen_social_pop_up.h"
 
 namespace game {
 namespace {
@@ -69,6 +71,25 @@ TEST(LoadingUpdateText, ShowsEachStartUpStage) {
   messages->Publish(
       Messages::GameSystemMessage_LoadingUpdate("Launching", "Wait for backend....", 0.5f));
   EXPECT_EQ(Text(scene, "Status"), "Launching - Wait for backend....");
+}
+
+TEST(LoadingScreenSocialPopUp, StoresANoAndClosesAtOnceAndOpensAgainAfterAReset) {
+  engine::TestScene scene(R"(
+    name: Question
+    components: [UIPanel: {}, LoadingScreenSocialPopUp: {dismissOnSelect: true}]
+  )");
+  scene.library().AddDataText("TextDatabase", "type: TextDatabase\ndataArray: []\n");
+  auto& dialog = *scene["Question"].GetComponent<LoadingScreenSocialPopUp>();
+  EXPECT_EQ(scene["Question"].GetComponent<engine::UIPanel>()->alpha, 0.0f);
+  EXPECT_TRUE(scene.Eventually(1.0f, [&] {
+    return scene["Question"].GetComponent<engine::UIPanel>()->alpha == 1.0f;
+  })) << "fades in once the texts are there";
+
+  dialog.SaveUseSocialUserPreference(false);
+  EXPECT_TRUE(dialog.Dismissed());
+  EXPECT_EQ(engine::StoredSettings::Instance().GetInt("USE_SOCIAL", -1), 0);
+  dialog.ResetComponent();
+  EXPECT_FALSE(dialog.Dismissed());
 }
 
 }  // namespace
