@@ -9,11 +9,13 @@
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
+#include "engine/widgets/widget.h"
 #include "game/core/services/default_message_service.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/services/messages/game_system_message_loading_update.h"
 #include "game/frontend/canvas/base_view.h"
 #include "game/frontend/canvas/canvas_group_view.h"
+#include "game/frontend/canvas/gui_texture_transition.h"
 #include "game/frontend/dialogs/loading_screen_social_pop_up.h"
 
 namespace game {
@@ -90,6 +92,28 @@ TEST(LoadingScreenSocialPopUp, StoresANoAndClosesAtOnceAndOpensAgainAfterAReset)
   EXPECT_EQ(engine::StoredSettings::Instance().GetInt("USE_SOCIAL", -1), 0);
   dialog.ResetComponent();
   EXPECT_FALSE(dialog.Dismissed());
+}
+
+TEST(GUITextureTransition, FadesInFromBlackInEighteenFramesAndOutToNothing) {
+  engine::TestScene scene(R"(
+    name: Fade
+    components: [GUITextureTransition: {}]
+    children: [{name: A, components: [Widget: {}]}, {name: B, components: [Widget: {}]}]
+  )");
+  auto& fade = *scene["Fade"].GetComponent<GUITextureTransition>();
+  fade.FadeIn();
+  int frames = 0;
+  while (fade.state != GUITextureTransition::State::Displaying && frames < 100) {
+    scene.RunTicks(1);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 18);
+  EXPECT_FLOAT_EQ(scene["Fade/B"].GetComponent<engine::Widget>()->color.r, 0.5f);
+
+  fade.FadeOut();
+  EXPECT_TRUE(scene.Eventually(3.0f, [&] { return !fade.enabled(); }));
+  EXPECT_EQ(fade.state, GUITextureTransition::State::Hidden);
+  EXPECT_EQ(scene["Fade/A"].GetComponent<engine::Widget>()->alpha(), 0.0f);
 }
 
 }  // namespace
