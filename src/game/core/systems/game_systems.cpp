@@ -244,6 +244,7 @@ engine::Routine GameSystems::LoadGUISystem() {
     SceneObject* gui = engine::Resources::LoadTemplate(path);
     if (!gui) {
       engine::log::Error("GameSystems LoadGUISystem Failed: No GUI prefab found at {}", path);
+      startupFailed = true;
       engine::World::Get().RequestQuit();
       co_return;
     }
@@ -300,6 +301,7 @@ engine::Routine GameSystems::WaitForSubSystemsToGetReady() {
     missing = true;
   }
   if (missing) {
+    startupFailed = true;
     engine::World::Get().RequestQuit();
     co_return;
   }
