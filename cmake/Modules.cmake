@@ -54,8 +54,9 @@ endfunction()
 # While the game's subsystems are being written, some call classes of others whose bodies are not
 # there yet. Such a game still links: a missing body resolves to nothing and would crash if it
 # were ever reached, which a test then shows. The game program lists every missing body when it
-# links. Every subsystem is whole now, so it is off: a missing body is a link error again.
-option(VANTORR_PARTIAL_GAME_LINK "Link the game while some subsystems lack bodies" OFF)
+# links. It is on while subsystems are written side by side; once every body exists it goes off,
+# and a missing body is a link error again.
+option(VANTORR_PARTIAL_GAME_LINK "Link the game while some subsystems lack bodies" ON)
 
 function(vantorr_allow_missing_bodies target report)
   if(NOT VANTORR_PARTIAL_GAME_LINK)

@@ -6,8 +6,26 @@
 #include "game/core/systems/game_systems.h"
 #include "game/level/level_manager.h"
 #include "game/player/vehicle/player_vehicle.h"
+#include "game/progress/player_manager.h"
 
 namespace game {
+
+PlayerScript* PlayerScript::CurrentPlayer() {
+  // The player manager's own instance exists before the game systems' registry is bound.
+  PlayerManager* players = PlayerManager::instance.TryGet();
+  if (PlayerScript* player = players ? players->currentPlayer.TryGet() : nullptr) return player;
+  return instance.TryGet();
+}
+
+engine::SceneObject* PlayerScript::CurrentPlayerVehicleObject() {
+  PlayerScript* player = CurrentPlayer();
+  return player ? player->currentVehicle.TryGet() : nullptr;
+}
+
+PlayerVehicle* PlayerScript::CurrentPlayerVehicle() {
+  engine::SceneObject* vehicle = CurrentPlayerVehicleObject();
+  return vehicle ? vehicle->GetComponent<PlayerVehicle>() : nullptr;
+}
 
 void PlayerScript::Start() {
   _availableVehicles = &PlayerVehicle::playerVehicles();

@@ -15,6 +15,8 @@
 
 namespace game {
 
+class PlayerVehicle;
+
 class PlayerScript : public engine::Component {
  public:
   static inline engine::Ref<PlayerScript> instance;
@@ -31,6 +33,12 @@ class PlayerScript : public engine::Component {
   std::vector<std::string> GetVehicleNamesList() const;
   void SelectVehicleByName(const std::string& theNewVehicle);
   void SelectDefaultVehicle() {}
+
+  /// The current player (the player manager's, else the one player object) and its vehicle.
+  static PlayerScript* CurrentPlayer();
+  /// The current player's helicopter object, and the vehicle on it; none before one is chosen.
+  static engine::SceneObject* CurrentPlayerVehicleObject();
+  static PlayerVehicle* CurrentPlayerVehicle();
   void Spawn(glm::vec3 position, glm::quat rotation);
   void Spawn();
 

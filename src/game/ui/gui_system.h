@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/enum.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "game/core/text/language.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ namespace game {
 class CameraRig;
 class GUIElementFactory;
 class GUIPanelAttachmentProperties;
+class LocalizedFontLoader;
 
 class GUISystem : public engine::Component {
  public:
@@ -54,11 +56,13 @@ class GUISystem : public engine::Component {
 
  private:
   void AssignCurrentWorldCamera(engine::SceneObject& cameraObject);
+  engine::Routine WaitForFonts(std::function<void()> onReady);
 
   static inline engine::Ref<game::GUIElementFactory> guiElementFactory_;
   std::vector<engine::Ref<GUIPanelAttachmentProperties>> panelAttachments_;
   engine::Ref<engine::SceneObject> attachedCameraTransform_;
   engine::Ref<CameraRig> attachedRig_;
+  engine::Ref<LocalizedFontLoader> fontLoader_;
 };
 
 ENUM_NAMES(GUISystem::AttachmentState, NotInUse, WaitingToAttach, Attached, Home);

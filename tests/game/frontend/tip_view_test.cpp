@@ -1,4 +1,4 @@
-#include "game/frontend/tip_view.h"
+#include "game/frontend/loading/tip_view.h"
 
 #include <gtest/gtest.h>
 

@@ -131,11 +131,17 @@ TEST_F(LevelFlowTest, APauseOverrideRefusesPausing) {
 
 TEST_F(LevelFlowTest, AnOverridingStateForbidsPausingWhileItIsEnabled) {
   ReachLevelReady();
+  manager().StartLevel();
   SceneObject& state = scene.world().CreateObject("Evaluate");
   state.AddComponent<OverrideAllowPause>();
   EXPECT_FALSE(manager().AllowPause());
+  manager().PauseLevel();
+  EXPECT_EQ(manager().levelState, LevelState::Ingame);
+
   state.SetActive(false);
-  EXPECT_TRUE(manager().AllowPause());
+  EXPECT_FALSE(manager().m_allowPauseOverride);
+  manager().PauseLevel();
+  EXPECT_EQ(manager().levelState, LevelState::Paused);
 }
 
 TEST_F(LevelFlowTest, EndsOnlyFromPlayAndOnlyOnce) {

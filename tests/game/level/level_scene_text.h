@@ -2,14 +2,18 @@
 
 // The text of a small level scene for tests: the main scene's time manager, the level's
 // registry, its manager with the seven level states (authored inactive, as in the real levels),
-// a start pad, and whatever the test adds under the registry (a mission controller, say).
+// a start pad (or the level objects a test gives), and whatever the test adds under the registry
+// (a mission controller, say).
 
 #include <string>
 #include <string_view>
 
 namespace game::testing {
 
-inline std::string LevelSceneText(std::string_view extraUnderRegistry = "") {
+/// `levelObjects` is the YAML list of the level-object tree's children: the start pad by default.
+inline std::string LevelSceneText(
+    std::string_view extraUnderRegistry = "",
+    std::string_view levelObjects = "[{name: PlayerSpawnPoint, position: [0, 20, 0]}]") {
   std::string text = R"(
 - name: TimeManager
   components: [TimeManager]
@@ -36,8 +40,9 @@ inline std::string LevelSceneText(std::string_view extraUnderRegistry = "") {
   text += R"(
 - name: LevelObjects
   components: [LevelObjectsHierarchy]
-  children: [{name: PlayerSpawnPoint, position: [0, 20, 0]}]
-)";
+  children: )";
+  text += levelObjects;
+  text += "\n";
   return text;
 }
 

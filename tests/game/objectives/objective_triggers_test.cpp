@@ -2,6 +2,7 @@
 
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/enemies/targets/ai_objective_target.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "game/objectives/targets/player_objective_target.h"
 
@@ -88,6 +89,30 @@ TEST(SendMessageOnPlayerObjectiveStateChange, LogsAReceiverThatCannotBeFound) {
                                                     findGameObjectByName: Nobody, message: Go}
   )");
   scene.RunTicks(1);
+}
+
+TEST(SendMessageOnAIObjectiveTargetStateChange, SendsOnceWhenTheEnemiesTargetReachesTheState) {
+  TestScene scene(std::string(kTwoObjectives) + R"(
+    - name: Ship
+      components: [AIObjectiveTarget: {completionType: Points}]
+    - name: Bridge
+      components:
+        - SendMessageOnAIObjectiveTargetStateChange:
+            objectiveToTrack: /Ship
+            stateThatTriggersMessage: Completed
+            findGameObjectByName: Second
+            message: StartObjective
+  )");
+  auto& ship = *scene["Ship"].GetComponent<AIObjectiveTarget>();
+  PlayerObjective& second = Objective(scene, "Second");
+  scene.RunTicks(2);
+  EXPECT_EQ(second.numberOfCompletions, 0);
+  ship.objectiveTargetState = ObjectiveState::Completed;
+  scene.RunTicks(1);
+  EXPECT_EQ(second.numberOfCompletions, 1);
+  Objective(scene, "Second").ResetObjective();
+  scene.RunTicks(2);
+  EXPECT_EQ(second.numberOfCompletions, 1);
 }
 
 }  // namespace

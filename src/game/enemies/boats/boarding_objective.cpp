@@ -191,7 +191,7 @@ void BoardingObjective::TransitionToCompletedState() {
   unitObjectiveState = ObjectiveState::Completed;
   if (BoardingObjectiveTarget* target = _boardingObjectiveTarget.TryGet())
     ++target->stats.numberOfPursuersThatCompletedTheirMission;
-  if (const CargoShip* ship = _cargoShip.TryGet(); ship && ship->boardedByPirates)
+  if (const CargoShip* ship = _cargoShip.TryGet(); ship && ship->boardedByPirates())
     engine::log::Info("Cargoship already boarded");
 }
 

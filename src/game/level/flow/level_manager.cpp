@@ -1,12 +1,36 @@
 #include "game/level/flow/level_manager.h"
 
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio.h"
 #include "engine/scene/field_codec.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
+#include "game/core/flow/game_manager.h"
 #include "game/core/state_machine/game_object_state_machine.h"
+#include "game/core/systems/game_systems.h"
+#include "game/enemies/waves/ai_attack_wave_base_class.h"
+#include "game/level/missions/mission_manager.h"
+#include "game/level/objects/level_objects_hierarchy.h"
+#include "game/level/pause/pause_controller.h"
+#include "game/level/registry/level_systems.h"
+#include "game/level/spawning/player_spawn_point.h"
 #include "game/level/stats/level_stats.h"
+#include "game/progress/player_manager.h"
+#include "game/ui/in_game_screen_object.h"
+#include "game/ui/screen_manager.h"
 
 namespace game {
+
+namespace {
+// The categories that pausing holds, in the order they are paused and resumed.
+constexpr std::array<std::string_view, 4> kPausedCategories = {"IngameAudio", "CutSceneAudio",
+                                                               "SFX", "Notifications"};
+constexpr float kPauseFadeSeconds = 1;
+}  // namespace
 
 void LevelManager::Describe(engine::Type<LevelManager>& type) {
   type.Field("levelState", &LevelManager::levelState, "the current level state")
@@ -18,10 +42,13 @@ void LevelManager::Describe(engine::Type<LevelManager>& type) {
       .Field("NameOfLevel", &LevelManager::NameOfLevel, "the level's scene file name")
       .Field("missionText", &LevelManager::missionText, "shown by the HUD")
       .Field("failText", &LevelManager::failText, "shown by the level-failed screen")
-      .Field("useStartingPoint", &LevelManager::useStartingPoint)
+      .Field("useStartingPoint", &LevelManager::useStartingPoint,
+             "a hand-over under control places the helicopter on the pad")
       .Field("resetPlayerAtStart", &LevelManager::resetPlayerAtStart,
              "StartLevel resets the helicopter")
       .Field("startMode", &LevelManager::startMode, "get-ready screen or straight into play")
+      .Field("playerSpawnState", &LevelManager::playerSpawnState,
+             "how a pad brings the helicopter in")
       .Field("setCheckPointAtCompletion", &LevelManager::setCheckPointAtCompletion)
       .Field("levelStateFSM", &LevelManager::levelStateFSM, "the level state machine")
       .Field("playerSpawnPointTransform", &LevelManager::playerSpawnPointTransform,
@@ -29,10 +56,14 @@ void LevelManager::Describe(engine::Type<LevelManager>& type) {
       .Operation("StartLevel", &LevelManager::StartLevel)
       .Operation("PauseLevel", &LevelManager::PauseLevel)
       .Operation("ResumeLevel", &LevelManager::ResumeLevel)
+      .Operation("RestartLevel", &LevelManager::RestartLevel)
       .Operation("LevelFailed", &LevelManager::LevelFailed)
       .Operation("LevelCompleted", &LevelManager::LevelCompleted)
+      .Operation("EnablePausing", &LevelManager::EnablePausing)
       .Operation("SetAllowPauseOverride", &LevelManager::SetAllowPauseOverride)
-      .Operation("FindPlayerSpawnPoint", &LevelManager::FindPlayerSpawnPoint);
+      .Operation("FindSpawnPointsInLevel", &LevelManager::FindSpawnPointsInLevel)
+      .Operation("FindPlayerSpawnPoint", &LevelManager::FindPlayerSpawnPoint)
+      .Operation("SpawnPlayer", static_cast<void (LevelManager::*)()>(&LevelManager::SpawnPlayer));
 }
 REGISTER_COMPONENT(LevelManager, SubsystemBehaviour);
 
@@ -50,6 +81,11 @@ void LevelManager::OnEnable() {
 
 void LevelManager::OnDisable() {
   if (levelStateFSM) levelStateFSM->OnStateChanged.Remove(this, &LevelManager::OnStateChanged);
+  // The level is going (quit or restart, often from the pause screen): what it left paused,
+  // playing or on screen must not carry over into the menus or the next level.
+  StopLevelAudio();
+  if (ScreenManager* screens = GameSystems::ScreenManager())
+    if (InGameScreenObject* ingame = screens->ingameScreen.TryGet()) ingame->Reset();
 }
 
 void LevelManager::Start() {
@@ -58,7 +94,19 @@ void LevelManager::Start() {
     engine::log::Error("{}(LevelManager): no level state machine", object().name());
     return;
   }
+  InitializeWaves();
   levelStateFSM->ChangeState(std::string("Initialize"));
+  // The level's opening script un-mutes it once there is something to hear.
+  if (engine::Audio::Exists() && engine::Audio::Get().HasCategory("IngameAudio"))
+    engine::Audio::Get().Mute("IngameAudio", 0);
+}
+
+void LevelManager::InitializeWaves() {
+  MissionManager* missions = LevelSystems::MissionManager();
+  if (!missions) return;
+  for (AIAttackWaveBaseClass* wave :
+       missions->object().GetComponentsInChildren<AIAttackWaveBaseClass>(true))
+    wave->InitializeWave();
 }
 
 void LevelManager::OnStateChanged(const std::string& newStateName) {
@@ -85,35 +133,129 @@ void LevelManager::StartLevel() {
   // A second start (the loading screen and the level-loaded state both ask) would enter
   // "InGame" again from wherever play has got to.
   if (levelState != LevelState::LevelReady) return;
+  if (enablePausingFromStart) EnablePausing();
+  GameManager* game = GameSystems::GameManager();
+  if (PlayerManager* players = GameSystems::PlayerManager(); players && game)
+    players->UpdateWithLevelHasBeenPlayed(game->currentLevelIndex);
   engine::log::Info("{}(LevelManager): StartLevel(); ", object().name());
   ChangeLevelState("InGame");
   if (resetPlayerAtStart) OnResetPlayerVehicle.Raise();
   OnStartLevelEvent.Raise();
 }
 
-bool LevelManager::AllowPause() const { return !m_allowPauseOverride; }
+void LevelManager::EnablePausing() {
+  if (PauseController* pause = PauseController::instance.TryGet()) pause->StartService();
+}
+
+bool LevelManager::AllowPause() const {
+  return !m_allowPauseOverride && PauseController::AllowPause();
+}
+
+bool LevelManager::InLevelLoadedGameState() {
+  // A level opened on its own, without the main scene, has no game to be loaded in.
+  GameManager* game = GameSystems::GameManager();
+  return !game || game->gameState == GameManager::GameState::LevelLoaded;
+}
+
+bool LevelManager::CurrentScreenIs(int screenType) {
+  ScreenManager* screens = GameSystems::ScreenManager();
+  return !screens ||
+         screens->currentScreenType == static_cast<ScreenManager::ScreenTypes>(screenType);
+}
+
+bool LevelManager::ScreenChangeRefused() {
+  ScreenManager* screens = GameSystems::ScreenManager();
+  return screens && !screens->ScreenChangeAllowed();
+}
 
 void LevelManager::PauseLevel() {
-  if (levelState != LevelState::Ingame || !AllowPause()) return;
+  if (levelState != LevelState::Ingame || m_allowPauseOverride) return;
+  if (!InLevelLoadedGameState() ||
+      !CurrentScreenIs(static_cast<int>(ScreenManager::ScreenTypes::Ingame)) ||
+      ScreenChangeRefused())
+    return;
   ChangeLevelState("Paused");
+  engine::Time::SetTimeScale(0);
+  if (ScreenManager* screens = GameSystems::ScreenManager())
+    screens->ChangeScreen(ScreenManager::ScreenTypes::Pause, false);
+  SetLevelAudioPaused(true);
 }
 
 void LevelManager::ResumeLevel() {
   if (levelState != LevelState::Paused) return;
+  if (!InLevelLoadedGameState() ||
+      !CurrentScreenIs(static_cast<int>(ScreenManager::ScreenTypes::Pause)) ||
+      ScreenChangeRefused())
+    return;
   ChangeLevelState("InGame");
+  SetLevelAudioPaused(false);
+  if (ScreenManager* screens = GameSystems::ScreenManager())
+    screens->ChangeScreen(ScreenManager::ScreenTypes::Ingame, false);
+}
+
+void LevelManager::RestartLevel() {
+  GameManager* game = GameSystems::GameManager();
+  if (!game || game->gameState != GameManager::GameState::LevelLoaded) return;
+  if (levelState != LevelState::Paused) return;
+  game->StartNewGame();
+}
+
+void LevelManager::SetLevelAudioPaused(bool paused) {
+  if (!engine::Audio::Exists()) return;
+  engine::Audio& audio = engine::Audio::Get();
+  for (std::string_view category : kPausedCategories) {
+    if (!audio.HasCategory(category)) continue;
+    if (paused)
+      audio.Pause(category, kPauseFadeSeconds);
+    else
+      audio.Unpause(category, kPauseFadeSeconds);
+  }
+}
+
+void LevelManager::StopLevelAudio() {
+  if (!engine::Audio::Exists()) return;
+  engine::Audio& audio = engine::Audio::Get();
+  for (std::string_view category : kPausedCategories) {
+    if (!audio.HasCategory(category)) continue;
+    audio.StopCategory(category);
+    audio.Unpause(category);
+  }
 }
 
 void LevelManager::LevelFailed() {
-  if (levelState != LevelState::Ingame) return;
+  if (levelState != LevelState::Ingame || !InLevelLoadedGameState()) return;
   ChangeLevelState("Failed");
+  if (PlayerManager* players = GameSystems::PlayerManager(); players && LevelStats)
+    players->UpdateTotalPlayTime(LevelStats->levelPlayTime);
 }
 
 void LevelManager::LevelCompleted() {
-  if (levelState != LevelState::Ingame) return;
+  if (levelState != LevelState::Ingame || !InLevelLoadedGameState()) return;
+  if (setCheckPointAtCompletion)
+    if (GameManager* game = GameSystems::GameManager()) game->SetCheckpoint();
   ChangeLevelState("Completed");
+  if (PlayerManager* players = GameSystems::PlayerManager(); players && LevelStats)
+    players->UpdateTotalPlayTime(LevelStats->levelPlayTime);
+}
+
+void LevelManager::FindSpawnPointsInLevel() {
+  std::vector<PlayerSpawnPoint*> pads;
+  if (LevelObjectsHierarchy* hierarchy = LevelSystems::LevelObjectsHierarchy())
+    pads = hierarchy->object().GetComponentsInChildren<PlayerSpawnPoint>(true);
+  for (PlayerSpawnPoint* own : object().GetComponentsInChildren<PlayerSpawnPoint>(true))
+    pads.push_back(own);
+  for (PlayerSpawnPoint* pad : pads) {
+    if (m_spawnPoints.contains(pad->spawnPointID)) {
+      engine::log::Warning("LevelManager SpawpointID already used: {}",
+                           engine::EnumName(pad->spawnPointID));
+      continue;
+    }
+    m_spawnPoints[pad->spawnPointID] = pad;
+  }
 }
 
 void LevelManager::FindPlayerSpawnPoint() {
+  if (m_spawnPoints.empty()) FindSpawnPointsInLevel();
   engine::SceneObject* pad = engine::World::Get().Find("PlayerSpawnPoint");
   if (!pad) {
     engine::log::Error("{}(LevelManager): FindPlayerStartingPoint(): Cant find StartPosition",
@@ -122,6 +264,40 @@ void LevelManager::FindPlayerSpawnPoint() {
   }
   playerSpawnPointTransform = pad;
   currentSpawnPointTransform = pad;
+}
+
+void LevelManager::SpawnPlayer() {
+  if (!playerSpawnPointTransform) FindPlayerSpawnPoint();
+  engine::SceneObject* node = currentSpawnPointTransform.TryGet();
+  if (PlayerSpawnPoint* pad = node ? node->GetComponent<PlayerSpawnPoint>() : nullptr)
+    pad->SpawnPlayer();
+}
+
+void LevelManager::SpawnPlayer(ResourceKeys::SpawnpointID spawnpointId) {
+  if (!playerSpawnPointTransform) FindPlayerSpawnPoint();
+  auto found = m_spawnPoints.find(spawnpointId);
+  if (found == m_spawnPoints.end() || !found->second) return;
+  currentSpawnPointTransform = &found->second->object();
+  found->second->SpawnPlayer();
+}
+
+void LevelManager::SpawnPlayer(const std::string& spawnPointName) {
+  engine::SceneObject* node = engine::World::Get().Find(spawnPointName);
+  PlayerSpawnPoint* pad = node ? node->GetComponent<PlayerSpawnPoint>() : nullptr;
+  if (!pad) {
+    engine::log::Error("LevelManager can't SpawnPlayer through spawnpoint: {} as it can't be found",
+                       spawnPointName);
+    return;
+  }
+  pad->SpawnPlayer();
+}
+
+void LevelManager::ReSpawnPlayer() {
+  OnCleanUpLevel.Raise();
+  OnResetPlayerVehicle.Raise();
+  if (engine::SceneObject* node = currentSpawnPointTransform.TryGet())
+    OnSpawnPlayerVehicle.Raise(node->position(), node->localRotation());
+  SpawnPlayer();
 }
 
 }  // namespace game

@@ -9,26 +9,33 @@
 //
 // It starts play, pauses and resumes, fails and completes the level, and finds the start pad.
 //
-// | operation (by name) | effect                                               |
-// |---------------------|------------------------------------------------------|
-// | StartLevel          | from LevelReady only: into "InGame"                  |
-// | PauseLevel, ResumeLevel | between "InGame" and "Paused"                    |
-// | LevelFailed, LevelCompleted | from Ingame only, once                       |
+// | operation (by name)         | effect                                                   |
+// |-----------------------------|----------------------------------------------------------|
+// | StartLevel                  | from LevelReady only: into "InGame"                      |
+// | PauseLevel, ResumeLevel     | between "InGame" and "Paused", with the pause screen     |
+// | RestartLevel                | from the pause screen: the game starts the level anew    |
+// | LevelFailed, LevelCompleted | from Ingame only, once                                   |
+// | EnablePausing               | starts the pause service                                 |
+// | SpawnPlayer                 | through the pad in use (or the one of that id or name)   |
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <map>
 #include <string>
 
 #include "engine/scene/enum.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/config/resource_keys.h"
 #include "game/core/systems/subsystem_behaviour.h"
+#include "game/player/vehicle/player_vehicle.h"
 
 namespace game {
 
 class GameObjectStateMachine;
 class LevelStats;
+class PlayerSpawnPoint;
 
 enum class LevelState {
   Initialize = 0,
@@ -63,12 +70,17 @@ class LevelManager : public SubsystemBehaviour {
   bool useStartingPoint = true;
   bool resetPlayerAtStart = true;  ///< StartLevel raises OnResetPlayerVehicle.
   StartMode startMode = StartMode::GetLevelReady;
+  /// How a pad brings the helicopter in: `TakeOff` flies the take-off paths,
+  /// `UnderPlayerControl` hands it over at once, anything else only resets it where it stands.
+  VechicleStateInGameSubstates playerSpawnState = VechicleStateInGameSubstates::Idle;
   bool setCheckPointAtCompletion = false;
 
   engine::Ref<game::LevelStats> LevelStats;  ///< On the manager's own object.
   engine::Ref<GameObjectStateMachine> levelStateFSM;
   engine::Ref<engine::SceneObject> playerSpawnPointTransform;   ///< The start pad.
   engine::Ref<engine::SceneObject> currentSpawnPointTransform;  ///< The pad used now.
+  /// The level's pads by id; the first pad found keeps an id.
+  std::map<ResourceKeys::SpawnpointID, engine::Ref<PlayerSpawnPoint>> m_spawnPoints;
 
   static inline engine::Event<glm::vec3, glm::quat> OnSpawnPlayerVehicle;
   static inline engine::Event<> OnResetPlayerVehicle;
@@ -80,16 +92,22 @@ class LevelManager : public SubsystemBehaviour {
   void StartLevel();
   void PauseLevel();
   void ResumeLevel();
+  void RestartLevel();
   void LevelFailed();
   void LevelCompleted();
-  /// False while a level script forbids pausing.
+  void EnablePausing();
+  /// False while a level script forbids pausing, else what the pause service says.
   bool AllowPause() const;
   void SetAllowPauseOverride(bool doNotAllowPause) { m_allowPauseOverride = doNotAllowPause; }
   bool IsReplay() const { return m_isReplay; }
   void SetIsReplay(bool replay) { m_isReplay = replay; }
   LevelCheckpointIndex ReplayCheckpointIndex() const { return m_replayCheckpointIndex; }
   void SetReplayCheckpointIndex(LevelCheckpointIndex index) { m_replayCheckpointIndex = index; }
+  void FindSpawnPointsInLevel();
   void FindPlayerSpawnPoint();
+  void SpawnPlayer();
+  void SpawnPlayer(ResourceKeys::SpawnpointID spawnpointId);
+  void SpawnPlayer(const std::string& spawnPointName);
 
   static void Describe(engine::Type<LevelManager>& type);
 
@@ -102,6 +120,15 @@ class LevelManager : public SubsystemBehaviour {
  private:
   void OnStateChanged(const std::string& newStateName);
   void ChangeLevelState(const std::string& stateName);
+  void ReSpawnPlayer();
+  void InitializeWaves();
+  /// The pause screen comes and goes with pausing; while the screen manager would refuse that
+  /// change, pausing or resuming would leave the game stopped behind the wrong screen.
+  static bool ScreenChangeRefused();
+  static bool InLevelLoadedGameState();
+  static bool CurrentScreenIs(int screenType);
+  static void SetLevelAudioPaused(bool paused);
+  static void StopLevelAudio();
 };
 ENUM_NAMES(LevelManager::StartMode, GetLevelReady, FlyingStart);
 

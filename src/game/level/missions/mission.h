@@ -29,10 +29,12 @@ class Mission : public engine::Component {
   static void Describe(engine::Type<Mission>& type);
 
  protected:
-  // Mission kinds extend these, calling them first. They will carry the subscription to the
-  // objectives' mission-critical failures once the objectives are in the game.
-  void OnEnable() override {}
-  void OnDisable() override {}
+  /// The level's fail text becomes the first line of the failed critical objective's text.
+  void TakeFailTextFromFailedObjective();
+  // Mission kinds extend these, calling them first: they carry the subscription to the
+  // objectives' mission-critical failures.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// The plain mission.

@@ -9,6 +9,8 @@
 #include "game/level/objects/level_object_factory.h"
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/level/stats/level_stats.h"
+#include "game/objectives/manager/player_objectives_manager.h"
+#include "game/world/effects/weather_controller.h"
 
 namespace game {
 
@@ -29,6 +31,9 @@ void LevelSystems::OnCreate() {
   _levelStats = _levelManager ? _levelManager->GetComponent<game::LevelStats>() : nullptr;
   engine::SceneObject* missions = world.Find("MissionManager");
   _missionManager = missions ? missions->GetComponent<game::MissionManager>() : nullptr;
+  _playerObjectivesManager =
+      _missionManager ? _missionManager->GetComponent<game::PlayerObjectivesManager>() : nullptr;
+  _weatherController = GetComponentInChildren<game::WeatherController>();
 
   engine::SceneObject& factory = world.CreateObject("LevelObjectFactory", &object());
   _levelObjectFactory = &factory.AddComponent<game::LevelObjectFactory>();

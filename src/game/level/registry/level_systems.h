@@ -24,6 +24,8 @@ class LevelObjectFactory;
 class LevelObjectsHierarchy;
 class LevelStats;
 class MissionManager;
+class PlayerObjectivesManager;
+class WeatherController;
 
 class LevelSystems : public engine::Component {
  public:
@@ -38,6 +40,11 @@ class LevelSystems : public engine::Component {
   static game::LevelManager* LevelManager() { return _levelManager.TryGet(); }
   static game::LevelStats* LevelStats() { return _levelStats.TryGet(); }
   static game::MissionManager* MissionManager() { return _missionManager.TryGet(); }
+  static game::PlayerObjectivesManager* PlayerObjectivesManager() {
+    return _playerObjectivesManager.TryGet();
+  }
+  /// The level's weather, or null when it has none.
+  static game::WeatherController* WeatherController() { return _weatherController.TryGet(); }
   static game::LevelObjectFactory* LevelObjectFactory() { return _levelObjectFactory.TryGet(); }
   static game::LevelObjectsHierarchy* LevelObjectsHierarchy() {
     return _levelObjectsHierarchy.TryGet();
@@ -64,6 +71,8 @@ class LevelSystems : public engine::Component {
   static inline engine::Ref<game::LevelManager> _levelManager;
   static inline engine::Ref<game::LevelStats> _levelStats;
   static inline engine::Ref<game::MissionManager> _missionManager;
+  static inline engine::Ref<game::PlayerObjectivesManager> _playerObjectivesManager;
+  static inline engine::Ref<game::WeatherController> _weatherController;
   static inline engine::Ref<game::LevelObjectFactory> _levelObjectFactory;
   static inline engine::Ref<game::LevelObjectsHierarchy> _levelObjectsHierarchy;
 

@@ -30,6 +30,7 @@ engine::Routine SetupState::CR_SetupState() {
   LevelManager* manager = Manager();
   if (!manager) co_return;
   PreBuildLevelObjectPools();
+  manager->FindSpawnPointsInLevel();
   if (respawnPlayer) {
     manager->currentSectionNumber = 1;
     if (!manager->playerSpawnPointTransform) manager->FindPlayerSpawnPoint();

@@ -6,10 +6,12 @@
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
 #include "game/core/systems/game_systems.h"
+#include "game/level/missions/pirate_attack_mission.h"
 #include "game/level/registry/level_systems.h"
 #include "game/objectives/targets/player_objective_target.h"
 #include "game/player/player_script.h"
 #include "game/progress/player_manager.h"
+#include "game/world/ships/cargo_ship.h"
 
 namespace game {
 
@@ -63,8 +65,18 @@ void PlayerObjective::OnEnable() {
   m_record.displayFormat = settings.displayFormat;
   m_record.succesCriteria = settings.successCriteria;
   SetCurrentPriority(settings.startPriority);
-  if (settings.cargoShipObjective) InitializeCargoShipObjective();
   if (settings.objectiveTargetIsOnPlayerVehicle) StartRoutine(WaitForPlayerVehicle());
+  // The convoy's ships are listed only at the level's set-up, after objectives are collected:
+  // a ship objective takes up its targets once its ship is there.
+  if (settings.cargoShipObjective) {
+    StartRoutine(WaitForCargoShip());
+  } else {
+    TakeUpTargets();
+  }
+  StartRoutine(GetLocalizedName());
+}
+
+void PlayerObjective::TakeUpTargets() {
   for (const auto& target : objectiveTargets) {
     if (!target) continue;
     SignUpForEvents(*target);
@@ -78,7 +90,37 @@ void PlayerObjective::OnEnable() {
       AnyTargetInProgress()) {
     StartObjective();
   }
-  StartRoutine(GetLocalizedName());
+}
+
+CargoShip* PlayerObjective::ConvoyShip() const {
+  const PirateAttackMission* mission = object().GetComponentInParent<PirateAttackMission>();
+  const int index = settings.cargoShipNumber;
+  if (!mission || index < 0 || index >= static_cast<int>(mission->cargoShips.size())) {
+    return nullptr;
+  }
+  return mission->cargoShips[index].TryGet();
+}
+
+engine::Routine PlayerObjective::WaitForCargoShip() {
+  if (!object().GetComponentInParent<PirateAttackMission>()) {
+    engine::log::Error("PlayerObjective on {}: no convoy mission above it for its cargo ship",
+                       name());
+    TakeUpTargets();
+    co_return;
+  }
+  while (!ConvoyShip()) co_await engine::NextFrame();
+  InitializeCargoShipObjective();
+  TakeUpTargets();
+}
+
+void PlayerObjective::InitializeCargoShipObjective() {
+  cargoShip = ConvoyShip();
+  if (!settings.objectiveTargetIsOnCargoShip || !cargoShip) return;
+  objectiveTargets.clear();
+  if (PlayerObjectiveTarget* target =
+          cargoShip->GetPlayerObjectiveByName(settings.objectiveTargetNameOnShip)) {
+    objectiveTargets.emplace_back(target);
+  }
 }
 
 void PlayerObjective::OnDisable() {

@@ -29,6 +29,7 @@
 
 namespace game {
 
+class CargoShip;
 class PlayerObjectiveTarget;
 
 class PlayerObjective : public engine::Component {
@@ -55,6 +56,7 @@ class PlayerObjective : public engine::Component {
   Targets objectiveTargetsCompleted;
   Targets objectiveTargetsFailed;
   PlayerObjectiveRecord m_record;
+  engine::Ref<CargoShip> cargoShip;  ///< Set by the cargo-ship binding.
   bool m_fake = false;
   bool m_completionOverride = false;
   float m_executionQualityOverrideValue = 0;
@@ -106,7 +108,8 @@ class PlayerObjective : public engine::Component {
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
-  virtual void InitializeCargoShipObjective() {}
+  /// Binds the objective to its cargo ship, which the convoy mission holds by then.
+  virtual void InitializeCargoShipObjective();
   virtual void CustomInitialization() {}
   virtual void UpdateCustomScoreRating() {}
   virtual void UpdateProgressBasedOnCustomOverride() {}
@@ -121,6 +124,8 @@ class PlayerObjective : public engine::Component {
   void SignUpForEvents(PlayerObjectiveTarget& target);
   void SignOffFromEvents(PlayerObjectiveTarget& target);
   void SortIntoLists(PlayerObjectiveTarget& target);
+  void TakeUpTargets();
+  CargoShip* ConvoyShip() const;
   void ObjectiveTargetInProgress(PlayerObjectiveTarget* target);
   void ObjectiveTargetCompleted(PlayerObjectiveTarget* target);
   void ObjectiveTargetAborted(PlayerObjectiveTarget* target);
@@ -134,6 +139,7 @@ class PlayerObjective : public engine::Component {
   bool AnyTargetInProgress() const;
   engine::Routine DelayedTargetSwitch();
   engine::Routine WaitForPlayerVehicle();
+  engine::Routine WaitForCargoShip();
   engine::Routine GetLocalizedName();
 };
 

@@ -10,6 +10,8 @@
 #include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/objectives/objectives/player_objective.h"
+#include "game/player/player_script.h"
+#include "game/player/vehicle/player_vehicle.h"
 
 namespace game {
 
@@ -124,6 +126,7 @@ void PlayerObjectiveTarget::OnDisable() {
     if (failCondition == FailCondition::OnDisable) Failed();
   }
   UnsubscribeFromMaster();
+  StopListeningForPlayerDeath();
 }
 
 void PlayerObjectiveTarget::OnTriggerExit(engine::Collider&) {
@@ -138,6 +141,8 @@ engine::Routine PlayerObjectiveTarget::Startup() {
 
 void PlayerObjectiveTarget::InProgress(PlayerObjective* senderPlayerObjective) {
   m_playerObjective = senderPlayerObjective;
+  // Whoever starts the target, it hears the player's death, and only once.
+  if (failCondition == FailCondition::PlayerDeath) ListenForPlayerDeath();
   if (objectiveTargetState != ObjectiveState::NotStarted) return;
   objectiveTargetState = ObjectiveState::InProgress;
   IssueStartNotification();
@@ -262,6 +267,30 @@ int PlayerObjectiveTarget::GetMasterDependcyDepth() const {
 void PlayerObjectiveTarget::UpdateChildReferenceList() {
   children.clear();
   for (std::size_t i = 0; i < object().childCount(); ++i) children.emplace_back(object().child(i));
+}
+
+// --- player death ----------------------------------------------------------------------------
+
+void PlayerObjectiveTarget::ListenForPlayerDeath() {
+  PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
+  if (vehicle == _playerVehicle.TryGet()) return;
+  StopListeningForPlayerDeath();
+  if (!vehicle) return;
+  _playerVehicle = vehicle;
+  vehicle->OnPlayerVehicleChangedState.Add(this, &PlayerObjectiveTarget::CheckPlayerDeathFail);
+}
+
+void PlayerObjectiveTarget::StopListeningForPlayerDeath() {
+  if (PlayerVehicle* vehicle = _playerVehicle.TryGet()) {
+    vehicle->OnPlayerVehicleChangedState.Remove(this, &PlayerObjectiveTarget::CheckPlayerDeathFail);
+  }
+  _playerVehicle = nullptr;
+}
+
+void PlayerObjectiveTarget::CheckPlayerDeathFail(VehicleState newState) {
+  if (newState != VehicleState::Exploading) return;
+  StopListeningForPlayerDeath();
+  Failed();
 }
 
 // --- notifications ---------------------------------------------------------------------------

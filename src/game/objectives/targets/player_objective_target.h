@@ -32,6 +32,8 @@
 namespace game {
 
 class PlayerObjective;
+class PlayerVehicle;
+enum class VehicleState;
 
 class PlayerObjectiveTarget : public engine::Component {
  public:
@@ -111,6 +113,8 @@ class PlayerObjectiveTarget : public engine::Component {
   bool notificationCoolDownInProgress = false;
   /// The objective that last started this target; none when it started itself.
   engine::Ref<PlayerObjective> m_playerObjective;
+  /// The player's vehicle, held while a `PlayerDeath` fail condition listens to it.
+  engine::Ref<PlayerVehicle> _playerVehicle;
 
   engine::Event<PlayerObjectiveTarget*> OnInProgress;
   engine::Event<PlayerObjectiveTarget*> OnCompleted;
@@ -182,6 +186,9 @@ class PlayerObjectiveTarget : public engine::Component {
   void OnMasterFailed(PlayerObjectiveTarget* master);
   void SubscribeToMaster();
   void UnsubscribeFromMaster();
+  void ListenForPlayerDeath();
+  void StopListeningForPlayerDeath();
+  void CheckPlayerDeathFail(VehicleState newState);
 
   engine::Ref<PlayerObjectiveTarget> subscribedMaster_;
 };

@@ -99,6 +99,12 @@ void PlayerForwardFollowScript::BindInputDevices() {
   if (!m_aimInputDevice || !m_adhocInputDevice || !m_velocityInputDevice)
     engine::log::Error("FetchInputDevices Failed");
   velocityController.inputDevice = m_velocityInputDevice;
+  if (PlayerVehicle* vehicle = m_playerVehicle.TryGet()) {
+    if (scheme && scheme->primaryFireButton)
+      vehicle->DisableAutoFire();
+    else
+      vehicle->EnableAutofire();
+  }
 }
 
 void PlayerForwardFollowScript::PrepareInputDevices() {

@@ -6,22 +6,35 @@
 // points, cut-scenes and races drive it with. Several vehicles may exist side by side; each
 // registers itself by object name, and the player object picks the current one.
 //
-// Not here yet: health and damage, the destruction sequence, weapons and fire buttons, the
-// engine sound and the pool requirements.
+// It also keeps the helicopter's health: collisions and projectiles damage it while the player
+// flies, a head-on crash kills at once, and at no health it plays its destruction and tells the
+// level that the player is dead. Its weapon slots are pressed by the fire controllers, and it
+// tells the level which effects and projectiles to pool before play.
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_handle.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
 #include "engine/scene/enum.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "game/level/objects/i_level_object_pool_requirements.h"
+
+namespace engine {
+class ModelRenderer;
+}
 
 namespace game {
 
+enum class LevelState;
+class PlayerTargeting;
 class QLVehicleController;
+class TargetingProperties;
+class WeaponBaseClass;
 
 enum class VehicleState {
   Preloaded = 0,
@@ -43,8 +56,11 @@ enum class VechicleStateInGameSubstates {
 ENUM_NAMES(VechicleStateInGameSubstates, Idle, TakeOff, Landing, UnderPlayerControl,
            NotUnderPlayerControl);
 
-class PlayerVehicle : public engine::Component {
+class PlayerVehicle : public engine::Component, public ILevelObjectPoolRequirements {
  public:
+  /// Damage that kills whatever the health: a crash steeper than the threshold.
+  static constexpr int kInstantDeathDamage = 10000;
+
   bool debug = false;
   bool initialized = false;
   VehicleState vehicleState = VehicleState::Preloaded;
@@ -52,13 +68,32 @@ class PlayerVehicle : public engine::Component {
   /// Written directly by spawn points.
   VechicleStateInGameSubstates inGameStateSubState = VechicleStateInGameSubstates::Idle;
   VechicleStateInGameSubstates previousInGameStateSubState = VechicleStateInGameSubstates::Idle;
-  float currentHealthPoints = 0;
+  std::string inGameSound;  ///< Audio item of the engine; looped, attached to the vehicle.
+  engine::SoundHandle _inGameSoundAudioObject;
+  float currentHealthPoints = 0;  ///< Full when the vehicle first starts.
   int maximumHealthPoints = 0;
+  bool autoGenerateHealth = false;               ///< Regenerate while the player flies.
+  float healthGenerationPerSecond = 0;           ///< Share of full health a second.
+  float _instantDeathCrashAngleThreshold = 150;  ///< Degrees; steeper crashes are fatal.
+  int contactDamage = 0;  ///< Of a first contact, and per physics step of a continuing one.
   std::string defaultVehicleControllerName;
   std::vector<engine::Ref<QLVehicleController>> _vehicleControllers;
   std::map<std::string, engine::Ref<QLVehicleController>> _vehicleControllersDict;
   engine::Ref<QLVehicleController> currentVehicleController;
+  engine::Ref<engine::SceneObject> SurfaceContactEffectPrefab;  ///< Template, per contact step.
+  engine::Ref<engine::SceneObject> _surfaceContactEffectReference;
+  engine::Ref<engine::SceneObject> ExplosionWhenDestroyed;  ///< Template.
+  engine::Ref<engine::SceneObject> explosionWhenDestroyedInstance;
+  engine::Ref<engine::SceneObject> GUISplatterEffectPrefab;  ///< Template, first contact only.
+  bool _explosionTriggered = false;
+  bool _splatterTriggered = false;
+  std::vector<engine::Ref<engine::ModelRenderer>> _theRenderMeshes;
+  engine::Ref<PlayerTargeting> _playerTargeting;
   engine::Ref<engine::SceneObject> airFrame;
+  engine::Ref<WeaponBaseClass> _primaryWeaponScript;
+  engine::Ref<WeaponBaseClass> _secondaryWeaponScript;
+  /// The weapon slots; a weapon number is an index here.
+  std::vector<engine::Ref<WeaponBaseClass>> weapons;
   engine::Ref<engine::RigidBody> m_rigidbody;
   engine::CollisionDetection m_rigidBodyCollisionDetectionMode =
       engine::CollisionDetection::Discrete;
@@ -66,7 +101,14 @@ class PlayerVehicle : public engine::Component {
 
   static inline int numberOfPlayerVehicles = 0;
   static std::map<std::string, engine::Ref<engine::SceneObject>>& playerVehicles();
+  /// Current and full health, after every change.
   static inline engine::Event<float, float> OnPlayerVehicleHit;
+  /// Where the vehicle was when its destruction ended.
+  static inline engine::Event<glm::vec3> OnPlayerVehicleDestroyed;
+
+  /// 1 is full health.
+  float currentHealthPercentage() const;
+  std::vector<SpawnObjectData> LevelObjectPoolRequirements() const override;
 
   // --- state and control ----------------------------------------------------------------------
   void ChangeState(VehicleState newState);
@@ -82,6 +124,10 @@ class PlayerVehicle : public engine::Component {
   void ResetVehicleController();
   void MuteInput();
   void UnMuteInput();
+  void EnableAutofire();
+  void DisableAutoFire();
+  void OnLevelStateChanged(LevelState state);
+  void OnResetPlayerVehicle() { ResetVehicle(); }
 
   // --- physics helpers ------------------------------------------------------------------------
   void SetIsKinematic(bool isKinematic);
@@ -96,14 +142,41 @@ class PlayerVehicle : public engine::Component {
   void SpawnPlayerVehicle(glm::vec3 position, glm::quat rotation);
   void SpawnPlayerVehicle();
 
+  // --- damage and weapons ---------------------------------------------------------------------
+  void VehicleDamage(int damageAmount);
+  void FireButtonPress(int weaponNumber, bool isDown);
+  void FireButtonPress(int weaponNumber, bool isDown, TargetingProperties* targetProperties);
+
+  /// Through the level's pools when a level runs, else a plain copy.
+  engine::SceneObject* InstantiateLevelObject(engine::SceneObject& prefab, glm::vec3 position,
+                                              glm::quat rotation);
+  void DestroyLevelObject(engine::SceneObject& instance);
+
+  static void AddPlayerVehicle(engine::SceneObject* vehicle, bool debug = false);
+
   static void Describe(engine::Type<PlayerVehicle>& type);
 
  protected:
   void OnCreate() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void PhysicsStep() override;
+  void OnContactEnter(const engine::Contact& contact) override;
+  void OnContactStay(const engine::Contact& contact) override;
+  void OnContactExit(const engine::Contact& contact) override;
 
  private:
+  bool UnderPlayerControl() const;
   void RunInGameSubstate();
+  void StopEngineSound();
+  void Regenerate(float seconds);
+  void FollowThrottleWithEnginePitch(float seconds);
+  float CrashAngle(const engine::Contact& contact) const;
+  void SetRenderMeshesEnabled(bool enabled);
+  void StartDestructionDisplay();
+  engine::Routine DestructionSequence();
+  engine::Routine RaiseDestroyedAtEndOfFrame();
 };
 
 }  // namespace game

@@ -1,26 +1,14 @@
 #include "game/player/vehicle/player_vehicle_remote.h"
 
 #include "engine/scene/field_codec.h"
-#include "game/core/systems/game_systems.h"
 #include "game/player/flight/player_forward_follow_script.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
-#include "game/progress/player_manager.h"
 
 namespace game {
-namespace {
-
-PlayerScript* CurrentPlayer() {
-  if (PlayerManager* players = GameSystems::PlayerManager()) return players->currentPlayer.TryGet();
-  return PlayerScript::instance.TryGet();
-}
-
-}  // namespace
 
 void PlayerVehicleRemote::OnEnable() {
-  PlayerScript* player = CurrentPlayer();
-  engine::SceneObject* vehicle = player ? player->currentVehicle.TryGet() : nullptr;
-  _playerVehicle = vehicle ? vehicle->GetComponent<PlayerVehicle>() : nullptr;
+  _playerVehicle = PlayerScript::CurrentPlayerVehicle();
   PlayerVehicle* helicopter = _playerVehicle.TryGet();
   _vehicleController =
       helicopter

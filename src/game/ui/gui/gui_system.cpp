@@ -7,6 +7,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
 #include "game/core/text/localisation_helper.h"
+#include "game/ui/fonts/localized_font_loader.h"
 #include "game/ui/gui/gui_panel_attachment_properties.h"
 #include "game/ui/gui_element_factory.h"
 #include "game/ui/screen_manager.h"
@@ -43,6 +44,7 @@ void GUISystem::OnCreate() {
     }
   }
   if (attachToWorldCamera) attachmentState = AttachmentState::WaitingToAttach;
+  fontLoader_ = object().GetComponent<LocalizedFontLoader>();
   if (!uiCamera) uiCamera = object().GetComponentInChildren<engine::Camera>(true);
   isReady = false;
 }
@@ -55,8 +57,27 @@ void GUISystem::OnEnable() {
 
 void GUISystem::SetFontForLanguage(Language language, std::function<void()> onReady) {
   engine::log::Info("GUISystem SetFontForLanguage: {}", engine::EnumName(language));
-  // The engine's font library opens a family when a label first asks for it, so a language's
-  // fonts are ready as soon as it is chosen.
+  LocalizedFontLoader* loader = fontLoader_.TryGet();
+  if (!loader) {
+    // Without a loader the labels keep the default fonts, which are always there.
+    isReady = true;
+    if (onReady) onReady();
+    return;
+  }
+  loader->LoadFonts(language);
+  if (object().active())
+    StartRoutine(WaitForFonts(std::move(onReady)));
+  else if (loader->isReady) {
+    isReady = true;
+    if (onReady) onReady();
+  }
+}
+
+engine::Routine GUISystem::WaitForFonts(std::function<void()> onReady) {
+  co_await engine::Until([this] {
+    LocalizedFontLoader* loader = fontLoader_.TryGet();
+    return !loader || loader->isReady;
+  });
   isReady = true;
   if (onReady) onReady();
 }

@@ -2,8 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/field_codec.h"
+#include "game/ui/hud/hud_projection.h"
 #include "game/ui/screen_manager.h"
-#include "game/world/camera/camera_rig.h"
 
 namespace game {
 
@@ -13,14 +13,11 @@ void WorldSpaceAnchor::Describe(engine::Type<WorldSpaceAnchor>& type) {
 REGISTER_COMPONENT(WorldSpaceAnchor, engine::Component);
 
 void WorldSpaceAnchor::Update() {
-  ScreenManager* screens = ScreenManager::instance.TryGet();
-  engine::SceneObject* rigObject = screens ? screens->CurrentWorldCamera() : nullptr;
-  CameraRig* rig = rigObject ? rigObject->GetComponent<CameraRig>() : nullptr;
-  engine::Camera* camera = rig ? rig->camera.TryGet() : nullptr;
-  if (!camera || !screens) return;
+  engine::Camera* camera = HudProjection::WorldCamera();
+  if (!camera) return;
   // In GUI units like every other HUD placement, so that it lands right on any window.
   glm::vec3 viewport = camera->WorldToViewportPoint(worldSpacePosition);
-  glm::vec2 gui = glm::vec2(viewport) * screens->guiResolution();
+  glm::vec2 gui = glm::vec2(viewport) * ScreenManager::instance->guiResolution();
   object().SetLocalPosition({gui.x, gui.y, object().localPosition().z});
 }
 

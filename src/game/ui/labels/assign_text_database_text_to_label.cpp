@@ -11,17 +11,6 @@
 
 namespace game {
 
-namespace {
-
-// Upper-cases the ASCII letters; other scripts have no case or keep theirs.
-std::string Upper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-}  // namespace
-
 void AssignTextDatabaseTextToLabel::Describe(engine::Type<AssignTextDatabaseTextToLabel>& type) {
   type.Field("databaseRefNr", &AssignTextDatabaseTextToLabel::databaseRefNr, "informational")
       .Field("fieldID", &AssignTextDatabaseTextToLabel::fieldID, "text database key")
@@ -64,7 +53,7 @@ void AssignTextDatabaseTextToLabel::SetLabelText(const std::vector<std::string>&
   textToDisplay = textArray;
   std::string text = QLWidgetUtils::FormatTextArrayToWidgetLabel(
       TextDatabaseUtility::ParseWhiteSpaceTags(textArray));
-  if (forceUpperCase) text = Upper(std::move(text));
+  if (forceUpperCase) text = QLWidgetUtils::ToUpper(std::move(text));
   if (engine::UILabel* label = object().GetComponent<engine::UILabel>())
     label->SetText(std::move(text));
 }

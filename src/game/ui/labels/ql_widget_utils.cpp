@@ -11,4 +11,10 @@ std::string QLWidgetUtils::FormatTextArrayToWidgetLabel(const std::vector<std::s
   return text;
 }
 
+std::string QLWidgetUtils::ToUpper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
 }  // namespace game

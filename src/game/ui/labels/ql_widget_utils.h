@@ -11,6 +11,8 @@ class QLWidgetUtils {
  public:
   /// The lines joined with a line break between neighbours: one line unchanged, none empty.
   static std::string FormatTextArrayToWidgetLabel(const std::vector<std::string>& textArray);
+  /// Upper-cases the ASCII letters; other scripts have no case or keep theirs.
+  static std::string ToUpper(std::string text);
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/level_definition.h"
 #include "game/core/systems/game_systems.h"
-#include "game/frontend/tip_view.h"
+#include "game/frontend/loading/tip_view.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_systems.h"
 #include "game/services/ql_ad_manager.h"

@@ -1,0 +1,224 @@
+#include "game/enemies/movement/formation_unit_movement_controller.h"
+
+#include "engine/scene/field_codec.h"
+#include "engine/scene/scene_object.h"
+#include "game/enemies/formations/formation.h"
+#include "game/enemies/formations/formation_position.h"
+#include "game/enemies/navigation/custom_path_follower.h"
+#include "game/enemies/units/ai_unit.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kNoStoppingDistance = -99;  // until the first single move gives one
+constexpr float kSlowdownDistance = 0.5f;   // units before the end where the follower slows
+
+}  // namespace
+
+void FormationUnitMovementController::Describe(
+    engine::Type<FormationUnitMovementController>& type) {
+  using C = FormationUnitMovementController;
+  type.Field("state", &C::state)
+      .Field("astarGraphNumber", &C::astarGraphNumber, "graph mask")
+      .Field("formationPositionStoppingThreshold", &C::formationPositionStoppingThreshold, "units")
+      .Field("formationGroupingSpeedFactor", &C::formationGroupingSpeedFactor,
+             "share of the unit's speed")
+      .Field("unitTarget", &C::unitTarget)
+      .Field("hasReachedFormationPosition", &C::hasReachedFormationPosition)
+      .Operation("PathFollowerMovePause", &C::PathFollowerMovePause);
+}
+REGISTER_COMPONENT(FormationUnitMovementController, AIUnitMovementController);
+
+void FormationUnitMovementController::OnCreate() {
+  AIUnitMovementController::OnCreate();
+  _pathFollower = GetComponent<CustomPathFollower>();
+}
+
+void FormationUnitMovementController::OnEnable() {
+  Reset();
+  unitTarget = nullptr;
+  _slot = nullptr;
+  state = State::Idle;
+  _maintainDynamicPosition = false;
+  _customStoppingDistance = kNoStoppingDistance;
+  _speed = 0;
+}
+
+void FormationUnitMovementController::OnDisable() {
+  // A pooled unit's next life must not hear the arrival of this one's last move.
+  ForgetArrivalHandler();
+  if (CustomPathFollower* follower = _pathFollower.TryGet()) {
+    follower->target = nullptr;
+    follower->SetEnabled(false);
+  }
+  Reset();
+  state = State::Idle;
+}
+
+Formation* FormationUnitMovementController::unitFormation() const {
+  const AIUnit* unit = aiUnit();
+  return unit ? unit->formation.TryGet() : nullptr;
+}
+
+FormationPosition* FormationUnitMovementController::unitSlot() const {
+  const AIUnit* unit = aiUnit();
+  return unit ? unit->formationPosition.TryGet() : nullptr;
+}
+
+void FormationUnitMovementController::MoveTo(engine::SceneObject* targetTransform,
+                                             float stoppingDistance, float velocity,
+                                             bool moveInFormation, bool maintainDynamicPosition) {
+  _isEnroute = true;
+  unitTarget = targetTransform;
+  _targetTransform = targetTransform;
+  hasReachedDestination = false;
+  _moveInFormation = moveInFormation;
+  _maintainDynamicPosition = maintainDynamicPosition;
+  _customStoppingDistance = stoppingDistance;
+  _speed = velocity;
+  if (moveInFormation && unitFormation() && unitSlot()) {
+    FormationSetup();
+    return;
+  }
+  if (moveInFormation) {
+    // Sent as part of a group that it does not (or no longer) belong to: it goes alone at its
+    // own pace; the arguments of a move in formation are not meant for it.
+    if (const AIUnit* unit = aiUnit()) {
+      _customStoppingDistance = unit->stoppingDistance;
+      _speed = unit->speed;
+    }
+  }
+  SingleUnitSetup();
+}
+
+void FormationUnitMovementController::FormationSetup() {
+  state = State::MovingIntoFormationPosition;
+  hasReachedFormationPosition = false;
+  _slot = unitSlot();
+  FormationPosition* slot = _slot.TryGet();
+  const AIUnit* unit = aiUnit();
+  if (!slot || !unit) return;
+  PathFollowerMove(&slot->object(), formationGroupingSpeedFactor * unit->speed,
+                   formationPositionStoppingThreshold,
+                   &FormationUnitMovementController::OnSlotReached);
+}
+
+void FormationUnitMovementController::SingleUnitSetup() {
+  if (Formation* formation = unitFormation()) formation->CheckOut(aiUnit());
+  hasReachedFormationPosition = false;
+  _slot = nullptr;
+  state = State::MovingAsSingleUnit;
+  PathFollowerMove(unitTarget.TryGet(), _speed, _customStoppingDistance,
+                   &FormationUnitMovementController::OnSingleUnitArrived);
+}
+
+void FormationUnitMovementController::PathFollowerMove(engine::SceneObject* target, float speed,
+                                                       float stoppingDistance, Handler handler) {
+  CustomPathFollower* follower = _pathFollower.TryGet();
+  if (!follower) return;
+  follower->SetEnabled(true);
+  hasReachedDestination = false;
+  follower->dontStopOnTargetReached = false;
+  follower->slowdownDistance = kSlowdownDistance;
+  // One arrival handler at a time: the last move's must not answer for this one.
+  ForgetArrivalHandler();
+  follower->OnHasReachedDestination.Add(this, handler);
+  follower->ChangeTarget(target, speed, stoppingDistance, true);
+}
+
+void FormationUnitMovementController::PathFollowerMoveContinuous(engine::SceneObject* target,
+                                                                 float speed,
+                                                                 float stoppingDistance) {
+  CustomPathFollower* follower = _pathFollower.TryGet();
+  if (!follower) return;
+  follower->SetEnabled(true);
+  hasReachedDestination = false;
+  follower->dontStopOnTargetReached = true;
+  follower->slowdownDistance = kSlowdownDistance;
+  ForgetArrivalHandler();
+  follower->ChangeTarget(target, speed, stoppingDistance, true);
+}
+
+void FormationUnitMovementController::PathFollowerMovePause() {
+  if (CustomPathFollower* follower = _pathFollower.TryGet()) {
+    follower->canSearch = false;
+    follower->canMove = false;
+  }
+}
+
+void FormationUnitMovementController::StopMovement() {
+  if (CustomPathFollower* follower = _pathFollower.TryGet()) follower->SetEnabled(false);
+}
+
+void FormationUnitMovementController::ForgetArrivalHandler() {
+  if (CustomPathFollower* follower = _pathFollower.TryGet())
+    follower->OnHasReachedDestination.RemoveAll(this);
+}
+
+void FormationUnitMovementController::OnSlotReached(engine::SceneObject* reached) {
+  ForgetArrivalHandler();
+  AIUnit* unit = aiUnit();
+  if (unit && unit->formationRole == FormationRole::Leader) PathFollowerMovePause();
+  lastReachedWaypoint = reached;
+  state = State::InFormationPositionWaitingToMove;
+  hasReachedFormationPosition = true;
+  if (Formation* formation = unitFormation()) formation->CheckIn(unit);
+}
+
+void FormationUnitMovementController::OnLeaderArrived(engine::SceneObject* reached) {
+  ForgetArrivalHandler();
+  lastReachedWaypoint = reached;
+  if (Formation* formation = unitFormation()) formation->hasReachedDestiantion = true;
+  hasReachedDestination = true;
+  if (!_maintainDynamicPosition) PathFollowerMovePause();
+}
+
+void FormationUnitMovementController::OnSingleUnitArrived(engine::SceneObject* reached) {
+  ForgetArrivalHandler();
+  lastReachedWaypoint = reached;
+  hasReachedDestination = true;
+  if (!_maintainDynamicPosition) PathFollowerMovePause();
+}
+
+void FormationUnitMovementController::UpdateMovement() {
+  if (state == State::Idle || state == State::MovingAsSingleUnit) return;
+  Formation* formation = unitFormation();
+  if (!formation) return;
+  // Promoted to leader, or handed another place: gather there before going on.
+  if (unitSlot() != _slot.Peek()) {
+    FormationSetup();
+    return;
+  }
+  switch (state) {
+    case State::InFormationPositionWaitingToMove:
+      if (formation->formationState == FormationState::Ready) StartMovingWithFormation();
+      break;
+    case State::MovingAsMember:
+      if (aiUnit()->formationRole == FormationRole::Leader) {
+        FormationSetup();
+      } else if (formation->hasReachedDestiantion) {
+        hasReachedDestination = true;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void FormationUnitMovementController::StartMovingWithFormation() {
+  AIUnit* unit = aiUnit();
+  Formation* formation = unitFormation();
+  if (unit->formationRole == FormationRole::Leader) {
+    formation->hasReachedDestiantion = false;
+    state = State::MovingAsLeader;
+    PathFollowerMove(unitTarget.TryGet(), unit->speed, unit->stoppingDistance,
+                     &FormationUnitMovementController::OnLeaderArrived);
+    return;
+  }
+  state = State::MovingAsMember;
+  if (FormationPosition* slot = unitSlot())
+    PathFollowerMoveContinuous(&slot->object(), unit->speed, 0);
+}
+
+}  // namespace game

@@ -1,0 +1,245 @@
+#include "game/frontend/progress_map/progress_map_icon.h"
+
+#include "engine/scene/field_codec.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/type.h"
+#include "engine/storage/log.h"
+#include "engine/widgets/ui_drag_scroll_view.h"
+#include "engine/widgets/ui_label.h"
+#include "game/core/config/ql_config.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/levels/level_definition.h"
+#include "game/core/systems/game_systems.h"
+#include "game/core/text/text_database.h"
+#include "game/frontend/progress_map/progress_map.h"
+#include "game/progress/level_record.h"
+#include "game/ui/labels/ql_widget_utils.h"
+
+namespace game {
+
+namespace {
+using Availability = LevelDefinition::Availability;
+using Criteria = LevelDefinition::UnlockCriteria;
+
+game::GameManager* Manager() {
+  return GameSystems::instance ? GameSystems::GameManager() : nullptr;
+}
+
+bool Unlocked(const std::string& levelID) {
+  game::GameManager* manager = Manager();
+  return manager && manager->IsLevelUnlocked(levelID);
+}
+
+engine::Ref<engine::SceneObject> Child(engine::SceneObject& parent, const char* name) {
+  return engine::Ref<engine::SceneObject>(parent.FindChild(name));
+}
+}  // namespace
+
+void ProgressMapIcon::Describe(engine::Type<ProgressMapIcon>& type) {
+  type.Field("iconIndex", &ProgressMapIcon::iconIndex, "set by the map")
+      .Field("levelName", &ProgressMapIcon::levelName, "filled from the text database")
+      .Field("displayState", &ProgressMapIcon::displayState)
+      .Field("levelID", &ProgressMapIcon::levelID)
+      .Field("clickOnIconStartsLevel", &ProgressMapIcon::clickOnIconStartsLevel,
+             "a click on the focused unlocked icon starts the level")
+      .Field("lockedReasonHierarchyText", &ProgressMapIcon::lockedReasonHierarchyText)
+      .Field("lockedReasonRatingText", &ProgressMapIcon::lockedReasonRatingText)
+      .Field("fakeCenter", &ProgressMapIcon::fakeCenter, "the point the map centres on")
+      .Operation("OnClick", &ProgressMapIcon::OnClick)
+      .Operation("Focus", &ProgressMapIcon::Focus)
+      .Operation("Unfocus", &ProgressMapIcon::Unfocus)
+      .Operation("Hide", &ProgressMapIcon::Hide)
+      .Operation("UpdateMapIcon", &ProgressMapIcon::UpdateMapIcon);
+}
+REGISTER_COMPONENT(ProgressMapIcon, engine::Component);
+
+void ProgressMapIcon::Initialize(ProgressMap& progressMap) {
+  _progressMap = progressMap;
+  if (engine::UIDragScrollView* drag = object().GetComponent<engine::UIDragScrollView>())
+    dragScroll_ = *drag;
+  _lockedIconGameObject = Child(object(), "Locked");
+  _unlockedIconGameObject = Child(object(), "Unlocked");
+  _inFocusAndUnlockedIconGameObject = Child(object(), "InFocusAndUnlocked");
+  _InFocusButLockedGameObject = Child(object(), "InFocusButLocked");
+  _comingSoonGameObject = Child(object(), "ComingSoon");
+  _lockedReasonLabel = {};
+  if (_InFocusButLockedGameObject)
+    if (engine::SceneObject* reason = _InFocusButLockedGameObject->FindChild("Locked_Reason_Label"))
+      if (engine::UILabel* label = reason->GetComponent<engine::UILabel>())
+        _lockedReasonLabel = *label;
+  m_levelHasBeenSelected = false;
+  SetDisplayState(State::Locked);
+  SetDragging(true);
+  m_initialized = true;
+}
+
+void ProgressMapIcon::AssignLevelRecord(LevelRecord& newLevelRecord) {
+  levelRecordToDisplay = &newLevelRecord;
+  levelID = newLevelRecord.levelID;
+  game::GameManager* manager = Manager();
+  levelDef = manager ? manager->GetLevelDefinition(levelID) : nullptr;
+  if (!levelDef) {
+    engine::log::Info("AssignLevelRecord failed, no leveldDf for: {}", levelID);
+    return;
+  }
+  if (object().active()) UpdateLevelName();
+}
+
+void ProgressMapIcon::UpdateLevelName() {
+  if (levelRecordToDisplay && object().active()) StartRoutine(LoadLevelName());
+}
+
+engine::Routine ProgressMapIcon::LoadLevelName() {
+  while (!TextDatabase::IsReady()) co_await engine::NextFrame();
+  std::vector<std::string> lines = TextDatabase::Instance->GetLocalizedText("LevelName_" + levelID);
+  if (!lines.empty()) levelName = QLWidgetUtils::FormatTextArrayToWidgetLabel(lines);
+}
+
+ProgressMapIcon::State ProgressMapIcon::StateFor(bool inFocus) const {
+  switch (levelDef->availability) {
+    case Availability::Available:
+      if (Unlocked(levelID)) return inFocus ? State::InFocusAndUnlocked : State::Unlocked;
+      return inFocus ? State::InFocusButLocked : State::Locked;
+    case Availability::ComingSoon:
+      return State::ComingSoon;
+    case Availability::NotAvailable:
+      return State::NotAvailable;
+  }
+  return State::NotAvailable;
+}
+
+void ProgressMapIcon::Unfocus() {
+  if (!levelDef) {
+    engine::log::Error("ProgressMapIcon, Un-Focus Error no LevelDef: {}", object().name());
+    return;
+  }
+  SetDisplayState(StateFor(false));
+}
+
+void ProgressMapIcon::Focus() {
+  if (!levelDef) {
+    engine::log::Error("ProgressMapIcon, Focus Error no LevelDef");
+    return;
+  }
+  SetDisplayState(StateFor(true));
+}
+
+void ProgressMapIcon::UpdateMapIcon() {
+  if (!levelRecordToDisplay) {
+    engine::log::Info("UpdateMapIcon Failed, No LevelRecord");
+    return;
+  }
+  if (!levelDef) {
+    engine::log::Info("UpdateMapIcon Failed, No levelDef");
+    return;
+  }
+  UpdateLevelName();
+  ProgressMap* map = _progressMap.TryGet();
+  const bool inFocus = map && map->currentFocusWaypointIndex >= 0 &&
+                       map->currentFocusWaypointIndex < static_cast<int>(map->waypoints.size()) &&
+                       map->waypoints[map->currentFocusWaypointIndex].TryGet() == this;
+  SetDisplayState(StateFor(inFocus));
+}
+
+void ProgressMapIcon::Show(bool isFocus) {
+  object().SetActive(true);
+  if (isFocus)
+    Focus();
+  else
+    Unfocus();
+}
+
+void ProgressMapIcon::Hide() {
+  object().SetActive(true);
+  SetDisplayState(State::Hidden);
+}
+
+void ProgressMapIcon::OnEnable() {
+  m_levelHasBeenSelected = false;
+  UpdateLevelName();
+  if (m_initialized) UpdateMapIcon();
+}
+
+void ProgressMapIcon::SetDragging(bool enabled) {
+  if (dragScroll_) dragScroll_->SetEnabled(enabled);
+}
+
+void ProgressMapIcon::SetDisplayState(State state) {
+  displayState = state;
+  auto show = [](const engine::Ref<engine::SceneObject>& look, bool on) {
+    if (look) look->SetActive(on);
+  };
+  show(_lockedIconGameObject, state == State::Locked);
+  show(_unlockedIconGameObject, state == State::Unlocked);
+  show(_inFocusAndUnlockedIconGameObject, state == State::InFocusAndUnlocked);
+  show(_InFocusButLockedGameObject, state == State::InFocusButLocked);
+  show(_comingSoonGameObject, state == State::ComingSoon);
+  switch (state) {
+    case State::Locked:
+    case State::Unlocked:
+      SetDragging(true);
+      break;
+    case State::InFocusAndUnlocked:
+    case State::InFocusButLocked:
+      // A drag on the focused level would scroll it away from under the player's finger.
+      SetDragging(false);
+      break;
+    default:
+      break;
+  }
+  if (state == State::InFocusButLocked && _lockedReasonLabel)
+    _lockedReasonLabel->SetText(LockedReasonText());
+}
+
+void ProgressMapIcon::OnClick() {
+  ProgressMap* map = _progressMap.TryGet();
+  if (!map || map->levelSelectionTriggered) return;
+  switch (displayState) {
+    case State::Locked:
+    case State::Unlocked:
+      map->FocusOnWayPoint(iconIndex);
+      return;
+    case State::InFocusAndUnlocked: {
+      game::GameManager* manager = Manager();
+      const bool playable =
+          QLConfig::ByPassUnlocking || (manager && manager->IsLevelResourceAvailable(levelID) &&
+                                        manager->IsLevelAvailableToPlay(levelID));
+      if (playable) m_levelHasBeenSelected = true;
+      if (clickOnIconStartsLevel) map->LevelSelected(levelID);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+std::string ProgressMapIcon::LockedReasonText() {
+  if (!levelDef)
+    if (game::GameManager* manager = Manager()) levelDef = manager->GetLevelDefinition(levelID);
+  if (!levelDef) return {};
+  switch (levelDef->unlockingCriteria) {
+    case Criteria::Rating:
+      return GetLocalisedWidgetText(lockedReasonRatingText);
+    case Criteria::Hierarchy:
+      return GetLocalisedWidgetText(lockedReasonHierarchyText);
+    case Criteria::HierarchyAndRating: {
+      // With the earlier level done, what is missing is the stars.
+      game::GameManager* manager = Manager();
+      const bool hierarchyDone = manager && manager->CheckHierarchyUnlock(levelID);
+      return GetLocalisedWidgetText(hierarchyDone ? lockedReasonRatingText
+                                                  : lockedReasonHierarchyText);
+    }
+    case Criteria::AlwaysUnlocked:
+      return "Always Unlocked";
+  }
+  return {};
+}
+
+std::string ProgressMapIcon::GetLocalisedWidgetText(const TextDatabaseData& text) {
+  TextDatabase* database = TextDatabase::Instance.get();
+  if (database && !text.FieldID.empty() && database->HasLocalizedText(text.FieldID))
+    return QLWidgetUtils::FormatTextArrayToWidgetLabel(database->GetLocalizedText(text.FieldID));
+  return QLWidgetUtils::FormatTextArrayToWidgetLabel(text.English);
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "game/player/effects/close_to_surface_effect.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio.h"
+#include "engine/math/rounding.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/field_codec.h"
+
+namespace game {
+
+namespace {
+constexpr float kSoundFadeSeconds = 5;
+}
+
+void CloseToSurfaceEffect::OnEnable() {
+  _particleSystem = GetComponent<engine::ParticleSystem>();
+  if (engine::ParticleSystem* particles = _particleSystem.TryGet()) {
+    particles->SetEmission(false);
+    emissionRate = particles->rate;
+  }
+  _readyToEmit = true;
+  _targetScale = object().localScale();
+}
+
+void CloseToSurfaceEffect::OnDisable() {
+  // A helicopter parked or reset while low must not leave the spray hissing.
+  _audioObject.Stop();
+  _audioObject = {};
+  isCloseToSurface = false;
+}
+
+void CloseToSurfaceEffect::Update() {
+  _previousCloseToSurface = isCloseToSurface;
+  const engine::SceneObject* parent = object().parent();
+  const glm::vec3 above = parent ? parent->position() : object().position();
+  const float height = above.y;
+  if (height >= startThreshold) {
+    isCloseToSurface = false;
+    if (_previousCloseToSurface) {
+      _audioObject.Stop(kSoundFadeSeconds);
+      _audioObject = {};
+    }
+    return;
+  }
+  isCloseToSurface = true;
+  currentScalingAmount = height / startThreshold;
+  const float t = std::clamp(currentScalingAmount, 0.0f, 1.0f);
+  object().SetLocalScale(glm::mix(glm::vec3(startScale), _targetScale, t));
+  object().SetPosition(glm::vec3(above.x, surfaceOffset, above.z));
+  if (_readyToEmit) {
+    if (engine::ParticleSystem* particles = _particleSystem.TryGet())
+      particles->Emit(static_cast<int>(engine::RoundHalfEven(
+          emissionRate * (1 - height / startThreshold) * currentScalingAmount)));
+    if (emissionRate > 0) StartRoutine(EmissionTimer());
+  }
+  if (!_previousCloseToSurface && engine::Audio::Exists())
+    _audioObject = engine::Audio::Get().PlayAttached(audioItemName, object());
+}
+
+engine::Routine CloseToSurfaceEffect::EmissionTimer() {
+  _readyToEmit = false;
+  co_await engine::Seconds(1 / emissionRate);
+  _readyToEmit = true;
+}
+
+void CloseToSurfaceEffect::Describe(engine::Type<CloseToSurfaceEffect>& type) {
+  type.Field("startThreshold", &CloseToSurfaceEffect::startThreshold)
+      .Field("startScale", &CloseToSurfaceEffect::startScale)
+      .Field("surfaceOffset", &CloseToSurfaceEffect::surfaceOffset)
+      .Field("audioItemName", &CloseToSurfaceEffect::audioItemName);
+}
+REGISTER_COMPONENT(CloseToSurfaceEffect, engine::Component);
+
+}  // namespace game

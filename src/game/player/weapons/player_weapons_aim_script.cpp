@@ -1,0 +1,120 @@
+#include "game/player/weapons/player_weapons_aim_script.h"
+
+#include <cmath>
+
+#include "engine/scene/field_codec.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/storage/log.h"
+#include "game/player/targeting/player_targeting.h"
+#include "game/player/targeting/targeting_properties.h"
+#include "game/player/vehicle/player_vehicle.h"
+#include "game/player/weapons/weapon_launcher.h"
+
+namespace game {
+
+namespace {
+// Rounds leave a few frames after the aim is taken; the prediction leads by that much more.
+constexpr float kLeadFrames = 4;
+const glm::quat kStraightAhead(1, 0, 0, 0);
+}  // namespace
+
+void PlayerWeaponsAimScript::OnEnable() {
+  if (!thePlayer) thePlayer = engine::World::Get().FindWithTag("PlayerVehicle");
+  if (engine::SceneObject* player = thePlayer.TryGet()) {
+    thePlayerVehicleScript = player->GetComponent<PlayerVehicle>();
+    _playerTargeting = player->GetComponent<PlayerTargeting>();
+  }
+  _turretWeaponScript = GetComponent<WeaponLauncher>();
+  mode = Mode::StraightAhead;
+}
+
+void PlayerWeaponsAimScript::TakeOver(engine::SceneObject& target) {
+  _targetTargetingProperties = target.GetComponent<TargetingProperties>();
+  if (TargetingProperties* properties = _targetTargetingProperties.TryGet()) {
+    switch (properties->aimSolutionMode) {
+      case AimSolutionMode::ShootStraightAhead:
+        mode = Mode::StraightAhead;
+        break;
+      case AimSolutionMode::UseRayCoordinates:
+        mode = Mode::UseRayCoordinates;
+        break;
+      case AimSolutionMode::LookAtGameObject:
+        mode = Mode::LookAtGameObject;
+        break;
+      case AimSolutionMode::PredictiveLookAtGameObject:
+        mode = Mode::PredictiveLookAtGameObject;
+        break;
+    }
+  } else {
+    engine::log::Warning("No Targetting properties on :{}", target.name());
+  }
+  _previousTargetGameObject = engine::Ref<engine::SceneObject>(target);
+}
+
+void PlayerWeaponsAimScript::PhysicsStep() {
+  PlayerTargeting* targeting = _playerTargeting.TryGet();
+  TargetingProperties* current = targeting ? targeting->targetProperties.TryGet() : nullptr;
+  if (!current) {
+    object().SetLocalRotation(kStraightAhead);
+    return;
+  }
+  engine::SceneObject& target = current->object();
+  if (target.active() && &target != _previousTargetGameObject.TryGet()) TakeOver(target);
+  const TargetingProperties* properties = _targetTargetingProperties.TryGet();
+  if (!properties) return;
+  switch (mode) {
+    case Mode::StraightAhead:
+      object().SetLocalRotation(kStraightAhead);
+      break;
+    case Mode::LookAtGameObject:
+      object().LookAt(target.position() + properties->BullsEyeOffset);
+      break;
+    case Mode::UseRayCoordinates:
+      object().LookAt(targeting->targetCoordinates);
+      break;
+    case Mode::PredictiveLookAtGameObject:
+      object().LookAt(CalculatePredictiveAim(target) + properties->BullsEyeOffset);
+      break;
+  }
+}
+
+glm::vec3 PlayerWeaponsAimScript::CalculatePredictiveAim(engine::SceneObject& target) {
+  const glm::vec3 p = target.position();
+  const glm::vec3 d = p - object().position();
+  const glm::vec3 v = CalcualteSpeedAsVector(target);
+  const WeaponLauncher* launcher = _turretWeaponScript.TryGet();
+  const float s = launcher ? launcher->projectileSpeed : 0;
+  const float a = glm::dot(v, v) - s * s;
+  const float b = 2 * glm::dot(v, d);
+  const float c = glm::dot(d, d);
+  const float root = std::sqrt(b * b - 4 * a * c);
+  const float t1 = (-b + root) / (2 * a);
+  const float t2 = (-b - root) / (2 * a);
+  timeToImpact = t1 > 0 && t1 < t2 ? t1 : t2;
+  predictiveAimCoordinates = std::isnan(timeToImpact)
+                                 ? p
+                                 : p + v * (timeToImpact + kLeadFrames * engine::Time::frameTime());
+  return predictiveAimCoordinates;
+}
+
+glm::vec3 PlayerWeaponsAimScript::CalcualteSpeedAsVector(engine::SceneObject& target) {
+  const glm::vec3 position = target.position();
+  const float frameTime = engine::Time::frameTime();
+  const glm::vec3 velocity =
+      frameTime > 0 ? (position - _previousTargetPosition) / frameTime : glm::vec3(0);
+  _previousTargetPosition = position;
+  return velocity;
+}
+
+float PlayerWeaponsAimScript::CalculateSpeedAsScalar(engine::SceneObject& target) {
+  return glm::length(CalcualteSpeedAsVector(target));
+}
+
+void PlayerWeaponsAimScript::Describe(engine::Type<PlayerWeaponsAimScript>& type) {
+  type.Field("debug", &PlayerWeaponsAimScript::debug)
+      .Field("thePlayer", &PlayerWeaponsAimScript::thePlayer);
+}
+REGISTER_COMPONENT(PlayerWeaponsAimScript, engine::Component);
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/ui/counters/player_distance.h"
+
+#include "engine/scene/field_codec.h"
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/ui_label.h"
+#include "game/level/missions/mission_manager.h"
+#include "game/level/registry/level_systems.h"
+#include "game/level/stats/level_stats.h"
+#include "game/world/navigation/waypoint_ai.h"
+
+namespace game {
+
+void PlayerDistance::Describe(engine::Type<PlayerDistance>& type) {
+  type.Field("updateEveryNthFrame", &PlayerDistance::updateEveryNthFrame)
+      .Field("zeroOutThreshold", &PlayerDistance::zeroOutThreshold, "world units");
+}
+REGISTER_COMPONENT(PlayerDistance, engine::Component);
+
+void PlayerDistance::OnEnable() { StartRoutine(BindToLeadShip()); }
+
+void PlayerDistance::OnDisable() {
+  waypointAI_ = nullptr;
+  initialized_ = false;
+}
+
+engine::Routine PlayerDistance::BindToLeadShip() {
+  co_await engine::Until([] { return LevelSystems::isReady; });
+  co_await engine::Until([] {
+    LevelStats* stats = LevelSystems::LevelStats();
+    return stats && !stats->activeFriendlies.empty() && stats->activeFriendlies.front();
+  });
+  waypointAI_ = LevelSystems::LevelStats()->activeFriendlies.front()->GetComponent<WaypointAI>();
+  // A lead ship without a route has no distance to show.
+  if (!waypointAI_) co_return;
+  co_await engine::Until([this] {
+    WaypointAI* route = waypointAI_.TryGet();
+    return !route || route->state != WaypointAI::State::Idle;
+  });
+  WaypointAI* route = waypointAI_.TryGet();
+  if (!route) co_return;
+  totalDistance = route->GetTotalDistance();
+  initialized_ = true;
+}
+
+void PlayerDistance::Update() {
+  if (!interval_.ShoudlWeExecuteThisFrameForInterwal(updateEveryNthFrame)) return;
+  engine::UILabel* label = object().GetComponent<engine::UILabel>();
+  if (!label || label->finalAlpha() == 0 || !initialized_ || !LevelSystems::instance) return;
+  MissionManager* mission = LevelSystems::MissionManager();
+  WaypointAI* route = waypointAI_.TryGet();
+  if (!mission || mission->state != MissionManager::State::InProgress || !route ||
+      route->state != WaypointAI::State::Enroute)
+    return;
+  distanceTravelled = route->GetDistanceTravelled();
+  int remaining = static_cast<int>(totalDistance - distanceTravelled);
+  if (remaining < zeroOutThreshold) remaining = 0;
+  distanceRemaining_ = remaining;
+  if (distanceRemaining_ == displayedDistance_) return;
+  label->SetText(std::to_string(distanceRemaining_));
+  displayedDistance_ = distanceRemaining_;
+}
+
+}  // namespace game

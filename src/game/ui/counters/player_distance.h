@@ -1,0 +1,41 @@
+#pragma once
+
+// The distance, in world units, that the lead friendly ship still has to sail along its route;
+// refreshed every few frames while it is shown and the ship is under way.
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "game/core/helpers/interwal_update_helper.h"
+
+namespace game {
+
+class WaypointAI;
+
+class PlayerDistance : public engine::Component {
+ public:
+  int updateEveryNthFrame = 10;
+  int zeroOutThreshold = 10;  ///< World units; less than this left reads 0.
+  float distanceTravelled = 0;
+  float totalDistance = 0;
+
+  int displayedDistance() const { return displayedDistance_; }
+
+  static void Describe(engine::Type<PlayerDistance>& type);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  engine::Routine BindToLeadShip();
+
+  int distanceRemaining_ = 0;
+  int displayedDistance_ = 0;
+  engine::Ref<WaypointAI> waypointAI_;
+  bool initialized_ = false;
+  InterwalUpdateHelper interval_;
+};
+
+}  // namespace game

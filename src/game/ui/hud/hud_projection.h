@@ -1,0 +1,24 @@
+#pragma once
+
+// Where a world point lies on the HUD: the current world camera rig's camera takes it to its
+// viewport, and the visible UI rectangle gives it GUI units, origin at the bottom left.
+
+#include <optional>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class HudProjection {
+ public:
+  /// The camera of the screen manager's current world camera rig; null while there is none.
+  static engine::Camera* WorldCamera();
+  /// The point on the HUD; none without a world camera or for a point behind it.
+  static std::optional<glm::vec2> ToHud(glm::vec3 world);
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+// Shows the name of the platform's game service on a label, in the player's language.
+
+#include "engine/scene/component.h"
+
+namespace game {
+
+class AssignSocialPlatformNameToLabel : public engine::Component {
+ public:
+  bool forceUpperCase = true;
+
+  static void Describe(engine::Type<AssignSocialPlatformNameToLabel>& type);
+
+ protected:
+  void OnEnable() override;
+};
+
+}  // namespace game

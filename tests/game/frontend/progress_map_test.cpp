@@ -1,0 +1,150 @@
+#include "game/frontend/progress_map/progress_map.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_progress_bar.h"
+#include "game/frontend/progress_map/progress_map_icon.h"
+#include "game/frontend/progress_map/progress_map_path_segment.h"
+#include "game/frontend/progress_map/progress_map_start_level_button.h"
+#include "menu_rig.h"
+
+namespace game {
+namespace {
+
+using State = ProgressMapIcon::State;
+
+// A waypoint with its five looks, `x` units along the chart.
+std::string Icon(const std::string& name, const std::string& levelID, int x) {
+  return "  - name: " + name + "\n    position: [" + std::to_string(x) +
+         ", 0, 0]\n    components: [ProgressMapIcon: {levelID: " + levelID +
+         ", clickOnIconStartsLevel: true, lockedReasonHierarchyText: {English: [Finish the one "
+         "before]}}]\n    children: [{name: Locked}, {name: Unlocked}, "
+         "{name: InFocusAndUnlocked}, {name: ComingSoon}, {name: InFocusButLocked, children: "
+         "[{name: Locked_Reason_Label, components: [UILabel: {}]}]}]\n";
+}
+
+// The chart of the four levels, and a start button that shows for the focused level.
+class ProgressMapTest : public ::testing::Test {
+ protected:
+  ProgressMapTest()
+      : rig("name: Chart\ncomponents:\n  - ProgressMap: {pathSegmentPrefab: {template: "
+            "Test/Segment}}\n  - ProgressMapStartLevelButton: {startButtonGameObject: Start}\n"
+            "children:\n  - {name: Start, active: false}\n" +
+                Icon("Tutorial", "TUTORIAL", 0) + Icon("FirstWatch", "FIRST_WATCH", 300) +
+                Icon("IceLane", "ICE_LANE", 600) + Icon("TarrowCut", "TARROW_CUT", 400),
+            {{"Test/Segment", R"(
+                name: Segment
+                components:
+                  - UIProgressBar: {}
+                  - UISliderTween: {tweenTime: 0.5, doneValueThreshold: 0.01,
+                                    ignoreTimeScale: true}
+                  - ProgressMapPathSegment: {}
+              )"}}) {}
+
+  ProgressMap& map() { return *rig.scene["Menu"].GetComponent<ProgressMap>(); }
+  ProgressMapIcon& icon(const char* name) {
+    return *rig.scene[std::string("Menu/") + name].GetComponent<ProgressMapIcon>();
+  }
+  ProgressMapPathSegment& segment(const char* levelID) { return *map().pathSegmentDict[levelID]; }
+  bool Started(const char* levelID) {
+    return rig.manager().isBusy && rig.manager().currentLevelID == levelID;
+  }
+  // Shows the chart afresh, as opening its screen does.
+  void Reopen() {
+    rig.menu().SetActive(false);
+    rig.menu().SetActive(true);
+  }
+
+  MenuRig rig;
+};
+
+TEST_F(ProgressMapTest, JoinsEachLevelToTheOneBeforeOrToItsParentAndReusesSegmentsOnReopening) {
+  ASSERT_EQ(map().waypoints.size(), 4u);
+  EXPECT_EQ(map().pathSegmentDict.size(), 3u);
+  EXPECT_EQ(segment("FIRST_WATCH").startWaypointIcon.TryGet(), &icon("Tutorial"));
+  EXPECT_EQ(segment("ICE_LANE").startWaypointIcon.TryGet(), &icon("FirstWatch"));
+  EXPECT_EQ(segment("TARROW_CUT").startWaypointIcon.TryGet(), &icon("Tutorial"))
+      << "a side branch starts at its parent, not at the icon before it";
+
+  auto segments = [&] {
+    int count = 0;
+    for (engine::SceneObject* child : rig.menu().children())
+      if (!child->destroying() && child->GetComponent<ProgressMapPathSegment>()) ++count;
+    return count;
+  };
+  Reopen();
+  Reopen();
+  rig.scene.RunTicks(1);
+  EXPECT_EQ(segments(), 3);
+}
+
+TEST_F(ProgressMapTest, FocusesTheLastPlayedLevelAndShowsTheStartButtonOnlyWhenItIsUnlocked) {
+  EXPECT_TRUE(map().isFocused);
+  EXPECT_EQ(map().currentFocusWaypointIndex, 0);
+  EXPECT_EQ(icon("Tutorial").displayState, State::InFocusAndUnlocked);
+  EXPECT_EQ(icon("FirstWatch").displayState, State::Locked);
+  rig.scene.RunTicks(1);
+  EXPECT_TRUE(rig.scene["Menu/Start"].activeSelf());
+
+  // A click on a locked level focuses it; a second click on it does nothing more.
+  icon("FirstWatch").OnClick();
+  EXPECT_EQ(map().currentFocusWaypointIndex, 1);
+  EXPECT_EQ(icon("FirstWatch").displayState, State::InFocusButLocked);
+  EXPECT_EQ(icon("Tutorial").displayState, State::Unlocked);
+  EXPECT_TRUE(rig.scene["Menu/FirstWatch/InFocusButLocked"].activeSelf());
+  EXPECT_FALSE(rig.scene["Menu/FirstWatch/Locked"].activeSelf());
+  EXPECT_EQ(rig.scene["Menu/FirstWatch/InFocusButLocked/Locked_Reason_Label"]
+                .GetComponent<engine::UILabel>()
+                ->text(),
+            "Finish the one before");
+  icon("FirstWatch").OnClick();
+  EXPECT_FALSE(rig.manager().isBusy);
+  EXPECT_TRUE(map().acceptingInput) << "a locked level is refused and the chart stays usable";
+  rig.scene.RunTicks(1);
+  EXPECT_FALSE(rig.scene["Menu/Start"].activeSelf());
+}
+
+TEST_F(ProgressMapTest, StartsThePlayedOrFirstLevelAtOnceAndOnlyOnce) {
+  map().SelectLevelInFocus();
+  EXPECT_TRUE(Started("TUTORIAL")) << "the catalogue's first level never waits for a line";
+  EXPECT_TRUE(map().levelSelectionTriggered);
+
+  rig.manager().isBusy = false;
+  map().LevelSelected("TUTORIAL");  // a second tap
+  EXPECT_FALSE(rig.manager().isBusy);
+}
+
+TEST_F(ProgressMapTest, DrawsTheRouteToALevelChosenForTheFirstTimeBeforeStartingIt) {
+  rig.Complete("TUTORIAL");
+  Reopen();
+  ASSERT_EQ(icon("FirstWatch").displayState, State::Unlocked);
+  EXPECT_EQ(segment("FIRST_WATCH").object().GetComponent<engine::UIProgressBar>()->value(), 0.0f);
+  icon("FirstWatch").OnClick();
+  icon("FirstWatch").OnClick();
+  EXPECT_FALSE(rig.manager().isBusy);
+  EXPECT_TRUE(segment("FIRST_WATCH").drawing());
+
+  EXPECT_TRUE(rig.scene.Eventually(1.0f, [&] { return Started("FIRST_WATCH"); }));
+  EXPECT_GT(segment("FIRST_WATCH").object().GetComponent<engine::UIProgressBar>()->value(), 0.3f)
+      << "where ads may follow, the start comes at two thirds of the line";
+  EXPECT_EQ(rig.manager().currentLevelIndex, 1);
+}
+
+TEST_F(ProgressMapTest, ARecordReplacedShowsTheNewProgressWithoutMovingTheFocus) {
+  icon("IceLane").OnClick();
+  ASSERT_EQ(map().currentFocusWaypointIndex, 2);
+  rig.Complete("TUTORIAL");
+  rig.record("FIRST_WATCH").hasBeenPlayed = true;
+  PlayerManager::OnPlayerHasChanged.Raise();
+  EXPECT_EQ(map().currentFocusWaypointIndex, 2);
+  EXPECT_EQ(icon("FirstWatch").displayState, State::Unlocked);
+  EXPECT_EQ(segment("FIRST_WATCH").object().GetComponent<engine::UIProgressBar>()->value(), 1.0f)
+      << "the route to a played level is drawn at once";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,91 @@
+#include "game/frontend/options/settings_panel_v2.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/scene/scene_object.h"
+#include "engine/testing/test_scene.h"
+#include "game/frontend/options/settings_panel_button.h"
+
+namespace game {
+
+namespace {
+
+using Function = SettingsPanelV2::DisplayState;
+
+// The options screen's panel with its list, navigation bar, pop-up and five panes.
+class SettingsPanelTest : public ::testing::Test {
+ protected:
+  SettingsPanelV2& panel() { return *scene["Options"].GetComponent<SettingsPanelV2>(); }
+  bool shown(const char* name) { return scene[std::string("Options/") + name].activeSelf(); }
+
+  engine::TestScene scene{R"(
+    name: Options
+    components:
+      - SettingsPanelV2: {functionPopUp: PopUp, functionSelection: Functions,
+                          navigation: Navigation, configAudio: PopUp/Audio,
+                          configControls: PopUp/Controls, configLanguage: PopUp/Language,
+                          configQuality: PopUp/Quality, configPrivacy: PopUp/Privacy}
+    children:
+      - name: Functions
+        children:
+          - name: Audio
+            components: [SettingsPanelButton: {function: AudioConfig, settingsPanelV2: ../..}]
+          - name: Language
+            components: [SettingsPanelButton: {function: LanguageConfig, settingsPanelV2: ../..}]
+      - {name: Navigation}
+      - name: PopUp
+        active: false
+        components: [UIPanel: {}]
+        children:
+          - {name: Audio, active: false}
+          - {name: Controls, active: false}
+          - {name: Language, active: false}
+          - {name: Quality, active: false}
+          - {name: Privacy, active: false}
+  )"};
+};
+
+TEST_F(SettingsPanelTest, OpensAPaneAtOnceAndItsPopUpInTheNextFrame) {
+  scene.RunTicks(1);
+  ASSERT_EQ(panel().state, Function::FunctionSelection);
+  scene["Options/Functions/Audio"].Send("OnClick");
+  EXPECT_EQ(panel().state, Function::AudioConfig);
+  EXPECT_TRUE(shown("PopUp/Audio"));
+  EXPECT_TRUE(shown("Functions"));
+  EXPECT_TRUE(shown("Navigation")) << "the audio pane hides the navigation a frame later";
+  scene.RunTicks(2);
+  EXPECT_TRUE(shown("PopUp"));
+  EXPECT_FALSE(shown("Functions"));
+  EXPECT_FALSE(shown("Navigation"));
+  EXPECT_TRUE(scene.Eventually(2.0f, [&] { return panel().overlayAlpha() == 1.0f; }))
+      << "the overlay fade ends rather than creeping towards 1 for ever";
+
+  panel().DisplayFunctionSelection();
+  EXPECT_TRUE(shown("Functions"));
+  EXPECT_TRUE(shown("Navigation"));
+  EXPECT_FALSE(shown("PopUp"));
+  EXPECT_GT(panel().overlayAlpha(), 0.5f) << "the overlay fades out behind the list";
+  EXPECT_TRUE(scene.Eventually(2.0f, [&] { return panel().overlayAlpha() == 0.0f; }));
+}
+
+TEST_F(SettingsPanelTest, TheLanguagePaneHidesTheNavigationAtOnceAndOtherPanesClose) {
+  scene.RunTicks(1);
+  panel().EnablePrivacyConfig();
+  ASSERT_TRUE(shown("PopUp/Privacy"));
+  scene["Options/Functions/Language"].Send("OnClick");
+  EXPECT_FALSE(shown("Navigation"));
+  EXPECT_TRUE(shown("PopUp/Language"));
+  EXPECT_FALSE(shown("PopUp/Privacy"));
+  EXPECT_FALSE(shown("PopUp/Audio"));
+  EXPECT_EQ(panel().state, Function::LanguageConfig);
+}
+
+TEST_F(SettingsPanelTest, AFunctionOutsideTheListIsAnAuthoringError) {
+  scene.RunTicks(1);
+  EXPECT_THROW(panel().Display(static_cast<Function>(9)), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,193 @@
+// Launchers and their rounds: the shot cycle and bursts, the sticky press of turrets, what the
+// rounds hit and what a launcher asks the level to pool.
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/time.h"
+#include "engine/testing/test_scene.h"
+#include "game/player/targeting/targeting_properties.h"
+#include "game/player/weapons/combo_weapon.h"
+#include "game/player/weapons/weapon_launcher.h"
+#include "game/player/weapons/weapon_launcher_projectile.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kRound = R"(
+name: Round
+components:
+  - RigidBody: {useGravity: false, drag: 0}
+  - WeaponLauncherProjectile: {lifeSpan: 1, damage: 20, defaultExplosion: {template: Blast}, groundExplosion: {template: Splash}}
+)";
+
+struct Weapons : ::testing::Test {
+  explicit Weapons(std::string_view yaml = R"(
+- name: Gun
+  position: [0, 100, 0]
+  components:
+    - WeaponLauncher: {firingRate: 20, maxiumNumberOfShots: 2, projectileSpeed: 900, projectileType: {template: Round}}
+)")
+      : scene(yaml) {
+    scene.AddTemplate("Round", std::string(kRound));
+    scene.AddTemplate("Blast", "{name: Blast}");
+    scene.AddTemplate("Splash", "{name: Splash}");
+  }
+
+  engine::TestScene scene;
+
+  int Count(std::string_view name) {
+    int count = 0;
+    for (engine::SceneObject* root : scene.scene()->roots())
+      if (root->name() == name && root->active()) ++count;
+    return count;
+  }
+};
+
+TEST_F(Weapons, AHeldTriggerFiresBurstsOfOneMoreThanTheMaximumAtTheMuzzleSpeed) {
+  WeaponLauncher& gun = *scene["Gun"].GetComponent<WeaponLauncher>();
+  gun.FireButtonPress(true, nullptr);
+  scene.RunTicks(4);  // Idle, GetReady, IsReady, Fire
+  ASSERT_EQ(Count("Round"), 1);
+  engine::SceneObject* round = scene.Find("Round");
+  EXPECT_EQ(round->GetComponent<engine::RigidBody>()->velocity(), glm::vec3(0, 0, 900));
+  while (gun.weaponState != WeaponLauncher::State::CoolDown) scene.RunTicks(1);
+  EXPECT_EQ(Count("Round"), 3) << "maxiumNumberOfShots 2 gives bursts of 3";
+  scene.RunTicks(1);
+  EXPECT_EQ(gun.weaponState, WeaponLauncher::State::Idle) << "Continous cools down in a frame";
+
+  gun.FireButtonPress(false, nullptr);
+  scene.RunTicks(10);
+  EXPECT_EQ(gun.weaponState, WeaponLauncher::State::Idle);
+}
+
+TEST_F(Weapons, ATriggerReleasedWhileGettingReadyCoolsDownWithoutFiring) {
+  WeaponLauncher& gun = *scene["Gun"].GetComponent<WeaponLauncher>();
+  gun._getReadyDuration = 0.5;
+  gun.firingMode = WeaponLauncher::FiringMode::Salve;
+  gun._coolDownDuration = 0.2;
+  gun.FireButtonPress(true, nullptr);
+  scene.RunTicks(3);
+  ASSERT_EQ(gun.weaponState, WeaponLauncher::State::GetReady);
+  gun.FireButtonPress(false, nullptr);
+  scene.RunSeconds(0.6f);
+  EXPECT_EQ(gun.weaponState, WeaponLauncher::State::CoolDown) << "waits its cool-down";
+  scene.RunSeconds(0.3f);
+  EXPECT_EQ(gun.weaponState, WeaponLauncher::State::Idle);
+  EXPECT_EQ(Count("Round"), 0);
+}
+
+TEST_F(Weapons, HoldsStillAtTimeScaleZero) {
+  WeaponLauncher& gun = *scene["Gun"].GetComponent<WeaponLauncher>();
+  engine::Time::SetTimeScale(0);
+  gun.FireButtonPress(true, nullptr);
+  scene.RunTicks(20);
+  EXPECT_EQ(Count("Round"), 0) << "a click on a result screen fires nothing";
+  engine::Time::SetTimeScale(1);
+  scene.RunTicks(4);
+  EXPECT_EQ(Count("Round"), 1);
+}
+
+TEST_F(Weapons, AStickyPressLetsGoByItselfAndIsNotExtended) {
+  WeaponLauncher& gun = *scene["Gun"].GetComponent<WeaponLauncher>();
+  gun.FireButtonPress(true);
+  scene.RunSeconds(0.1f);
+  gun.FireButtonPress(true);
+  gun.FireButtonPress(false);
+  EXPECT_TRUE(gun._isTriggerPressed) << "a release does nothing";
+  scene.RunSeconds(0.12f);
+  EXPECT_FALSE(gun._isTriggerPressed) << "0.2 s after the first press";
+}
+
+TEST_F(Weapons, DeclaresItsRoundsAndTheirExplosionsForThePools) {
+  WeaponLauncher& gun = *scene["Gun"].GetComponent<WeaponLauncher>();
+  std::vector<SpawnObjectData> needs = gun.LevelObjectPoolRequirements();
+  ASSERT_EQ(needs.size(), 3u);
+  EXPECT_EQ(needs[0].prefab->name(), "Round");
+  EXPECT_EQ(needs[0].count, 20) << "one per shot a second";
+  EXPECT_EQ(needs[1].prefab->name(), "Blast");
+  EXPECT_EQ(needs[2].prefab->name(), "Splash");
+  gun.projectileType = nullptr;
+  EXPECT_TRUE(gun.LevelObjectPoolRequirements().empty());
+}
+
+TEST_F(Weapons, TakingTurnsReArmsTheOnlyLauncherAfterEachCoolDown) {
+  engine::TestScene& s = scene;
+  WeaponLauncher& gun = *s["Gun"].GetComponent<WeaponLauncher>();
+  ComboWeapon& combo = s["Gun"].AddComponent<ComboWeapon>();
+  combo.weapons.emplace_back(&gun);
+  combo.FireButtonPress(true, nullptr);
+  s.RunSeconds(1);
+  EXPECT_GE(Count("Round"), 6) << "two bursts or more in a second";
+  EXPECT_EQ(combo._currentWeaponNumber, 0);
+}
+
+// Rounds against what they can hit: the sea collider, an enemy's hull, scenery.
+struct Rounds : Weapons {
+  Rounds()
+      : Weapons(R"(
+- name: Gun
+  position: [0, 100, 0]
+  components:
+    - WeaponLauncher: {firingRate: 20, maxiumNumberOfShots: 0, projectileSpeed: 900, projectileType: {template: Round}}
+- name: Sea
+  tag: Ground
+  position: [0, -10, 0]
+  components: [BoxCollider: {size: [5000, 1, 5000]}]
+- name: Skiff
+  position: [0, 100, 400]
+  components: [TargetingProperties: {}]
+  children:
+    - {name: Hull, tag: Enemy, components: [BoxCollider: {size: [10, 10, 10]}]}
+)") {}
+};
+
+TEST_F(Rounds, ABurstOnTheSeaPutsItsSplashAtHeightZero) {
+  scene["Skiff"].SetActive(false);
+  engine::SceneObject& gun = scene["Gun"];
+  gun.SetEulerAngles({60, 0, 0});  // down at the sea
+  gun.GetComponent<WeaponLauncher>()->FireButtonPress(true, nullptr);
+  scene.RunTicks(5);
+  gun.GetComponent<WeaponLauncher>()->FireButtonPress(false, nullptr);
+  ASSERT_TRUE(scene.Eventually(1, [&] { return scene.Find("Splash") != nullptr; }));
+  EXPECT_EQ(scene.Find("Splash")->position().y, 0);
+  EXPECT_FALSE(scene.Find("Blast"));
+  scene.RunTicks(15);
+  EXPECT_EQ(Count("Round"), 0) << "back to its pool";
+}
+
+TEST_F(Rounds, ARoundThatHitsNothingIsRemovedAfterItsLifeSpan) {
+  scene["Skiff"].SetActive(false);
+  scene["Gun"].GetComponent<WeaponLauncher>()->FireButtonPress(true, nullptr);
+  scene.RunTicks(5);
+  scene["Gun"].GetComponent<WeaponLauncher>()->FireButtonPress(false, nullptr);
+  ASSERT_EQ(Count("Round"), 1);
+  scene.RunSeconds(0.9f);
+  EXPECT_EQ(Count("Round"), 1);
+  scene.RunSeconds(0.4f);
+  EXPECT_EQ(Count("Round"), 0);
+}
+
+TEST_F(Rounds, AnEnemyHullWithoutAParentStopsNothing) {
+  engine::SceneObject& hull = scene["Skiff/Hull"];
+  hull.SetParent(nullptr);
+  scene["Gun"].GetComponent<WeaponLauncher>()->FireButtonPress(true, nullptr);
+  scene.RunTicks(5);
+  scene["Gun"].GetComponent<WeaponLauncher>()->FireButtonPress(false, nullptr);
+  scene.RunSeconds(0.5f);
+  EXPECT_FALSE(scene.Find("Blast"));
+  engine::SceneObject* round = scene.Find("Round");
+  ASSERT_TRUE(round) << "flies on";
+  EXPECT_GT(round->position().z, 420);
+}
+
+TEST_F(Rounds, AnEnemyHitExplodesAndReturnsTheRoundAtOnce) {
+  scene["Gun"].GetComponent<WeaponLauncher>()->FireButtonPress(true, nullptr);
+  scene.RunTicks(5);
+  scene["Gun"].GetComponent<WeaponLauncher>()->FireButtonPress(false, nullptr);
+  ASSERT_TRUE(scene.Eventually(1, [&] { return scene.Find("Blast") != nullptr; }));
+  EXPECT_EQ(Count("Round"), 0);
+}
+
+}  // namespace
+}  // namespace game
