@@ -306,12 +306,17 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
       if (renderer) {
         const glm::ivec2 size = window->drawableSize();
         presenter.Present(*renderer, size);
+        renderer->Draw(world, clock.interpolation(), size);
+        // The picture as shown, with its UI: read back from what was just drawn.
         if (!options_.shotsDir.empty() && world.clock().ticks >= nextShot * kTicksPerSecond) {
-          renderer->CaptureNext(std::filesystem::path(options_.shotsDir) /
-                                fmt::format("shot-{:04}.png", shot++));
+          std::vector<std::uint8_t> rgba;
+          glm::ivec2 read;
+          if (renderer->ReadPixels(rgba, read))
+            engine::WritePng(
+                std::filesystem::path(options_.shotsDir) / fmt::format("shot-{:04}.png", shot++),
+                rgba, read);
           nextShot += kShotSeconds;
         }
-        renderer->Draw(world, clock.interpolation(), size);
         window->SwapBuffers();
       }
       if (options_.window && !window->vsync()) {
