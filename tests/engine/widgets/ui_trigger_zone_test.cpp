@@ -28,11 +28,17 @@ constexpr const char* kHud = R"(
         - UiCollider: {}
 )";
 
+// Stops listening when it goes, before the scene that quits (and so empties the zone) after it.
 struct ZoneLog {
   std::vector<std::string> events;
-  explicit ZoneLog(UiTriggerZone& zone) {
+  UiTriggerZone& zone;
+  explicit ZoneLog(UiTriggerZone& z) : zone(z) {
     zone.OnZoneEnter.Add([this](UiCollider& c) { events.push_back("enter " + c.object().name()); });
     zone.OnZoneExit.Add([this](UiCollider& c) { events.push_back("exit " + c.object().name()); });
+  }
+  ~ZoneLog() {
+    zone.OnZoneEnter.Clear();
+    zone.OnZoneExit.Clear();
   }
 };
 
