@@ -95,6 +95,8 @@ PlaytestSession::PlaytestSession(PlaytestOptions options) : options_(std::move(o
 
 PlaytestSession::~PlaytestSession() = default;
 
+void PlaytestSession::UsePilot(std::unique_ptr<Pilot> pilot) { pilot_ = std::move(pilot); }
+
 std::uint64_t PlaytestSession::StateHash(const engine::World& world) {
   std::uint64_t hash = 0xcbf29ce484222325ULL;
   for (const engine::Scene* scene : world.scenes()) {
@@ -180,7 +182,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
   engine::StoredSettings::Instance().SetString(
       std::string(game::ResourceKeys::PlayerPrefs::QUALITY_LEVEL), options_.quality);
 
-  std::unique_ptr<Pilot> pilot = Pilot::Make(options_.pilot);
+  std::unique_ptr<Pilot> pilot = pilot_ ? std::move(pilot_) : Pilot::Make(options_.pilot);
   const bool drawing = options_.window || !options_.shotsDir.empty();
   std::unique_ptr<engine::Window> window;
   if (drawing) {
@@ -198,6 +200,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
   int status = 0;
   {
     engine::ContentLibrary library(contentFolder_);
+    if (prepareContent) prepareContent(library);
     engine::World world(options_.seed);
     engine::EventPump pump(world, window.get());
     engine::Input input(world);
