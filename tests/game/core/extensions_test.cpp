@@ -5,6 +5,7 @@
 
 #include "engine/math/rotation.h"
 #include "engine/scene/world.h"
+#include "game/core/extensions/array_extensions.h"
 #include "game/core/extensions/bounds_extensions.h"
 #include "game/core/extensions/bounds_utility.h"
 #include "game/core/extensions/int_extensions.h"
@@ -95,6 +96,20 @@ TEST(TextExtensions, FindAndCacheTexts) {
   EXPECT_EQ(&IntExtensions::CachedToString(32766), &first);
   EXPECT_EQ(IntExtensions::CachedToString(32767), "32767");
   EXPECT_EQ(IntExtensions::CachedToString(-1), "-1");
+}
+
+TEST(ArrayExtensions, KeepsTheValuesThatAreThereAndRefusesOthers) {
+  const std::vector<std::any> items = {std::any(3), std::any(), std::any(5)};
+  EXPECT_EQ(ArrayExtensions::ToList<int>(items), (std::vector<int>{3, 5}));
+  const std::vector<std::any> mixed = {std::any(3), std::any(std::string("three"))};
+  EXPECT_THROW(ArrayExtensions::ToList<int>(mixed), std::bad_any_cast);
+  const std::function<std::optional<int>(const std::any&)> twice =
+      [](const std::any& item) -> std::optional<int> {
+    if (const int* value = std::any_cast<int>(&item)) return *value * 2;
+    return std::nullopt;
+  };
+  EXPECT_EQ(ArrayExtensions::ToList<int>(mixed, twice), std::vector<int>{6});
+  EXPECT_TRUE(ArrayExtensions::ToList<int>(mixed, nullptr).empty());
 }
 
 TEST(ListExtensions, PicksWithoutDrawingForOneAndRefusesNone) {
