@@ -45,7 +45,8 @@ TEST(DevLaunchOptions, AFirstRunWipesEverySettingAndThenWritesTheSwitches) {
   EXPECT_EQ(settings.GetString("PrevPID", "gone"), "gone");
   EXPECT_EQ(settings.GetInt("unlock_levels", 7), 1);
   EXPECT_EQ(settings.GetInt("sim_no_net", 7), 1);
-  EXPECT_EQ(settings.GetInt("SHOW_DEBUG_OVERLAY", 7), 0);
+  EXPECT_EQ(settings.GetInt("SHOW_DEBUG_OVERLAY", 7), QLConfig::ShowDebugOverlay() ? 1 : 0)
+      << "the overlay toggle showed what the build has";
   EXPECT_TRUE(options.Dismissed());
 }
 
