@@ -3,7 +3,7 @@
 // An action that sets the level's weather.
 
 #include "game/level/actions/state_action.h"
-#include "game/world/effects/weather_controller.h"
+#include "game/world/weather/weather_controller.h"
 
 namespace game {
 
