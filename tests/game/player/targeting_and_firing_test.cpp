@@ -14,6 +14,7 @@
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/player/weapons/player_weapons_aim_script.h"
 #include "game/player/weapons/weapon_base_class.h"
+#include "game/ui/hud/screen_space_targeting.h"
 
 namespace game {
 namespace {
@@ -195,6 +196,46 @@ TEST_F(TargetingAndFiring, TheGunMountFollowsTheTargetAndLooksAheadOnceTheLockEn
   Face({0, 500, 0});
   scene.RunTicks(1);
   EXPECT_EQ(gun.localRotation(), glm::quat(1, 0, 0, 0)) << "straight ahead, not sideways";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The HUD's lock zone, as the aiming HUD provides it.
+class LockZoneForTargetingTests : public ScreenSpaceTargeting {};
+REGISTER_COMPONENT(LockZoneForTargetingTests, engine::Component);
+
+TEST_F(TargetingAndFiring, TheLockZoneLocksItsClosestObjectWithinRangeButNotAtTheEdge) {
+  Fly();
+  targeting.primaryTargetingMode = PlayerTargeting::TargetingMode::ScreenSpaceOverlap;
+  auto& zone = scene["Fire"].AddComponent<LockZoneForTargetingTests>();
+  targeting.screenSpaceTargeting = &zone;
+  Face({0, 500, 0});  // nothing on the ray
+
+  zone.targetLock = true;
+  zone.closestObject = &scene["Iceberg"];
+  scene.RunTicks(1);
+  EXPECT_TRUE(targeting.targetLock);
+  EXPECT_EQ(targeting.targetProperties.TryGet(),
+            scene["Iceberg"].GetComponent<TargetingProperties>());
+  EXPECT_EQ(targeting.targetCoordinates, scene["Iceberg"].position());
+
+  scene["Iceberg"].SetPosition(heli.position() + glm::vec3(0, 0, 600));
+  scene.RunTicks(1);
+  EXPECT_FALSE(targeting.targetLock) << "exactly at the range is out of it";
+  EXPECT_FALSE(targeting.targetProperties);
+
+  scene["Iceberg"].SetPosition(heli.position() + glm::vec3(0, 0, 100));
+  scene["Iceberg"].GetComponent<TargetingProperties>()->targetIsActive = false;
+  scene.RunTicks(1);
+  EXPECT_FALSE(targeting.targetLock) << "an inactive target is never locked";
+
+  zone.targetLock = false;
+  scene.RunTicks(1);
+  EXPECT_FALSE(targeting.targetLock);
 }
 
 }  // namespace
