@@ -15,6 +15,8 @@
 #include "game/player/weapons/player_weapons_aim_script.h"
 #include "game/player/weapons/weapon_base_class.h"
 #include "game/ui/hud/screen_space_targeting.h"
+#include "game/ui/in_game_screen_object.h"
+#include "game/ui/screen_manager.h"
 
 namespace game {
 namespace {
@@ -236,6 +238,44 @@ TEST_F(TargetingAndFiring, TheLockZoneLocksItsClosestObjectWithinRangeButNotAtTh
   zone.targetLock = false;
   scene.RunTicks(1);
   EXPECT_FALSE(targeting.targetLock);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(PlayerTargeting, MakesItsLockZoneUnderTheHudsScreenSpacePanelOnce) {
+  engine::TestScene scene(R"(
+- name: Panel
+  children: [{name: XYScreenSpace}]
+- name: Hud
+  active: false
+  components: [InGameScreenObject: {controlsPanel: /Panel}]
+- name: Screens
+  active: false
+  components: [ScreenManager: {}]
+- name: Heli
+  components: [PlayerTargeting: {guiWidgetPrefab: {template: Zone}}]
+)");
+  scene.AddTemplate("Zone", R"(
+name: Zone
+children: [{name: Ring, components: [LockZoneForTargetingTests: {}]}]
+)");
+  scene.RunTicks(1);
+  ScreenManager& screens = *scene["Screens"].GetComponent<ScreenManager>();
+  ScreenManager::instance = &screens;
+  screens.ingameScreen = scene["Hud"].GetComponent<InGameScreenObject>();
+  GameSystems::isReady = true;
+  PlayerTargeting& targeting = *scene["Heli"].GetComponent<PlayerTargeting>();
+  scene.RunTicks(3);
+  ASSERT_TRUE(targeting.guiWidget);
+  EXPECT_EQ(targeting.guiWidget->parent(), &scene["Panel/XYScreenSpace"]);
+  EXPECT_TRUE(targeting.guiWidget->active());
+  EXPECT_TRUE(targeting.screenSpaceTargeting) << "the zone found inside the widget";
+  EXPECT_EQ(scene["Panel/XYScreenSpace"].childCount(), 1u) << "made once, however often it runs";
+  EXPECT_FLOAT_EQ(targeting.sqrMaximumTargetRange, 600 * 600);
 }
 
 }  // namespace
