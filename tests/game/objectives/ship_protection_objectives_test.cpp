@@ -8,6 +8,7 @@
 #include "game/level/missions/mission_manager.h"
 #include "game/level/missions/pirate_attack_mission.h"
 #include "game/level/registry/level_systems.h"
+#include "game/objectives/kinds/cargo_ship_untouched_objective_target.h"
 #include "game/objectives/kinds/defend_ship_objective_target.h"
 #include "game/objectives/kinds/escort_objective_target.h"
 #include "game/objectives/kinds/keep_cargo_ship_path_clear_objective.h"
@@ -15,6 +16,7 @@
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/objectives/targets/player_objective_target.h"
 #include "game/world/navigation/waypoint_ai.h"
+#include "game/world/objects/destructible_object.h"
 #include "game/world/ships/cargo_ship.h"
 #include "game/world/ships/enemy_near_warning.h"
 
@@ -300,6 +302,26 @@ TEST_F(ProtectCargo, FailsWhenTheCargoIsLifted) {
   AIObjectiveTarget::OnAIObjectiveComplete.Raise(&lift);
   EXPECT_EQ(guard.objectiveTargetState, ObjectiveState::Failed);
   EXPECT_FLOAT_EQ(guard.cargoLevel, 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(CargoShipUntouchedObjectiveTarget, RatesCargoAndHullHalfEach) {
+  TestScene scene(std::string(kLevel) + R"(
+    - name: Ship
+      components: [CargoShip, DestructibleObject: {maxHealthPoints: 100}]
+    - name: Untouched
+      components: [CargoShipUntouchedObjectiveTarget: {cargoShip: /Ship, destructibleObject: /Ship}]
+  )");
+  scene["Ship"].GetComponent<CargoShip>()->cargoLevel = 80;
+  scene["Ship"].GetComponent<DestructibleObject>()->currentHealthPoints = 40;
+  auto& untouched = *scene["Untouched"].GetComponent<CargoShipUntouchedObjectiveTarget>();
+  untouched.Completed();
+  EXPECT_FLOAT_EQ(untouched.scoreRating, 0.6f);
 }
 
 }  // namespace
