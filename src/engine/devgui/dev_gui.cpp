@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/event.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
@@ -71,6 +72,13 @@ GLuint Compile(GLenum kind, const char* source) {
 }
 
 }  // namespace
+
+void DevGuiStyle::Describe(Type<DevGuiStyle>& type) {
+  type.Field("text", &DevGuiStyle::text, "colour of the text")
+      .Field("background", &DevGuiStyle::background, "colour behind it")
+      .Field("size", &DevGuiStyle::size, "text height in pixels");
+}
+REGISTER_RECORD(DevGuiStyle);
 
 // The immediate-mode GUI's context, and what drawing its triangles needs on the GPU.
 struct DevGui::Imgui {

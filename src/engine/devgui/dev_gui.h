@@ -17,6 +17,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/math/color.h"
+#include "engine/scene/record.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ struct DevGuiStyle {
   Color text = Color::white;
   Color background = Color::black;
   float size = 16;  ///< Text height in pixels.
+
+  static void Describe(Type<DevGuiStyle>& type);
 };
 
 class DevGui {

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/devgui/dev_gui.h"
+#include "engine/scene/time.h"
 #include "engine/storage/log.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
 #include "game/core/config/ql_config.h"
+#include "game/devtools/labels/debug_level_time.h"
+#include "game/devtools/labels/on_gui_display_time.h"
 #include "game/devtools/overlay/on_screen_log.h"
+#include "game/level/stats/level_stats.h"
 
 namespace game {
 namespace {
@@ -95,6 +100,33 @@ TEST(OnScreenLog, ShowsTheNewestLinesOfTheLogWhileActive) {
   ASSERT_EQ(gui.shown().size(), 2u);
   EXPECT_NE(gui.shown()[0].text.find("second"), std::string::npos);
   EXPECT_NE(gui.shown()[1].text.find("third"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(DebugLabels, WithoutALevelTheTimeLabelStaysEmptyAndGameTimeStandsStillWhilePaused) {
+  engine::TestScene scene(R"(
+    - name: Time
+      components: [UILabel: {}, DebugLevelTime: {}]
+    - name: Clock
+      components: [OnGuiDisplayTime: {}]
+  )");
+  // With no level loaded the label is left alone.
+  scene.RunTicks(1);
+  EXPECT_EQ(scene["Time"].GetComponent<engine::UILabel>()->text(), "");
+
+  auto& clock = *scene["Clock"].GetComponent<OnGuiDisplayTime>();
+  scene.RunSeconds(1);
+  const float counted = clock.currentTime;
+  EXPECT_NEAR(counted, 1, 0.05f);
+  engine::Time::SetTimeScale(0);
+  scene.RunSeconds(1);
+  EXPECT_EQ(clock.currentTime, counted);
+  EXPECT_TRUE(engine::DevGui::Get().Shows(fmt::format("Game Time: {}", counted)));
 }
 
 }  // namespace

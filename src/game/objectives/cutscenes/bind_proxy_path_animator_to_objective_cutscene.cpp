@@ -3,7 +3,7 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "game/objectives/cutscenes/player_objective_cutscene.h"
-#include "game/world/camera/proxy_path_animator.h"
+#include "game/world/paths/proxy_path_animator.h"
 
 namespace game {
 
