@@ -1,7 +1,7 @@
 #include "game/ui/results/objective_header_widget_display_settings.h"
 
 #include "engine/scene/field_codec.h"
-#include "game/core/text/text_database.h"
+#include "game/ui/labels/ql_widget_utils.h"
 
 namespace game {
 
@@ -18,10 +18,7 @@ void ObjectiveHeaderWidgetDisplaySettings::Describe(
 REGISTER_COMPONENT(ObjectiveHeaderWidgetDisplaySettings, engine::Component);
 
 std::string ObjectiveHeaderWidgetDisplaySettings::HeaderText() const {
-  TextDatabase* database = TextDatabase::Instance.get();
-  if (localizedHeaderText.FieldID.empty() || !database || !TextDatabase::IsReady()) return {};
-  std::vector<std::string> lines = database->GetLocalizedText(localizedHeaderText.FieldID);
-  return lines.empty() ? std::string() : lines.front();
+  return QLWidgetUtils::FirstLine(localizedHeaderText.FieldID);
 }
 
 }  // namespace game
