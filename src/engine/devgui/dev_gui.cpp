@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/event.h"
+#include "engine/scene/field_codecs.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
@@ -23,7 +24,6 @@ constexpr float kPadding = 3;           // pixels round a label's text
 
 std::unique_ptr<DevGui> gDevGui;
 const World* gDevGuiOwner = nullptr;
-std::weak_ptr<int> gDevGuiWorldAlive;
 
 ImU32 Packed(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
@@ -72,6 +72,13 @@ GLuint Compile(GLenum kind, const char* source) {
 }
 
 }  // namespace
+
+void DevGuiStyle::Describe(Type<DevGuiStyle>& type) {
+  type.Field("text", &DevGuiStyle::text, "colour of the text")
+      .Field("background", &DevGuiStyle::background, "colour behind it")
+      .Field("size", &DevGuiStyle::size, "text height in pixels");
+}
+REGISTER_RECORD(DevGuiStyle);
 
 // The immediate-mode GUI's context, and what drawing its triangles needs on the GPU.
 struct DevGui::Imgui {
@@ -206,7 +213,7 @@ struct DevGui::Pass {
 
 DevGui* DevGui::TryGet() {
   if (!World::Exists()) return nullptr;
-  if (gDevGui && gDevGuiOwner == &World::Get() && !gDevGuiWorldAlive.expired())
+  if (gDevGui && gDevGuiOwner == &World::Get() && !gDevGui->worldAlive_.expired())
     return gDevGui.get();
   return nullptr;
 }
@@ -222,14 +229,14 @@ DevGui& DevGui::Get() {
 
 DevGui::DevGui(World& world) : imgui_(std::make_unique<Imgui>()) {
   auto alive = std::make_shared<int>(0);
-  gDevGuiWorldAlive = alive;
+  worldAlive_ = alive;
   hook_ = world.AddPhaseHook(World::Phase::AfterLateUpdate, [this, alive] { RunPasses(); });
   overlay_ = Renderer::AddOverlay([this](glm::ivec2 size) { Draw(size); });
 }
 
 DevGui::~DevGui() {
   Renderer::RemoveOverlay(overlay_);
-  if (!gDevGuiWorldAlive.expired() && World::Exists()) World::Get().RemovePhaseHook(hook_);
+  if (!worldAlive_.expired() && World::Exists()) World::Get().RemovePhaseHook(hook_);
 }
 
 int DevGui::AddPass(const Object* owner, std::function<void()> draw) {
@@ -324,6 +331,24 @@ bool DevGui::Button(std::string_view caption, const DevGuiStyle& style) {
   ImGui::PopStyleColor(4);
   ImGui::PopID();
   return pressed;
+}
+
+void DevGui::TextBox(const std::vector<std::string>& lines, const DevGuiStyle& style,
+                     glm::vec2 size) {
+  for (const std::string& line : lines) shown_.push_back(Item{Item::Kind::Label, line, style});
+  if (!inPass_) return;
+  ImGui::SetWindowFontScale(style.size / ImGui::GetFont()->FontSize);
+  const ImVec2 box(size.x > 0 ? size.x : static_cast<float>(viewSize_.x) * 0.9f,
+                   size.y > 0 ? size.y : static_cast<float>(viewSize_.y) * 0.8f);
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, Vec(style.background));
+  ImGui::PushStyleColor(ImGuiCol_Text, Vec(style.text));
+  ImGui::BeginChild(ImGui::GetID(&lines), box, false, ImGuiWindowFlags_HorizontalScrollbar);
+  ImGui::SetWindowFontScale(style.size / ImGui::GetFont()->FontSize);
+  for (const std::string& line : lines)
+    ImGui::TextUnformatted(line.data(), line.data() + line.size());
+  if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1) ImGui::SetScrollHereY(1.0f);
+  ImGui::EndChild();
+  ImGui::PopStyleColor(2);
 }
 
 void DevGui::Space(float pixels) {

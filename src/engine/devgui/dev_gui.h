@@ -17,6 +17,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/math/color.h"
+#include "engine/scene/record.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ struct DevGuiStyle {
   Color text = Color::white;
   Color background = Color::black;
   float size = 16;  ///< Text height in pixels.
+
+  static void Describe(Type<DevGuiStyle>& type);
 };
 
 class DevGui {
@@ -48,6 +51,9 @@ class DevGui {
   /// True in the pass after the button was clicked (or pressed by caption).
   bool Button(std::string_view caption, const DevGuiStyle& style);
   void Space(float pixels);
+  /// A box of `size` pixels (0: as wide or tall as the picture allows) that scrolls through
+  /// `lines`, kept at the last line unless scrolled back.
+  void TextBox(const std::vector<std::string>& lines, const DevGuiStyle& style, glm::vec2 size);
   /// The colour behind everything that follows in this pass.
   void SetBackground(Color color);
 
@@ -72,6 +78,7 @@ class DevGui {
   void Draw(glm::ivec2 size);
 
   std::unique_ptr<Imgui> imgui_;
+  std::weak_ptr<int> worldAlive_;  // expires with the world's hooks
   std::vector<Pass> passes_;
   std::vector<Item> shown_;
   std::vector<std::string> pressed_;

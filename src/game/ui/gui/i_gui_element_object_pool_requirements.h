@@ -1,7 +1,19 @@
 #pragma once
 
-// What a component needs of the UI element pool, so that a level's set-up can build it before
-// play. The level's pool collector owns the one definition; this path is kept for the UI code
-// that includes it from here.
+// Implemented by a component that creates interface elements during play (target markers, HUD
+// indicators, floating texts): it names the templates and counts of the UI element pool to
+// build before play, so that a level's set-up can build them.
 
-#include "game/level/objects/i_gui_element_object_pool_requirements.h"
+#include <vector>
+
+#include "game/level/objects/spawn_object_data.h"
+
+namespace game {
+
+class IGUIElementObjectPoolRequirements {
+ public:
+  virtual ~IGUIElementObjectPoolRequirements() = default;
+  virtual std::vector<SpawnObjectData> UIElementObjectPoolRequirements() const = 0;
+};
+
+}  // namespace game
