@@ -44,7 +44,8 @@ bool SkipCutscene::CutsceneRunning() const {
 
 void SkipCutscene::Update() {
   if (CutsceneRunning()) {
-    if (!skippingInProgess && SkippingButtonsPressed()) StartRoutine(Hold());
+    // Once skipped, a press still held starts no new hold while the cut-scene winds down.
+    if (!skippingInProgess && !alreadySkipped_ && SkippingButtonsPressed()) StartRoutine(Hold());
     if (SkippingButtonsPressed() && !alreadySkipped_) return;
   }
   skippingInProgess = false;
