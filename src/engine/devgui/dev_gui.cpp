@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "engine/widgets/font_library.h"
+#include "engine/widgets/ui_event_system.h"
 
 namespace engine {
 namespace {
@@ -232,10 +233,16 @@ DevGui::DevGui(World& world) : imgui_(std::make_unique<Imgui>()) {
   worldAlive_ = alive;
   hook_ = world.AddPhaseHook(World::Phase::AfterLateUpdate, [this, alive] { RunPasses(); });
   overlay_ = Renderer::AddOverlay([this](glm::ivec2 size) { Draw(size); });
+  // A click on the overlay is the overlay's: the widgets under it hear nothing of it.
+  UiEventSystem::SetPointerTakenElsewhere([context = imgui_->context] {
+    ImGui::SetCurrentContext(context);
+    return ImGui::GetIO().WantCaptureMouse;
+  });
 }
 
 DevGui::~DevGui() {
   Renderer::RemoveOverlay(overlay_);
+  UiEventSystem::SetPointerTakenElsewhere(nullptr);
   if (!worldAlive_.expired() && World::Exists()) World::Get().RemovePhaseHook(hook_);
 }
 
