@@ -5,11 +5,13 @@
 #include "engine/widgets/widget.h"
 #include "game/core/systems/game_systems.h"
 #include "game/objectives/kinds/follow_me_objective_target.h"
+#include "game/objectives/kinds/protect_cargo_objective_target.h"
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/objectives/kinds/tag_objective_target.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "game/ui/indicators/game_play_event_indicator_manager.h"
 #include "game/ui/indicators/kinds/follow_me_game_play_event_indicator.h"
+#include "game/ui/indicators/kinds/protect_cargo_objective_game_play_event_indicator.h"
 #include "game/ui/indicators/kinds/stop_boarding_objective_game_play_event_indicator.h"
 #include "game/ui/indicators/kinds/tag_objective_indicator.h"
 #include "game/world/enablers/linear_enabler.h"
@@ -87,6 +89,41 @@ TEST_F(ObjectiveIndicatorsTest, TheLeadCountsDownWholeSecondsWhenItIsAboutToBeLo
   const std::string& status = scene["Hud/Lead/Status"].GetComponent<engine::UILabel>()->text();
   ASSERT_GE(status.size(), 2u);
   EXPECT_EQ(status.substr(status.size() - 2), " 3");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ProtectCargoIndicator, WritesTheCargoLeftOnceForEachChange) {
+  GameSystems::isReady = true;
+  engine::TestScene scene(R"(
+    - name: Cargo
+      active: false
+      components: [ProtectCargoObjectiveTarget: {}]
+    - name: Indicator
+      components:
+        - IndicatorPlacement: {}
+        - ProtectCargoObjectiveGamePlayEventIndicator: {writeCargoLevelToLabel: true, label: Text, useObjectivTargetName: false}
+      children:
+        - name: Text
+          components: [UILabel: {}]
+        - name: Below
+          children: [{name: Level, components: [UILabel: {}, CargoLevelLabel: {}]}]
+  )");
+  auto* indicator = scene["Indicator"].GetComponent<ProtectCargoObjectiveGamePlayEventIndicator>();
+  indicator->eventSender = &scene["Cargo"];
+  auto* target = scene["Cargo"].GetComponent<ProtectCargoObjectiveTarget>();
+  auto& text = *scene["Indicator/Text"].GetComponent<engine::UILabel>();
+  target->cargoLevel = 0.5f;
+  scene.RunTicks(3);
+  EXPECT_EQ(text.text(), "50%");
+  EXPECT_EQ(scene["Indicator/Below/Level"].GetComponent<engine::UILabel>()->text(), "50%");
+  target->cargoLevel = 0.494f;
+  scene.RunTicks(1);
+  EXPECT_EQ(text.text(), "49%");
 }
 
 }  // namespace
