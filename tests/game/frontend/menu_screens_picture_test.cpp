@@ -210,5 +210,27 @@ TEST(MenuScreens, TheAchievementsListTheEarnedOnesFirst) {
   Picture(rig.scene.world(), "achievements.png");
 }
 
+TEST(MenuScreens, TheFlightSchoolAsksHowToFlyAndGoesOnOnceAnswered) {
+  engine::SetContentFolder(kContent);
+  // Outside a level there is no HUD for the pop-up to go under.
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  MenuRig rig(OnRoot("Menus/ControlSchemeSelectionPopUp"));
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  rig.scene.RunTicks(2);
+  const std::string schemes = "Menu/Screen/Schemes/";
+  EXPECT_FALSE(rig.scene[schemes + "KeyboardOnly"].activeSelf()) << "not a scheme of this machine";
+  EXPECT_EQ(rig.scene[schemes + "Pad/Missing"].GetComponent<engine::Widget>()->alpha(), 1.0f);
+  EXPECT_EQ(rig.scene[schemes + "KeyboardMouse/Missing"].GetComponent<engine::Widget>()->alpha(),
+            0.0f);
+  Picture(rig.scene.world(), "control_schemes.png");
+
+  engine::ExpectErrorLog("no input device manager");
+  rig.scene[schemes + "KeyboardMouse"].Send("OnClick");
+  EXPECT_EQ(rig.controls().selectedControlScheme->enumID, ControlSchemeID::KeyboardMouse);
+  rig.scene.RunTicks(1);
+  EXPECT_EQ(rig.scene.Find("Menu/Screen"), nullptr) << "the answered question goes away";
+}
+
 }  // namespace
 }  // namespace game
