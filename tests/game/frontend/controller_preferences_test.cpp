@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_popup_list.h"
 #include "game/frontend/controls/controller_config_widget.h"
 #include "menu_rig.h"
 
@@ -67,6 +68,19 @@ TEST_F(ControllerPreferencesTest, TheStickLabelNamesTheSidesByTheStoredSwap) {
   engine::StoredSettings::Instance().SetInt("SwappedSticks", 1);
   rig.scene.RunTicks(1);
   EXPECT_EQ(rig.scene["Menu/StickLabel"].GetComponent<engine::UILabel>()->text(), "Speed / Aim");
+}
+
+TEST(ChooseController, ListsTheVehiclesControllersWithTheOneInUse) {
+  MenuRig rig(R"(
+    name: Chooser
+    components: [UIPopupList: {}, ChooseController: {}]
+  )");
+  rig.controls().controllersOnCurrentVehicle = {"Hover", "Arcade"};
+  rig.controls().currentVehicleControllerName = "Arcade";
+  rig.scene.RunTicks(2);
+  auto& list = *rig.scene["Menu"].GetComponent<engine::UIPopupList>();
+  EXPECT_EQ(list.items, (std::vector<std::string>{"Hover", "Arcade"}));
+  EXPECT_EQ(list.value(), "Arcade");
 }
 
 }  // namespace
