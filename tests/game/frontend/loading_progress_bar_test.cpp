@@ -43,6 +43,9 @@ TEST(LoadingGameMarker, PlacesTheMarkerByItsPivotAroundTheMiddleItTurnsAbout) {
   placed = marker.Place({1000, 600}, {128, 64});  // twice as wide: half as tall
   EXPECT_EQ(placed.topLeft, glm::vec2(400, 250));
   EXPECT_EQ(placed.center, glm::vec2(450, 275));
+
+  placed = marker.Place({1000, 600}, {64, 128});  // taller than wide keeps its shape
+  EXPECT_EQ(placed.size, glm::vec2(100, 200));
 }
 
 }  // namespace

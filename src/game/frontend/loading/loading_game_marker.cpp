@@ -22,8 +22,10 @@ REGISTER_COMPONENT(LoadingGameMarker, engine::Component);
 LoadingGameMarker::Placement LoadingGameMarker::Place(glm::vec2 screen, glm::ivec2 picture) const {
   Placement placement;
   const float w = sizeRelativeToScreen * screen.x;
-  const int aspect = picture.y > 0 ? picture.x / picture.y : 0;
-  const float h = aspect > 0 ? w / static_cast<float>(aspect) : 0;
+  // A true aspect, so that a picture taller than wide keeps its shape too.
+  const float aspect =
+      picture.y > 0 ? static_cast<float>(picture.x) / static_cast<float>(picture.y) : 0;
+  const float h = aspect > 0 ? w / aspect : 0;
   placement.size = {w, h};
   const glm::vec2 anchor = position * screen;
   switch (pivot) {

@@ -29,8 +29,8 @@ class LoadingGameMarker : public engine::Component {
   float rotationSpeed = 100;  ///< Degrees per second.
   float angle = 0;            ///< Degrees turned so far.
 
-  /// The marker on a screen of `screen` units for a picture of `picture` pixels. The height is
-  /// the width over the picture's whole-number aspect, so a picture taller than wide has none.
+  /// The marker on a screen of `screen` units for a picture of `picture` pixels, in the
+  /// picture's own proportions; nothing tall for a picture without a size.
   Placement Place(glm::vec2 screen, glm::ivec2 picture) const;
 
   static void Describe(engine::Type<LoadingGameMarker>& type);
