@@ -23,6 +23,7 @@
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/widgets/ui_presenter.h"
+#include "game/core/systems/game_systems.h"
 
 namespace {
 
@@ -173,6 +174,7 @@ int main(int argc, char** argv) {
       status = 1;
     } else if (LoadFirstScene(world, library)) {
       RunLoop(world, *window, pump, renderer);
+      if (game::GameSystems::startupFailed) status = 1;
     } else {
       status = 1;
     }

@@ -49,6 +49,8 @@ constexpr double kCampaignMenuSeconds = 120;
 // Seconds between pictures saved with --shots.
 constexpr double kShotSeconds = 5;
 constexpr int kStarsPerLevel = 3;
+// A level whose game time stands still is given this many ticks per game second it may take.
+constexpr std::int64_t kStalledTicksPerGameSecond = 3;
 
 double WallSeconds() {
   using Clock = std::chrono::steady_clock;
@@ -84,6 +86,7 @@ void MixObject(std::uint64_t& hash, const engine::SceneObject& object) {
 struct PlaytestSession::Watch {
   std::optional<LevelReport> report;
   std::int64_t requestedTick = 0;
+  double requestedGameTime = 0;
   double requestedWall = 0;
   std::uint64_t errorsAtStart = 0;
   int scoringTicksLeft = -1;  // counting down once the level has ended
@@ -94,6 +97,8 @@ struct PlaytestSession::Watch {
 PlaytestSession::PlaytestSession(PlaytestOptions options) : options_(std::move(options)) {}
 
 PlaytestSession::~PlaytestSession() = default;
+
+void PlaytestSession::UsePilot(std::unique_ptr<Pilot> pilot) { pilot_ = std::move(pilot); }
 
 std::uint64_t PlaytestSession::StateHash(const engine::World& world) {
   std::uint64_t hash = 0xcbf29ce484222325ULL;
@@ -145,6 +150,7 @@ void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
     watch.report.emplace();
     watch.report->level = manager->currentLevelID;
     watch.requestedTick = now;
+    watch.requestedGameTime = world.clock().gameTime;
     watch.requestedWall = WallSeconds();
     watch.scoringTicksLeft = -1;
     achievements_.clear();
@@ -180,7 +186,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
   engine::StoredSettings::Instance().SetString(
       std::string(game::ResourceKeys::PlayerPrefs::QUALITY_LEVEL), options_.quality);
 
-  std::unique_ptr<Pilot> pilot = Pilot::Make(options_.pilot);
+  std::unique_ptr<Pilot> pilot = pilot_ ? std::move(pilot_) : Pilot::Make(options_.pilot);
   const bool drawing = options_.window || !options_.shotsDir.empty();
   std::unique_ptr<engine::Window> window;
   if (drawing) {
@@ -198,6 +204,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
   int status = 0;
   {
     engine::ContentLibrary library(contentFolder_);
+    if (prepareContent) prepareContent(library);
     engine::World world(options_.seed);
     engine::EventPump pump(world, window.get());
     engine::Input input(world);
@@ -265,12 +272,16 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
         if (watch.report) {
           watch.report->tickMilliseconds.push_back(tickMs);
           watch.report->allocationsPerTick.push_back(allocated);
+          // Game time stands still outside play (a level waiting to start), so ticks are counted
+          // too, as a guard against a level that never gets going.
           const bool timedOut =
-              watch.scoringTicksLeft < 0 && now - watch.requestedTick > limitTicks;
+              watch.scoringTicksLeft < 0 &&
+              (world.clock().gameTime - watch.requestedGameTime > options_.seconds ||
+               now - watch.requestedTick > kStalledTicksPerGameSecond * limitTicks);
           if (watch.scoringTicksLeft > 0) --watch.scoringTicksLeft;
           if (timedOut || watch.scoringTicksLeft == 0) {
             LevelReport& line = *watch.report;
-            line.gameSeconds = static_cast<double>(now - watch.requestedTick) / kTicksPerSecond;
+            line.gameSeconds = world.clock().gameTime - watch.requestedGameTime;
             line.wallSeconds = WallSeconds() - watch.requestedWall;
             line.errors = static_cast<int>(errors - watch.errorsAtStart);
             line.achievements = achievements_;
@@ -294,7 +305,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
           // The game never came up far enough to start a level.
           LevelReport line;
           line.level = options_.level;
-          line.gameSeconds = static_cast<double>(now) / kTicksPerSecond;
+          line.gameSeconds = world.clock().gameTime;
           line.wallSeconds = WallSeconds() - started;
           line.errors = static_cast<int>(errors);
           line.stateHash = StateHash(world);
@@ -306,12 +317,17 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
       if (renderer) {
         const glm::ivec2 size = window->drawableSize();
         presenter.Present(*renderer, size);
+        renderer->Draw(world, clock.interpolation(), size);
+        // The picture as shown, with its UI: read back from what was just drawn.
         if (!options_.shotsDir.empty() && world.clock().ticks >= nextShot * kTicksPerSecond) {
-          renderer->CaptureNext(std::filesystem::path(options_.shotsDir) /
-                                fmt::format("shot-{:04}.png", shot++));
+          std::vector<std::uint8_t> rgba;
+          glm::ivec2 read;
+          if (renderer->ReadPixels(rgba, read))
+            engine::WritePng(
+                std::filesystem::path(options_.shotsDir) / fmt::format("shot-{:04}.png", shot++),
+                rgba, read);
           nextShot += kShotSeconds;
         }
-        renderer->Draw(world, clock.interpolation(), size);
         window->SwapBuffers();
       }
       if (options_.window && !window->vsync()) {

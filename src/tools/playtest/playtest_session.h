@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "tools/playtest/level_report.h"
+#include "tools/playtest/pilot.h"
 #include "tools/playtest/playtest_options.h"
 
 namespace engine {
+class ContentLibrary;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 struct AchievementCompletedMessage;
@@ -39,6 +41,11 @@ class PlaytestSession {
   void UseContentFolder(std::filesystem::path folder) { contentFolder_ = std::move(folder); }
   /// Called after every tick, for whoever watches the game from outside (tests).
   std::function<void(engine::World&)> afterTick;
+  /// Called once the content library exists, before the first scene loads: content that a test
+  /// gives in place of the shipped files of the same name.
+  std::function<void(engine::ContentLibrary&)> prepareContent;
+  /// Another pilot than the options name (a test's own).
+  void UsePilot(std::unique_ptr<Pilot> pilot);
 
   /// Where everything stands: the active objects of every scene, in order, with their places.
   static std::uint64_t StateHash(const engine::World& world);
@@ -50,6 +57,7 @@ class PlaytestSession {
   void RequestLevelIfAsked(engine::World& world);
 
   PlaytestOptions options_;
+  std::unique_ptr<Pilot> pilot_;
   std::optional<std::filesystem::path> contentFolder_;
   bool levelRequested_ = false;
   std::vector<std::string> achievements_;

@@ -5,6 +5,7 @@
 
 #include "engine/math/rotation.h"
 #include "engine/scene/world.h"
+#include "game/core/extensions/array_extensions.h"
 #include "game/core/extensions/bounds_extensions.h"
 #include "game/core/extensions/bounds_utility.h"
 #include "game/core/extensions/int_extensions.h"
@@ -97,6 +98,20 @@ TEST(TextExtensions, FindAndCacheTexts) {
   EXPECT_EQ(IntExtensions::CachedToString(-1), "-1");
 }
 
+TEST(ArrayExtensions, KeepsTheValuesThatAreThereAndRefusesOthers) {
+  const std::vector<std::any> items = {std::any(3), std::any(), std::any(5)};
+  EXPECT_EQ(ArrayExtensions::ToList<int>(items), (std::vector<int>{3, 5}));
+  const std::vector<std::any> mixed = {std::any(3), std::any(std::string("three"))};
+  EXPECT_THROW(ArrayExtensions::ToList<int>(mixed), std::bad_any_cast);
+  const std::function<std::optional<int>(const std::any&)> twice =
+      [](const std::any& item) -> std::optional<int> {
+    if (const int* value = std::any_cast<int>(&item)) return *value * 2;
+    return std::nullopt;
+  };
+  EXPECT_EQ(ArrayExtensions::ToList<int>(mixed, twice), std::vector<int>{6});
+  EXPECT_TRUE(ArrayExtensions::ToList<int>(mixed, nullptr).empty());
+}
+
 TEST(ListExtensions, PicksWithoutDrawingForOneAndRefusesNone) {
   engine::World world;
   const std::vector<int> one = {7};
@@ -160,6 +175,51 @@ TEST(DictionaryExtensions, DropsEntriesOfDestroyedObjects) {
   ASSERT_EQ(cache.size(), 1u);
   EXPECT_EQ(cache.at(1).TryGet(), &kept);
   EXPECT_EQ(GameObjectExtensions::GetChildren(kept).size(), 0u);
+}
+
+}  // namespace
+}  // namespace game
+
+#include "engine/render/model_renderer.h"
+#include "engine/render/texture.h"
+#include "game/core/extensions/texture_2d_extensions.h"
+
+namespace game {
+namespace {
+
+TEST(CameraExtensions, SpansTheWorldBoxesOfRenderers) {
+  engine::World world;
+  world.CreateScene("Main");
+  auto& camera = world.CreateObject("Camera").AddComponent<engine::Camera>();
+  engine::SceneObject& left = world.CreateObject("Left");
+  left.SetPosition({0, 0, 10});
+  engine::SceneObject& right = world.CreateObject("Right");
+  right.SetPosition({4, 2, 20});
+  const engine::ModelRenderer* renderers[] = {&left.AddComponent<engine::ModelRenderer>(),
+                                              &right.AddComponent<engine::ModelRenderer>()};
+  const Bounds view = CameraExtensions::CreateViewSpaceBounds(camera, renderers, false);
+  const glm::vec3 a = camera.WorldToViewportPoint({0, 0, 10});
+  const glm::vec3 b = camera.WorldToViewportPoint({4, 2, 20});
+  EXPECT_NEAR(view.min().x, std::min(a.x, b.x), 1e-4f);
+  EXPECT_NEAR(view.max().y, std::max(a.y, b.y), 1e-4f);
+  EXPECT_NEAR(view.min().z, 10, 1e-3f);
+  EXPECT_NEAR(view.max().z, 20, 1e-3f);
+}
+
+TEST(Texture2DExtensions, FillsEveryPixelWithTheColour) {
+  engine::Texture colour(3, 2);
+  Texture2DExtensions::SetColor(colour, engine::Color{1, 0.5f, 0, 1});
+  ASSERT_EQ(colour.pixels().size(), 24u);
+  for (std::size_t i = 0; i < colour.pixels().size(); i += 4) {
+    EXPECT_EQ(colour.pixels()[i], 255);
+    EXPECT_EQ(colour.pixels()[i + 1], 128);
+    EXPECT_EQ(colour.pixels()[i + 2], 0);
+    EXPECT_EQ(colour.pixels()[i + 3], 255);
+  }
+  engine::Texture mask(2, 2, engine::TextureFormat::R8);
+  Texture2DExtensions::SetColor(mask, engine::Color{1, 1, 1, 0.2f});
+  EXPECT_EQ(std::vector<std::uint8_t>(mask.pixels().begin(), mask.pixels().end()),
+            std::vector<std::uint8_t>(4, 51));
 }
 
 }  // namespace

@@ -86,6 +86,7 @@ TEST_F(GameSystemsTest, GivesEachIndependentSubsystemNotReadyOneFrameAndNoMore) 
             (std::vector<std::string>{"GameSystems LoadGUISystem Failed: No GUI prefab found at "
                                       "Prefabs/Systems/GUISystem"}));
   EXPECT_TRUE(world.quitRequested());
+  EXPECT_TRUE(GameSystems::startupFailed) << "the program ends with a failing status";
   EXPECT_FALSE(GameSystems::isReady);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,12 @@
 #include "game/core/services/dependency_locator.h"
 #include "game/core/services/messages/game_system_message_loading_update.h"
 #include "game/core/services/messages/network_usage_message.h"
+#include "game/progress/leader_boards.h"
+#include "game/services/i_backend_service.h"
+#include "game/services/i_privacy_service.h"
+#include "game/services/i_ql_analytics.h"
+#include "game/services/i_social_service.h"
+#include "game/services/rating/i_app_rating_service.h"
 
 namespace game {
 namespace {
@@ -30,6 +37,20 @@ TEST(DependencyLocator, MakesTheMessageServiceOnFirstUseAndKeepsIt) {
   EXPECT_EQ(DependencyLocator::Get<IMessageService>(), first);
   ASSERT_TRUE(DependencyLocator::Has<IGameDatabase>());
   EXPECT_NE(dynamic_cast<GameDatabase*>(DependencyLocator::Get<IGameDatabase>()), nullptr);
+}
+
+// The services that exist before any scene: all seven on the first use of the locator, each its
+// own object, and the leaderboard cache only once the start-up sequence makes it.
+TEST(DependencyLocator, HoldsEveryPlatformServiceBeforeAnySceneButNotTheLeaderboards) {
+  EXPECT_FALSE(DependencyLocator::Has<ILeaderBoards>());
+  EXPECT_THROW(DependencyLocator::Get<ILeaderBoards>(), std::logic_error);
+  const std::vector<const void*> services = {
+      DependencyLocator::Get<IMessageService>(), DependencyLocator::Get<IBackendService>(),
+      DependencyLocator::Get<ISocialService>(),  DependencyLocator::Get<IAppRatingService>(),
+      DependencyLocator::Get<IQLAnalytics>(),    DependencyLocator::Get<IPrivacyService>(),
+      DependencyLocator::Get<IGameDatabase>()};
+  for (const void* service : services) EXPECT_NE(service, nullptr);
+  EXPECT_EQ(std::set<const void*>(services.begin(), services.end()).size(), services.size());
 }
 
 TEST(DependencyLocator, ReplacesEntriesAndKeysThemByTheNamedInterface) {

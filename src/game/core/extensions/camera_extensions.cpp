@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/log.h"
 #include "game/core/extensions/bounds_extensions.h"
@@ -79,6 +80,29 @@ void CameraExtensions::CalculateViewSpaceBounds(const engine::Camera& camera,
     work.maxPoints[j] = BakeMax(work.viewCorners, 8);
   }
   box = FromMinMax(BakeMin(work.minPoints, boxes.size()), BakeMax(work.maxPoints, boxes.size()));
+}
+
+void CameraExtensions::CalculateViewSpaceBounds(
+    const engine::Camera& camera, std::span<const engine::ModelRenderer* const> renderers,
+    bool clamp01, Bounds& box) {
+  if (renderers.size() > kMostBoxes) {
+    engine::log::Error("CalculateViewSpaceBounds: {} renderers, more than {}", renderers.size(),
+                       kMostBoxes);
+    renderers = renderers.first(kMostBoxes);
+  }
+  // The world boxes go into a buffer of their own, made once, so that no call allocates.
+  static std::array<Bounds, kMostBoxes> worldBoxes;
+  for (std::size_t i = 0; i < renderers.size(); ++i) worldBoxes[i] = renderers[i]->worldBounds();
+  CalculateViewSpaceBounds(camera, std::span<const Bounds>(worldBoxes.data(), renderers.size()),
+                           clamp01, box);
+}
+
+Bounds CameraExtensions::CreateViewSpaceBounds(
+    const engine::Camera& camera, std::span<const engine::ModelRenderer* const> renderers,
+    bool clamp01) {
+  Bounds box;
+  CalculateViewSpaceBounds(camera, renderers, clamp01, box);
+  return box;
 }
 
 Bounds CameraExtensions::CreateViewSpaceBounds(const engine::Camera& camera, const Bounds& box,

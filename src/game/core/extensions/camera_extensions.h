@@ -10,6 +10,7 @@
 
 namespace engine {
 class Camera;
+class ModelRenderer;
 class SceneObject;
 }  // namespace engine
 
@@ -26,8 +27,15 @@ class CameraExtensions {
   static void CalculateViewSpaceBounds(const engine::Camera& camera,
                                        std::span<const engine::Bounds> boxes, bool clamp01,
                                        engine::Bounds& box);
+  /// The same for the world boxes of model renderers (at most 256).
+  static void CalculateViewSpaceBounds(const engine::Camera& camera,
+                                       std::span<const engine::ModelRenderer* const> renderers,
+                                       bool clamp01, engine::Bounds& box);
   static engine::Bounds CreateViewSpaceBounds(const engine::Camera& camera,
                                               const engine::Bounds& box, bool clamp01);
+  static engine::Bounds CreateViewSpaceBounds(
+      const engine::Camera& camera, std::span<const engine::ModelRenderer* const> renderers,
+      bool clamp01);
   static engine::Bounds CreateViewSpaceBounds(const engine::Camera& camera,
                                               std::span<engine::SceneObject* const> transforms,
                                               bool clamp01);

@@ -1,5 +1,7 @@
 #include "game/core/flow/game_manager.h"
 
+#include "game/core/systems/resource_manager.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -530,8 +532,10 @@ bool GameManager::IsLevelAvailableToPlay(std::string_view levelID) const {
 bool GameManager::IsLevelResourceAvailable(std::string_view levelID) const {
   if (!QLConfig::UseAssetBundles) return true;
   const LevelDefinition* level = GetLevelDefinition(levelID);
-  // Bundles are not part of this build; a level that names one is not playable from here.
-  return !level || level->assetBundleName.empty();
+  if (!level || level->assetBundleName.empty()) return true;
+  const ResourceManager* resources = ResourceManager::instance.TryGet();
+  return resources && ResourceManager::IsReady() &&
+         resources->IsResourceAvailable(level->assetBundleName);
 }
 
 }  // namespace game

@@ -11,8 +11,10 @@
 #include "game/core/config/resource_keys.h"
 #include "game/core/data/settings_flusher.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/platform/asset_bundle_manager.h"
 #include "game/core/services/internet_reachability_verifier.h"
 #include "game/core/systems/game_loader_base_class.h"
+#include "game/core/systems/resource_manager.h"
 #include "game/core/systems/time_manager.h"
 #include "game/core/text/localisation_helper.h"
 #include "game/core/text/text_database.h"
@@ -216,6 +218,22 @@ engine::Routine GameSystems::Startup() {
   if (GameLoaderBaseClass::Instance.empty()) StartGameSystems();
 }
 
+namespace {
+
+// Builds that load levels from bundles need the bundle manager and the resource manager
+// among the independent subsystems; the scene need not author them.
+void AddAssetBundleSubsystems(SceneObject& independent) {
+  engine::World& world = engine::World::Get();
+  if (!independent.GetComponentInChildren<AssetBundleManager>(true))
+    world.CreateObject("AssetBundleManager", &independent).AddComponent<AssetBundleManager>();
+  if (!ResourceManager::instance) {
+    SceneObject& object = world.CreateObject("ResourceManager", &independent);
+    object.AddComponent<ResourceManager>().streamingAssetsSubFolder = "AssetBundles";
+  }
+}
+
+}  // namespace
+
 engine::Routine GameSystems::StartIndependentSubSystems() {
   SceneObject* independent = independentSubSystems.TryGet();
   if (!independent) co_return;
@@ -223,6 +241,7 @@ engine::Routine GameSystems::StartIndependentSubSystems() {
     if (child->components().empty()) continue;
     if (child->components().front()->enabled()) child->SetActive(true);
   }
+  if (QLConfig::UseAssetBundles) AddAssetBundleSubsystems(*independent);
   const std::vector<SubsystemBehaviour*> subsystems =
       independent->GetComponentsInChildren<SubsystemBehaviour>();
   std::vector<Ref<SubsystemBehaviour>> collected(subsystems.begin(), subsystems.end());
@@ -244,6 +263,7 @@ engine::Routine GameSystems::LoadGUISystem() {
     SceneObject* gui = engine::Resources::LoadTemplate(path);
     if (!gui) {
       engine::log::Error("GameSystems LoadGUISystem Failed: No GUI prefab found at {}", path);
+      startupFailed = true;
       engine::World::Get().RequestQuit();
       co_return;
     }
@@ -300,6 +320,7 @@ engine::Routine GameSystems::WaitForSubSystemsToGetReady() {
     missing = true;
   }
   if (missing) {
+    startupFailed = true;
     engine::World::Get().RequestQuit();
     co_return;
   }

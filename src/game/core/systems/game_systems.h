@@ -63,6 +63,9 @@ class GameSystems : public engine::Component {
   static inline bool startGameLoop = true;
   static inline bool m_quitting = false;
   static inline bool m_applicationIsAboutToTerminate = false;
+  /// The GUI template or a key subsystem is missing: the game asked to quit as soon as it began,
+  /// and the program's status says so.
+  static inline bool startupFailed = false;
   /// The game starts focused, so a run without a window stays so.
   static inline bool HasFocus = true;
   /// Raised once, when `isReady` is set; a later subscriber is never called.
