@@ -41,6 +41,8 @@ class ControllerPreferencesTest : public ::testing::Test {
       - name: Inversion
         components: [InvertedControlsGameObjectSwitcher: {notInvertedGO: Up, invertedGO: Down}]
         children: [{name: Up}, {name: Down}]
+      - {name: Invert, components: [ControllerInvertToggle: {}]}
+      - {name: Swap, components: [SwapControllerPositionsButton: {}]}
       - name: StickLabel
         components: [UILabel: {}, StickPositionLabel: {labelText: "Aim / Speed"}]
   )"};
@@ -62,6 +64,25 @@ TEST_F(ControllerPreferencesTest, EachSideShowsTheStickThePlayerHasThereAndFollo
   EXPECT_TRUE(shown("LeftNoAim/Move"));
   EXPECT_TRUE(shown("Inversion/Down"));
   EXPECT_FALSE(shown("Inversion/Up"));
+}
+
+TEST_F(ControllerPreferencesTest, TheButtonsTurnThePreferencesOverAndEveryPictureFollows) {
+  engine::ExpectErrorLog("no input device manager");
+  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  rig.scene.RunTicks(2);
+  rig.scene["Menu/Invert"].Send("OnClick");
+  EXPECT_TRUE(rig.controls().m_PrefersInvertedYAxisForCurrentScheme);
+  EXPECT_TRUE(shown("Inversion/Down"));
+  // The manager's value counts, not the button's last reading.
+  rig.controls().m_PrefersInvertedYAxisForCurrentScheme = false;
+  rig.scene["Menu/Invert"].Send("OnClick");
+  EXPECT_TRUE(rig.controls().m_PrefersInvertedYAxisForCurrentScheme);
+
+  rig.scene["Menu/Swap"].Send("OnClick");
+  EXPECT_TRUE(shown("Left/Move"));
+  EXPECT_TRUE(shown("Right/Aim"));
+  rig.scene["Menu/Swap"].Send("OnClick");
+  EXPECT_TRUE(shown("Left/Aim"));
 }
 
 TEST_F(ControllerPreferencesTest, TheStickLabelNamesTheSidesByTheStoredSwap) {

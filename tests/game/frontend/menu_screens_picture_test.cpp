@@ -79,7 +79,9 @@ TEST(MenuScreens, TheSeaChartShowsTheRouteSailedSoFarAndTheLevelInFocus) {
   ASSERT_EQ(map.waypoints.size(), 9u);
   EXPECT_EQ(map.pathSegmentDict.size(), 8u);
   map.FocusOnWayPoint(2);
-  rig.scene.RunTicks(2);
+  // The chart fits its window and has nothing to scroll: the focus is there at once.
+  ASSERT_TRUE(map.isFocused);
+  rig.scene.RunTicks(1);
   EXPECT_EQ(map.focusedIcon()->displayState, ProgressMapIcon::State::InFocusAndUnlocked);
   EXPECT_TRUE(rig.scene["Menu/Screen/Panel/Play"].activeSelf());
   rig.scene.RunSeconds(0.5f);
