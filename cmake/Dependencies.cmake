@@ -9,3 +9,5 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# The developer overlay's immediate-mode GUI: Debian ships it as a static library.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)

@@ -5,6 +5,8 @@
 // numbering that the game's data was authored with, where 330 and up are the buttons of any
 // game pad, 330 the lower face button and 331 the right one.
 
+#include "engine/scene/enum.h"
+
 namespace engine {
 
 enum class KeyCode : int {
@@ -47,6 +49,11 @@ enum class KeyCode : int {
   JoystickButton1 = 331,  ///< Right face button of any pad.
   JoystickButton19 = 349,
 };
+ENUM_NAMES(KeyCode, None, Backspace, Tab, Return, Pause, Escape, Space, Delete, Keypad0,
+           KeypadPeriod, KeypadDivide, KeypadMultiply, KeypadMinus, KeypadPlus, KeypadEnter,
+           UpArrow, DownArrow, RightArrow, LeftArrow, Insert, Home, End, PageUp, PageDown, F1, F12,
+           RightShift, LeftShift, RightControl, LeftControl, RightAlt, LeftAlt, Mouse0, Mouse1,
+           Mouse2, JoystickButton0, JoystickButton1, JoystickButton19);
 
 inline constexpr int kMaxKeyCode = 512;
 

@@ -103,6 +103,23 @@ void SetRotorWashes(ShaderProgram& program, glm::vec3 eye) {
   glUniform1i(program.Uniform("u_washCount"), count);
 }
 
+// The newest renderer made, until it goes.
+Renderer*& CurrentRenderer() {
+  static Renderer* current = nullptr;
+  return current;
+}
+
+std::int64_t& PicturesDrawn() {
+  static std::int64_t count = 0;
+  return count;
+}
+
+// Never destroyed: an overlay may go away as the program exits, after statics like this one.
+std::vector<std::pair<int, std::function<void(glm::ivec2)>>>& Overlays() {
+  static auto* overlays = new std::vector<std::pair<int, std::function<void(glm::ivec2)>>>();
+  return *overlays;
+}
+
 struct DrawItem {
   Material* material;
   Mesh* mesh;
@@ -377,8 +394,14 @@ struct Renderer::State {
 Renderer::Renderer() : Renderer(Options{}) {}
 Renderer::Renderer(Options options) : state_(std::make_unique<State>()) {
   state_->options = std::move(options);
+  CurrentRenderer() = this;
 }
-Renderer::~Renderer() = default;
+
+Renderer::~Renderer() {
+  if (CurrentRenderer() == this) CurrentRenderer() = nullptr;
+}
+
+Renderer* Renderer::Current() { return CurrentRenderer(); }
 
 bool Renderer::headless() const { return state_->headless; }
 UiBatch& Renderer::ui() { return state_->ui; }
@@ -503,7 +526,10 @@ void Renderer::Draw(World& world, float interpolation, glm::ivec2 drawableSize) 
   }
   stats_.milliseconds =
       std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+  ++PicturesDrawn();
 }
+
+std::int64_t Renderer::picturesDrawn() { return PicturesDrawn(); }
 
 void Renderer::DrawAll(World& world, float interpolation, glm::ivec2 size, unsigned framebuffer,
                        bool transparent) {
@@ -572,8 +598,23 @@ void Renderer::DrawAll(World& world, float interpolation, glm::ivec2 size, unsig
     }
   }
   s.ui.Clear();
+  for (const auto& [id, overlay] : Overlays()) {
+    overlay(size);
+    s.bound = nullptr;
+  }
   glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
+}
+
+int Renderer::AddOverlay(std::function<void(glm::ivec2 size)> draw) {
+  static int next = 0;
+  Overlays().emplace_back(++next, std::move(draw));
+  return next;
+}
+
+void Renderer::RemoveOverlay(int id) {
+  std::erase_if(Overlays(), [id](const auto& entry) { return entry.first == id; });
 }
 
 void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuffer,
@@ -1049,15 +1090,17 @@ bool Renderer::ReadPixels(std::vector<std::uint8_t>& rgba, glm::ivec2& size, Cam
 
 bool Renderer::Capture(World& world, const std::filesystem::path& file, int scale, Camera* camera,
                        bool transparent) {
+  std::vector<std::uint8_t> rgba;
+  glm::ivec2 size{0};
+  return CapturePixels(world, rgba, size, scale, camera, transparent) && WritePng(file, rgba, size);
+}
+
+bool Renderer::CapturePixels(World& world, std::vector<std::uint8_t>& rgba, glm::ivec2& size,
+                             int scale, Camera* camera, bool transparent) {
   State& s = *state_;
   if (s.headless) return false;
   scale = std::clamp(scale, 1, 4);
-  std::vector<std::uint8_t> rgba;
-  glm::ivec2 size;
-  if (camera && camera->target) {
-    if (!ReadPixels(rgba, size, camera)) return false;
-    return WritePng(file, rgba, size);
-  }
+  if (camera && camera->target) return ReadPixels(rgba, size, camera);
   const glm::ivec2 screen = s.lastSize;
   const glm::ivec2 big = glm::max(screen, glm::ivec2(1)) * scale;
   // Larger pictures are their own smoothing; multisampling them too would cost far too much
@@ -1070,7 +1113,7 @@ bool Renderer::Capture(World& world, const std::filesystem::path& file, int scal
   const bool read = ReadPixels(rgba, size);
   Camera::SetScreenSize(screen);
   s.EnsureTarget(screen, samples);
-  return read && WritePng(file, rgba, size);
+  return read;
 }
 
 void Renderer::CaptureNext(std::filesystem::path file, int scale) {

@@ -55,6 +55,8 @@ class Renderer {
 
   Renderer();
   explicit Renderer(Options options);
+  /// The renderer that draws the game's pictures, or null (without a window, in most tests).
+  static Renderer* Current();
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -76,8 +78,19 @@ class Renderer {
   /// `transparent` keeps the background's alpha. False when headless or the file fails.
   bool Capture(World& world, const std::filesystem::path& file, int scale = 1,
                Camera* camera = nullptr, bool transparent = false);
+  /// As Capture, into RGBA rows from the top instead of a file.
+  bool CapturePixels(World& world, std::vector<std::uint8_t>& rgba, glm::ivec2& size, int scale = 1,
+                     Camera* camera = nullptr, bool transparent = false);
   /// Captures the next picture drawn, after it is drawn.
   void CaptureNext(std::filesystem::path file, int scale = 1);
+
+  /// Something drawn over the UI at the end of every picture (the developer overlay), with GL
+  /// bound to the picture's framebuffer and viewport, blending on and depth off; the size is in
+  /// pixels. Returns an id for RemoveOverlay.
+  static int AddOverlay(std::function<void(glm::ivec2 size)> draw);
+  /// Pictures drawn so far by any renderer with a GL context, for frame-rate counters.
+  static std::int64_t picturesDrawn();
+  static void RemoveOverlay(int id);
 
  private:
   struct State;

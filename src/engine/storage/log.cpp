@@ -14,7 +14,7 @@
 namespace engine::log {
 namespace {
 
-constexpr std::size_t kRingLines = 200;
+constexpr std::size_t kRingLines = 500;  // what the developer overlay's log shows
 constexpr const char* kTerminalPattern = "[%^%l%$] %v";
 constexpr const char* kFilePattern = "%Y-%m-%d %H:%M:%S.%e [%l] %v";
 

@@ -55,7 +55,7 @@ void SetTerminalLevel(Level level);
 /// cannot be opened or `maxBytes` is 0; the log then goes on without a file.
 bool OpenFile(const std::filesystem::path& file, std::size_t maxBytes);
 
-/// The last `count` lines (at most the ring's ~200), oldest first, each with its level.
+/// The last `count` lines (at most 500), oldest first, each with its level.
 std::vector<std::string> RecentLines(std::size_t count);
 
 /// Puts everything written so far into the file.

@@ -45,6 +45,14 @@ std::string Lookup(const char* pattern, bool& exact, const char* family) {
 
 }  // namespace
 
+std::filesystem::path FindFontFile(const char* pattern) {
+  FcInit();
+  bool exact = false;
+  std::filesystem::path file = Lookup(pattern, exact, "");
+  FcFini();  // as the library does after its own look-ups: fontconfig keeps caches until told
+  return file;
+}
+
 struct FontLibrary::Faces {
   FT_Library library = nullptr;
   // regular, bold, CJK, sans

@@ -26,6 +26,10 @@ class UiImage;
 enum class FontStyle { Regular, Bold };
 ENUM_NAMES(FontStyle, Regular, Bold);
 
+/// The file of the system's font that best matches a fontconfig pattern such as
+/// "Roboto Condensed:style=Regular"; empty when there is none.
+std::filesystem::path FindFontFile(const char* pattern);
+
 class FontLibrary {
  public:
   /// What one character is drawn with: a face of the library and a glyph in it.

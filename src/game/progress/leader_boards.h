@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "engine/scene/enum.h"
 #include "engine/scene/event.h"
 #include "engine/scene/task.h"
 #include "game/core/services/i_dependency.h"
@@ -51,6 +52,11 @@ class ILeaderBoards : public IDependency {
   /// screens never show a stale rank.
   virtual engine::Task<> RefreshRemoteDataState() = 0;
 };
+ENUM_NAMES(ILeaderBoards::ContentState, NotReady, OfflineData, RemoteData);
+ENUM_NAMES(ILeaderBoards::CachedDataStates, Idle, CheckIfCachedDataExists, FetchingCachedData,
+           CachedDataReady, NoCachedDataAvailable);
+ENUM_NAMES(ILeaderBoards::RemoteDataStates, WaitingForUserAuthenticationToFinish, FetchingData,
+           WaitingToAttemptAnotherRefresh, ProcessingData, DataReady, NoInternetConnection);
 
 class LeaderBoards : public ILeaderBoards {
  public:

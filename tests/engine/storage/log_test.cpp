@@ -84,16 +84,15 @@ TEST_F(Log, ThreadsLogWhileSinksComeAndGo) {
 
 TEST_F(Log, RecentLinesAreTheLastOnesOldestFirst) {
   engine::ExpectErrorLog("two");
-  for (int i = 0; i < 250; ++i) {
+  for (int i = 0; i < 650; ++i) {
     log::Debug("line {}", i);
   }
   log::Error("two\nlines");
 
   EXPECT_EQ(log::RecentLines(3),
-            (std::vector<std::string>{"[debug] line 249", "[error] two", "[error] lines"}));
+            (std::vector<std::string>{"[debug] line 649", "[error] two", "[error] lines"}));
   std::vector<std::string> all = log::RecentLines(1000);
-  ASSERT_GE(all.size(), 150u);
-  ASSERT_LE(all.size(), 250u);
+  ASSERT_EQ(all.size(), 500u) << "the ring keeps the last 500";
   EXPECT_EQ(all.back(), "[error] lines");
 }
 

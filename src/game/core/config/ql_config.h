@@ -21,6 +21,13 @@ class QLConfig {
  public:
   QLConfig() = delete;
 
+  /// The developer build (the `dev` preset): it has the developer overlay and feedback form.
+#ifdef VANTORR_DEVTOOLS
+  static constexpr bool DevelopmentBuild = true;
+#else
+  static constexpr bool DevelopmentBuild = false;
+#endif
+
   static constexpr bool PreBuildLevelObjectPools = true;
   static constexpr bool PreBuildUIPools = true;
   /// Seconds between collections in game; negative: none.
@@ -29,7 +36,7 @@ class QLConfig {
   /// Seconds: a frame longer than this counts as a freeze.
   static constexpr float ApplicationFreezeDeltaTimeThrehold = 0.1f;
   static constexpr bool ByPassUnlocking = false;
-  static constexpr bool ShowFeedBackForm = false;
+  static constexpr bool ShowFeedBackForm = DevelopmentBuild;
   static constexpr std::string_view Version = "Store.1.0.4.5";
   static constexpr bool PlatformSupportsAds = true;
   static constexpr bool UseAssetBundles = false;
@@ -46,7 +53,7 @@ class QLConfig {
 
   /// The stored integer "unlock_levels" is 1.
   static bool UnlockAllLevels();
-  static bool ShowDebugOverlay() { return false; }
+  static bool ShowDebugOverlay() { return DevelopmentBuild; }
   static void SetShowDebugOverlay(bool show);
   /// Stored "LAST_LAUNCHED_VERSION"; "UNKNOWN" when absent.
   static std::string LastLaunchedVersion();

@@ -2,6 +2,8 @@
 
 // How far the player's sign-in to the game service has come.
 
+#include "engine/scene/enum.h"
+
 namespace game {
 
 enum class AuthenticationState {
@@ -11,6 +13,8 @@ enum class AuthenticationState {
   AuthenticatedLocal = 3,
   UnSuccessful = 4,
 };
+ENUM_NAMES(AuthenticationState, None, Authenticating, AuthenticatedOnline, AuthenticatedLocal,
+           UnSuccessful);
 
 /// The span of a leaderboard.
 enum class QLTimeScope { Today = 0, Week = 1, AllTime = 2 };

@@ -1,0 +1,367 @@
+#include "engine/devgui/dev_gui.h"
+
+#include <GLES3/gl3.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/event.h"
+#include "engine/scene/field_codecs.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/storage/log.h"
+#include "engine/widgets/font_library.h"
+
+namespace engine {
+namespace {
+
+constexpr float kAtlasFontPixels = 32;  // drawn smaller by scaling; sizes above blur a little
+constexpr float kPadding = 3;           // pixels round a label's text
+
+std::unique_ptr<DevGui> gDevGui;
+const World* gDevGuiOwner = nullptr;
+
+ImU32 Packed(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+ImVec4 Vec(Color c) { return ImVec4(c.r, c.g, c.b, c.a); }
+
+Color Scaled(Color c, float by) {
+  return Color{std::min(c.r * by, 1.0f), std::min(c.g * by, 1.0f), std::min(c.b * by, 1.0f), c.a};
+}
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 u_screen;
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = vec4(a_position.x / u_screen.x * 2.0 - 1.0, 1.0 - a_position.y / u_screen.y * 2.0,
+                     0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_texture;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+void main() { fragColor = v_color * texture(u_texture, v_uv); }
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char message[512] = {};
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    log::Error("developer overlay: a shader does not compile: {}", message);
+  }
+  return shader;
+}
+
+}  // namespace
+
+void DevGuiStyle::Describe(Type<DevGuiStyle>& type) {
+  type.Field("text", &DevGuiStyle::text, "colour of the text")
+      .Field("background", &DevGuiStyle::background, "colour behind it")
+      .Field("size", &DevGuiStyle::size, "text height in pixels");
+}
+REGISTER_RECORD(DevGuiStyle);
+
+// The immediate-mode GUI's context, and what drawing its triangles needs on the GPU.
+struct DevGui::Imgui {
+  ImGuiContext* context = nullptr;
+  Color background{1, 1, 1, 0.75f};
+  GLuint program = 0;
+  GLuint vertexArray = 0;
+  GLuint vertices = 0;
+  GLuint indices = 0;
+  GLuint font = 0;
+  GLint screen = -1;
+
+  Imgui() {
+    IMGUI_CHECKVERSION();
+    context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing is written next to the game
+    io.LogFilename = nullptr;
+    const std::filesystem::path file = FindFontFile("Roboto Condensed:style=Regular");
+    std::error_code missing;
+    if (!file.empty() && std::filesystem::exists(file, missing))
+      io.Fonts->AddFontFromFileTTF(file.c_str(), kAtlasFontPixels);
+    else
+      io.Fonts->AddFontDefault();
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowRounding = 0;
+    style.FrameRounding = 0;
+    style.WindowBorderSize = 0;
+    style.ItemSpacing = ImVec2(4, 2);
+  }
+
+  ~Imgui() {
+    if (program) {
+      glDeleteProgram(program);
+      glDeleteVertexArrays(1, &vertexArray);
+      glDeleteBuffers(1, &vertices);
+      glDeleteBuffers(1, &indices);
+      glDeleteTextures(1, &font);
+    }
+    ImGui::DestroyContext(context);
+  }
+
+  void PrepareGpu() {
+    if (program) return;
+    program = glCreateProgram();
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    screen = glGetUniformLocation(program, "u_screen");
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertices);
+    glGenBuffers(1, &indices);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    const GLsizei stride = sizeof(ImDrawVert);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    glBindVertexArray(0);
+
+    ImGuiIO& io = ImGui::GetIO();
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+    glGenTextures(1, &font);
+    glBindTexture(GL_TEXTURE_2D, font);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(font)));
+  }
+
+  // The triangles of the last layout, clipped as the GUI asks.
+  void Render(glm::ivec2 size) {
+    const ImDrawData* data = ImGui::GetDrawData();
+    if (!data || data->CmdListsCount == 0) return;
+    PrepareGpu();
+    glUseProgram(program);
+    glUniform2f(screen, static_cast<float>(size.x), static_cast<float>(size.y));
+    glBindVertexArray(vertexArray);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_SCISSOR_TEST);
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+      const ImDrawList& list = *data->CmdLists[n];
+      glBindBuffer(GL_ARRAY_BUFFER, vertices);
+      glBufferData(GL_ARRAY_BUFFER, list.VtxBuffer.Size * sizeof(ImDrawVert), list.VtxBuffer.Data,
+                   GL_STREAM_DRAW);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.IdxBuffer.Size * sizeof(ImDrawIdx),
+                   list.IdxBuffer.Data, GL_STREAM_DRAW);
+      for (const ImDrawCmd& command : list.CmdBuffer) {
+        const ImVec4 clip = command.ClipRect;
+        if (clip.z <= clip.x || clip.w <= clip.y) continue;
+        glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(size.y - clip.w),
+                  static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
+        // A layout made before the font reached the GPU names no texture: it is the font's.
+        const auto named = static_cast<GLuint>(reinterpret_cast<std::intptr_t>(command.TextureId));
+        glBindTexture(GL_TEXTURE_2D, named ? named : font);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount),
+                       sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.IdxOffset) *
+                                               sizeof(ImDrawIdx)));
+      }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+  }
+};
+
+struct DevGui::Pass {
+  int id;
+  detail::LifeRef owner;  // empty: kept until removed
+  std::function<void()> draw;
+};
+
+DevGui* DevGui::TryGet() {
+  if (!World::Exists()) return nullptr;
+  if (gDevGui && gDevGuiOwner == &World::Get() && !gDevGui->worldAlive_.expired())
+    return gDevGui.get();
+  return nullptr;
+}
+
+DevGui& DevGui::Get() {
+  if (DevGui* existing = TryGet()) return *existing;
+  World& world = World::Get();
+  gDevGui.reset();  // a world that is gone left it behind; its hook went with it
+  gDevGui = std::make_unique<DevGui>(world);
+  gDevGuiOwner = &world;
+  return *gDevGui;
+}
+
+DevGui::DevGui(World& world) : imgui_(std::make_unique<Imgui>()) {
+  auto alive = std::make_shared<int>(0);
+  worldAlive_ = alive;
+  hook_ = world.AddPhaseHook(World::Phase::AfterLateUpdate, [this, alive] { RunPasses(); });
+  overlay_ = Renderer::AddOverlay([this](glm::ivec2 size) { Draw(size); });
+}
+
+DevGui::~DevGui() {
+  Renderer::RemoveOverlay(overlay_);
+  if (!worldAlive_.expired() && World::Exists()) World::Get().RemovePhaseHook(hook_);
+}
+
+int DevGui::AddPass(const Object* owner, std::function<void()> draw) {
+  passes_.push_back(
+      Pass{++nextPass_, detail::LifeRef(owner ? owner->life() : nullptr), std::move(draw)});
+  return nextPass_;
+}
+
+void DevGui::RemovePass(int id) {
+  std::erase_if(passes_, [id](const Pass& pass) { return pass.id == id; });
+}
+
+void DevGui::RunPasses() {
+  std::erase_if(passes_,
+                [](const Pass& pass) { return !pass.owner.empty() && !pass.owner.alive(); });
+  shown_.clear();
+  ImGui::SetCurrentContext(imgui_->context);
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = ImVec2(static_cast<float>(viewSize_.x), static_cast<float>(viewSize_.y));
+  io.DeltaTime = 1.0f / 60;
+  if (Input::Exists()) {
+    const glm::vec2 mouse = Input::Get().mousePosition();
+    io.MousePos = ImVec2(mouse.x, static_cast<float>(viewSize_.y) - mouse.y);
+    io.MouseDown[0] = Input::Get().GetMouseButton(0);
+  }
+  ImGui::NewFrame();
+  if (!passes_.empty()) {
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, Vec(imgui_->background));
+    ImGui::Begin("##developer", nullptr,
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoFocusOnAppearing);
+    // A pass may add or remove passes; those it adds run from the next tick.
+    const std::vector<Pass> running = passes_;
+    for (const Pass& pass : running) {
+      if (!pass.owner.empty() && !pass.owner.alive()) continue;
+      inPass_ = true;
+      try {
+        pass.draw();
+      } catch (const std::exception& e) {
+        log::Error("developer overlay: a pass failed: {}", e.what());
+      }
+      inPass_ = false;
+    }
+    ImGui::End();
+    ImGui::PopStyleColor();
+  }
+  ImGui::Render();
+  // A press waits only for a pass that shows its button; one that nothing shows is dropped.
+  std::erase_if(pressed_, [this](const std::string& caption) { return !Shows(caption); });
+}
+
+void DevGui::Draw(glm::ivec2 size) {
+  viewSize_ = glm::max(size, glm::ivec2(1));
+  ImGui::SetCurrentContext(imgui_->context);
+  imgui_->Render(viewSize_);
+}
+
+void DevGui::Label(std::string_view text, const DevGuiStyle& style) {
+  shown_.push_back(Item{Item::Kind::Label, std::string(text), style});
+  if (!inPass_) return;
+  ImGui::SetWindowFontScale(style.size / ImGui::GetFont()->FontSize);
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  const ImVec2 extent = ImGui::CalcTextSize(begin, end);
+  const ImVec2 box(extent.x + 2 * kPadding, extent.y + 2 * kPadding);
+  ImGui::GetWindowDrawList()->AddRectFilled(at, ImVec2(at.x + box.x, at.y + box.y),
+                                            Packed(style.background));
+  ImGui::GetWindowDrawList()->AddText(ImVec2(at.x + kPadding, at.y + kPadding), Packed(style.text),
+                                      begin, end);
+  ImGui::Dummy(box);
+}
+
+bool DevGui::Button(std::string_view caption, const DevGuiStyle& style) {
+  shown_.push_back(Item{Item::Kind::Button, std::string(caption), style});
+  bool pressed = false;
+  if (auto it = std::find(pressed_.begin(), pressed_.end(), caption); it != pressed_.end()) {
+    pressed_.erase(it);
+    pressed = true;
+  }
+  if (!inPass_) return pressed;
+  ImGui::SetWindowFontScale(style.size / ImGui::GetFont()->FontSize);
+  ImGui::PushID(static_cast<int>(shown_.size()));
+  ImGui::PushStyleColor(ImGuiCol_Text, Vec(style.text));
+  ImGui::PushStyleColor(ImGuiCol_Button, Vec(style.background));
+  ImGui::PushStyleColor(ImGuiCol_ButtonHovered, Vec(Scaled(style.background, 1.15f)));
+  ImGui::PushStyleColor(ImGuiCol_ButtonActive, Vec(Scaled(style.background, 0.8f)));
+  const std::string label(caption);
+  pressed = ImGui::Button(label.c_str()) || pressed;
+  ImGui::PopStyleColor(4);
+  ImGui::PopID();
+  return pressed;
+}
+
+void DevGui::TextBox(const std::vector<std::string>& lines, const DevGuiStyle& style,
+                     glm::vec2 size) {
+  for (const std::string& line : lines) shown_.push_back(Item{Item::Kind::Label, line, style});
+  if (!inPass_) return;
+  ImGui::SetWindowFontScale(style.size / ImGui::GetFont()->FontSize);
+  const ImVec2 box(size.x > 0 ? size.x : static_cast<float>(viewSize_.x) * 0.9f,
+                   size.y > 0 ? size.y : static_cast<float>(viewSize_.y) * 0.8f);
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, Vec(style.background));
+  ImGui::PushStyleColor(ImGuiCol_Text, Vec(style.text));
+  ImGui::BeginChild(ImGui::GetID(&lines), box, false, ImGuiWindowFlags_HorizontalScrollbar);
+  ImGui::SetWindowFontScale(style.size / ImGui::GetFont()->FontSize);
+  for (const std::string& line : lines)
+    ImGui::TextUnformatted(line.data(), line.data() + line.size());
+  if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1) ImGui::SetScrollHereY(1.0f);
+  ImGui::EndChild();
+  ImGui::PopStyleColor(2);
+}
+
+void DevGui::Space(float pixels) {
+  if (inPass_) ImGui::Dummy(ImVec2(0, pixels));
+}
+
+void DevGui::SetBackground(Color color) { imgui_->background = color; }
+
+bool DevGui::Shows(std::string_view text) const {
+  return std::any_of(shown_.begin(), shown_.end(),
+                     [&](const Item& item) { return item.text == text; });
+}
+
+void DevGui::Press(std::string_view caption) { pressed_.emplace_back(caption); }
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+
+// The developer's overlay: plain labels and buttons stacked from the top left corner over the
+// whole picture, laid out anew every tick by whoever draws on it (the debug overlay, test
+// panels). A component adds a pass; once a tick, after the late updates, every pass runs and
+// lays out its lines, and each picture draws the last layout over the UI.
+//
+// It works without a window as well: passes still run, and what they showed can be read and
+// their buttons pressed by caption, so that tests see a page as a developer would.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/math/color.h"
+#include "engine/scene/record.h"
+
+namespace engine {
+
+class Object;
+class World;
+
+struct DevGuiStyle {
+  Color text = Color::white;
+  Color background = Color::black;
+  float size = 16;  ///< Text height in pixels.
+
+  static void Describe(Type<DevGuiStyle>& type);
+};
+
+class DevGui {
+ public:
+  /// The world's overlay, made when first asked for.
+  static DevGui& Get();
+  static DevGui* TryGet();
+  explicit DevGui(World& world);
+  ~DevGui();
+  DevGui(const DevGui&) = delete;
+  DevGui& operator=(const DevGui&) = delete;
+
+  /// Runs `draw` once a tick for as long as `owner` lives; the id removes it sooner.
+  int AddPass(const Object* owner, std::function<void()> draw);
+  void RemovePass(int id);
+
+  // Inside a pass, top to bottom.
+  void Label(std::string_view text, const DevGuiStyle& style);
+  /// True in the pass after the button was clicked (or pressed by caption).
+  bool Button(std::string_view caption, const DevGuiStyle& style);
+  void Space(float pixels);
+  /// A box of `size` pixels (0: as wide or tall as the picture allows) that scrolls through
+  /// `lines`, kept at the last line unless scrolled back.
+  void TextBox(const std::vector<std::string>& lines, const DevGuiStyle& style, glm::vec2 size);
+  /// The colour behind everything that follows in this pass.
+  void SetBackground(Color color);
+
+  struct Item {
+    enum class Kind { Label, Button };
+    Kind kind;
+    std::string text;
+    DevGuiStyle style;
+  };
+  /// What the passes of the last tick showed, in order.
+  const std::vector<Item>& shown() const { return shown_; }
+  bool Shows(std::string_view text) const;
+  /// The next pass that draws a button with this caption sees it pressed.
+  void Press(std::string_view caption);
+  /// Pixels of the picture the overlay lays out for; the last drawn one, 1280x720 before any.
+  glm::ivec2 viewSize() const { return viewSize_; }
+
+ private:
+  struct Imgui;
+  struct Pass;
+  void RunPasses();
+  void Draw(glm::ivec2 size);
+
+  std::unique_ptr<Imgui> imgui_;
+  std::weak_ptr<int> worldAlive_;  // expires with the world's hooks
+  std::vector<Pass> passes_;
+  std::vector<Item> shown_;
+  std::vector<std::string> pressed_;
+  glm::ivec2 viewSize_{1280, 720};
+  int nextPass_ = 0;
+  int hook_ = 0;
+  int overlay_ = 0;
+  bool inPass_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/devgui/dev_gui.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/camera.h"
+#include "engine/render/headless_gl.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+// A page with a counter: "Show" opens it, "Add" counts, "Back" closes it.
+class CounterPage : public Component {
+ public:
+  bool open = false;
+  int count = 0;
+  void OnEnable() override {
+    pass_ = DevGui::Get().AddPass(this, [this] { Draw(); });
+  }
+  void OnDisable() override { DevGui::Get().RemovePass(pass_); }
+
+ private:
+  void Draw() {
+    DevGui& gui = DevGui::Get();
+    const DevGuiStyle style;
+    if (!open) {
+      if (gui.Button("Show", style)) open = true;
+      return;
+    }
+    if (gui.Button("Back", style)) open = false;
+    gui.Label(fmt::format("Count: {}", count), style);
+    if (gui.Button("Add", style)) ++count;
+  }
+  int pass_ = 0;
+};
+REGISTER_COMPONENT(CounterPage, Component);
+
+TEST(DevGui, PassesLayOutEachTickAndButtonsPressedByCaptionActInTheNextPass) {
+  World world;
+  world.CreateScene("Overlay");
+  SceneObject& object = world.CreateObject("Page");
+  CounterPage& page = object.AddComponent<CounterPage>();
+  world.Tick();
+  DevGui& gui = DevGui::Get();
+  EXPECT_TRUE(gui.Shows("Show"));
+  EXPECT_FALSE(gui.Shows("Count: 0"));
+
+  gui.Press("Show");
+  world.Tick();
+  EXPECT_TRUE(page.open);
+  world.Tick();
+  EXPECT_TRUE(gui.Shows("Count: 0"));
+  gui.Press("Add");
+  gui.Press("Add");  // one press per pass
+  world.Tick();
+  world.Tick();
+  EXPECT_EQ(page.count, 2);
+  world.Tick();
+  EXPECT_TRUE(gui.Shows("Count: 2"));
+
+  object.SetActive(false);
+  world.Tick();
+  EXPECT_TRUE(gui.shown().empty()) << "a page whose object went inactive draws nothing";
+}
+
+TEST(DevGui, APassWhoseOwnerDiesIsDroppedAndAnOwnerlessOneStays) {
+  World world;
+  world.CreateScene("Overlay");
+  SceneObject& owner = world.CreateObject("Owner");
+  int owned = 0;
+  int free = 0;
+  DevGui::Get().AddPass(&owner, [&] { ++owned; });
+  const int id = DevGui::Get().AddPass(nullptr, [&] { ++free; });
+  world.Tick();
+  owner.Destroy();
+  world.Tick();
+  world.Tick();
+  EXPECT_EQ(owned, 2) << "ran in the first two ticks, then went with its owner";
+  EXPECT_EQ(free, 3);
+  DevGui::Get().RemovePass(id);
+  world.Tick();
+  EXPECT_EQ(free, 3);
+}
+
+TEST(DevGui, ALabelIsDrawnInItsColoursOverThePictureAtTheTopLeft) {
+  std::string error;
+  constexpr glm::ivec2 kSize{320, 240};
+  std::unique_ptr<HeadlessGl> gl = HeadlessGl::Create(kSize, error);
+  if (!gl) GTEST_SKIP() << "no GLES 3 context: " << error;
+  World world;
+  world.CreateScene("Overlay");
+  Renderer renderer(Renderer::Options{std::filesystem::path(__FILE__).parent_path() /
+                                      "../../../content/shaders"});
+  ASSERT_TRUE(renderer.Initialize(error)) << error;
+  DevGuiStyle red;
+  red.background = Color::red;
+  red.text = Color::red;
+  red.size = 24;
+  DevGui::Get().AddPass(nullptr, [&] {
+    DevGui::Get().SetBackground(Color::red);
+    DevGui::Get().Label("WWWWWWWW", red);
+  });
+  renderer.Draw(world, 1, kSize);  // learns the picture's size
+  world.Tick();  // a new window measures itself in its first layout before it shows
+  world.Tick();
+  renderer.Draw(world, 1, kSize);
+  std::vector<std::uint8_t> pixels;
+  glm::ivec2 size{0};
+  ASSERT_TRUE(renderer.ReadPixels(pixels, size));
+  auto at = [&](int x, int y) { return &pixels[(static_cast<std::size_t>(y) * size.x + x) * 4]; };
+  EXPECT_GT(at(20, 15)[0], 200);  // the label, near the top left corner
+  EXPECT_LT(at(20, 15)[1], 40);
+  EXPECT_LT(at(300, 220)[0], 60) << "the rest of the picture is left alone";
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "game/devtools/overlay/game_systems_debug_overlay.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/devgui/dev_gui.h"
+#include "engine/scene/time.h"
+#include "engine/storage/log.h"
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
+#include "game/core/config/ql_config.h"
+#include "game/devtools/labels/debug_level_time.h"
+#include "game/devtools/labels/on_gui_display_time.h"
+#include "game/devtools/overlay/on_screen_log.h"
+#include "game/level/stats/level_stats.h"
+
+namespace game {
+namespace {
+
+// The overlay beside a GameSystems that starts no subsystem, as in the first frames.
+constexpr const char* kMain = R"(
+- name: GameSystems
+  active: false
+  components: [GameSystems: {enabled: false}]
+- name: DebugOverlay
+  components: [GameSystemsDebugOverlay: {playerLog: Log}]
+  children:
+    - {name: Log, active: false}
+)";
+
+TEST(GameSystemsDebugOverlay, TextSizeFollowsThePictureWithinItsBounds) {
+  EXPECT_EQ(GameSystemsDebugOverlay::BaseTextSize(720), 19);   // 19.44
+  EXPECT_EQ(GameSystemsDebugOverlay::BaseTextSize(100), 8);    // 2.7
+  EXPECT_EQ(GameSystemsDebugOverlay::BaseTextSize(4000), 32);  // 108
+}
+
+TEST(GameSystemsDebugOverlay, ExistsOnlyInDeveloperBuildsAndThenWalksItsPages) {
+  engine::TestScene scene(kMain);
+  scene.RunTicks(1);
+  auto* overlay = scene["DebugOverlay"].GetComponent<GameSystemsDebugOverlay>();
+  if (!QLConfig::ShowDebugOverlay()) {
+    EXPECT_EQ(overlay, nullptr);
+    EXPECT_EQ(scene.Find("DebugOverlay/Log"), nullptr) << "its log goes with it";
+    return;
+  }
+  ASSERT_NE(overlay, nullptr);
+  engine::DevGui& gui = engine::DevGui::Get();
+  EXPECT_TRUE(gui.shown().empty()) << "nothing is drawn without the game systems";
+
+  scene["GameSystems"].SetActive(true);
+  scene.RunTicks(1);
+  EXPECT_TRUE(gui.Shows("Show"));
+  EXPECT_EQ(gui.shown().size(), 1u);
+  gui.Press("Show");
+  scene.RunTicks(2);
+  EXPECT_TRUE(gui.Shows("DeviceInfo"));
+  EXPECT_TRUE(gui.Shows("DebugLog"));
+  EXPECT_FALSE(gui.Shows("Hidden"));
+
+  gui.Press("GameManager");
+  scene.RunTicks(2);
+  ASSERT_EQ(gui.shown().size(), 1u) << "the game manager's page has only its way back";
+  EXPECT_EQ(gui.shown()[0].text, "Back");
+
+  gui.Press("Back");
+  scene.RunTicks(2);
+  gui.Press("PlayerManager");
+  scene.RunTicks(2);
+  EXPECT_TRUE(gui.Shows("GameSystems.PlayerManager is null"));
+
+  gui.Press("Back");
+  scene.RunTicks(2);
+  gui.Press("DebugLog");
+  scene.RunTicks(2);
+  EXPECT_TRUE(scene["DebugOverlay/Log"].active()) << "the log shows on its own page alone";
+  gui.Press("Back");
+  scene.RunTicks(2);
+  EXPECT_FALSE(scene["DebugOverlay/Log"].active());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(OnScreenLog, ShowsTheNewestLinesOfTheLogWhileActive) {
+  engine::TestScene scene(R"(
+    - name: Log
+      active: false
+      components: [OnScreenLog: {lines: 2}]
+  )");
+  engine::log::Info("first");
+  engine::log::Info("second");
+  engine::log::Info("third");
+  scene.RunTicks(1);
+  engine::DevGui& gui = engine::DevGui::Get();
+  EXPECT_TRUE(gui.shown().empty());
+  scene["Log"].SetActive(true);
+  scene.RunTicks(1);
+  ASSERT_EQ(gui.shown().size(), 2u);
+  EXPECT_NE(gui.shown()[0].text.find("second"), std::string::npos);
+  EXPECT_NE(gui.shown()[1].text.find("third"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(DebugLabels, WithoutALevelTheTimeLabelStaysEmptyAndGameTimeStandsStillWhilePaused) {
+  engine::TestScene scene(R"(
+    - name: Time
+      components: [UILabel: {}, DebugLevelTime: {}]
+    - name: Clock
+      components: [OnGuiDisplayTime: {}]
+  )");
+  // With no level loaded the label is left alone.
+  scene.RunTicks(1);
+  EXPECT_EQ(scene["Time"].GetComponent<engine::UILabel>()->text(), "");
+
+  auto& clock = *scene["Clock"].GetComponent<OnGuiDisplayTime>();
+  scene.RunSeconds(1);
+  const float counted = clock.currentTime;
+  EXPECT_NEAR(counted, 1, 0.05f);
+  engine::Time::SetTimeScale(0);
+  scene.RunSeconds(1);
+  EXPECT_EQ(clock.currentTime, counted);
+  EXPECT_TRUE(engine::DevGui::Get().Shows(fmt::format("Game Time: {}", counted)));
+}
+
+}  // namespace
+}  // namespace game
