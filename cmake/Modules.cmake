@@ -54,9 +54,9 @@ endfunction()
 # While the game's subsystems are being written, some call classes of others whose bodies are not
 # there yet. Such a game still links: a missing body resolves to nothing and would crash if it
 # were ever reached, which a test then shows. The game program lists every missing body when it
-# links. It is on while subsystems are written side by side; once every body exists it goes off,
-# and a missing body is a link error again.
-option(VANTORR_PARTIAL_GAME_LINK "Link the game while some subsystems lack bodies" ON)
+# links. It is off: every body the game calls exists, and a missing one is a link error. Turn it
+# on in a build of your own while subsystems are written side by side.
+option(VANTORR_PARTIAL_GAME_LINK "Link the game while some subsystems lack bodies" OFF)
 
 function(vantorr_allow_missing_bodies target report)
   if(NOT VANTORR_PARTIAL_GAME_LINK)

@@ -4,6 +4,8 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
+#include "game/core/config/ql_config.h"
+#include "game/core/flow/game_manager.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/services/i_message_service.h"
 #include "game/core/services/messages/achievement_completed_message.h"
@@ -12,6 +14,8 @@
 #include "game/core/text/text_database.h"
 #include "game/progress/achievement_record.h"
 #include "game/progress/player_manager.h"
+#include "game/services/i_ql_analytics.h"
+#include "game/services/i_social_service.h"
 
 namespace game {
 
@@ -77,6 +81,14 @@ void Achievements::OnEnable() {
 }
 
 void Achievements::OnDisable() {
+  if (social_) {
+    try {
+      social_->OnAuthenticationStateChanged().Remove(this,
+                                                     &Achievements::OnAuthenticationStateChanged);
+    } catch (const std::logic_error&) {
+      // a game service without sign-in events was never joined
+    }
+  }
   if (messages_) {
     messages_->Unsubscribe(this, &Achievements::AchievementCompletedMessageReceived);
     messages_ = nullptr;
@@ -99,12 +111,84 @@ void Achievements::CreateAchivevmentDefinitions() {
 
 engine::Routine Achievements::Startup() {
   messages_ = DependencyLocator::Get<IMessageService>();
+  social_ = QLConfig::UseSocialFeatures && DependencyLocator::Has<ISocialService>()
+                ? DependencyLocator::Get<ISocialService>()
+                : nullptr;
   if (messages_) messages_->Subscribe(this, &Achievements::AchievementCompletedMessageReceived);
   while (!GameSystems::instance) co_await engine::NextFrame();
   // Texts are ready only with the systems; localising earlier would keep the English ones.
   while (!GameSystems::isReady) co_await engine::NextFrame();
   LocalizeAchievements();
+  try {
+    if (social_ && social_->IsAuthenticated()) {
+      OnAuthenticationStateChanged(true);
+    } else if (social_) {
+      social_->OnAuthenticationStateChanged().Add(this,
+                                                  &Achievements::OnAuthenticationStateChanged);
+    }
+  } catch (const std::logic_error& error) {
+    engine::log::Warning("Achievements: the game service has no sign-in to follow: {}",
+                         error.what());
+  }
+  // Ready without waiting for a sign-in that may never come: the records are local first.
   SetIsReady(true);
+}
+
+void Achievements::OnAuthenticationStateChanged(bool authenticated) {
+  engine::log::Info("Achievements OnAuthenticationStateChanged: {}", authenticated);
+  if (!authenticated) return;
+  StartRoutine(ReportUnreportedAchievements());
+}
+
+engine::Routine Achievements::ReportUnreportedAchievements() {
+  // Not in the middle of a level: reports wait until the player is between levels.
+  co_await engine::Until([] {
+    const GameManager* game = GameSystems::GameManager();
+    return !game || game->gameState != GameManager::GameState::LevelLoaded;
+  });
+  const PlayerManager* players = PlayerManager::instance.TryGet();
+  if (!players) co_return;
+  for (const AchievementRecord& record : players->GetAchievementRecords()) {
+    if (record.reportedToItunes) continue;
+    ReportAchievement(record.shortID);
+    const std::string id = record.shortID;
+    // A report that never succeeds leaves the later ones waiting: they are not repeated.
+    co_await engine::Until([id] {
+      const PlayerManager* now = PlayerManager::instance.TryGet();
+      const AchievementRecord* kept = now ? now->GetAchievementRecord(id) : nullptr;
+      return !kept || kept->reportedToItunes;
+    });
+  }
+}
+
+bool Achievements::SignedIn() const {
+  try {
+    return social_ && social_->IsAuthenticated();
+  } catch (const std::exception&) {
+    return false;  // a service that cannot tell has nobody signed in
+  }
+}
+
+engine::Task<> Achievements::ReportToGameService(std::string shortID) {
+  // Before sign-in the report waits for the re-report that follows the sign-in.
+  if (!SignedIn()) {
+    if (messages_) messages_->Publish(AchievementReportedMessage(shortID));
+    co_return;
+  }
+  try {
+    if (co_await social_->ReportAchievement(shortID)) {
+      if (PlayerManager* players = PlayerManager::instance.TryGet()) {
+        players->SetAchievementReportedBySocialToTrue(shortID);
+      }
+    } else {
+      engine::log::Error("Achievements ReportAchievement: failed reporting to game Center : {}",
+                         shortID);
+    }
+  } catch (const std::exception& error) {
+    engine::log::Error("Achievements ReportAchievement: failed reporting to game Center : {} ({})",
+                       shortID, error.what());
+  }
+  if (messages_) messages_->Publish(AchievementReportedMessage(shortID));
 }
 
 void Achievements::LocalizeAchievements() {
@@ -164,6 +248,15 @@ void Achievements::RecordCompletion(const std::string& shortID) {
   players->UpdateWithAchievement(shortID, 1, false);
   // Saved now: the level may end, or the game quit, before anything else saves.
   players->SavePlayerData();
+  if (DependencyLocator::Has<IQLAnalytics>()) {
+    try {
+      if (IQLAnalytics* analytics = DependencyLocator::Get<IQLAnalytics>()) {
+        analytics->ReportAchievement(shortID);
+      }
+    } catch (const std::exception& error) {
+      engine::log::Warning("Achievements: analytics did not take {}: {}", shortID, error.what());
+    }
+  }
 }
 
 void Achievements::ReportAchievement(const std::string& shortID) {
@@ -174,7 +267,8 @@ void Achievements::ReportAchievement(const std::string& shortID) {
   } else {
     engine::log::Info("Achievements ReportAchievement: Reported but won't be counted");
   }
-  if (messages_) messages_->Publish(AchievementReportedMessage(shortID));
+  // Also an achievement already earned is reported: the game service may not have it yet.
+  engine::Task<> report = ReportToGameService(shortID);
 }
 
 }  // namespace game

@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "engine/scene/routine.h"
+#include "engine/scene/task.h"
 #include "game/core/systems/subsystem_behaviour.h"
 #include "game/progress/achievements/achievement_definition.h"
 
 namespace game {
 
 class IMessageService;
+class ISocialService;
 struct AchievementCompletedMessage;
 
 class Achievements : public SubsystemBehaviour {
@@ -32,6 +34,7 @@ class Achievements : public SubsystemBehaviour {
   const AchievementDefinition* GetAchievementDefinition(std::string_view shortID) const;
   std::vector<AchievementDefinition> GetCompletedList() const;
   std::vector<AchievementDefinition> GetUnCompletedList() const;
+  /// Records, reports to analytics and the game service, then announces the report.
   void ReportAchievement(const std::string& shortID);
   /// The player record holds it with progress above 0.99.
   bool CheckIfCompleted(std::string_view shortID) const;
@@ -50,10 +53,15 @@ class Achievements : public SubsystemBehaviour {
 
  private:
   engine::Routine Startup();
+  void OnAuthenticationStateChanged(bool authenticated);
+  engine::Task<> ReportToGameService(std::string shortID);
+  bool SignedIn() const;
+  engine::Routine ReportUnreportedAchievements();
   void AchievementCompletedMessageReceived(const AchievementCompletedMessage& message);
   void RecordCompletion(const std::string& shortID);
 
   IMessageService* messages_ = nullptr;
+  ISocialService* social_ = nullptr;
 };
 
 }  // namespace game

@@ -119,15 +119,19 @@ engine::Task<HighScoretable> LeaderBoards::FetchTable(bool global) {
   HighScoretable table;
   table.name = global ? "Global" : "Friends";
   try {
-    // The game service keeps the local player's standing on "stars_earned"; a player who never
-    // reported a score has no rank and the table stays empty.
-    const int rank = social_->GetLocalUserRankOn(true);
-    if (rank >= 1 && size_ > 0) {
-      table.entries.push_back({social_->LocalPlayerId(), social_->LocalPlayerName(), rank,
-                               social_->GetLocalUserOnlineScore()});
+    try {
+      table.entries = co_await social_->FetchScores(QLTimeScope::AllTime, global, size_);
+    } catch (const std::logic_error&) {
+      // A game service that lists no tables still knows the local player's own standing on
+      // "stars_earned"; a player who never reported a score has no rank and no entry.
+      const int rank = social_->GetLocalUserRankOn(true);
+      if (rank >= 1 && size_ > 0) {
+        table.entries.push_back({social_->LocalPlayerId(), social_->LocalPlayerName(), rank,
+                                 social_->GetLocalUserOnlineScore()});
+      }
     }
     // Only the global rank is known; the friends rank stays unset.
-    if (global) table.localUserRank = rank;
+    if (global) table.localUserRank = social_->GetLocalUserRankOn(true);
   } catch (const std::exception& error) {
     engine::log::Error("Leaderboards: the {} table could not be fetched: {}", table.name,
                        error.what());

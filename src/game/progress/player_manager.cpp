@@ -15,8 +15,11 @@
 #include "game/core/services/dependency_locator.h"
 #include "game/core/systems/game_systems.h"
 #include "game/player/player_script.h"
+#include "game/progress/cloud/player_cloud_save.h"
 #include "game/progress/player_data.h"
 #include "game/progress/scoring_system.h"
+#include "game/services/i_backend_service.h"
+#include "game/services/i_social_service.h"
 
 namespace game {
 
@@ -68,8 +71,155 @@ void PlayerManager::Initialize() {
     currentPlayer = GameSystems::instance->GetComponentInChildren<PlayerScript>();
     if (currentPlayer) currentPlayerObject = currentPlayer->object();
   }
-  // This build has no game service to sign in to; the support id is the device's.
-  engine::log::Warning("PlayerManager Skipping Social Authentication");
+  if (QLConfig::Platform != Platform::Standalone && QLConfig::UseSocialFeatures && Social()) {
+    authentication_ = ProcessAuthentication();
+  } else {
+    engine::log::Warning("PlayerManager Skipping Social Authentication");
+  }
+}
+
+// --- game-service accounts -------------------------------------------------------------------
+
+ISocialService* PlayerManager::Social() const {
+  return DependencyLocator::Has<ISocialService>() ? DependencyLocator::Get<ISocialService>()
+                                                  : nullptr;
+}
+
+bool PlayerManager::SocialSignedIn() const {
+  const ISocialService* social = Social();
+  try {
+    return social && social->IsAuthenticated();
+  } catch (const std::exception&) {
+    return false;  // a service that cannot tell has nobody signed in
+  }
+}
+
+engine::Task<> PlayerManager::ProcessAuthentication() {
+  co_await engine::Until([this] { return SocialSignedIn(); });
+  engine::log::Info("PlayerManager Received OnPlayerAuthenticated");
+  if (!record_) {
+    engine::log::Warning(
+        "PlayerManager: Player Authenticated but no current Playre Record is loaded");
+  } else if (CheckIfPlayerIsLinkedToSocialPlatform()) {
+    ProcessAuthenticatedPlayer();
+  } else {
+    MigrateLocalPlayerToGameCenter(*record_);
+  }
+  IBackendService* backend = DependencyLocator::Has<IBackendService>()
+                                 ? DependencyLocator::Get<IBackendService>()
+                                 : nullptr;
+  try {
+    if (backend && backend->Authenticated()) {
+      std::optional<std::string> copy = co_await backend->Download(PlayerCloudSave::kRecordKey);
+      std::optional<PlayerData> read = copy ? PlayerCloudSave::ReadRecordJson(*copy) : std::nullopt;
+      if (read) _backendRecord = std::make_unique<PlayerData>(std::move(*read));
+    }
+  } catch (const std::exception& error) {
+    engine::log::Error("PlayerManager could not fetch the cloud copy of the record: {}",
+                       error.what());
+  }
+}
+
+bool PlayerManager::CheckIfPlayerIsLinkedToSocialPlatform() {
+  return record_ && record_->GetSettingForKey(std::string(LINKED_TO_GAME_SERVICE)) == "True";
+}
+
+void PlayerManager::ProcessAuthenticatedPlayer() {
+  ISocialService* social = Social();
+  if (!record_ || !social) return;
+  const std::string id = social->LocalPlayerId();
+  if (record_->playerID != id) {
+    if (database_ && database_->CheckIfAnyPlayerRecordExist(id)) {
+      std::optional<PlayerData> loaded;
+      database_->NewLoadPlayerData(id, [&](PlayerData& record) { loaded = std::move(record); });
+      if (loaded && loaded->playerID != record_->playerID) {
+        StartRoutine(ReplaceCurrentPLayerWithAuthenticated(std::move(*loaded)));
+      }
+    } else {
+      MigrateLocalPlayerToGameCenter(*record_);
+    }
+  }
+  UpdateAuthenticationStateForCurrentPlayer();
+}
+
+void PlayerManager::MigrateLocalPlayerToGameCenter(PlayerData& playerRecord) {
+  ISocialService* social = Social();
+  if (!social) return;
+  const std::string id = social->LocalPlayerId();
+  // The account has a record of its own on this device: switch to it rather than write over it.
+  if (playerRecord.playerID != id && database_ && database_->CheckIfAnyPlayerRecordExist(id)) {
+    std::optional<PlayerData> own;
+    database_->NewLoadPlayerData(id, [&](PlayerData& record) { own = std::move(record); });
+    if (own) {
+      StartRoutine(ReplaceCurrentPLayerWithAuthenticated(std::move(*own)));
+      return;
+    }
+  }
+  const std::string previousID = playerRecord.playerID;
+  playerRecord.playerID = id;
+  playerRecord.name = social->LocalPlayerName();
+  playerRecord.UpdateSettings(std::string(LINKED_TO_GAME_SERVICE), "True");
+  engine::StoredSettings::Instance().SetString(PREVIOUS_PLAYER_ID, id);
+  SaveToDatabase();
+  if (database_ && previousID == DEFAULT_PLAYER && id != DEFAULT_PLAYER) {
+    database_->DeletePlayerRecord(std::string(DEFAULT_PLAYER));
+  }
+  ReportMigratedPlayerScoresToGameCenter();
+  OnPlayerHasChanged.Raise();
+}
+
+void PlayerManager::EnableSocialFeaturesForCurrentPlayer() {
+  if (record_) MigrateLocalPlayerToGameCenter(*record_);
+}
+
+void PlayerManager::ReportMigratedPlayerScoresToGameCenter() const {
+  ISocialService* social = Social();
+  if (!social || !record_) return;
+  ReportStarTotal();
+  try {
+    for (const AchievementRecord& achievement : record_->achivementRecordValues) {
+      engine::Task<bool> report = social->ReportAchievement(achievement.shortID);
+    }
+  } catch (const std::exception& error) {
+    engine::log::Error("PlayerManager could not report the achievements: {}", error.what());
+  }
+}
+
+engine::Routine PlayerManager::ReplaceCurrentPLayerWithAuthenticated(PlayerData newPlayer) {
+  co_await engine::Until([] {
+    const GameManager* game = GameSystems::GameManager();
+    return game && game->gameState == GameManager::GameState::MainMenu;
+  });
+  SavePlayerData();
+  AdoptRecord(std::move(newPlayer));
+  OnPlayerHasChanged.Raise();
+  PlayerDataHasBeenInitialized();
+}
+
+void PlayerManager::UpdateAuthenticationStateForCurrentPlayer() {
+  if (!record_ || !record_->HasSettingKey(LINKED_TO_GAME_SERVICE)) {
+    playerAuthenticationState = PlayerAuthenticationState::LocalPlayer;
+    return;
+  }
+  const ISocialService* social = Social();
+  bool online = false;
+  try {
+    online = SocialSignedIn() &&
+             social->AuthenticationState() == AuthenticationState::AuthenticatedOnline;
+  } catch (const std::exception&) {
+    online = false;
+  }
+  playerAuthenticationState = online ? PlayerAuthenticationState::AutenticatedGameCenterPlayer
+                                     : PlayerAuthenticationState::NonAuthenticatedGameCenterPlayer;
+}
+
+PlayerData PlayerManager::CreateNewRecordFromGameCenterUser() const {
+  ISocialService* social = Social();
+  PlayerData record =
+      social ? CreateNewPlayerDataRecord(social->LocalPlayerId(), social->LocalPlayerName())
+             : CreateNewDefaultPlayerDataRecord();
+  record.UpdateSettings(std::string(LINKED_TO_GAME_SERVICE), "True");
+  return record;
 }
 
 void PlayerManager::LoadDefaultOrPreviousPlayer() {
@@ -90,8 +240,42 @@ void PlayerManager::LoadDefaultOrPreviousPlayer() {
       loaded = true;
     });
   }
-  // An unreadable record has been set aside by the database; start afresh rather than wait.
-  if (!loaded) AdoptRecord(CreateNewDefaultPlayerDataRecord());
+  if (loaded) {
+    FinishLoading();
+  } else if (previousPlayerExists) {
+    // The database has set the unreadable record aside; the cloud may still hold a copy.
+    restore_ = RestoreFromCloud();
+  } else {
+    AdoptRecord(CreateNewDefaultPlayerDataRecord());
+    FinishLoading();
+  }
+}
+
+engine::Task<> PlayerManager::RestoreFromCloud() {
+  std::optional<PlayerData> restored;
+  IBackendService* backend = DependencyLocator::Has<IBackendService>()
+                                 ? DependencyLocator::Get<IBackendService>()
+                                 : nullptr;
+  try {
+    if (backend && backend->Authenticated()) {
+      std::optional<std::string> copy = co_await backend->Download(PlayerCloudSave::kRecordKey);
+      if (copy) restored = PlayerCloudSave::ReadRecordJson(*copy);
+    }
+  } catch (const std::exception& error) {
+    engine::log::Error("PlayerManager could not fetch the cloud copy of the record: {}",
+                       error.what());
+  }
+  if (restored) {
+    engine::log::Info("PlayerManager restored the player record from the cloud save");
+    AdoptRecord(std::move(*restored));
+  } else {
+    AdoptRecord(CreateNewDefaultPlayerDataRecord());
+  }
+  // Either way the manager becomes ready: start-up waits for it.
+  FinishLoading();
+}
+
+void PlayerManager::FinishLoading() {
   AddMissingLevelRecords();
   if (QLConfig::UnlockAllLevels()) UnlockAllLevels(*record_);
   PlayerDataHasBeenInitialized();
@@ -119,7 +303,7 @@ void PlayerManager::PlayerDataHasBeenInitialized() {
   stored.SetString(PREVIOUS_PLAYER_ID, record_->playerID);
   stored.Save();
   SaveToDatabase();
-  playerAuthenticationState = PlayerAuthenticationState::LocalPlayer;
+  UpdateAuthenticationStateForCurrentPlayer();
   SetIsReady(true);
 }
 
@@ -203,7 +387,10 @@ void PlayerManager::ReportNewLevelScoreRecord(const std::string& levelID,
   LevelRecord* level = GetLevelRecord(levelID);
   const bool keepOld = level && level->hasBeenCompleted &&
                        !(newScoreRecord.executionQuality > level->scoreRecord.executionQuality);
-  if (level && !keepOld) level->scoreRecord = newScoreRecord;
+  if (level && !keepOld) {
+    level->scoreRecord = newScoreRecord;
+    ReportStarTotal();
+  }
   record_->lastCompletedLevel = LevelIndex(levelID);
   SavePlayerData();
 }
@@ -238,7 +425,10 @@ void PlayerManager::UpdateWithLevelUnlock(const std::string& levelID) {
 }
 
 void PlayerManager::UpdateWithLevelCompleted(const std::string& levelID) {
-  if (LevelRecord* level = GetLevelRecord(levelID)) level->hasBeenCompleted = true;
+  LevelRecord* level = GetLevelRecord(levelID);
+  if (level) level->hasBeenCompleted = true;
+  // The result was reported before the level counted as completed; its stars count only now.
+  if (level) ReportStarTotal();
   SavePlayerData();
 }
 
@@ -383,6 +573,19 @@ void PlayerManager::SavePlayerData() {
   record_->UpdateSettings(std::string(SAVED_WITH_VERSION),
                           std::string(engine::Device::appVersion()));
   SaveToDatabase();
+  PlayerCloudSave::Upload(*record_, SupportId);
+}
+
+void PlayerManager::ReportStarTotal() const {
+  if (!record_ || !DependencyLocator::Has<ISocialService>()) return;
+  ISocialService* social = DependencyLocator::Get<ISocialService>();
+  if (!social) return;
+  try {
+    // Not waited for: the leaderboard catches up whenever the game service answers.
+    engine::Task<bool> report = social->ReportScore(GetTotalRatingSymbolCountBasedLevel());
+  } catch (const std::exception& error) {
+    engine::log::Error("PlayerManager could not report the star total: {}", error.what());
+  }
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 // higher, and a level never completed takes any new result, a failed one too.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,13 @@
 #include "engine/scene/enum.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/task.h"
 #include "game/core/systems/subsystem_behaviour.h"
 
 namespace game {
+
+class ISocialService;
 
 class AchievementRecord;
 class IGameDatabase;
@@ -40,6 +45,8 @@ class PlayerManager : public SubsystemBehaviour {
   static constexpr std::string_view FIRST_SESSION_DATE = "FirstSessionDate";
   static constexpr std::string_view FIRST_COMPLETION_DATE = "FirstCompletionDate";
   static constexpr std::string_view SAVED_WITH_VERSION = "VERSION";
+  /// Player setting: the record belongs to a game-service account ("True"/"False").
+  static constexpr std::string_view LINKED_TO_GAME_SERVICE = "L_T_G";
 
   enum class PlayerAuthenticationState {
     LocalPlayer = 0,
@@ -66,6 +73,19 @@ class PlayerManager : public SubsystemBehaviour {
   /// Loads the previous record or makes the default one, and binds the player object.
   void Initialize();
   bool CheckIfAPlayerRecordIsLoaded() const { return currentPlayerRecord != nullptr; }
+  /// Reports the total star count to the game service's leaderboard, without waiting.
+  void ReportStarTotal() const;
+
+  // Game-service accounts. A platform with a game service links the local record to the signed-in
+  // account, or switches to the account's own record; an account's record is never overwritten.
+  engine::Task<> ProcessAuthentication();
+  void ProcessAuthenticatedPlayer();
+  void MigrateLocalPlayerToGameCenter(PlayerData& playerRecord);
+  void EnableSocialFeaturesForCurrentPlayer();
+  void ReportMigratedPlayerScoresToGameCenter() const;
+  void UpdateAuthenticationStateForCurrentPlayer();
+  bool CheckIfPlayerIsLinkedToSocialPlatform();
+  PlayerData CreateNewRecordFromGameCenterUser() const;
   PlayerData CreateNewPlayerDataRecord(const std::string& newPlayerId,
                                        const std::string& newPlayerName) const;
   PlayerData CreateNewDefaultPlayerDataRecord() const;
@@ -120,6 +140,11 @@ class PlayerManager : public SubsystemBehaviour {
   void AdoptRecord(PlayerData record);
   void AddMissingLevelRecords();
   void PlayerDataHasBeenInitialized();
+  engine::Task<> RestoreFromCloud();
+  engine::Routine ReplaceCurrentPLayerWithAuthenticated(PlayerData newPlayer);
+  ISocialService* Social() const;
+  bool SocialSignedIn() const;
+  void FinishLoading();
   bool SaveToDatabase();
   const LevelStackObject* Catalogue() const;
   int LevelIndex(const std::string& levelID) const;
@@ -129,6 +154,9 @@ class PlayerManager : public SubsystemBehaviour {
   std::unique_ptr<PlayerData> record_;
   IGameDatabase* database_ = nullptr;
   bool _initializing = false;
+  engine::Task<> restore_;  ///< Fetching the cloud copy of an unreadable record.
+  engine::Task<> authentication_;
+  std::unique_ptr<PlayerData> _backendRecord;  ///< The cloud copy fetched after sign-in; kept.
 };
 ENUM_NAMES(PlayerManager::PlayerAuthenticationState, LocalPlayer, AutenticatedGameCenterPlayer,
            NonAuthenticatedGameCenterPlayer);

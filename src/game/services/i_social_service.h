@@ -3,10 +3,12 @@
 // The platform's game services: sign-in, the leaderboard "stars_earned" and achievement progress.
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/event.h"
 #include "engine/scene/task.h"
 #include "game/core/services/i_dependency.h"
+#include "game/progress/high_score_data.h"
 #include "game/services/social/authentication_state.h"
 #include "game/services/unsupported_operation.h"
 
@@ -47,6 +49,12 @@ class ISocialService : public IDependency {
   /// The local player's rank from the last load; -1 before any. Friends' ranks throw.
   virtual int GetLocalUserRankOn(bool global) const {
     ThrowUnsupported("ISocialService", "GetLocalUserRankOn");
+  }
+  /// Up to `size` entries of the "stars_earned" leaderboard over the time scope, global or among
+  /// friends, best first.
+  virtual engine::Task<std::vector<HighScoreEntry>> FetchScores(QLTimeScope timeScope, bool global,
+                                                                int size) {
+    ThrowUnsupported("ISocialService", "FetchScores");
   }
   virtual int GetLocalUserOnlineScore() const {
     ThrowUnsupported("ISocialService", "GetLocalUserOnlineScore");

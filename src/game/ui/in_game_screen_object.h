@@ -12,6 +12,7 @@
 
 namespace game {
 
+class MissionObjectiveWidget;
 class UITweenController;
 
 class InGameScreenObject : public ScreenObject {
@@ -30,6 +31,7 @@ class InGameScreenObject : public ScreenObject {
   engine::Ref<engine::SceneObject> cutSceneTextParent;
   engine::Ref<engine::SceneObject> cutSceneCameraVFXParent;
   engine::Ref<engine::SceneObject> playerTargetReticule;
+  engine::Ref<MissionObjectiveWidget> missionObjectiveWidget;  ///< Found below when empty.
 
   /// The child "XYScreenSpace" of the dynamic panel: parent of indicators and reticules.
   engine::SceneObject* dynamicWidgetParent();

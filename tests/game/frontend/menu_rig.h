@@ -1,7 +1,8 @@
 #pragma once
 
 // The part of the main scene that the menus talk to: the game systems' registry with a game
-// manager over a small catalogue and a player manager with a fresh record. The menu under test
+// manager over a small catalogue, a player manager with a fresh record and a control manager
+// with three schemes, and the achievements. The menu under test
 // is one root, "Menu", given as YAML; it is switched on once the systems are bound.
 
 #include <string>
@@ -12,6 +13,9 @@
 #include "engine/testing/test_scene.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
+#include "game/player/controls/control_manager.h"
+#include "game/player/controls/ql_button.h"
+#include "game/progress/achievements.h"
 #include "game/progress/level_record.h"
 #include "game/progress/player_manager.h"
 #include "game/ui/gui_system.h"
@@ -41,13 +45,50 @@ class MenuRig {
       - {FieldID: LevelName_FIRST_WATCH, English: [First Watch], Spanish: [Primera Guardia]}
       - {FieldID: LevelName_ICE_LANE, English: [Ice Lane]}
       - {FieldID: LevelName_TARROW_CUT, English: [Tarrow Cut]}
+      - {FieldID: SocialPlatform_LoginText_None, English: [Sign in to compare your stars]}
+      - {FieldID: Title_Play, English: [PLAY], Spanish: [JUGAR]}
+      - {FieldID: Title_Resume, English: [RESUME], Spanish: [CONTINUAR]}
+      - {FieldID: LevelName_SKY_THIEVES, English: [Sky Thieves]}
+      - {FieldID: LevelName_THE_FLEET, English: [The Fleet]}
+      - {FieldID: LevelName_LIGHTHOUSE_RUN, English: [Lighthouse Run]}
+      - {FieldID: LevelName_WRECKERS_BAY, English: ["Wreckers' Bay"]}
+      - {FieldID: LevelName_HOMEWARD, English: [Homeward]}
+      - {FieldID: ControlScheme_DisplayName_KeyboardMouse, English: [Keyboard and mouse]}
+      - {FieldID: ControlScheme_DisplayName_XboxController, English: [Game pad]}
+      - {FieldID: ControlScheme_DisplayName_OnScreenDualSticks, English: [Touch sticks]}
   )";
 
+  /// The campaign's nine levels with their side branches, as the sea chart draws them.
+  static constexpr const char* kCampaign = R"(
+    type: LevelStackObject
+    levels:
+      - {levelID: TUTORIAL, sceneFileName: Tutorial}
+      - {levelID: FIRST_WATCH, sceneFileName: FirstWatch, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: TUTORIAL}
+      - {levelID: ICE_LANE, sceneFileName: IceLane, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: FIRST_WATCH}
+      - {levelID: SKY_THIEVES, sceneFileName: SkyThieves, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: ICE_LANE}
+      - {levelID: TARROW_CUT, sceneFileName: TarrowCut, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: SKY_THIEVES}
+      - {levelID: THE_FLEET, sceneFileName: TheFleet, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: SKY_THIEVES, parentLevelID: SKY_THIEVES}
+      - {levelID: LIGHTHOUSE_RUN, sceneFileName: LighthouseRun, unlockingCriteria: Rating,
+         requiredRating: 2, parentLevelID: THE_FLEET}
+      - {levelID: WRECKERS_BAY, sceneFileName: WreckersBay, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: THE_FLEET, parentLevelID: THE_FLEET}
+      - {levelID: HOMEWARD, sceneFileName: Homeward, unlockingCriteria: Hierarchy,
+         prerequisiteLevelID: WRECKERS_BAY}
+  )";
+
+  /// `templates`: further templates the menu refers to, as (path, YAML).
   explicit MenuRig(std::string menuYaml,
-                   std::vector<std::pair<std::string, std::string>> templates = {})
+                   std::vector<std::pair<std::string, std::string>> templates = {},
+                   const char* catalogue = kCatalogue)
       : scene(R"(
           - name: GameSystems
             components: [GameSystems: {}]
+            children: [{name: Achievements, active: false, components: [Achievements: {}]}]
           - {name: ScreenManager}
           - name: GUISystem
             components: [GUISystem: {}]
@@ -61,9 +102,26 @@ class MenuRig {
               - {name: LevelLoaded, active: false, components: [LevelLoadedState: {}]}
           - name: PlayerManager
             components: [PlayerManager: {}]
+          - {name: Submit, components: [QLButton: {}]}
+          - name: ControlManager
+            components: [ControlManager: {}]
+            children:
+              - name: KeyboardMouse
+                components:
+                  - ControlScheme: {enumID: KeyboardMouse, supportedPlatforms: [editor],
+                                    alwaysAvailableInEditor: true, submitButton: /Submit,
+                                    minAimSensitivity: 0.5,
+                                    maxAimSensitivty: 0.75, aimSensitivity: 0.6}
+              - name: Pad
+                components:
+                  - ControlScheme: {enumID: XboxController, supportedPlatforms: [editor],
+                                    forceNotAvailable: true}
+              - name: Touch
+                components:
+                  - ControlScheme: {enumID: OnScreenDualSticks, supportedPlatforms: [iOS]}
           - {name: Menu, template: Test/Menu, active: false}
         )") {
-    scene.library().AddDataText("levels", kCatalogue);
+    scene.library().AddDataText("levels", catalogue);
     scene.AddTemplate("Test/Menu", std::move(menuYaml));
     for (auto& [path, yaml] : templates) scene.AddTemplate(path, std::move(yaml));
     scene.library().AddDataText("TextDatabase", kTexts);
@@ -75,12 +133,23 @@ class MenuRig {
     scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
     scene.RunTicks(2);
     players().Initialize();
+    // The editor, where the keyboard scheme is there without devices and the pad is missing.
+    GameSystems::instance->currentPlatform = Platform::editor;
+    controls().PopulateControlSchemes();
+    achievements().CreateAchivevmentDefinitions();
+    GameSystems::isReady = true;
     menu().SetActive(true);
   }
 
   engine::SceneObject& menu() { return scene["Menu"]; }
 
   GameManager& manager() { return *scene["GameManager"].GetComponent<GameManager>(); }
+  ControlManager& controls() { return *scene["ControlManager"].GetComponent<ControlManager>(); }
+  Achievements& achievements() {
+    return *scene["GameSystems/Achievements"].GetComponent<Achievements>();
+  }
+  /// Holds or releases the submit button of the keyboard scheme.
+  void HoldSubmit(bool held) { scene["Submit"].GetComponent<QLButton>()->m_isPressed = held; }
   PlayerManager& players() { return *scene["PlayerManager"].GetComponent<PlayerManager>(); }
   LevelRecord& record(const std::string& levelID) { return *players().GetLevelRecord(levelID); }
   void Complete(const std::string& levelID) {

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/input/key_code.h"
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_progress_bar.h"
 #include "game/frontend/progress_map/progress_map_icon.h"
@@ -33,6 +35,7 @@ class ProgressMapTest : public ::testing::Test {
   ProgressMapTest()
       : rig("name: Chart\ncomponents:\n  - ProgressMap: {pathSegmentPrefab: {template: "
             "Test/Segment}}\n  - ProgressMapStartLevelButton: {startButtonGameObject: Start}\n"
+            "  - ProgressMapGamePadBootstrap: {m_LevelSelectionAxis: Horizontal}\n"
             "children:\n  - {name: Start, active: false}\n" +
                 Icon("Tutorial", "TUTORIAL", 0) + Icon("FirstWatch", "FIRST_WATCH", 300) +
                 Icon("IceLane", "ICE_LANE", 600) + Icon("TarrowCut", "TARROW_CUT", 400),
@@ -144,6 +147,43 @@ TEST_F(ProgressMapTest, ARecordReplacedShowsTheNewProgressWithoutMovingTheFocus)
   EXPECT_EQ(icon("FirstWatch").displayState, State::Unlocked);
   EXPECT_EQ(segment("FIRST_WATCH").object().GetComponent<engine::UIProgressBar>()->value(), 1.0f)
       << "the route to a played level is drawn at once";
+}
+
+TEST_F(ProgressMapTest, SubmitStartsTheFocusedLevelOncePerPressAndNotForAnotherWidget) {
+  engine::ExpectErrorLog("no input device manager");
+  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  rig.Complete("TUTORIAL");
+  rig.record("FIRST_WATCH").hasBeenPlayed = true;
+  Reopen();
+  map().FocusOnWayPoint(1);
+
+  // Another widget has the focus (the back button): submit is its own.
+  engine::SceneObject& back = rig.scene.world().CreateObject("Back");
+  engine::UiEventSystem::Get().SetSelected(&back);
+  rig.HoldSubmit(true);
+  rig.scene.RunTicks(3);
+  EXPECT_FALSE(rig.manager().isBusy);
+
+  // Still held when the focus comes back: only a new press counts.
+  engine::UiEventSystem::Get().SetSelected(nullptr);
+  rig.scene.RunTicks(3);
+  EXPECT_FALSE(rig.manager().isBusy);
+  rig.HoldSubmit(false);
+  rig.scene.RunTicks(1);
+  rig.HoldSubmit(true);
+  rig.scene.RunTicks(1);
+  EXPECT_TRUE(Started("FIRST_WATCH"));
+}
+
+TEST_F(ProgressMapTest, ArrowKeysMoveTheFocusWithinTheChart) {
+  rig.controls().selectedControlScheme =
+      *rig.scene["ControlManager/KeyboardMouse"].GetComponent<ControlScheme>();
+  engine::UiEventSystem::Get().SetSelected(&rig.menu());
+  auto key = [&](engine::KeyCode code) { rig.menu().Send("OnKey", static_cast<int>(code)); };
+  key(engine::KeyCode::LeftArrow);
+  EXPECT_EQ(map().currentFocusWaypointIndex, 0) << "the first waypoint has nothing before it";
+  for (int i = 0; i < 5; ++i) key(engine::KeyCode::RightArrow);
+  EXPECT_EQ(map().currentFocusWaypointIndex, 3) << "and the last nothing after it";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/testing/expected_errors.h"
@@ -215,6 +217,64 @@ TEST_F(LevelFlowTest, TheRegistryKeepsItsReferencesButNotItsLifeOnceDisabled) {
   EXPECT_FALSE(LevelSystems::instance);
   EXPECT_FALSE(LevelSystems::isReady);
   EXPECT_EQ(LevelSystems::LevelManager(), &manager());
+}
+
+TEST_F(LevelFlowTest, PausingHoldsTheLevelsSoundsAndLeavingTheLevelLetsNoneLinger) {
+  engine::Audio audio(scene.world(), engine::Audio::Output::None);
+  const char* categories[] = {"IngameAudio", "CutSceneAudio", "SFX", "Notifications"};
+  for (const char* category : categories) {
+    audio.AddCategory(category);
+    engine::AudioItem item;
+    item.name = std::string(category) + "Loop";
+    item.clip = engine::Asset<engine::AudioClip>(
+        engine::AudioClip::FromSamples(std::vector<std::int16_t>(48000, 1000), 1, 48000),
+        item.name);
+    item.category = category;
+    item.loop = true;
+    audio.AddItem(item);
+  }
+  ReachLevelReady();
+  manager().StartLevel();
+  for (const char* category : categories) audio.Play(std::string(category) + "Loop");
+
+  manager().PauseLevel();
+  for (const char* category : categories) EXPECT_TRUE(audio.paused(category)) << category;
+  manager().ResumeLevel();
+  for (const char* category : categories) EXPECT_FALSE(audio.paused(category)) << category;
+
+  // Quit from the pause screen: the level goes while its sounds are held.
+  manager().PauseLevel();
+  scene["LevelSystems"].SetActive(false);
+  for (const char* category : categories) EXPECT_FALSE(audio.paused(category)) << category;
+  scene.RunSeconds(0.1f);
+  EXPECT_TRUE(audio.playing().empty());
+}
+
+TEST_F(LevelFlowTest, ALostLevelSilencesPlayAndPlaysItsMusicUntilItIsLeft) {
+  engine::Audio audio(scene.world(), engine::Audio::Output::None);
+  for (const char* name : {"IngameAudio", "Music"}) audio.AddCategory(name);
+  for (auto [item, category] :
+       {std::pair{"Rotor", "IngameAudio"}, std::pair{"LevelFailedMusic", "Music"}}) {
+    engine::AudioItem sound;
+    sound.name = item;
+    sound.clip = engine::Asset<engine::AudioClip>(
+        engine::AudioClip::FromSamples(std::vector<std::int16_t>(48000 * 5, 1000), 1, 48000), item);
+    sound.category = category;
+    sound.loop = true;
+    audio.AddItem(sound);
+  }
+  ReachLevelReady();
+  manager().StartLevel();
+  audio.Play("Rotor");
+  manager().LevelFailed();
+  EXPECT_TRUE(audio.IsPlaying("LevelFailedMusic"));
+  scene.RunSeconds(1.1f);
+  EXPECT_FALSE(audio.IsPlaying("Rotor")) << "faded out over a second";
+
+  manager().levelStateFSM->ChangeState(std::string("Initialize"));  // the level is left
+  scene.RunSeconds(0.6f);
+  EXPECT_FALSE(audio.IsPlaying("LevelFailedMusic"));
+  EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 TEST(LevelManager, DropsTheStandInsOnlyWhenTheMainSceneIsThere) {

@@ -8,10 +8,14 @@
 #include <string>
 
 #include "engine/animation/path_animator.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/level/actions/spawn_player_action.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/level/spawning/move_player.h"
+#include "game/level/spawning/spawn_player.h"
 #include "level_scene_text.h"
 #include "player_rig.h"
 
@@ -175,6 +179,95 @@ TEST_F(PlayerSpawnPointTest, ALandingFliesDownAndKeepsTheHelicopterOnTheMovingPa
   scene["LevelObjects/PlayerSpawnPoint"].SetPosition({130, 20, 40});  // the ship sails on
   scene.RunTicks(1);
   EXPECT_NEAR(glm::distance(heli().object().position(), glm::vec3(130, 22, 40)), 0, 1e-3f);
+}
+
+TEST_F(PlayerSpawnPointTest, ASpawnScriptSpawnsOnceAndFreezesOnceATakeOffHasEnded) {
+  StartPlay(Substate::TakeOff);
+  engine::SceneObject& script = scene.world().CreateObject("Spawn");
+  script.SetActive(false);
+  auto& spawn = script.AddComponent<SpawnPlayer>();
+  spawn.applyFreezing = true;
+  spawn.freezePosition = true;
+  script.SetActive(true);
+  ASSERT_TRUE(pad().takeOffInProgress);
+
+  // A take-off ends under the player's control, which is where the settings wait ends too.
+  ASSERT_TRUE(scene.Eventually(5, [&] { return spawn.m_settingsApplied; }));
+  EXPECT_EQ(heli().inGameStateSubState, Substate::UnderPlayerControl);
+  const engine::RigidBody& body = *heli().GetComponent<engine::RigidBody>();
+  EXPECT_TRUE(body.freezePositionX && body.freezePositionY && body.freezePositionZ);
+  EXPECT_FALSE(body.freezeRotationX);
+
+  script.SetActive(false);
+  script.SetActive(true);  // a second enable spawns nothing
+  EXPECT_FALSE(pad().takeOffInProgress);
+  EXPECT_EQ(heli().inGameStateSubState, Substate::UnderPlayerControl);
+}
+
+TEST_F(PlayerSpawnPointTest, ASpawnScriptLeftBeforeItsSettingsWereAppliedSaysSo) {
+  StartPlay(Substate::TakeOff);
+  engine::SceneObject& script = scene.world().CreateObject("Spawn");
+  script.SetActive(false);
+  script.AddComponent<SpawnPlayer>().applyInputMute = true;
+  script.SetActive(true);
+  engine::ExpectErrorLog("Spawnplayer on SpawnDid not have time time to apply settings");
+  script.SetActive(false);
+}
+
+TEST_F(PlayerSpawnPointTest, ASpawnActionChoosesItsPadByIdThenNameThenTheDefault) {
+  StartPlay(Substate::UnderPlayerControl);
+  struct Case {
+    ResourceKeys::SpawnpointID id;
+    const char* name;
+    glm::vec3 at;
+  };
+  const Case cases[] = {
+      {ResourceKeys::SpawnpointID::NotSet, "", {100, 20, 0}},  // the pad in use: the start
+      {ResourceKeys::SpawnpointID::Spawnpoint_B, "Decoy", {-50, 10, 0}},
+      {ResourceKeys::SpawnpointID::NotSet, "Decoy", {0, 10, 500}},
+  };
+  for (const Case& c : cases) {
+    engine::SceneObject& state = scene.world().CreateObject("State");
+    auto& action = state.AddComponent<SpawnPlayerAction>();
+    action.spawnpointId = c.id;
+    action.customSpawnPointName = c.name;
+    action.Execute();
+    EXPECT_EQ(action.state, StateAction::State::Executed) << c.name;
+    EXPECT_EQ(heli().object().position(), c.at) << c.name;
+
+    heli().object().SetPosition({0, 0, 0});
+    action.Execute();  // spawns only once
+    EXPECT_EQ(heli().object().position(), glm::vec3(0, 0, 0));
+    EXPECT_EQ(action.state, StateAction::State::InProgress);
+    state.Destroy();
+  }
+}
+
+TEST_F(PlayerSpawnPointTest, ASpawnActionAfterADelayAppliesOnlyFreezingOrMuting) {
+  StartPlay(Substate::UnderPlayerControl);
+  engine::SceneObject& state = scene.world().CreateObject("State");
+  auto& action = state.AddComponent<SpawnPlayerAction>();
+  action.delay = 2;
+  action.resetController = true;  // alone: not applied
+  action.Execute();
+  EXPECT_EQ(action.state, StateAction::State::InProgress);
+  EXPECT_TRUE(scene.Throughout(1.9f, [&] { return heli().vehicleState != VehicleState::InGame; }));
+  ASSERT_TRUE(scene.Eventually(0.2f, [&] { return action.state == StateAction::State::Executed; }));
+  EXPECT_FALSE(action.m_settingsApplied);
+}
+
+TEST_F(PlayerSpawnPointTest, MovingThePlayerHoldsTheHelicopterAtTheMarker) {
+  StartPlay(Substate::UnderPlayerControl);
+  manager().SpawnPlayer();
+  engine::SceneObject& marker = scene.world().CreateObject("Marker");
+  marker.SetPosition({5, 60, -5});
+  engine::SceneObject& script = scene.world().CreateObject("Move");
+  script.SetActive(false);
+  script.AddComponent<MovePlayer>().targetPosition = &marker;
+  script.SetActive(true);
+  EXPECT_EQ(heli().object().position(), glm::vec3(5, 60, -5));
+  const engine::RigidBody& body = *heli().GetComponent<engine::RigidBody>();
+  EXPECT_TRUE(body.freezePositionY && body.freezeRotationY);
 }
 
 }  // namespace

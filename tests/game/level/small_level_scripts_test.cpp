@@ -10,6 +10,7 @@
 #include "game/level/registry/level_systems.h"
 #include "game/level/scripts/countdown_timer.h"
 #include "game/level/stats/level_stats.h"
+#include "game/objectives/manager/player_objectives_manager.h"
 #include "level_scene_text.h"
 
 namespace game {
@@ -55,6 +56,17 @@ TEST(DestroyAllEnemiesMission, EndsTheMissionWhenTheLastEnemyIsGoneAfterItsDelay
     EXPECT_EQ(LevelSystems::MissionManager()->state, MissionManager::State::Ended) << delay;
     scene.reset();
   }
+}
+
+TEST(DestroyAllEnemiesMission, EndsWhenAMissionCriticalObjectiveFailsLikeAnyMission) {
+  std::unique_ptr<TestScene> scene = LevelWith(R"(
+    - name: MissionManager
+      components:
+        - MissionManager
+        - DestroyAllEnemiesMission: {findGameObjectByName: MissionManager, message: EndMission}
+)");
+  PlayerObjectivesManager::OnMissionCriticalObjectiveFailed.Raise();  // the player is lost
+  EXPECT_EQ(LevelSystems::MissionManager()->state, MissionManager::State::Ended);
 }
 
 TEST(CountdownTimer, CountsThePlayTimeDownAndSendsInEveryFramePastZero) {

@@ -3,8 +3,10 @@
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/enemies/targets/ai_objective_target.h"
+#include "game/level/spawning/player_spawn_point.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "game/objectives/targets/player_objective_target.h"
+#include "game/objectives/triggers/allow_landing_when_objective_is_not_in_progress.h"
 
 namespace game {
 namespace {
@@ -113,6 +115,32 @@ TEST(SendMessageOnAIObjectiveTargetStateChange, SendsOnceWhenTheEnemiesTargetRea
   Objective(scene, "Second").ResetObjective();
   scene.RunTicks(2);
   EXPECT_EQ(second.numberOfCompletions, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(AllowLandingWhenObjectiveIsNotInProgress, OpensThePadBetweenAttemptsOnly) {
+  for (bool afterFirstCompletion : {false, true}) {
+    TestScene scene(std::string(kTwoObjectives) + R"(
+    - name: Pad
+      components: [PlayerSpawnPoint]
+    - name: Control
+      components: [AllowLandingWhenObjectiveIsNotInProgress: {objectiveToCheck: /First,
+                                                              spawnPointToControl: /Pad,
+                                                              objectiveMustHaveBeenCompletedOnce: )" +
+                    std::string(afterFirstCompletion ? "true" : "false") + R"(}]
+    )");
+    auto& pad = *scene["Pad"].GetComponent<PlayerSpawnPoint>();
+    scene.RunTicks(1);
+    EXPECT_EQ(pad.landingEnabled, !afterFirstCompletion);
+    Objective(scene, "First").StartObjective();
+    scene.RunTicks(1);
+    EXPECT_FALSE(pad.landingEnabled);
+  }
 }
 
 }  // namespace

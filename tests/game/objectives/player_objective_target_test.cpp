@@ -223,3 +223,47 @@ TEST(PlayerObjectiveTarget, TheBannerShowsOnlyATargetWithAHeaderTextAndADisplayM
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(PlayerObjectiveTarget, BoundsFollowTheTargetAndItsChildrenWithoutShrinking) {
+  engine::TestScene scene(R"(
+    - name: Box
+      position: [100, 0, 0]
+      components: [PlayerObjectiveTarget: {boundSource: BoundsValue,
+                                           boundsValue: {center: [0, 0, 0], extents: [5, 5, 5]}}]
+    - name: Wrecks
+      components: [PlayerObjectiveTarget: {boundSource: ChildTransforms,
+                                           boundsUpdateEveryNthFrame: 1}]
+      children:
+        - {name: A, position: [10, 0, 0]}
+        - {name: B, position: [-20, 0, 0]}
+  )");
+  auto& box = *scene["Box"].GetComponent<PlayerObjectiveTarget>();
+  ASSERT_EQ(box.Bounds().size(), 1u);
+  EXPECT_EQ(box.Bounds()[0].center, glm::vec3(100, 0, 0));
+  EXPECT_EQ(box.Bounds()[0].extents, glm::vec3(5, 5, 5));
+
+  auto& wrecks = *scene["Wrecks"].GetComponent<PlayerObjectiveTarget>();
+  EXPECT_FLOAT_EQ(wrecks.Bounds()[0].size().x, 30);
+  scene["Wrecks/B"].SetActive(false);
+  scene.RunTicks(2);
+  EXPECT_GE(wrecks.Bounds()[0].size().x, 30) << "a growing box never shrinks";
+}
+
+TEST(PlayerObjectiveTarget, AsksForOneOfEachIndicator) {
+  engine::TestScene scene(R"(
+    - name: T
+      components: [PlayerObjectiveTarget: {gameplayEventIndicatorPrefab: /Marker}]
+    - name: Marker
+  )");
+  auto requirements =
+      scene["T"].GetComponent<PlayerObjectiveTarget>()->UIElementObjectPoolRequirements();
+  ASSERT_EQ(requirements.size(), 1u);
+  EXPECT_EQ(requirements[0].prefab.TryGet(), &scene["Marker"]);
+  EXPECT_EQ(requirements[0].count, 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -144,3 +144,30 @@ TEST(RaceTrack, GatesCoverTheirStretchForwardOrBackward) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(RaceTrack, AStraightPathGetsAGateEachTimeTheSpacingRunsOut) {
+  TestScene scene(R"(
+    - name: Track
+      components:
+        - CameraPath: {points: [{position: [0, 0, 0]}, {position: [0, 0, 100]}], duration: 2}
+        - RaceTrack: {raceTrackPath: ., checkpointHierarchy: /Gates, checkpointDistribution: Procedural,
+                      samples: 100, maxInterval: 10, smoothIterations: 0}
+    - name: Gates
+  )");
+  const std::vector<RaceTrack::PathSamplePoint> points =
+      scene["Track"].GetComponent<RaceTrack>()->SamplePointsByDeviation();
+  ASSERT_GE(points.size(), 3u);
+  EXPECT_FLOAT_EQ(points.front().positionOnSpline, 0);
+  EXPECT_FLOAT_EQ(points.back().positionOnSpline, 1);
+  for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+    const float gap = glm::distance(points[i - 1].worldPos, points[i].worldPos);
+    EXPECT_GT(gap, 10) << i;
+    EXPECT_LT(gap, 12) << i;  // the first sample past the spacing, a unit apart
+  }
+}
+
+}  // namespace
+}  // namespace game

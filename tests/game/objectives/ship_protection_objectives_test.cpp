@@ -7,18 +7,16 @@
 #include "game/level/missions/mission_manager.h"
 #include "game/level/missions/pirate_attack_mission.h"
 #include "game/level/registry/level_systems.h"
+#include "game/objectives/kinds/defend_ship_objective_target.h"
+#include "game/objectives/kinds/escort_objective_target.h"
 #include "game/objectives/kinds/keep_cargo_ship_path_clear_objective.h"
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/objectives/targets/player_objective_target.h"
+#include "game/world/navigation/waypoint_ai.h"
 #include "game/world/ships/cargo_ship.h"
+#include "game/world/ships/enemy_near_warning.h"
 
 namespace game {
-
-// A convoy and a ship whose lists the tests fill, as the level's set-up does.
-class TestConvoy : public PirateAttackMission {};
-REGISTER_COMPONENT(TestConvoy, Mission);
-class TestShip : public CargoShip {};
-REGISTER_COMPONENT(TestShip, engine::Component);
 
 namespace {
 
@@ -86,9 +84,9 @@ TEST_F(StopBoarding, RatesTheTimeLeftAndFailsWhenThePiratesBoard) {
 TEST(CargoShipObjective, TakesUpItsTargetsOnceItsShipIsListed) {
   TestScene scene(std::string(kLevel) + R"(
     - name: Ship
-      components: [TestShip]
+      components: [CargoShip]
     - name: Convoy
-      components: [TestConvoy]
+      components: [PirateAttackMission]
       children:
         - name: Escort
           components:
@@ -100,19 +98,45 @@ TEST(CargoShipObjective, TakesUpItsTargetsOnceItsShipIsListed) {
   auto& escort = *scene["Convoy/Escort"].GetComponent<PlayerObjective>();
   scene.RunTicks(2);
   EXPECT_EQ(escort.state, ObjectiveState::NotStarted) << "no ship, no start";
-  scene["Convoy"].GetComponent<TestConvoy>()->cargoShips.emplace_back(
-      scene["Ship"].GetComponent<TestShip>());
+  scene["Convoy"].GetComponent<PirateAttackMission>()->cargoShips.emplace_back(
+      scene["Ship"].GetComponent<CargoShip>());
   scene.RunTicks(1);
-  EXPECT_EQ(escort.cargoShip.TryGet(), scene["Ship"].GetComponent<TestShip>());
+  EXPECT_EQ(escort.cargoShip.TryGet(), scene["Ship"].GetComponent<CargoShip>());
   EXPECT_EQ(escort.state, ObjectiveState::InProgress);
+}
+
+TEST(CargoShipObjective, TakesTheShipsOwnTargetByName) {
+  TestScene scene(std::string(kLevel) + R"(
+    - name: Ship
+      components: [CargoShip]
+      children:
+        - name: PlayerObjectiveTargets
+          children: [{name: Untouched, components: [PlayerObjectiveTarget]}]
+    - name: Convoy
+      components: [PirateAttackMission]
+      children:
+        - name: Protect
+          components:
+            - PlayerObjective:
+                settings: {cargoShipObjective: true, objectiveTargetIsOnCargoShip: true,
+                           objectiveTargetNameOnShip: Untouched, startTrigger: ExternalTrigger}
+  )");
+  scene["Convoy"].GetComponent<PirateAttackMission>()->cargoShips.emplace_back(
+      scene["Ship"].GetComponent<CargoShip>());
+  scene.RunTicks(1);
+  auto& protect = *scene["Convoy/Protect"].GetComponent<PlayerObjective>();
+  ASSERT_EQ(protect.objectiveTargets.size(), 1u);
+  EXPECT_EQ(protect.objectiveTargets[0].TryGet(),
+            scene["Ship/PlayerObjectiveTargets/Untouched"].GetComponent<PlayerObjectiveTarget>());
+  EXPECT_EQ(protect.remainingObjectiveTargets.size(), 1u);
 }
 
 TEST(KeepCargoShipPathClearObjective, GrowsUrgentStrictlyInsideItsThresholds) {
   TestScene scene(std::string(kLevel) + R"(
     - name: Ship
-      components: [TestShip]
+      components: [CargoShip]
     - name: Convoy
-      components: [TestConvoy]
+      components: [PirateAttackMission]
       children:
         - name: Clear
           components:
@@ -122,8 +146,8 @@ TEST(KeepCargoShipPathClearObjective, GrowsUrgentStrictlyInsideItsThresholds) {
                            targetRelationship: HighestPrioritySequence}
           children: [{name: Wreck, components: [PlayerObjectiveTarget]}]
   )");
-  scene["Convoy"].GetComponent<TestConvoy>()->cargoShips.emplace_back(
-      scene["Ship"].GetComponent<TestShip>());
+  scene["Convoy"].GetComponent<PirateAttackMission>()->cargoShips.emplace_back(
+      scene["Ship"].GetComponent<CargoShip>());
   scene.RunTicks(1);
   auto& clear = *scene["Convoy/Clear"].GetComponent<KeepCargoShipPathClearObjective>();
   clear.StartObjective();
@@ -138,6 +162,93 @@ TEST(KeepCargoShipPathClearObjective, GrowsUrgentStrictlyInsideItsThresholds) {
     EXPECT_EQ(clear.CurrentPriority(), c.priority) << c.distance;
     EXPECT_EQ(clear.IsCritical(), c.priority == 0) << c.distance;
   }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A ship with its boarding target, its warning zone and the two player targets that watch it.
+class DefendShip : public ::testing::Test {
+ protected:
+  TestScene scene{std::string(kLevel) + R"(
+    - name: Ship
+      components: [CargoShip, BoardingObjectiveTarget: {objectiveCompletionTime: 20}]
+      children:
+        - name: PlayerObjectiveTargets
+          children:
+            - name: StopBoarding
+              components: [StopBoardingObjectiveTarget: {aiBoardingObjectiveTarget: /Ship}]
+    - name: Zone
+      components: [EnemyNearWarning: {boardingObjectiveTarget: /Ship}]
+    - name: Guard
+      components: [DefendShipObjectiveTarget: {enemyNearWarning: /Zone, cargoship: /Ship}]
+    - name: Pirate
+  )"};
+  DefendShipObjectiveTarget& guard = *scene["Guard"].GetComponent<DefendShipObjectiveTarget>();
+  EnemyNearWarning& zone = *scene["Zone"].GetComponent<EnemyNearWarning>();
+  BoardingObjectiveTarget& boarding = *scene["Ship"].GetComponent<BoardingObjectiveTarget>();
+};
+
+TEST_F(DefendShip, RunsWhilePiratesAreNearAndRatesThoseThatNeverDocked) {
+  EXPECT_FLOAT_EQ(guard.scoreRating, 1) << "no pirate yet";
+  scene.RunTicks(2);
+  EXPECT_EQ(guard.objectiveTargetState, ObjectiveState::NotStarted);
+  zone.enemiesWithinZone.emplace_back(&scene["Pirate"]);
+  zone.numberOfEnemiesThatCameNear = 4;
+  boarding.stats.numberOfPursuersThatDocked = 1;
+  scene.RunTicks(1);
+  EXPECT_EQ(guard.objectiveTargetState, ObjectiveState::InProgress);
+  zone.enemiesWithinZone.clear();
+  scene.RunTicks(1);
+  EXPECT_EQ(guard.objectiveTargetState, ObjectiveState::Completed);
+  EXPECT_FLOAT_EQ(guard.scoreRating, 0.75f);
+}
+
+TEST_F(DefendShip, FailsWhenTheShipIsBoarded) {
+  zone.enemiesWithinZone.emplace_back(&scene["Pirate"]);
+  scene.RunTicks(1);
+  Mission(MissionManager::State::InProgress);
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&boarding);
+  AIObjectiveTarget::OnAIObjectiveComplete.Raise(&boarding);  // the pirates are aboard
+  ASSERT_TRUE(scene["Ship"].GetComponent<CargoShip>()->boardedByPirates());
+  scene.RunTicks(1);
+  EXPECT_EQ(guard.objectiveTargetState, ObjectiveState::Failed);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(EscortObjectiveTarget, CompletesWhenTheMissionsContentIsDoneWhileTheShipSails) {
+  TestScene scene(std::string(kLevel) + R"(
+    - name: Ship
+      components: [WaypointAI: {wayPoints: [/WP0, /WP1]}]
+    - {name: WP0, position: [0, 0, 0]}
+    - {name: WP1, position: [0, 0, 5000]}
+    - name: Escort
+      components: [EscortObjectiveTarget: {_waypointAI: /Ship, completionType: Custom,
+                                           autoStartOnEnroute: true}]
+  )");
+  auto& ship = *scene["Ship"].GetComponent<WaypointAI>();
+  auto& escort = *scene["Escort"].GetComponent<EscortObjectiveTarget>();
+  scene.RunTicks(2);
+  EXPECT_EQ(escort.objectiveTargetState, ObjectiveState::NotStarted) << "the ship waits";
+  ship.state = WaypointAI::State::Enroute;
+  scene.RunTicks(2);
+  EXPECT_EQ(escort.objectiveTargetState, ObjectiveState::NotStarted) << "the mission waits";
+  Mission(MissionManager::State::InProgress);
+  scene.RunTicks(2);
+  ASSERT_EQ(escort.objectiveTargetState, ObjectiveState::InProgress);
+  Mission(MissionManager::State::ContentComplete);
+  scene.RunTicks(2);
+  EXPECT_EQ(escort.objectiveTargetState, ObjectiveState::Completed);
+  EXPECT_FLOAT_EQ(escort.progress, 1);
+  EXPECT_FLOAT_EQ(escort.scoreRating, 1) << "no speed to judge by: a finished escort rates whole";
 }
 
 }  // namespace

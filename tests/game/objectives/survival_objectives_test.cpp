@@ -7,6 +7,8 @@
 #include "game/core/systems/game_systems.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/level/spawning/player_spawn_point.h"
+#include "game/objectives/kinds/land_on_spawnpoint_player_objective_target.h"
 #include "game/objectives/kinds/stay_alive_objective_target.h"
 #include "game/objectives/kinds/stay_in_area_objective.h"
 #include "game/objectives/kinds/stay_in_area_objective_target.h"
@@ -64,6 +66,16 @@ TEST(StayAliveObjectiveTarget, FailsOnceWhenTheHelicopterExplodesHoweverOftenItW
   EXPECT_EQ(heli.target->objectiveTargetState, ObjectiveState::Failed);
   heli.vehicle->ChangeState(VehicleState::Exploading);
   EXPECT_EQ(failures, 1);
+}
+
+TEST(StayAliveObjectiveTarget, StillHearsTheDeathAfterTheHelicopterWasParkedAndShownAgain) {
+  TestScene scene(kPlayer);
+  Helicopter heli(scene);
+  heli.target->InProgress();
+  scene["Heli"].SetActive(false);
+  scene["Heli"].SetActive(true);
+  heli.vehicle->ChangeState(VehicleState::Exploading);
+  EXPECT_EQ(heli.target->objectiveTargetState, ObjectiveState::Failed);
 }
 
 TEST(StayAliveObjectiveTarget, RatesTheHealthLeftWhenItCompletes) {
@@ -136,6 +148,41 @@ TEST_F(StayInArea, StayingOutTooLongFailsTheTarget) {
   EXPECT_EQ(objective->CurrentPriority(), 0);
   scene->RunSeconds(10.5f);
   EXPECT_EQ(target->objectiveTargetState, ObjectiveState::Failed);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(LandOnSpawnpointPlayerObjectiveTarget, OpensThePadAndCompletesWholeOnceLandedThere) {
+  TestScene scene(R"(
+    - name: Pad
+      components: [PlayerSpawnPoint]
+    - name: Land
+      components: [LandOnSpawnpointPlayerObjectiveTarget: {spawnPointToCheck: /Pad,
+                                                           completionType: Custom}]
+    - name: Other
+      components: [LandOnSpawnpointPlayerObjectiveTarget: {spawnPointToCheck: /Pad,
+                                                           completionType: Custom}]
+  )");
+  auto& pad = *scene["Pad"].GetComponent<PlayerSpawnPoint>();
+  auto& land = *scene["Land"].GetComponent<LandOnSpawnpointPlayerObjectiveTarget>();
+  land.InProgress();
+  EXPECT_TRUE(pad.landingEnabled);
+  scene.RunTicks(3);
+  EXPECT_EQ(land.objectiveTargetState, ObjectiveState::InProgress);
+  pad.playerHasLanded = true;
+  scene.RunTicks(1);
+  EXPECT_EQ(land.objectiveTargetState, ObjectiveState::Completed);
+  EXPECT_FLOAT_EQ(land.scoreRating, 1);
+
+  auto& other = *scene["Other"].GetComponent<LandOnSpawnpointPlayerObjectiveTarget>();
+  pad.playerHasLanded = false;
+  other.InProgress(nullptr);
+  other.Aborted();  // the pad is closed again
+  EXPECT_FALSE(pad.landingEnabled);
 }
 
 }  // namespace

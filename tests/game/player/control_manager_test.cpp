@@ -14,6 +14,7 @@
 #include "game/player/controls/ql_dual_axis_input_device.h"
 #include "game/player/devices/dual_to_single_axis_input_converter.h"
 #include "game/player/schemes/automatic_control_scheme_selector.h"
+#include "game/progress/player_manager.h"
 #include "input_rig.h"
 
 namespace game {
@@ -37,6 +38,7 @@ constexpr std::string_view kControls = R"(
       components: [DualToSingleAxisInputConverter: {dualAxisInputDevice: ../PadRight, selectedAxis: Vertical}]
 - name: Fire
   components: [QLButton: {}]
+- name: Players
 - name: ControlManager
   components:
     - ControlManager: {defaultIOSControlScheme: KeyboardMouse}
@@ -219,6 +221,66 @@ TEST_F(ControlManagerTest, TheSelectorPicksTheFirstAvailableSchemeAndFollowsTheP
   EXPECT_FALSE(selector.SelectFirstAvailable({})) << "an empty list, and no log";
   engine::ExpectErrorLog("AutomaticControlSchemeSelector Failed");
   EXPECT_FALSE(selector.SelectFirstAvailable({ControlSchemeID::OnScreenDualSticks}));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The player's stored preferences, per scheme, in the player record.
+struct ControlPreferences : ControlManagerTest {
+  // After the schemes are up: a player manager with a fresh record.
+  void StartWithPlayer() {
+    Start();
+    rig.scene["Players"].AddComponent<PlayerManager>().Initialize();
+    manager().UseDefaultSettings();
+  }
+  PlayerManager& players() { return *rig.scene["Players"].GetComponent<PlayerManager>(); }
+};
+
+TEST_F(ControlPreferences, ArePerSchemeAndOnlyTheSelectedSchemeAppliesItsSensitivities) {
+  StartWithPlayer();
+  manager().FetchPlayerSettings();
+  EXPECT_FALSE(manager().PrefersInvertedYAxisForCurrentScheme());
+  EXPECT_FLOAT_EQ(manager().currentVehicleControllerSensitivity, 0.5f) << "the default";
+
+  manager().SetPlayerPreferenceForInvertedYAxis(true);
+  manager().SetPlayerPreferenceForControllerSensitivty(0.8f);
+  EXPECT_EQ(players().GetPlayerSettingsForKey("I_V_A_KeyboardMouse"), "True");
+  EXPECT_EQ(players().GetPlayerSettingsForKey("C_S_KeyboardMouse"), "0.8");
+  manager().FetchPlayerSettings();
+  EXPECT_TRUE(manager().PrefersInvertedYAxisForCurrentScheme());
+  EXPECT_FLOAT_EQ(manager().currentVehicleControllerSensitivity, 0.8f);
+
+  // The mouse's stored aim sensitivity reaches the mouse, not the pad.
+  auto& mouseScheme = *rig.scene["ControlManager/KeyboardMouse"].GetComponent<ControlScheme>();
+  mouseScheme.allowAimSensitityAdjustment = true;
+  rig.scene["ControlManager/XboxController"]
+      .GetComponent<ControlScheme>()
+      ->allowAimSensitityAdjustment = true;
+  auto& padLeft = *device("PadLeft").GetComponent<QLDualAxisInputDevice>();
+  padLeft.SetSensitivity(0.3f);
+  players().UpdatePlayerSettingsForKeyValue("C_S_AIM_KeyboardMouse", "0.5");
+  ControlManager::OnControlManagerUpdated.Raise();
+  EXPECT_FLOAT_EQ(device("Mouse").GetComponent<QLDualAxisInputDevice>()->sensitivity(),
+                  0.8f * 0.5f);
+  EXPECT_FLOAT_EQ(padLeft.sensitivity(), 0.3f) << "the pad keeps its own";
+}
+
+TEST_F(ControlPreferences, OldSettingsWithoutASchemeMoveToTheSelectedSchemesKeysOnce) {
+  StartWithPlayer();
+  players().UpdatePlayerSettingsForKeyValue("I_V_A", "true");
+  players().UpdatePlayerSettingsForKeyValue("C_S", "0.7");
+  ASSERT_TRUE(manager().NeedsPlayerSettingsUpgrade());
+  manager().UpgradePlayerSettings();
+  EXPECT_FALSE(manager().NeedsPlayerSettingsUpgrade());
+  EXPECT_EQ(players().GetPlayerSettingsForKey("I_V_A_KeyboardMouse"), "True");
+  EXPECT_EQ(players().GetPlayerSettingsForKey("C_S_KeyboardMouse"), "0.7");
+  EXPECT_FLOAT_EQ(manager().GetSensitivitySetttingFor(SensitivityType::Controller,
+                                                      ControlSchemeID::KeyboardMouse),
+                  0.7f);
 }
 
 }  // namespace

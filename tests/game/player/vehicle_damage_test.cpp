@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigid_body.h"
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/level/flow/level_manager.h"
 #include "game/player/flight/ql_vehicle_controller.h"
 #include "game/player/vehicle/player_vehicle.h"
+#include "game/player/weapons/weapon_base_class.h"
 
 namespace game {
 namespace {
@@ -124,6 +126,18 @@ TEST_F(VehicleDamage, TheLevelStateDrivesTheVehicleStateExceptAtTheEnd) {
     vehicle.OnLevelStateChanged(end);
     EXPECT_EQ(vehicle.vehicleState, VehicleState::InGame);
   }
+}
+
+TEST_F(VehicleDamage, FirePressesReachOnlyAuthoredSlots) {
+  Fly();
+  vehicle.FireButtonPress(0, true);  // no slots authored: nothing to press, nothing to report
+  WeaponBaseClass& gun = heli.AddComponent<WeaponBaseClass>();
+  vehicle.weapons.emplace_back(&gun);
+  vehicle.FireButtonPress(0, true);
+  EXPECT_TRUE(gun._isTriggerPressed);
+  vehicle.FireButtonPress(2, false);  // releases of missing slots come every frame: quiet
+  engine::ExpectErrorLog("(PlayerVehicle): no weapon slot 2");
+  vehicle.FireButtonPress(2, true);
 }
 
 // A wall ahead of the helicopter; the crash angle comes from the controller's last velocity.

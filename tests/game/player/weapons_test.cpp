@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/testing/test_scene.h"
 #include "game/player/targeting/targeting_properties.h"
+#include "game/player/vehicle/player_vehicle.h"
 #include "game/player/weapons/combo_weapon.h"
 #include "game/player/weapons/weapon_launcher.h"
 #include "game/player/weapons/weapon_launcher_projectile.h"
@@ -187,6 +188,47 @@ TEST_F(Rounds, AnEnemyHitExplodesAndReturnsTheRoundAtOnce) {
   scene["Gun"].GetComponent<WeaponLauncher>()->FireButtonPress(false, nullptr);
   ASSERT_TRUE(scene.Eventually(1, [&] { return scene.Find("Blast") != nullptr; }));
   EXPECT_EQ(Count("Round"), 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A pirate's gun shooting at the player's helicopter.
+TEST(PirateRounds, HitTheFlownHelicopterThroughItsBodyAndCostItTheRoundsDamage) {
+  engine::TestScene scene(R"(
+- name: PirateGun
+  position: [0, 200, 0]
+  components:
+    - WeaponLauncher: {firingRate: 20, maxiumNumberOfShots: 0, projectileSpeed: 600, projectileType: {template: Round}}
+- name: Heli
+  tag: PlayerVehicle
+  position: [0, 200, 300]
+  components:
+    - RigidBody: {mass: 1000, useGravity: false}
+    - PlayerVehicle: {defaultVehicleControllerName: Hover, maximumHealthPoints: 1000}
+    - QLVehicleController: {enabled: false, properties: {name: Hover}}
+  children:
+    - {name: Hull, tag: PlayerVehicle, components: [BoxCollider: {size: [8, 7, 22]}]}
+)");
+  scene.AddTemplate("Round", std::string(kRound));
+  scene.AddTemplate("Blast", "{name: Blast}");
+  scene.AddTemplate("Splash", "{name: Splash}");
+  scene.RunTicks(1);
+  PlayerVehicle& vehicle = *scene["Heli"].GetComponent<PlayerVehicle>();
+  vehicle.ResetVehicle();
+  vehicle.SpawnPlayerVehicle({0, 200, 300}, glm::quat(1, 0, 0, 0));
+  vehicle.inGameStateSubState = VechicleStateInGameSubstates::UnderPlayerControl;
+  vehicle.ChangeState(VehicleState::InGame);
+  scene["Heli"].GetComponent<engine::RigidBody>()->FreezeAll();
+
+  WeaponLauncher& gun = *scene["PirateGun"].GetComponent<WeaponLauncher>();
+  gun.FireButtonPress(true);  // a turret's sticky press
+  ASSERT_TRUE(scene.Eventually(1, [&] { return vehicle.currentHealthPoints < 1000; }));
+  EXPECT_EQ(vehicle.currentHealthPoints, 980);
+  EXPECT_TRUE(scene.Find("Blast"));
 }
 
 }  // namespace

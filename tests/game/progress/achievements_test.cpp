@@ -15,6 +15,7 @@
 #include "game/progress/achievement_record.h"
 #include "game/progress/player_data.h"
 #include "game/progress/player_manager.h"
+#include "game/services/i_social_service.h"
 
 namespace game {
 namespace {
@@ -71,6 +72,46 @@ TEST_F(AchievementsTest, CompletionNeedsProgressAboveNinetyNineHundredths) {
   EXPECT_FALSE(achievements->CheckIfCompleted("KeepOut"));
   EXPECT_TRUE(achievements->CheckIfCompleted("RoundHouse"));
   EXPECT_EQ(Achievements::GenerateKey("KeepOut", "Title"), "Achievement_KeepOut_Title");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A game service that takes every achievement reported to it.
+class Service : public ISocialService {
+ public:
+  engine::Task<bool> Init(std::any) override { co_return true; }
+  DependencyState State() const override { return DependencyState::Initialized; }
+  engine::Task<bool> Login() override { co_return true; }
+  bool IsAuthenticated() const override { return true; }
+  engine::Task<bool> ReportAchievement(std::string id) override {
+    taken.push_back(id);
+    co_return true;
+  }
+  std::vector<std::string> taken;
+};
+
+TEST(AchievementsService, AnEarnedAchievementIsReportedToTheGameServiceAndMarked) {
+  auto service = std::make_shared<Service>();
+  auto messages = std::make_shared<DefaultMessageService>();
+  DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
+  DependencyLocator::Register<IMessageService>(messages);
+  DependencyLocator::Register<ISocialService>(service);
+  engine::TestScene scene(R"(
+    name: Systems
+    components: [PlayerManager]
+    children: [{name: Board, components: [Achievements]}]
+  )");
+  auto& players = *scene["Systems"].GetComponent<PlayerManager>();
+  players.Initialize();
+  scene["Systems/Achievements"].GetComponent<Achievements>()->ReportAchievement("Wings");
+  scene.RunTicks(1);
+  EXPECT_EQ(service->taken, std::vector<std::string>{"Wings"});
+  ASSERT_NE(players.GetAchievementRecord("Wings"), nullptr);
+  EXPECT_TRUE(players.GetAchievementRecord("Wings")->reportedToItunes);
 }
 
 }  // namespace

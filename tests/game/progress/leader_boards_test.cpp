@@ -124,3 +124,41 @@ TEST_F(LeaderBoardsTest, ARefreshAfterANewScoreShowsItAndOfflineTheStoredTablesS
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A game service that lists whole tables.
+class ListingService : public DeviceGameService {
+ public:
+  using DeviceGameService::DeviceGameService;
+  engine::Task<std::vector<HighScoreEntry>> FetchScores(QLTimeScope scope, bool global,
+                                                        int size) override {
+    asked.push_back(size);
+    if (!global) co_return std::vector<HighScoreEntry>{};
+    co_return std::vector<HighScoreEntry>{{"A", "Ada", 1, 40}, {"B", "Bo", 2, 31}};
+  }
+  std::vector<int> asked;
+};
+
+TEST(LeaderBoardsListing, ShowsTheTablesTheGameServiceLists) {
+  const auto file = std::filesystem::temp_directory_path() / "leader_boards_listing.json";
+  std::filesystem::remove(file);
+  auto social = std::make_shared<ListingService>(file);
+  DependencyLocator::Register<ISocialService>(social);
+  DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
+  engine::TestScene scene(R"(
+    name: Reachability
+    components: [InternetReachabilityVerifier]
+  )");
+  LeaderBoards boards{30};
+  social->Login();
+  engine::Task<bool> init = boards.Init({});
+  ASSERT_TRUE(scene.Eventually(1.0f, [&] { return boards.Initialized(); }));
+  ASSERT_EQ(boards.Boards().global.Size(), 2);
+  EXPECT_EQ(boards.Boards().global.entries[1].playerName, "Bo");
+  EXPECT_EQ(social->asked, (std::vector<int>{30, 30}));
+}
+
+}  // namespace
+}  // namespace game

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "game/core/systems/game_systems.h"
+#include "game/ui/banner/mission_objective_widget.h"
 #include "game/ui/hud/ingame_screen_element.h"
+#include "game/ui/indicators/game_play_event_indicator_manager.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/screens/fade_widget_panel_transition.h"
 #include "game/ui/screens/screen_manager_remote.h"
@@ -190,6 +193,36 @@ TEST_F(InGameScreenTest, AnElementGoesUnderTheParentOfItsKindWithItsTemplatesPos
     EXPECT_FLOAT_EQ(element.localScale().x, 2);
     EXPECT_FLOAT_EQ(element.localPosition().y, 6);
   }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(InGameScreenReset, EmptiesTheIndicatorsAndHidesTheBanner) {
+  engine::TestScene scene(R"(
+    - name: Ingame
+      active: false
+      components: [InGameScreenObject: {}, GamePlayEventIndicatorManager: {}]
+      children:
+        - name: Banner
+          components: [UIPanel: {}, MissionObjectiveWidget: {textLabel: Text}]
+          children: [{name: Text, components: [UILabel: {}]}]
+    - {name: Marker}
+  )");
+  auto* events = scene["Ingame"].GetComponent<GamePlayEventIndicatorManager>();
+  events->CreateIndicator(scene["Marker"], scene["Marker"]);
+  auto* banner = scene["Ingame/Banner"].GetComponent<MissionObjectiveWidget>();
+  banner->Display("Escort the ship", 3);
+  scene.RunSeconds(1.2f);
+  ASSERT_GT(scene["Ingame/Banner"].GetComponent<engine::UIPanel>()->alpha, 0);
+
+  scene["Ingame"].GetComponent<InGameScreenObject>()->Reset();
+  EXPECT_TRUE(events->indicators.empty());
+  EXPECT_TRUE(events->objectsWithIndicators.empty());
+  EXPECT_EQ(scene["Ingame/Banner"].GetComponent<engine::UIPanel>()->alpha, 0);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void BoardingObjective::CheckObjectiveStatus() {
   const CargoShip* ship = _cargoShip.TryGet();
   // A ship that has sunk or gone is as good as taken.
   const bool obsolete = !target || target->objectiveTargetState == ObjectiveState::Completed ||
-                        (ship && !ship->object().active()) || (_cargoShip.Peek() && !ship);
+                        (_cargoShip.Peek() && AIObjectiveTarget::HasSunk(ship));
   objectiveTargetStatus = obsolete ? ObjectiveTargetStatus::ObjectiveIsObsolete
                                    : ObjectiveTargetStatus::ObjectiveRemains;
 }

@@ -32,6 +32,13 @@ void AIUnitMovementController::PhysicsStep() {
   if (_isEnroute) UpdateMovement();
 }
 
+void AIUnitMovementController::SteerStraightAt(glm::vec3 point, float speed, bool constrainTo2D) {
+  engine::SceneObject& unit = object();
+  if (constrainTo2D) point.y = unit.position().y;
+  unit.LookAt(point);
+  unit.SetPosition(unit.position() + unit.forward() * speed * engine::Time::frameTime());
+}
+
 bool AIUnitMovementController::CheckIfUnitHasReachedPosition(glm::vec3 point, float currentSpeed,
                                                              float threshold) const {
   const float travel = currentSpeed * 2.0f * engine::Time::frameTime();

@@ -42,6 +42,9 @@ class AIUnitMovementController : public engine::Component {
   void PhysicsStep() override;
   virtual void UpdateMovement() {}
 
+  /// Faces the point (at the unit's own height when constrained) and moves forward by `speed`
+  /// for one frame: the direct steering of the controllers without path finding.
+  void SteerStraightAt(glm::vec3 point, float speed, bool constrainTo2D);
   /// The reach test: closer than two frames' travel at `currentSpeed` plus `threshold`.
   bool CheckIfUnitHasReachedPosition(glm::vec3 point, float currentSpeed, float threshold) const;
 

@@ -28,10 +28,7 @@ void BasicMovementController::MoveTo(engine::SceneObject* targetTransform, float
 
 void BasicMovementController::UpdateUnitMovement(glm::vec3 point, float speed, bool constrainTo2D) {
   _currentSpeed = speed;
-  engine::SceneObject& unit = object();
-  if (constrainTo2D) point.y = unit.position().y;
-  unit.LookAt(point);
-  unit.SetPosition(unit.position() + unit.forward() * speed * engine::Time::frameTime());
+  SteerStraightAt(point, speed, constrainTo2D);
 }
 
 void BasicMovementController::UpdateMovement() {

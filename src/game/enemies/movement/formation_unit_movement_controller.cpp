@@ -4,7 +4,6 @@
 #include "engine/scene/scene_object.h"
 #include "game/enemies/formations/formation.h"
 #include "game/enemies/formations/formation_position.h"
-#include "game/enemies/navigation/custom_path_follower.h"
 #include "game/enemies/units/ai_unit.h"
 
 namespace game {
@@ -12,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr float kNoStoppingDistance = -99;  // until the first single move gives one
-constexpr float kSlowdownDistance = 0.5f;   // units before the end where the follower slows
 
 }  // namespace
 
@@ -25,15 +23,9 @@ void FormationUnitMovementController::Describe(
       .Field("formationGroupingSpeedFactor", &C::formationGroupingSpeedFactor,
              "share of the unit's speed")
       .Field("unitTarget", &C::unitTarget)
-      .Field("hasReachedFormationPosition", &C::hasReachedFormationPosition)
-      .Operation("PathFollowerMovePause", &C::PathFollowerMovePause);
+      .Field("hasReachedFormationPosition", &C::hasReachedFormationPosition);
 }
-REGISTER_COMPONENT(FormationUnitMovementController, AIUnitMovementController);
-
-void FormationUnitMovementController::OnCreate() {
-  AIUnitMovementController::OnCreate();
-  _pathFollower = GetComponent<CustomPathFollower>();
-}
+REGISTER_COMPONENT(FormationUnitMovementController, FollowerMovementController);
 
 void FormationUnitMovementController::OnEnable() {
   Reset();
@@ -46,13 +38,7 @@ void FormationUnitMovementController::OnEnable() {
 }
 
 void FormationUnitMovementController::OnDisable() {
-  // A pooled unit's next life must not hear the arrival of this one's last move.
-  ForgetArrivalHandler();
-  if (CustomPathFollower* follower = _pathFollower.TryGet()) {
-    follower->target = nullptr;
-    follower->SetEnabled(false);
-  }
-  Reset();
+  FollowerMovementController::OnDisable();
   state = State::Idle;
 }
 
@@ -101,7 +87,7 @@ void FormationUnitMovementController::FormationSetup() {
   if (!slot || !unit) return;
   PathFollowerMove(&slot->object(), formationGroupingSpeedFactor * unit->speed,
                    formationPositionStoppingThreshold,
-                   &FormationUnitMovementController::OnSlotReached);
+                   [this](engine::SceneObject* reached) { OnSlotReached(reached); });
 }
 
 void FormationUnitMovementController::SingleUnitSetup() {
@@ -110,54 +96,10 @@ void FormationUnitMovementController::SingleUnitSetup() {
   _slot = nullptr;
   state = State::MovingAsSingleUnit;
   PathFollowerMove(unitTarget.TryGet(), _speed, _customStoppingDistance,
-                   &FormationUnitMovementController::OnSingleUnitArrived);
-}
-
-void FormationUnitMovementController::PathFollowerMove(engine::SceneObject* target, float speed,
-                                                       float stoppingDistance, Handler handler) {
-  CustomPathFollower* follower = _pathFollower.TryGet();
-  if (!follower) return;
-  follower->SetEnabled(true);
-  hasReachedDestination = false;
-  follower->dontStopOnTargetReached = false;
-  follower->slowdownDistance = kSlowdownDistance;
-  // One arrival handler at a time: the last move's must not answer for this one.
-  ForgetArrivalHandler();
-  follower->OnHasReachedDestination.Add(this, handler);
-  follower->ChangeTarget(target, speed, stoppingDistance, true);
-}
-
-void FormationUnitMovementController::PathFollowerMoveContinuous(engine::SceneObject* target,
-                                                                 float speed,
-                                                                 float stoppingDistance) {
-  CustomPathFollower* follower = _pathFollower.TryGet();
-  if (!follower) return;
-  follower->SetEnabled(true);
-  hasReachedDestination = false;
-  follower->dontStopOnTargetReached = true;
-  follower->slowdownDistance = kSlowdownDistance;
-  ForgetArrivalHandler();
-  follower->ChangeTarget(target, speed, stoppingDistance, true);
-}
-
-void FormationUnitMovementController::PathFollowerMovePause() {
-  if (CustomPathFollower* follower = _pathFollower.TryGet()) {
-    follower->canSearch = false;
-    follower->canMove = false;
-  }
-}
-
-void FormationUnitMovementController::StopMovement() {
-  if (CustomPathFollower* follower = _pathFollower.TryGet()) follower->SetEnabled(false);
-}
-
-void FormationUnitMovementController::ForgetArrivalHandler() {
-  if (CustomPathFollower* follower = _pathFollower.TryGet())
-    follower->OnHasReachedDestination.RemoveAll(this);
+                   [this](engine::SceneObject* reached) { OnSingleUnitArrived(reached); });
 }
 
 void FormationUnitMovementController::OnSlotReached(engine::SceneObject* reached) {
-  ForgetArrivalHandler();
   AIUnit* unit = aiUnit();
   if (unit && unit->formationRole == FormationRole::Leader) PathFollowerMovePause();
   lastReachedWaypoint = reached;
@@ -167,7 +109,6 @@ void FormationUnitMovementController::OnSlotReached(engine::SceneObject* reached
 }
 
 void FormationUnitMovementController::OnLeaderArrived(engine::SceneObject* reached) {
-  ForgetArrivalHandler();
   lastReachedWaypoint = reached;
   if (Formation* formation = unitFormation()) formation->hasReachedDestiantion = true;
   hasReachedDestination = true;
@@ -175,7 +116,6 @@ void FormationUnitMovementController::OnLeaderArrived(engine::SceneObject* reach
 }
 
 void FormationUnitMovementController::OnSingleUnitArrived(engine::SceneObject* reached) {
-  ForgetArrivalHandler();
   lastReachedWaypoint = reached;
   hasReachedDestination = true;
   if (!_maintainDynamicPosition) PathFollowerMovePause();
@@ -213,7 +153,7 @@ void FormationUnitMovementController::StartMovingWithFormation() {
     formation->hasReachedDestiantion = false;
     state = State::MovingAsLeader;
     PathFollowerMove(unitTarget.TryGet(), unit->speed, unit->stoppingDistance,
-                     &FormationUnitMovementController::OnLeaderArrived);
+                     [this](engine::SceneObject* reached) { OnLeaderArrived(reached); });
     return;
   }
   state = State::MovingAsMember;

@@ -16,11 +16,10 @@
 // move in formation uses the unit's own `speed` and `stoppingDistance` instead.
 
 #include "engine/scene/enum.h"
-#include "game/enemies/movement/ai_unit_movement_controller.h"
+#include "game/enemies/movement/follower_movement_controller.h"
 
 namespace game {
 
-class CustomPathFollower;
 class Formation;
 class FormationPosition;
 
@@ -35,7 +34,7 @@ enum class FormationUnitMovementState {
 ENUM_NAMES(FormationUnitMovementState, Idle, MovingAsLeader, MovingAsMember,
            MovingIntoFormationPosition, InFormationPositionWaitingToMove, MovingAsSingleUnit);
 
-class FormationUnitMovementController : public AIUnitMovementController {
+class FormationUnitMovementController : public FollowerMovementController {
  public:
   using State = FormationUnitMovementState;
 
@@ -48,34 +47,24 @@ class FormationUnitMovementController : public AIUnitMovementController {
 
   void MoveTo(engine::SceneObject* targetTransform, float stoppingDistance, float velocity,
               bool moveInFormation, bool maintainDynamicPosition) override;
-  void StopMovement() override;
-  void PathFollowerMovePause();
 
   static void Describe(engine::Type<FormationUnitMovementController>& type);
 
  protected:
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void UpdateMovement() override;
 
  private:
-  using Handler = void (FormationUnitMovementController::*)(engine::SceneObject*);
-
   void FormationSetup();
   void SingleUnitSetup();
   void StartMovingWithFormation();
-  void PathFollowerMove(engine::SceneObject* target, float speed, float stoppingDistance,
-                        Handler handler);
-  void PathFollowerMoveContinuous(engine::SceneObject* target, float speed, float stoppingDistance);
-  void ForgetArrivalHandler();
   void OnSlotReached(engine::SceneObject* reached);
   void OnLeaderArrived(engine::SceneObject* reached);
   void OnSingleUnitArrived(engine::SceneObject* reached);
   Formation* unitFormation() const;
   FormationPosition* unitSlot() const;
 
-  engine::Ref<CustomPathFollower> _pathFollower;
   engine::Ref<FormationPosition> _slot;  ///< The place this unit is gathering at or keeping.
   float _customStoppingDistance = -99;
   float _speed = 0;

@@ -13,6 +13,8 @@
 #include "game/level/registry/level_systems.h"
 #include "game/ui/gui_element_factory.h"
 #include "game/ui/gui_system.h"
+#include "game/world/objects/destructible_object.h"
+#include "game/world/ships/cargo_ship.h"
 
 namespace game {
 
@@ -176,6 +178,18 @@ engine::Routine AIObjectiveTarget::TimerCompletion(int run) {
 
 engine::Routine AIObjectiveTarget::UpdateInProgressCustomCompletion() {
   co_await engine::NextFrame();
+}
+
+bool AIObjectiveTarget::IsObsolete() const {
+  if (!object().active()) return true;
+  return objectiveTargetState == ObjectiveState::Completed ||
+         objectiveTargetState == ObjectiveState::Failed;
+}
+
+bool AIObjectiveTarget::HasSunk(const CargoShip* ship) {
+  if (!ship || !ship->object().active()) return true;
+  const auto* hull = ship->GetComponent<DestructibleObject>();
+  return hull && hull->isDestroyed();
 }
 
 bool AIObjectiveTarget::MissionInProgress() {

@@ -23,6 +23,7 @@
 namespace game {
 
 class AIObjective;
+class CargoShip;
 
 enum class CompletionType { Timer = 0, Points = 1, Custom = 2 };
 ENUM_NAMES(CompletionType, Timer, Points, Custom);
@@ -74,6 +75,12 @@ class AIObjectiveTarget : public engine::Component {
   void AddPursuerThatCameNearTheObjective();
   void AddPursuersThatDocked();
   void RemovePursuerFromAssignedToTarget();
+  /// Nothing is left to do here: the target is gone, switched off, completed or failed. Kinds add
+  /// their own reasons (a sunk ship).
+  virtual bool IsObsolete() const;
+  /// The ship is switched off or its hull destroyed; a missing ship counts as sunk.
+  static bool HasSunk(const game::CargoShip* ship);
+
   /// Drops one entry of `unit` from `pursuers`, where present.
   void RemovePursuer(engine::SceneObject* unit);
 

@@ -43,6 +43,10 @@ void BoardingObjectiveTarget::KeepMaterials() {
   _materialsKept = true;
 }
 
+bool BoardingObjectiveTarget::IsObsolete() const {
+  return AIObjectiveTarget::IsObsolete() || (cargoShip.Peek() && HasSunk(cargoShip.TryGet()));
+}
+
 void BoardingObjectiveTarget::Completed() {
   AIObjectiveTarget::Completed();
   // The look follows on every call, also on a target that was completed already.

@@ -29,6 +29,8 @@ class BoardingObjectiveTarget : public AIObjectiveTarget {
   std::vector<engine::Ref<engine::SceneObject>> customPirateGameObjects;  ///< Shown when boarded.
 
   void Completed() override;
+  /// Also once its ship has sunk.
+  bool IsObsolete() const override;
 
   static void Describe(engine::Type<BoardingObjectiveTarget>& type);
 

@@ -18,6 +18,7 @@
 #include "game/level/stats/level_stats.h"
 #include "game/player/player_script.h"
 #include "game/progress/player_manager.h"
+#include "game/world/camera/fix_positioned_follow_camera_rig.h"
 
 namespace game {
 
@@ -62,6 +63,8 @@ void AIAttackWaveBaseClass::Describe(engine::Type<AIAttackWaveBaseClass>& type) 
       .Field("airborneSpawnPoints", &W::airborneSpawnPoints)
       .Field("homeBase", &W::homeBase, "where units return; their spawn point when absent")
       .Field("formationPrefab", &W::formationPrefab, "template")
+      .Field("introCam", &W::introCam, "a fixed camera rig, inactive")
+      .Field("introCamOnFirstSpawn", &W::introCamOnFirstSpawn)
       .Operation("InitializeWave", &W::InitializeWave)
       .Operation("Spawn", &W::Spawn);
 }
@@ -80,6 +83,8 @@ void AIAttackWaveBaseClass::OnEnable() {
 }
 
 void AIAttackWaveBaseClass::OnDisable() {
+  // An intro cut short must not leave the player paused and without a HUD.
+  _introCamera.Restore();
   AIObjectiveTarget::OnAIObjectiveComplete.Remove(
       this, &AIAttackWaveBaseClass::OnAIObjectiveTargetCompleted);
   AIObjectiveTarget::OnAIObjectiveFailed.Remove(this,
@@ -181,6 +186,14 @@ void AIAttackWaveBaseClass::InitateSpawnBasedOnSpawnmode() {
 void AIAttackWaveBaseClass::Spawn() {
   if (!CheckIfAnyObjectiveTargetsRemain()) return;
   StartSpawnIntervalTimer(spawnInterval);
+  if (introCamOnFirstSpawn && _numberOfSpawnTicketsUsed == 1) StartIntroCamera(true);
+}
+
+void AIAttackWaveBaseClass::StartIntroCamera(bool lastFrame) {
+  AIUnit* unit = _lastSpawnedAIUnit.TryGet();
+  if (!introCam || !unit || !object().active()) return;
+  StartRoutine(
+      _introCamera.Play(introCam, engine::Ref<engine::SceneObject>(&unit->object()), lastFrame));
 }
 
 void AIAttackWaveBaseClass::StartSpawnIntervalTimer(float time) {
@@ -301,9 +314,7 @@ AIAttackWaveBaseClass::TargetList* AIAttackWaveBaseClass::RemainingTargetsFor(co
 }
 
 bool AIAttackWaveBaseClass::IsObsolete(const AIObjectiveTarget* target) {
-  if (!target || !target->object().active()) return true;
-  return target->objectiveTargetState == ObjectiveState::Completed ||
-         target->objectiveTargetState == ObjectiveState::Failed;
+  return !target || target->IsObsolete();
 }
 
 void AIAttackWaveBaseClass::DropObsoleteTargets(TargetList& targets) {

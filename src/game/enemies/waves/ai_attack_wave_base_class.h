@@ -18,6 +18,7 @@
 #include "engine/scene/enum.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "game/enemies/waves/wave_intro_camera.h"
 #include "game/level/objects/i_level_object_pool_requirements.h"
 #include "game/level/objects/spawn_object_data.h"
 #include "game/level/objects/spawner_base_class.h"
@@ -27,6 +28,7 @@ namespace game {
 class AIObjectiveTarget;
 class AIUnit;
 class Formation;
+class FixPositionedFollowCameraRig;
 class Mission;
 
 enum class AttackWaveState { NotStarted = 0, InProgress = 1, Completed = 2, Failed = 3 };
@@ -89,7 +91,9 @@ class AIAttackWaveBaseClass : public SpawnerBaseClass, public ILevelObjectPoolRe
   PointList surfaceSpawnPoints;
   PointList airborneSpawnPoints;
   engine::Ref<engine::SceneObject> homeBase;  ///< Units' base; their spawn point when absent.
-  engine::Ref<engine::SceneObject> formationPrefab;  ///< Template; the base never spawns it.
+  engine::Ref<engine::SceneObject> formationPrefab;    ///< Template; the base never spawns it.
+  engine::Ref<FixPositionedFollowCameraRig> introCam;  ///< Shown on the first spawn.
+  bool introCamOnFirstSpawn = false;
   bool allBoardingObjectivesComplete = false;
   bool allCargoLiftObjectivesComplete = false;
   bool allAIUnitsDestroyed = false;
@@ -133,6 +137,8 @@ class AIAttackWaveBaseClass : public SpawnerBaseClass, public ILevelObjectPoolRe
   static void DropObsoleteTargets(TargetList& targets);
   static bool IsObsolete(const AIObjectiveTarget* target);
   void StartSpawnIntervalTimer(float time);
+  /// Starts the intro camera on the last spawned unit, when the wave has one.
+  void StartIntroCamera(bool lastFrame);
 
   int _numberOfSpawnTicketsUsed = 0;
   bool _readyToSpawn = true;
@@ -146,6 +152,7 @@ class AIAttackWaveBaseClass : public SpawnerBaseClass, public ILevelObjectPoolRe
   engine::Ref<game::Mission> _mission;
   bool _initialized = false;
   std::vector<SpawnObjectData> m_levelObjectPoolRequirements;
+  WaveIntroCamera _introCamera;
 
  private:
   void Subscribe(AIUnit& unit);

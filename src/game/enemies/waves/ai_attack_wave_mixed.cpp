@@ -13,6 +13,12 @@
 #include "game/enemies/formations/formation.h"
 #include "game/enemies/formations/formation_position.h"
 #include "game/enemies/targets/ai_objective_target.h"
+#include "game/enemies/targets/boarding_objective_target.h"
+#include "game/enemies/targets/cargo_lift_objective_target.h"
+#include "game/level/missions/mission_manager.h"
+#include "game/level/missions/pirate_attack_mission.h"
+#include "game/level/registry/level_systems.h"
+#include "game/world/ships/cargo_ship.h"
 
 namespace game {
 
@@ -168,9 +174,24 @@ void AIAttackWaveMixed::GenerateLevelObjectRequiremnts() {
 }
 
 void AIAttackWaveMixed::InitializeObjectives() {
+  if (objectiveSource == ObjectiveSource::UseMissionManager) CollectConvoyTargets();
   CopyNonEmpty(boardingObjectivesTargets, _remainingBoardingObjectiveTargets);
   CopyNonEmpty(cargoLiftObjectivesTargets, _remainingCargoLiftObjectiveTargets);
   CopyNonEmpty(blockShippingLaneObjectiveTargets, _remainingBlockShippingLaneObjectivesTargets);
+}
+
+void AIAttackWaveMixed::CollectConvoyTargets() {
+  boardingObjectivesTargets.clear();
+  cargoLiftObjectivesTargets.clear();
+  const MissionManager* manager = LevelSystems::MissionManager();
+  const auto* mission = manager ? manager->GetComponent<PirateAttackMission>() : nullptr;
+  if (!mission) return;
+  for (const auto& entry : mission->cargoShips) {
+    const CargoShip* ship = entry.TryGet();
+    if (!ship) continue;
+    boardingObjectivesTargets.push_back(ship->GetComponent<BoardingObjectiveTarget>());
+    cargoLiftObjectivesTargets.push_back(ship->GetComponent<CargoLiftObjectiveTarget>());
+  }
 }
 
 bool AIAttackWaveMixed::CheckIfAnyObjectiveTargetsRemain() {
@@ -209,6 +230,7 @@ engine::Routine AIAttackWaveMixed::SequenceSpawner() {
       const WaveSpawnSequenceElement element = waveSpawnSequence[_sequenceIndex];
       ++_sequenceIndex;
       SpawnElementInSequence(element);
+      if (_sequenceIndex == 1 && introCamOnFirstSpawn) StartIntroCamera(true);
       StartSpawnIntervalTimer(spawnInterval);
     }
     co_await engine::NextFrame();

@@ -44,6 +44,8 @@ class AIAttackWaveMixed : public AIAttackWaveBaseClass {
   void GenerateSpawnSequence(int spawnTickets);
   void GenerateLevelObjectRequiremnts();
   void InitializeObjectives();
+  /// Every convoy ship's boarding and lift targets, from the level's convoy mission.
+  void CollectConvoyTargets();
   engine::SceneObject* GetRandomSpawnpoint(const Formation& formation);
   int GenerateRandomSpawnpointIndex(const Formation& formation);
   int GetRandomFormationSize(int minSize, int maxSize);

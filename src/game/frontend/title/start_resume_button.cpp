@@ -69,6 +69,8 @@ void StartResumeButton::OnEnable() {
   m_textToDisplay = LevelLoadedBehindTheMenu() ? FirstLine(resumeText, kResumeFallback)
                                                : FirstLine(startText, kStartFallback);
   if (m_label) m_label->SetText(m_textToDisplay);
+  // Hidden from the first picture, not one frame later.
+  Update();
 }
 
 bool StartResumeButton::CoolDownInProgress() const {

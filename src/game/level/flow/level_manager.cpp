@@ -10,16 +10,23 @@
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/levels/level_definition.h"
+#include "game/core/services/dependency_locator.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/core/systems/game_systems.h"
 #include "game/enemies/waves/ai_attack_wave_base_class.h"
+#include "game/level/flow/in_game_screen.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/level/pause/pause_controller.h"
 #include "game/level/registry/level_systems.h"
+#include "game/level/sections/level_section_script.h"
 #include "game/level/spawning/player_spawn_point.h"
 #include "game/level/stats/level_stats.h"
+#include "game/objectives/manager/player_objectives_manager.h"
 #include "game/progress/player_manager.h"
+#include "game/progress/scoring_system.h"
+#include "game/services/i_ql_analytics.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screen_manager.h"
 
@@ -60,6 +67,8 @@ void LevelManager::Describe(engine::Type<LevelManager>& type) {
       .Operation("LevelFailed", &LevelManager::LevelFailed)
       .Operation("LevelCompleted", &LevelManager::LevelCompleted)
       .Operation("EnablePausing", &LevelManager::EnablePausing)
+      .Operation("FakeComplete", &LevelManager::FakeComplete)
+      .Operation("LevelEnded", &LevelManager::LevelEnded)
       .Operation("SetAllowPauseOverride", &LevelManager::SetAllowPauseOverride)
       .Operation("FindSpawnPointsInLevel", &LevelManager::FindSpawnPointsInLevel)
       .Operation("FindPlayerSpawnPoint", &LevelManager::FindPlayerSpawnPoint)
@@ -76,15 +85,17 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnEnable() {
+  LevelSectionScript::OnSectionActivated.Add(this, &LevelManager::OnSectionActivated);
   if (levelStateFSM) levelStateFSM->OnStateChanged.Add(this, &LevelManager::OnStateChanged);
 }
 
 void LevelManager::OnDisable() {
+  LevelSectionScript::OnSectionActivated.Remove(this, &LevelManager::OnSectionActivated);
   if (levelStateFSM) levelStateFSM->OnStateChanged.Remove(this, &LevelManager::OnStateChanged);
   // The level is going (quit or restart, often from the pause screen): what it left paused,
   // playing or on screen must not carry over into the menus or the next level.
   StopLevelAudio();
-  if (ScreenManager* screens = GameSystems::ScreenManager())
+  if (ScreenManager* screens = LevelScreenManager())
     if (InGameScreenObject* ingame = screens->ingameScreen.TryGet()) ingame->Reset();
 }
 
@@ -138,6 +149,10 @@ void LevelManager::StartLevel() {
   if (PlayerManager* players = GameSystems::PlayerManager(); players && game)
     players->UpdateWithLevelHasBeenPlayed(game->currentLevelIndex);
   engine::log::Info("{}(LevelManager): StartLevel(); ", object().name());
+  const LevelDefinition* level = game ? game->GetCurrentLevelDefinition() : nullptr;
+  if (level && DependencyLocator::Has<IQLAnalytics>())
+    if (IQLAnalytics* analytics = DependencyLocator::Get<IQLAnalytics>())
+      analytics->ReportLevelStarted(level->name);
   ChangeLevelState("InGame");
   if (resetPlayerAtStart) OnResetPlayerVehicle.Raise();
   OnStartLevelEvent.Raise();
@@ -158,13 +173,13 @@ bool LevelManager::InLevelLoadedGameState() {
 }
 
 bool LevelManager::CurrentScreenIs(int screenType) {
-  ScreenManager* screens = GameSystems::ScreenManager();
+  ScreenManager* screens = LevelScreenManager();
   return !screens ||
          screens->currentScreenType == static_cast<ScreenManager::ScreenTypes>(screenType);
 }
 
 bool LevelManager::ScreenChangeRefused() {
-  ScreenManager* screens = GameSystems::ScreenManager();
+  ScreenManager* screens = LevelScreenManager();
   return screens && !screens->ScreenChangeAllowed();
 }
 
@@ -176,7 +191,7 @@ void LevelManager::PauseLevel() {
     return;
   ChangeLevelState("Paused");
   engine::Time::SetTimeScale(0);
-  if (ScreenManager* screens = GameSystems::ScreenManager())
+  if (ScreenManager* screens = LevelScreenManager())
     screens->ChangeScreen(ScreenManager::ScreenTypes::Pause, false);
   SetLevelAudioPaused(true);
 }
@@ -189,7 +204,7 @@ void LevelManager::ResumeLevel() {
     return;
   ChangeLevelState("InGame");
   SetLevelAudioPaused(false);
-  if (ScreenManager* screens = GameSystems::ScreenManager())
+  if (ScreenManager* screens = LevelScreenManager())
     screens->ChangeScreen(ScreenManager::ScreenTypes::Ingame, false);
 }
 
@@ -236,6 +251,17 @@ void LevelManager::LevelCompleted() {
   ChangeLevelState("Completed");
   if (PlayerManager* players = GameSystems::PlayerManager(); players && LevelStats)
     players->UpdateTotalPlayTime(LevelStats->levelPlayTime);
+}
+
+void LevelManager::FakeComplete() {
+  if (PlayerObjectivesManager* objectives = LevelSystems::PlayerObjectivesManager())
+    objectives->FakeCompleteObjectives();
+  if (MissionManager* missions = LevelSystems::MissionManager()) missions->EndMission();
+}
+
+void LevelManager::LevelEnded() {
+  if (LevelStats) LevelStats->FetchPlayerObjectiveRecords();
+  if (ScoringSystem* scoring = GameSystems::ScoringSystem()) scoring->SummarizeLevelScore();
 }
 
 void LevelManager::FindSpawnPointsInLevel() {
@@ -290,6 +316,13 @@ void LevelManager::SpawnPlayer(const std::string& spawnPointName) {
     return;
   }
   pad->SpawnPlayer();
+}
+
+void LevelManager::OnSectionActivated(int sectionNumber, std::string sectionName,
+                                      engine::Ref<engine::SceneObject> sectionSpawnpoint) {
+  currentSectionName = std::move(sectionName);
+  currentSpawnPointTransform = std::move(sectionSpawnpoint);
+  currentSectionNumber = sectionNumber;
 }
 
 void LevelManager::ReSpawnPlayer() {

@@ -96,6 +96,10 @@ class LevelManager : public SubsystemBehaviour {
   void LevelFailed();
   void LevelCompleted();
   void EnablePausing();
+  /// Development only: every objective completed and the mission ended.
+  void FakeComplete();
+  /// The objective records fetched and the level's score summarised.
+  void LevelEnded();
   /// False while a level script forbids pausing, else what the pause service says.
   bool AllowPause() const;
   void SetAllowPauseOverride(bool doNotAllowPause) { m_allowPauseOverride = doNotAllowPause; }
@@ -121,6 +125,8 @@ class LevelManager : public SubsystemBehaviour {
   void OnStateChanged(const std::string& newStateName);
   void ChangeLevelState(const std::string& stateName);
   void ReSpawnPlayer();
+  void OnSectionActivated(int sectionNumber, std::string sectionName,
+                          engine::Ref<engine::SceneObject> sectionSpawnpoint);
   void InitializeWaves();
   /// The pause screen comes and goes with pausing; while the screen manager would refuse that
   /// change, pausing or resuming would leave the game stopped behind the wrong screen.

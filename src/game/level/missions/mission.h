@@ -9,9 +9,14 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
+#include "game/objectives/objectives/player_objective_record.h"
 
 namespace game {
+
+class PlayerObjective;
+class PlayerObjectivesManager;
 
 class Mission : public engine::Component {
  public:
@@ -22,6 +27,24 @@ class Mission : public engine::Component {
   bool evaluatedAndSummarized = false;
   bool succees = false;        ///< Every mandatory objective succeeded.
   float ExecutionQuality = 0;  ///< 0..1.
+  std::vector<PlayerObjectiveRecord> playerObjectiveRecords;
+  engine::Ref<PlayerObjectivesManager> _playerObjectivesManager;  ///< On the same object.
+
+  /// Evaluates every objective, then sets the three results once they are all evaluated.
+  void SummarizeMission();
+  /// The level's quality: the primary objectives' weighted quality, capped below the top star
+  /// thresholds when there are bonus objectives, plus an equal share of the rest per bonus won.
+  float CalculateExecutionQuality() const;
+  /// The quality from the countable primary and bonus objectives and the ascending star
+  /// thresholds (none: the scoring system is missing); 0, with an error, when the thresholds
+  /// cannot cap the primaries.
+  static float CombineExecutionQuality(const std::vector<PlayerObjective*>& primary,
+                                       const std::vector<PlayerObjective*>& bonus,
+                                       const std::vector<float>* thresholds);
+  /// The objectives' qualities weighted by their score contribution; 0 without weight.
+  static float CalculateWeightedContribution(const std::vector<PlayerObjective*>& objectives);
+  /// A fresh record of every objective, kept in `playerObjectiveRecords`.
+  std::vector<PlayerObjectiveRecord> FetchPlayerObjectiveRecords();
 
   /// A mission-critical objective failed: ends the mission unless this mission goes on.
   void OnMissionCriticalObjectiveFailed();
@@ -33,8 +56,12 @@ class Mission : public engine::Component {
   void TakeFailTextFromFailedObjective();
   // Mission kinds extend these, calling them first: they carry the subscription to the
   // objectives' mission-critical failures.
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  engine::Routine SumarizeMissionCoroutine();
 };
 
 /// The plain mission.

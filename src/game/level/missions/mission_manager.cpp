@@ -5,6 +5,9 @@
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/missions/mission.h"
+#include "game/objectives/kinds/stay_alive_objective_target.h"
+#include "game/player/player_script.h"
+#include "game/player/vehicle/player_vehicle.h"
 
 namespace game {
 
@@ -14,7 +17,8 @@ void MissionManager::Describe(engine::Type<MissionManager>& type) {
              "the state that evaluates the outcome")
       .Operation("StartMission", &MissionManager::StartMission)
       .Operation("ContentComplete", &MissionManager::ContentComplete)
-      .Operation("EndMission", &MissionManager::EndMission);
+      .Operation("EndMission", &MissionManager::EndMission)
+      .Operation("EvaulateMissionOutcome", &MissionManager::EvaulateMissionOutcome);
 }
 REGISTER_COMPONENT(MissionManager, engine::Component);
 
@@ -35,10 +39,29 @@ void MissionManager::OnStartLevel() {
 void MissionManager::StartMission() {
   if (state != State::NotStarted) {
     engine::log::Error("MissionManager can't StartMission as it has already started");
-    return;
+  } else {
+    state = State::InProgress;
   }
-  state = State::InProgress;
+  StartRoutine(WaitForPlayerToSpawnBeforeWeStartTrackingPlayerDeath());
 }
+
+engine::Routine MissionManager::WaitForPlayerToSpawnBeforeWeStartTrackingPlayerDeath() {
+  co_await engine::Until([] {
+    const PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
+    return vehicle &&
+           vehicle->inGameStateSubState == VechicleStateInGameSubstates::UnderPlayerControl;
+  });
+  if (StayAliveObjectiveTarget* survival =
+          PlayerScript::CurrentPlayerVehicle()->GetComponent<StayAliveObjectiveTarget>())
+    survival->InProgress();
+}
+
+void MissionManager::EvaulateMissionOutcome() {
+  engine::log::Warning("MissionManager EvaulateMissionOutcome");
+  if (Mission* summarised = mission.TryGet()) summarised->SummarizeMission();
+}
+
+bool MissionManager::missionEvaluated() const { return mission && mission->evaluatedAndSummarized; }
 
 void MissionManager::ContentComplete() {
   if (state != State::ContentComplete) state = State::ContentComplete;

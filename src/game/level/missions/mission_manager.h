@@ -14,10 +14,12 @@
 // | StartMission        | into InProgress, once                                     |
 // | ContentComplete     | into ContentComplete                                      |
 // | EndMission          | into Ended, and the machine to `goToStateWhenMissionEnds` |
+// | EvaulateMissionOutcome | the mission summarises its objectives                  |
 
 #include "engine/scene/component.h"
 #include "engine/scene/enum.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 
 namespace game {
@@ -38,6 +40,9 @@ class MissionManager : public engine::Component {
   void StartMission();
   void ContentComplete();
   void EndMission();
+  /// Starts the mission's summary of its objectives.
+  void EvaulateMissionOutcome();
+  bool missionEvaluated() const;
   bool CheckSuccess() const;
 
   static void Describe(engine::Type<MissionManager>& type);
@@ -49,6 +54,8 @@ class MissionManager : public engine::Component {
 
  private:
   void OnStartLevel();
+  /// The player's survival counts from the moment the player is given the helicopter.
+  engine::Routine WaitForPlayerToSpawnBeforeWeStartTrackingPlayerDeath();
 };
 ENUM_NAMES(MissionManager::State, NotStarted, InProgress, ContentComplete, Ended);
 

@@ -15,7 +15,6 @@
 namespace game {
 
 class CargoShip;
-struct PlayerObjectiveRecord;
 enum class LevelState;
 
 /// Which results a convoy level's rating would include; authored, not read by the game.

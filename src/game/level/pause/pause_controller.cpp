@@ -5,6 +5,7 @@
 #include "engine/storage/log.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/current_player.h"
+#include "game/level/flow/in_game_screen.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/player/controls/control_manager.h"
@@ -116,7 +117,7 @@ bool PauseController::VehicleUnderPlayerControl() const {
 
 bool PauseController::PausingShouldBeAllowed() const {
   if (!m_initialized || CoolDownInProgress() || !VehicleUnderPlayerControl()) return false;
-  const ScreenManager* screens = GameSystems::ScreenManager();
+  const ScreenManager* screens = LevelScreenManager();
   return !(screens && screens->screenChangeInProgress && screens->screenChangeTransitionInProgress);
 }
 

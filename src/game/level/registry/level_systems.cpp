@@ -10,7 +10,7 @@
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/level/stats/level_stats.h"
 #include "game/objectives/manager/player_objectives_manager.h"
-#include "game/world/effects/weather_controller.h"
+#include "game/world/weather/weather_controller.h"
 
 namespace game {
 

@@ -1,13 +1,14 @@
 #pragma once
 
-// The level machine's state for a lost level: time stands still while the result is shown, and
-// runs again when the level is left.
+// The level machine's state for a lost level: time stands still, the failure music plays, the
+// score is summarised, the failed screen comes up and the loss is reported. Leaving it runs
+// time again.
 
-#include "game/level/states/level_state_object.h"
+#include "game/level/states/level_result_state.h"
 
 namespace game {
 
-class FailedState : public LevelStateObject {
+class FailedState : public LevelResultState {
  public:
   static void Describe(engine::Type<FailedState>& type);
 

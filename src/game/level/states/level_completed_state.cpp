@@ -2,7 +2,10 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_time_scale.h"
+#include "game/ui/screen_manager.h"
 
 namespace game {
 
@@ -10,7 +13,7 @@ void LevelCompletedState::Describe(engine::Type<LevelCompletedState>& type) {
   type.Field("m_alreadyEnabled", &LevelCompletedState::m_alreadyEnabled,
              "the win has been counted");
 }
-REGISTER_COMPONENT(LevelCompletedState, LevelStateObject);
+REGISTER_COMPONENT(LevelCompletedState, LevelResultState);
 
 void LevelCompletedState::OnEnable() {
   LevelStateObject::OnEnable();
@@ -19,11 +22,16 @@ void LevelCompletedState::OnEnable() {
     return;
   }
   LevelTimeScale::Set(0);
+  SummarizeLevelScore();
+  if (GameManager* game = GameSystems::GameManager()) game->LevelCompleted();
+  ShowResultScreen(static_cast<int>(ScreenManager::ScreenTypes::LevelCompleted));
+  PlayResultMusic("LevelCompletedMusic", 1);
   m_alreadyEnabled = true;
 }
 
 void LevelCompletedState::OnDisable() {
   LevelStateObject::OnDisable();
+  StopResultMusic("LevelCompletedMusic", 1);
   LevelTimeScale::Set(1);
 }
 

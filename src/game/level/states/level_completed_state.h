@@ -1,13 +1,14 @@
 #pragma once
 
-// The level machine's state for a won level: time stands still while the result is shown. The
-// win is counted once; a second entry only logs an error.
+// The level machine's state for a won level: time stands still, the score is summarised, the
+// game records the win, the completed screen comes up and the victory music plays. The win is
+// counted once; a second entry only logs an error.
 
-#include "game/level/states/level_state_object.h"
+#include "game/level/states/level_result_state.h"
 
 namespace game {
 
-class LevelCompletedState : public LevelStateObject {
+class LevelCompletedState : public LevelResultState {
  public:
   bool m_alreadyEnabled = false;
 

@@ -9,12 +9,18 @@
 #include "engine/storage/log.h"
 #include "game/core/config/ql_config.h"
 #include "game/core/systems/game_systems.h"
+#include "game/level/convoy/player_ships.h"
+#include "game/level/missions/mission.h"
+#include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/player/player_script.h"
+#include "game/progress/scoring/game_play_stats_script.h"
 
 namespace game {
 namespace {
 
 constexpr std::size_t kMaxAltitudeSamples = 1024;
+constexpr int kAltitudeSampleInterval = 10;  // frames
 
 bool Contains(const LevelStats::ObjectList& list, const engine::SceneObject& object) {
   return std::any_of(list.begin(), list.end(),
@@ -75,6 +81,7 @@ bool LevelStats::InPlay() const {
 }
 
 void LevelStats::Update() {
+  if (!PlayerShips) FindPLayerShips();
   if (!InPlay()) return;
   const float frameTime = engine::Time::frameTime();
   levelPlayTime += frameTime;
@@ -82,7 +89,24 @@ void LevelStats::Update() {
   if (!activeFriendlies.empty() && _convoyStart && _convoyFinish)
     if (engine::SceneObject* lead = activeFriendlies.front().TryGet())
       distanceTravelled = glm::distance(_convoyStart->position(), lead->position());
+  CopyExecutionQuality();
+  if (altitudeInterval_.ShoudlWeExecuteThisFrameForInterwal(kAltitudeSampleInterval))
+    if (const engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject())
+      AddAltitudeSample(vehicle->position().y);
   if (frameTime > QLConfig::ApplicationFreezeDeltaTimeThrehold) ++freezeCount;
+}
+
+void LevelStats::CopyExecutionQuality() {
+  const MissionManager* missions = LevelSystems::MissionManager();
+  if (const Mission* mission = missions ? missions->mission.TryGet() : nullptr)
+    levelExecutionQuality = mission->ExecutionQuality;
+}
+
+void LevelStats::FetchPlayerObjectiveRecords() {
+  playerObjectiveRecords.clear();
+  const MissionManager* missions = LevelSystems::MissionManager();
+  if (Mission* mission = missions ? missions->mission.TryGet() : nullptr)
+    playerObjectiveRecords = mission->FetchPlayerObjectiveRecords();
 }
 
 void LevelStats::OnAddLevelObjectToGame(engine::SceneObject& sender, LevelObjectType type,
@@ -153,7 +177,26 @@ void LevelStats::LevelStatsUpdated() {
 
 void LevelStats::OnLevelStateChanged(LevelState) {
   LevelManager* manager = LevelSystems::LevelManager();
-  if (manager && manager->levelState == LevelState::Setup) FindConvoyEnds();
+  if (!manager) return;
+  if (manager->levelState == LevelState::Setup) {
+    if (engine::World::Get().Find("Convoy")) FindPLayerShips();
+    FindConvoyEnds();
+  }
+  if (manager->levelState == LevelState::Ingame || manager->levelState == LevelState::Completed)
+    CopyExecutionQuality();
+}
+
+void LevelStats::FindPLayerShips() {
+  if (!PlayerShips)
+    if (engine::SceneObject* convoy = engine::World::Get().Find("Convoy"))
+      PlayerShips = convoy->GetComponent<game::PlayerShips>();
+  if (!PlayerShips) return;
+  for (const engine::Ref<engine::SceneObject>& ship : PlayerShips->playerShips) {
+    engine::SceneObject* live = ship.TryGet();
+    const GamePlayStatsScript* stats = live ? live->GetComponent<GamePlayStatsScript>() : nullptr;
+    if (stats)
+      OnAddLevelObjectToGame(*live, stats->type, static_cast<float>(stats->baseScoreValue));
+  }
 }
 
 void LevelStats::FindConvoyEnds() {

@@ -18,10 +18,14 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/helpers/interwal_update_helper.h"
 #include "game/level/flow/level_manager.h"
+#include "game/objectives/objectives/player_objective_record.h"
 #include "game/progress/scoring/level_object_type.h"
 
 namespace game {
+
+class PlayerShips;
 
 class LevelStats : public engine::Component {
  public:
@@ -45,9 +49,11 @@ class LevelStats : public engine::Component {
   ObjectList destructibleObjects;
   ObjectList activeFriendlies;
   ObjectList activeGenericLevelObjects;
+  engine::Ref<game::PlayerShips> PlayerShips;  ///< The convoy's fleet, once found.
   engine::Ref<engine::SceneObject> _convoyStart;
   engine::Ref<engine::SceneObject> _convoyFinish;
-  std::vector<int> altitudeSamples;  ///< World units.
+  std::vector<int> altitudeSamples;                           ///< World units.
+  std::vector<PlayerObjectiveRecord> playerObjectiveRecords;  ///< Fetched for the score summary.
 
   static inline engine::Event<> OnAllEnemiesDestroyed;
   static inline engine::Event<> OnEnemiesAddedToTheLevel;
@@ -59,6 +65,9 @@ class LevelStats : public engine::Component {
   /// A scored level object left it: destroyed, or returned to its pool.
   void OnRemoveLevelObjectFromGame(engine::SceneObject& sender, LevelObjectType type);
   void OnPlayerDestroyedAnObject(LevelObjectType type);
+
+  /// Refreshes the mission's objective records and keeps a copy of them, in order.
+  void FetchPlayerObjectiveRecords();
 
   /// Adds one altitude sample, folding the list into its mean once it grows past its bound.
   void AddAltitudeSample(float altitude);
@@ -76,10 +85,15 @@ class LevelStats : public engine::Component {
   engine::Routine Initialise();
   void OnLevelStateChanged(LevelState newLevelState);
   void FindConvoyEnds();
+  /// Takes the fleet of the object "Convoy" and enters each of its ships as a level object.
+  void FindPLayerShips();
   void LevelStatsUpdated();
   bool InPlay() const;
 
+  void CopyExecutionQuality();
+
   bool subscribed_ = false;
+  InterwalUpdateHelper altitudeInterval_;
 };
 
 }  // namespace game

@@ -1,11 +1,9 @@
 #include "game/objectives/challenges/round_house_objective_target.h"
+#include "game/progress/detectors/publish_achievement.h"
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
-#include "game/core/services/dependency_locator.h"
-#include "game/core/services/i_message_service.h"
-#include "game/core/services/messages/achievement_completed_message.h"
 #include "game/core/systems/game_systems.h"
 #include "game/objectives/challenges/round_house_checkpoint.h"
 #include "game/objectives/targets/player_objective_target.h"
@@ -146,9 +144,7 @@ void RoundHouseObjectiveTarget::DisplayNotification() {
 
 void RoundHouseObjectiveTarget::ReportCompleted() {
   _completedBefore = true;
-  if (IMessageService* messages = DependencyLocator::Get<IMessageService>()) {
-    messages->Publish(AchievementCompletedMessage(shortdID, 1));
-  }
+  PublishAchievement(shortdID);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/animation/camera_path.h"
+#include "engine/render/debug_lines.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -130,7 +131,23 @@ std::vector<RaceTrack::PathSamplePoint> RaceTrack::SamplePointsByDeviation() con
     }
   }
   result.push_back(candidates.back());
+  DebugDrawSamplePoints(result);
   return AveragePoints(std::move(result), smoothIterations);
+}
+
+void RaceTrack::PrintPositions(const std::vector<float>& positions) const {
+  engine::log::Info("PrintPositions {}", positions.size());
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    engine::log::Info("Pos: {} Percentage: {}", i, positions[i]);
+  }
+}
+
+void RaceTrack::DebugDrawSamplePoints(const std::vector<PathSamplePoint>& points) const {
+  constexpr float kDebugSeconds = 30;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    engine::DebugLines::Line(points[i].worldPos, points[i + 1].worldPos, engine::Color::green,
+                             kDebugSeconds);
+  }
 }
 
 std::vector<RaceTrack::PathSamplePoint> RaceTrack::AveragePoints(

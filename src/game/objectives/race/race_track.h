@@ -68,6 +68,12 @@ class RaceTrack : public engine::Component {
                                              int iterations) const;
   void DestroyTrack();
   void ClearTrack();
+  // Track-building tools for level authors.
+  std::vector<PathSamplePoint> GetPoints() const { return SamplePointsByDeviation(); }
+  float CalculateWeight(const std::vector<PathSamplePoint>&, int) const { return 0; }
+  void PrintPositions(const std::vector<float>& positions) const;
+  /// Green lines between consecutive samples, for half a minute.
+  void DebugDrawSamplePoints(const std::vector<PathSamplePoint>& points) const;
 
   static void Describe(engine::Type<RaceTrack>& type);
 

@@ -1,6 +1,8 @@
 #include "game/objectives/targets/player_objective_target.h"
 
 #include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
 #include "engine/storage/log.h"
@@ -9,9 +11,11 @@
 #include "game/level/flow/level_manager.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/objectives/hud/gui_elements.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
+#include "game/world/objects/player_objective_target_owner.h"
 
 namespace game {
 
@@ -57,10 +61,30 @@ void PlayerObjectiveTarget::Describe(engine::Type<PlayerObjectiveTarget>& type) 
       .Field("headerCoolDownTime", &PlayerObjectiveTarget::headerCoolDownTime, "seconds")
       .Field("indciatorTextDisplayTime", &PlayerObjectiveTarget::indciatorTextDisplayTime,
              "seconds")
+      .Field("useBounds", &PlayerObjectiveTarget::useBounds)
+      .Field("boundsUpdateEveryNthFrame", &PlayerObjectiveTarget::boundsUpdateEveryNthFrame,
+             "frames")
+      .Field("viewSpacePadding", &PlayerObjectiveTarget::viewSpacePadding, "share of the view")
+      .Field("boundSource", &PlayerObjectiveTarget::boundSource)
+      .Field("boundsValue", &PlayerObjectiveTarget::boundsValue)
+      .Field("boundsMeshRenderer", &PlayerObjectiveTarget::boundsMeshRenderer)
+      .Field("boundsCollider", &PlayerObjectiveTarget::boundsCollider)
       .Field("notificationCoolDown", &PlayerObjectiveTarget::notificationCoolDown,
              "seconds between two start or critical notifications")
+      .Field("onStartNotificationTextPrefab", &PlayerObjectiveTarget::onStartNotificationTextPrefab,
+             "UI element template")
+      .Field("onCriticalNotificationPrefab", &PlayerObjectiveTarget::onCriticalNotificationPrefab,
+             "UI element template")
+      .Field("onCompletionNotificationPrefab",
+             &PlayerObjectiveTarget::onCompletionNotificationPrefab, "UI element template")
       .Field("onStartAudioClip", &PlayerObjectiveTarget::onStartAudioClip, "audio item")
       .Field("onCompletedAudioClip", &PlayerObjectiveTarget::onCompletedAudioClip, "audio item")
+      .Field("gameplayEventIndicatorPrefab", &PlayerObjectiveTarget::gameplayEventIndicatorPrefab,
+             "UI element template")
+      .Field("levelObjectIndicatorPrefab", &PlayerObjectiveTarget::levelObjectIndicatorPrefab,
+             "UI element template")
+      .Field("onCompletionIndicatorPrefab", &PlayerObjectiveTarget::onCompletionIndicatorPrefab,
+             "UI element template")
       .Operation("InProgress",
                  static_cast<void (PlayerObjectiveTarget::*)()>(&PlayerObjectiveTarget::InProgress))
       .Operation("Completed", &PlayerObjectiveTarget::Completed)
@@ -113,6 +137,10 @@ void PlayerObjectiveTarget::OnEnable() {
   if (completionType == CompletionType::NoChildObjectsRemaining) scoreRating = 0;
   if (failCondition == FailCondition::LevelFailed) StartRoutine(UpdateFailWithLevelFailed());
   SubscribeToMaster();
+  if (failCondition == FailCondition::PlayerDeath &&
+      objectiveTargetState == ObjectiveState::InProgress) {
+    ListenForPlayerDeath();
+  }
   StartRoutine(Startup());
 }
 
@@ -125,8 +153,9 @@ void PlayerObjectiveTarget::OnDisable() {
     if (completionType == CompletionType::OnDisable) Completed();
     if (failCondition == FailCondition::OnDisable) Failed();
   }
+  // The death watch stays: the helicopter that carries the target is parked and shown again
+  // while the target runs.
   UnsubscribeFromMaster();
-  StopListeningForPlayerDeath();
 }
 
 void PlayerObjectiveTarget::OnTriggerExit(engine::Collider&) {
@@ -136,6 +165,12 @@ void PlayerObjectiveTarget::OnTriggerExit(engine::Collider&) {
 engine::Routine PlayerObjectiveTarget::Startup() {
   while (!GameSystems::instance) co_await engine::NextFrame();
   while (!GameSystems::isReady) co_await engine::NextFrame();
+  if (!localizedDisplayName.FieldID.empty() && TextDatabase::IsReady()) {
+    if (const TextDatabaseData* item =
+            TextDatabase::Instance->GetTextItem(localizedDisplayName.FieldID)) {
+      localizedDisplayName = *item;
+    }
+  }
   if (activationType == ActivationType::OnEnable) InProgress();
 }
 
@@ -200,6 +235,10 @@ void PlayerObjectiveTarget::Completed() {
   progress = 1;
   objectiveTargetState = ObjectiveState::Completed;
   PlayItem(onCompletedAudioClip);
+  if (engine::SceneObject* indicator = onCompletionIndicatorPrefab.TryGet()) {
+    CreateGuiElement(indicator, object().position(), object().rotation());
+  }
+  CreateGuiElement(onCompletionNotificationPrefab.TryGet());
   OnCompleted.Raise(this);
   if (canBeCompletedMultipleTimes && objectiveTargetState == ObjectiveState::Completed) Reset();
 }
@@ -266,7 +305,13 @@ int PlayerObjectiveTarget::GetMasterDependcyDepth() const {
 
 void PlayerObjectiveTarget::UpdateChildReferenceList() {
   children.clear();
-  for (std::size_t i = 0; i < object().childCount(); ++i) children.emplace_back(object().child(i));
+  for (engine::SceneObject* child : object().children()) {
+    children.emplace_back(child);
+    // The radar finds targets through the objects that stand for them.
+    if (auto* owner = child->GetComponent<PlayerObjectiveTargetOwner>()) {
+      owner->playerObjectiveTarget = this;
+    }
+  }
 }
 
 // --- player death ----------------------------------------------------------------------------
@@ -298,11 +343,13 @@ void PlayerObjectiveTarget::CheckPlayerDeathFail(VehicleState newState) {
 void PlayerObjectiveTarget::IssueStartNotification() {
   if (notificationCoolDownInProgress) return;
   PlayItem(onStartAudioClip);
+  CreateGuiElement(onStartNotificationTextPrefab.TryGet());
   StartRoutine(NotificationCoolDown());
 }
 
 void PlayerObjectiveTarget::IssueCriticalNotification() {
   if (notificationCoolDownInProgress) return;
+  CreateGuiElement(onCriticalNotificationPrefab.TryGet());
   StartRoutine(NotificationCoolDown());
 }
 
@@ -310,6 +357,88 @@ engine::Routine PlayerObjectiveTarget::NotificationCoolDown() {
   notificationCoolDownInProgress = true;
   co_await engine::Seconds(notificationCoolDown);
   notificationCoolDownInProgress = false;
+}
+
+std::vector<SpawnObjectData> PlayerObjectiveTarget::UIElementObjectPoolRequirements() const {
+  std::vector<SpawnObjectData> requirements;
+  if (gameplayEventIndicatorPrefab) requirements.push_back({gameplayEventIndicatorPrefab, 1});
+  if (levelObjectIndicatorPrefab) requirements.push_back({levelObjectIndicatorPrefab, 1});
+  return requirements;
+}
+
+// --- bounds ----------------------------------------------------------------------------------
+
+bool PlayerObjectiveTarget::DoWeNeedToUpdateBounds() const {
+  if (m_calculatedBounds.empty()) return true;
+  return static_cast<float>(engine::Time::frameCount()) >=
+         static_cast<float>(m_lastBoundsUpdateFrame) + boundsUpdateEveryNthFrame;
+}
+
+const std::vector<engine::Bounds>& PlayerObjectiveTarget::Bounds() {
+  if (DoWeNeedToUpdateBounds()) CalculateBounds();
+  return m_calculatedBounds;
+}
+
+void PlayerObjectiveTarget::CalculateBounds() {
+  m_lastBoundsUpdateFrame = static_cast<int>(engine::Time::frameCount());
+  // The growing modes start from the last box, so theirs never shrinks.
+  const engine::Bounds previous =
+      m_calculatedBounds.empty() ? engine::Bounds{} : m_calculatedBounds.front();
+  auto single = [&](engine::Bounds box) { m_calculatedBounds.assign(1, box); };
+  switch (boundSource) {
+    case BoundCalculation::None:
+    case BoundCalculation::BoundsValue:
+      boundsValue.center = object().position();
+      single(boundsValue);
+      break;
+    case BoundCalculation::BoundsMeshRenderer:
+      single(boundsMeshRenderer ? boundsMeshRenderer->worldBounds() : engine::Bounds{});
+      break;
+    case BoundCalculation::Collider:
+      single(boundsCollider ? boundsCollider->bounds() : engine::Bounds{});
+      break;
+    case BoundCalculation::ChildTransforms: {
+      engine::Bounds box{object().position(), previous.extents};
+      for (engine::SceneObject* child : object().children()) {
+        if (child->active()) box.Encapsulate(child->position());
+      }
+      single(box);
+      break;
+    }
+    case BoundCalculation::ChildMeshRenderers: {
+      if (childMeshRenderers.empty() || object().childCount() != m_calculatedBounds.size()) {
+        childMeshRenderers.clear();
+        for (engine::ModelRenderer* renderer :
+             object().GetComponentsInChildren<engine::ModelRenderer>()) {
+          childMeshRenderers.emplace_back(renderer);
+        }
+      }
+      m_calculatedBounds.clear();
+      for (const auto& renderer : childMeshRenderers) {
+        if (renderer) m_calculatedBounds.push_back(renderer->worldBounds());
+      }
+      break;
+    }
+    case BoundCalculation::ChildMeshRenderersBaked: {
+      if (childMeshRenderers.empty()) {
+        for (engine::ModelRenderer* renderer :
+             object().GetComponentsInChildren<engine::ModelRenderer>()) {
+          childMeshRenderers.emplace_back(renderer);
+        }
+      }
+      glm::vec3 sum{0};
+      for (const auto& renderer : childMeshRenderers) {
+        if (renderer) sum += renderer->object().position();
+      }
+      const float entries = static_cast<float>(std::max<std::size_t>(childMeshRenderers.size(), 1));
+      engine::Bounds box{sum / entries, previous.extents};
+      for (const auto& renderer : childMeshRenderers) {
+        if (renderer && renderer->object().active()) box.Encapsulate(renderer->worldBounds());
+      }
+      single(box);
+      break;
+    }
+  }
 }
 
 // --- master links ----------------------------------------------------------------------------

@@ -21,13 +21,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/scene/component.h"
 #include "engine/scene/enum.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/core/text/text_database_data.h"
+#include "game/level/objects/spawn_object_data.h"
 #include "game/level/triggers/objective_state.h"
+
+namespace engine {
+class Collider;
+class ModelRenderer;
+}  // namespace engine
 
 namespace game {
 
@@ -80,6 +87,15 @@ class PlayerObjectiveTarget : public engine::Component {
     FirstTimeAndCritical = 4,
     AlwaysAfterCoolDown = 5,
   };
+  enum class BoundCalculation {
+    None = 0,
+    BoundsValue = 1,
+    BoundsMeshRenderer = 2,
+    ChildTransforms = 3,
+    ChildMeshRenderers = 4,
+    ChildMeshRenderersBaked = 5,
+    Collider = 6,
+  };
 
   float scoreRating = 0;  ///< 0..1; averaged by the objective's evaluation.
   float progress = 0;     ///< 0..1; 1 on completion.
@@ -99,12 +115,30 @@ class PlayerObjectiveTarget : public engine::Component {
   bool canBeCompletedMultipleTimes = false;
   float objectiveCompletionTime = 0;  ///< Seconds that every reset puts into `currentTime`.
   ObjectiveWidgetDisplayMode objectiveHeaderDisplayMode = ObjectiveWidgetDisplayMode::DontDisplay;
-  float headerTextDisplayTime = 2;     ///< Seconds.
-  float headerCoolDownTime = 10;       ///< Seconds.
-  float indciatorTextDisplayTime = 2;  ///< Seconds.
-  float notificationCoolDown = 0;      ///< Seconds between two start or critical notifications.
-  std::string onStartAudioClip;        ///< Audio item names.
+  float headerTextDisplayTime = 2;      ///< Seconds.
+  float headerCoolDownTime = 10;        ///< Seconds.
+  float indciatorTextDisplayTime = 2;   ///< Seconds.
+  bool useBounds = false;               ///< The HUD's indicators frame the target's bounds.
+  float boundsUpdateEveryNthFrame = 0;  ///< Frames between two bounds computations.
+  float viewSpacePadding = 0.1f;        ///< Share of the view added around the bounds.
+  BoundCalculation boundSource = BoundCalculation::None;
+  engine::Bounds boundsValue;  ///< Its extents, centred on the target, for `BoundsValue`.
+  engine::Ref<engine::ModelRenderer> boundsMeshRenderer;
+  engine::Ref<engine::Collider> boundsCollider;
+  std::vector<engine::Ref<engine::ModelRenderer>> childMeshRenderers;
+  std::vector<engine::Bounds> m_calculatedBounds;
+  int m_lastBoundsUpdateFrame = 0;
+  float notificationCoolDown = 0;  ///< Seconds between two start or critical notifications.
+  /// UI element templates shown on start, when critical and on completion.
+  engine::Ref<engine::SceneObject> onStartNotificationTextPrefab;
+  engine::Ref<engine::SceneObject> onCriticalNotificationPrefab;
+  engine::Ref<engine::SceneObject> onCompletionNotificationPrefab;
+  std::string onStartAudioClip;  ///< Audio item names.
   std::string onCompletedAudioClip;
+  /// UI element templates of the HUD's indicators for this target.
+  engine::Ref<engine::SceneObject> gameplayEventIndicatorPrefab;
+  engine::Ref<engine::SceneObject> levelObjectIndicatorPrefab;
+  engine::Ref<engine::SceneObject> onCompletionIndicatorPrefab;
 
   std::vector<engine::Ref<engine::SceneObject>> children;  ///< Direct children, in order.
   int m_initalTargetSubObjectCount = 0;                    ///< Direct children when enabled.
@@ -141,6 +175,12 @@ class PlayerObjectiveTarget : public engine::Component {
   void UpdateChildReferenceList();
 
   virtual bool IsCritical() const { return false; }
+  /// The indicator templates, one of each, for the level to build beforehand.
+  std::vector<SpawnObjectData> UIElementObjectPoolRequirements() const;
+  /// The world boxes that the HUD frames, recomputed at most every `boundsUpdateEveryNthFrame`.
+  const std::vector<engine::Bounds>& Bounds();
+  bool DoWeNeedToUpdateBounds() const;
+  void CalculateBounds();
   /// None (empty) when the text reference has no field id.
   std::string DisplayName() const;
   std::string IndicatorText() const;
@@ -202,6 +242,8 @@ ENUM_NAMES(PlayerObjectiveTarget::FailCondition, NoFailCondition, Custom, NoChil
            PlayerDeath, Timer);
 ENUM_NAMES(PlayerObjectiveTarget::ActivationType, AlwaysInProgress, OnEnable, OnTriggerEnter,
            ExternalTrigger, OnTriggerExit, Master);
+ENUM_NAMES(PlayerObjectiveTarget::BoundCalculation, None, BoundsValue, BoundsMeshRenderer,
+           ChildTransforms, ChildMeshRenderers, ChildMeshRenderersBaked, Collider);
 ENUM_NAMES(PlayerObjectiveTarget::ObjectiveWidgetDisplayMode, DontDisplay, FirstTime, Always,
            Critical, FirstTimeAndCritical, AlwaysAfterCoolDown);
 

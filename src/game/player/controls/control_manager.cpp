@@ -1,10 +1,17 @@
 #include "game/player/controls/control_manager.h"
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <stdexcept>
+
 #include "engine/input/input.h"
+#include "engine/math/number_text.h"
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
 #include "game/core/config/ql_config.h"
+#include "game/core/services/dependency_locator.h"
 #include "game/core/systems/game_systems.h"
 #include "game/player/controls/ql_button.h"
 #include "game/player/controls/ql_dual_axis_input_device.h"
@@ -14,11 +21,54 @@
 #include "game/player/schemes/automatic_control_scheme_selector.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/progress/player_manager.h"
+#include "game/services/backend/remote_config.h"
+#include "game/services/i_backend_service.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kSelectedSchemeKey = "S_C_S";
+constexpr std::string_view kInvertKey = "I_V_A";
+constexpr std::string_view kSwapKey = "S_C_P";
+constexpr std::string_view kSensitivityKey = "C_S";
+constexpr float kDefaultSensitivity = 0.5f;
+
+PlayerManager* Players() {
+  if (PlayerManager* players = GameSystems::PlayerManager()) return players;
+  return PlayerManager::instance.TryGet();
+}
+
+bool HasSetting(std::string_view key) {
+  const PlayerManager* players = Players();
+  return players && players->HasPlayerSettingForKey(std::string(key));
+}
+
+std::string Setting(std::string_view key) {
+  PlayerManager* players = Players();
+  return players ? players->GetPlayerSettingsForKey(std::string(key)) : std::string();
+}
+
+void StoreSetting(std::string_view key, const std::string& value) {
+  if (PlayerManager* players = Players())
+    players->UpdatePlayerSettingsForKeyValue(std::string(key), value);
+}
+
+bool ReadBool(const std::string& text) {
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower == "true";
+}
+
+std::optional<float> ReadNumber(const std::string& text) {
+  return text.empty() ? std::nullopt : engine::ParseFloat(text);
+}
+
+const RemoteConfig* Remote() {
+  if (!DependencyLocator::Has<IBackendService>()) return nullptr;
+  const IBackendService* backend = DependencyLocator::Get<IBackendService>();
+  return backend ? &backend->RemoteConfiguration() : nullptr;
+}
 
 Platform CurrentPlatform() {
   GameSystems* systems = GameSystems::instance.TryGet();
@@ -47,11 +97,13 @@ void ControlManager::OnEnable() {
   m_player = PlayerScript::instance;
   if (PlayerScript* player = m_player.TryGet())
     player->OnPlayerVehicleChange.Add(this, &ControlManager::OnPlayerVehicleChange);
+  PlayerManager::OnPlayerSettingsUpdated.Add(this, &ControlManager::OnPlayerSettingsUpdated);
 }
 
 void ControlManager::OnDisable() {
   if (PlayerScript* player = m_player.TryGet())
     player->OnPlayerVehicleChange.Remove(this, &ControlManager::OnPlayerVehicleChange);
+  PlayerManager::OnPlayerSettingsUpdated.Remove(this, &ControlManager::OnPlayerSettingsUpdated);
 }
 
 void ControlManager::OnPlayerVehicleChange() {
@@ -103,6 +155,11 @@ engine::Routine ControlManager::Initialize() {
   co_await engine::Until([this] { return static_cast<bool>(selectedControlScheme); });
   selectedControlScheme->EnableControlScheme();
   OnControlManagerUpdated.Raise();
+  co_await engine::Until([] {
+    PlayerManager* players = Players();
+    return players && players->isReady();
+  });
+  if (NeedsPlayerSettingsUpgrade()) UpgradePlayerSettings();
   co_await engine::NextFrame();
   FetchPlayerSettings();
   UpdateVehicleController();
@@ -140,9 +197,93 @@ void ControlManager::UpdateVehicleController() {
 }
 
 void ControlManager::FetchPlayerSettings() {
-  m_PrefersInvertedYAxisForCurrentScheme = false;
-  m_prefersSwappedControllerPositionsForCurrentScheme = false;
-  currentVehicleControllerSensitivity = 0.5f;
+  const RemoteConfig* remote = Remote();
+  auto flag = [&](std::string_view mainKey, std::string_view remoteKey) {
+    const std::string key = ControlSchemeSettingsKey(mainKey);
+    if (HasSetting(key)) return ReadBool(Setting(key));
+    return remote && remote->GetBool(ControlSchemeSettingsKey(remoteKey), false);
+  };
+  m_PrefersInvertedYAxisForCurrentScheme = flag(kInvertKey, "INVERT_VERTICAL_AXIS");
+  m_prefersSwappedControllerPositionsForCurrentScheme =
+      flag(kSwapKey, "SWAPPED_CONTROLLER_POSITIONS");
+  const std::string key = ControlSchemeSettingsKey(kSensitivityKey);
+  std::optional<float> stored = HasSetting(key) ? ReadNumber(Setting(key)) : std::nullopt;
+  currentVehicleControllerSensitivity =
+      stored ? *stored
+             : (remote ? remote->GetFloat(ControlSchemeSettingsKey("CONTROLLER_SENSITIVITY"),
+                                          kDefaultSensitivity)
+                       : kDefaultSensitivity);
+}
+
+void ControlManager::SetPlayerPreferenceForInvertedYAxis(bool inverted) {
+  m_PrefersInvertedYAxisForCurrentScheme = inverted;
+  StoreSetting(InvertYAxisSettinsgKey(), inverted ? "True" : "False");
+  OnControlManagerUpdated.Raise();
+}
+
+void ControlManager::SetPlayerPreferenceForSwappedControllerPositions(bool swapped) {
+  m_prefersSwappedControllerPositionsForCurrentScheme = swapped;
+  StoreSetting(SwapControllerPositionsSettinsgKey(), swapped ? "True" : "False");
+  OnControlManagerUpdated.Raise();
+}
+
+void ControlManager::SetPlayerPreferenceForControllerSensitivty(float sensitivity) {
+  currentVehicleControllerSensitivity = sensitivity;
+  StoreSetting(ControllerSensitivtySettinsgKey(), engine::FormatFloat(sensitivity));
+  OnControlManagerUpdated.Raise();
+}
+
+bool ControlManager::HasControlSchemeSettingsForKey(std::string_view mainKey,
+                                                    ControlSchemeID) const {
+  return HasSetting(ControlSchemeSettingsKey(mainKey));
+}
+
+float ControlManager::GetSensitivitySetttingFor(SensitivityType type, ControlSchemeID) const {
+  std::string_view mainKey;
+  switch (type) {
+    case SensitivityType::Controller:
+      mainKey = kSensitivityKey;
+      break;
+    case SensitivityType::Aim:
+      mainKey = "C_S_AIM";
+      break;
+    case SensitivityType::Adhoc:
+      mainKey = "C_S_ADHOC";
+      break;
+    default:
+      throw std::out_of_range("type");
+  }
+  return ReadNumber(Setting(ControlSchemeSettingsKey(mainKey))).value_or(0);
+}
+
+bool ControlManager::NeedsPlayerSettingsUpgrade() const {
+  return HasSetting(kInvertKey) || HasSetting(kSwapKey) || HasSetting(kSensitivityKey);
+}
+
+void ControlManager::UpgradePlayerSettings() {
+  engine::log::Info("Upgrading Player Settings");
+  PlayerManager* players = Players();
+  if (!players) return;
+  if (HasSetting(kInvertKey)) {
+    SetPlayerPreferenceForInvertedYAxis(ReadBool(Setting(kInvertKey)));
+    players->DeleteSettingsKey(std::string(kInvertKey));
+  }
+  if (HasSetting(kSwapKey)) {
+    SetPlayerPreferenceForSwappedControllerPositions(ReadBool(Setting(kSwapKey)));
+    players->DeleteSettingsKey(std::string(kSwapKey));
+  }
+  if (HasSetting(kSensitivityKey)) {
+    if (std::optional<float> value = ReadNumber(Setting(kSensitivityKey)))
+      SetPlayerPreferenceForControllerSensitivty(*value);
+    players->DeleteSettingsKey(std::string(kSensitivityKey));
+  }
+}
+
+void ControlManager::OnPlayerSettingsUpdated() {
+  if (!m_initialized) return;
+  FetchPlayerSettings();
+  ChangeSensitityOnCurrentController(currentVehicleControllerSensitivity);
+  OnControlManagerUpdated.Raise();
 }
 
 void ControlManager::SelectControllerByName(const std::string& controllerName) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/enum.h"
 #include "engine/scene/event.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
@@ -27,6 +28,10 @@ class AutomaticControlSchemeSelector;
 class PlayerScript;
 class PlayerVehicle;
 class QLVehicleController;
+
+/// Which stored sensitivity the options' sliders mean.
+enum class SensitivityType { Controller = 0, Aim = 1, Adhoc = 2 };
+ENUM_NAMES(SensitivityType, Controller, Aim, Adhoc);
 
 class ControlManager : public SubsystemBehaviour {
  public:
@@ -93,9 +98,20 @@ class ControlManager : public SubsystemBehaviour {
   void SelectControllerByName(const std::string& controllerName);
   std::vector<std::string> GetControllerNameList();
   void UpdateVehicleController();
-  /// The selected scheme's preferences. Neither the player record's values nor the remote
-  /// configuration can be read yet, so these are the remote configuration's defaults.
+  /// The selected scheme's preferences: the player's stored ones, else the remote
+  /// configuration's, else not inverted, not swapped and a sensitivity of 0.5.
   void FetchPlayerSettings();
+  void SetPlayerPreferenceForInvertedYAxis(bool inverted);
+  void SetPlayerPreferenceForSwappedControllerPositions(bool swapped);
+  void SetPlayerPreferenceForControllerSensitivty(float sensitivity);
+  /// Whether the player settings hold the selected scheme's key of that main key.
+  bool HasControlSchemeSettingsForKey(std::string_view mainKey, ControlSchemeID) const;
+  /// The stored sensitivity of that kind; the caller makes sure it is stored.
+  float GetSensitivitySetttingFor(SensitivityType type, ControlSchemeID id) const;
+  /// The old settings without a scheme in their keys are still there.
+  bool NeedsPlayerSettingsUpgrade() const;
+  /// Moves the old settings to the selected scheme's keys, once.
+  void UpgradePlayerSettings();
   void UpdateCurrentVehicleReference();
   void UpdateCurrentVehicleControllerSensitivity();
   void PopulateControlSchemes();
@@ -115,6 +131,7 @@ class ControlManager : public SubsystemBehaviour {
  private:
   engine::Routine Initialize();
   void OnPlayerVehicleChange();
+  void OnPlayerSettingsUpdated();
   bool Pressed(engine::Ref<QLButton> ControlScheme::*button) const;
 };
 

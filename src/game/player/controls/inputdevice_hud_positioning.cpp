@@ -6,6 +6,7 @@
 #include "engine/storage/log.h"
 #include "game/core/systems/game_systems.h"
 #include "game/player/controls/control_manager.h"
+#include "game/player/controls/ql_input_device_gui.h"
 #include "game/ui/layout/custom_ui_anchor.h"
 #include "game/ui/screen_manager.h"
 
@@ -78,6 +79,18 @@ void InputdeviceHudPositioning::OnControlManagerUpdated() {
   positionConfig = swapped ? PositionConfigurations::PrimaryRightAdHocLeft
                            : PositionConfigurations::PrimaryLeftAdHocRight;
   CalculatePositions();
+  UpdateWidgetPositions();
+}
+
+void InputdeviceHudPositioning::RegisterInputDeviceGUIWidget(QLInputDeviceGUI& widget) {
+  for (const auto& known : m_inputDeviceGUIWidgets)
+    if (known.TryGet() == &widget) return;
+  m_inputDeviceGUIWidgets.emplace_back(&widget);
+}
+
+void InputdeviceHudPositioning::UpdateWidgetPositions() {
+  for (const auto& widget : m_inputDeviceGUIWidgets)
+    if (QLInputDeviceGUI* live = widget.TryGet()) live->UpdatePosition();
 }
 
 void InputdeviceHudPositioning::CalculatePositions() {

@@ -7,6 +7,7 @@
 // distances from the screen's edges scaled for the screen. One per HUD.
 
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/field_codec.h"
@@ -15,6 +16,7 @@
 namespace game {
 
 class CustomUIAnchor;
+class QLInputDeviceGUI;
 
 class InputdeviceHudPositioning : public engine::Component {
  public:
@@ -34,6 +36,11 @@ class InputdeviceHudPositioning : public engine::Component {
   engine::Ref<CustomUIAnchor> m_primaryAnchor;
   engine::Ref<CustomUIAnchor> m_centerAnchor;
   engine::Ref<CustomUIAnchor> m_adhocAnchor;
+  /// Every device widget, placed again whenever the layout changes.
+  std::vector<engine::Ref<QLInputDeviceGUI>> m_inputDeviceGUIWidgets;
+
+  void RegisterInputDeviceGUIWidget(QLInputDeviceGUI& widget);
+  void UpdateWidgetPositions();
 
   /// Creates the anchors that are missing; the in-game screen calls it again when it starts.
   void Initialize();

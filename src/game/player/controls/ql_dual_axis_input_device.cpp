@@ -1,17 +1,24 @@
 #include "game/player/controls/ql_dual_axis_input_device.h"
 
 #include "engine/scene/field_codec.h"
+#include "game/player/controls/ql_input_device_gui.h"
 
 namespace game {
 
 void QLDualAxisInputDevice::ResetInputDevice() {
   inputX = 0;
   inputY = 0;
+  if (engine::SceneObject* widget = guiWidgetInstance.TryGet())
+    if (QLInputDeviceGUI* gui = widget->GetComponent<QLInputDeviceGUI>()) gui->ResetWidget();
 }
 
 void QLDualAxisInputDevice::OnEnable() {
   if (engine::SceneObject* widget = guiWidgetInstance.TryGet()) widget->SetActive(true);
-  m_isReady = true;
+  if (guiWidgetPrefab)
+    StartRoutine(QLInputDeviceGUI::SetUpWidget(engine::Ref<QLInputDeviceBaseClass>(*this),
+                                               guiWidgetPrefab, &guiWidgetInstance, &m_isReady));
+  else
+    m_isReady = true;
 }
 
 void QLDualAxisInputDevice::OnDisable() {

@@ -1,12 +1,23 @@
 #include "game/player/controls/ql_single_axis_input_device.h"
 
 #include "engine/scene/field_codec.h"
+#include "game/player/controls/ql_input_device_gui.h"
 
 namespace game {
 
+void QLSingleAxisInputDevice::ResetInputDevice() {
+  inputValue = 0;
+  if (engine::SceneObject* widget = guiWidget.TryGet())
+    if (QLInputDeviceGUI* gui = widget->GetComponent<QLInputDeviceGUI>()) gui->ResetWidget();
+}
+
 void QLSingleAxisInputDevice::OnEnable() {
   if (engine::SceneObject* widget = guiWidget.TryGet()) widget->SetActive(true);
-  m_isReady = true;
+  if (guiWidgetPrefab)
+    StartRoutine(QLInputDeviceGUI::SetUpWidget(engine::Ref<QLInputDeviceBaseClass>(*this),
+                                               guiWidgetPrefab, &guiWidget, &m_isReady));
+  else
+    m_isReady = true;
 }
 
 void QLSingleAxisInputDevice::OnDisable() {

@@ -26,7 +26,7 @@ class QLSingleAxisInputDevice : public QLInputDeviceBaseClass {
   float sensitivity() const { return m_sensitivity; }
   void SetSensitivity(float value) { m_sensitivity = value; }
 
-  void ResetInputDevice() override { inputValue = 0; }
+  void ResetInputDevice() override;
 
   static void Describe(engine::Type<QLSingleAxisInputDevice>& type);
 

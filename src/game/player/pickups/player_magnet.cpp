@@ -4,13 +4,11 @@
 
 #include "engine/scene/field_codec.h"
 #include "game/player/player_script.h"
-#include "game/player/vehicle/player_vehicle.h"
 
 namespace game {
 
 void PlayerMagnet::Start() {
-  PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
-  _playerVehicleTransform = vehicle ? &vehicle->object() : nullptr;
+  _playerVehicleTransform = PlayerScript::CurrentPlayerVehicleObject();
   _activationDistanceSquare = activationDistance * activationDistance;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// A pick-up that speeds up the helicopter's forward-speed helper for a while, and is gone.
+// A pick-up that raises the helicopter's forward speed for a while, and is gone.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"

@@ -1,6 +1,7 @@
 #include "game/player/pickups/weapons_upgrade.h"
 
 #include "engine/scene/field_codec.h"
+#include "game/player/firing/auto_fire.h"
 #include "game/player/firing/player_fire_controller.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
@@ -19,8 +20,12 @@ void WeaponsUpgrade::OnTriggerEnter(engine::Collider&) {
 
 void WeaponsUpgrade::Apply() {
   PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
-  // Both upgrade modes change to the given slot.
-  _autoFireAI = vehicle ? PlayerFireController::EnabledOn(vehicle->object()) : nullptr;
+  // Both upgrade modes change to the given slot. The enabled controller is the one that fires;
+  // before either is enabled the automatic one takes it, as it always did.
+  PlayerFireController* fire =
+      vehicle ? PlayerFireController::EnabledOn(vehicle->object()) : nullptr;
+  if (!fire && vehicle) fire = vehicle->GetComponent<AutoFire>();
+  _autoFireAI = fire;
   if (PlayerFireController* fire = _autoFireAI.TryGet())
     fire->TemporaryWeaponsUpgrade(weaponsNumber, duration);
 }

@@ -95,8 +95,23 @@ void ControlScheme::UpdateSwapState() {
 }
 
 void ControlScheme::UpdateSensitivityOnDevices() {
-  // The stored aim and adhoc sensitivities live in the player record, which belongs to the
-  // player manager; only the velocity sensitivity is the scheme's own.
+  ControlManager* controls = ControlManager::instance.TryGet();
+  // The stored sensitivities are the selected scheme's; another scheme keeps its own devices'.
+  if (controls && controls->selectedControlScheme.TryGet() == this) {
+    const float base = controls->currentVehicleControllerSensitivity;
+    if (QLDualAxisInputDevice* aim = aimInputDevice.TryGet();
+        aim && allowAimSensitityAdjustment &&
+        controls->HasControlSchemeSettingsForKey("C_S_AIM", enumID)) {
+      aimSensitivity = controls->GetSensitivitySetttingFor(SensitivityType::Aim, enumID);
+      aim->SetSensitivity(base * aimSensitivity);
+    }
+    if (QLDualAxisInputDevice* adhoc = adhocInputDevice.TryGet();
+        adhoc && allowAdhocSensitityAdjustment &&
+        controls->HasControlSchemeSettingsForKey("C_S_ADHOC", enumID)) {
+      adhocSensitivity = controls->GetSensitivitySetttingFor(SensitivityType::Adhoc, enumID);
+      adhoc->SetSensitivity(base * adhocSensitivity);
+    }
+  }
   if (QLSingleAxisInputDevice* velocity = velocityInputDevice.TryGet())
     velocity->SetSensitivity(velocitySensitivity);
 }

@@ -3,8 +3,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/field_codec.h"
-#include "engine/scene/world.h"
 #include "engine/storage/log.h"
+#include "engine/widgets/ui_canvas.h"
 #include "game/core/systems/game_systems.h"
 #include "game/player/targeting/targeting_properties.h"
 #include "game/player/vehicle/player_vehicle.h"
@@ -39,7 +39,7 @@ void PlayerTargeting::Initialize() {
   _combinedLayerMask = targetingLayers | targetingBlockingLayers;
   if (!guiWidget && guiWidgetPrefab) {
     if (engine::SceneObject* parent = LockZoneParent()) {
-      guiWidget = &engine::World::Get().Instantiate(*guiWidgetPrefab, parent);
+      guiWidget = &engine::UiCanvas::AddChild(*parent, guiWidgetPrefab.TryGet());
       guiWidget->SetActive(true);
       screenSpaceTargeting = guiWidget->GetComponentInChildren<ScreenSpaceTargeting>(true);
     }

@@ -461,9 +461,11 @@ void PlayerVehicle::FireButtonPress(int weaponNumber, bool isDown,
                                     TargetingProperties* targetProperties) {
   if (debug) engine::log::Debug("{}: fire {} {}", object().name(), weaponNumber, isDown);
   if (weapons.empty()) return;
-  // Checked: a slot past the authored list is an authoring fault, not a crash.
+  // Checked: a slot past the authored list is an authoring fault, not a crash. Releases come
+  // every frame, so only a press is worth reporting.
   if (weaponNumber < 0 || static_cast<std::size_t>(weaponNumber) >= weapons.size()) {
-    engine::log::Error("{}(PlayerVehicle): no weapon slot {}", object().name(), weaponNumber);
+    if (isDown)
+      engine::log::Error("{}(PlayerVehicle): no weapon slot {}", object().name(), weaponNumber);
     return;
   }
   if (WeaponBaseClass* weapon = weapons[weaponNumber].TryGet())
@@ -483,11 +485,10 @@ std::vector<SpawnObjectData> PlayerVehicle::LevelObjectPoolRequirements() const 
   std::vector<SpawnObjectData> requirements;
   if (ExplosionWhenDestroyed) requirements.emplace_back(ExplosionWhenDestroyed, 1);
   if (SurfaceContactEffectPrefab) requirements.emplace_back(SurfaceContactEffectPrefab, 1);
-  // The first launcher's needs are skipped, as they always were; the level gathers it anyway,
-  // since it lies in the vehicle's own tree.
-  std::vector<WeaponLauncher*> launchers = object().GetComponentsInChildren<WeaponLauncher>(true);
-  for (std::size_t i = 1; i < launchers.size(); ++i)
-    for (const SpawnObjectData& entry : launchers[i]->LevelObjectPoolRequirements())
+  // Every launcher's needs count, the first one's too: the vehicle lives outside the level, so
+  // nothing else tells the level to pool the gun's rounds.
+  for (const WeaponLauncher* launcher : object().GetComponentsInChildren<WeaponLauncher>(true))
+    for (const SpawnObjectData& entry : launcher->LevelObjectPoolRequirements())
       if (entry.wanted()) requirements.push_back(entry);
   return requirements;
 }

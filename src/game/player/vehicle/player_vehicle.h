@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/audio/sound_handle.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
 #include "engine/scene/enum.h"
@@ -94,6 +95,7 @@ class PlayerVehicle : public engine::Component, public ILevelObjectPoolRequireme
   engine::Ref<WeaponBaseClass> _secondaryWeaponScript;
   /// The weapon slots; a weapon number is an index here.
   std::vector<engine::Ref<WeaponBaseClass>> weapons;
+  engine::RaycastHit _raycastHit;
   engine::Ref<engine::RigidBody> m_rigidbody;
   engine::CollisionDetection m_rigidBodyCollisionDetectionMode =
       engine::CollisionDetection::Discrete;
@@ -108,6 +110,8 @@ class PlayerVehicle : public engine::Component, public ILevelObjectPoolRequireme
 
   /// 1 is full health.
   float currentHealthPercentage() const;
+  const engine::RaycastHit& targetRayCastHitPoint() const { return _raycastHit; }
+  void SetTargetRayCastHitPoint(const engine::RaycastHit& hit) { _raycastHit = hit; }
   std::vector<SpawnObjectData> LevelObjectPoolRequirements() const override;
 
   // --- state and control ----------------------------------------------------------------------

@@ -92,9 +92,11 @@ glm::vec3 PlayerWeaponsAimScript::CalculatePredictiveAim(engine::SceneObject& ta
   const float t1 = (-b + root) / (2 * a);
   const float t2 = (-b - root) / (2 * a);
   timeToImpact = t1 > 0 && t1 < t2 ? t1 : t2;
-  predictiveAimCoordinates = std::isnan(timeToImpact)
-                                 ? p
-                                 : p + v * (timeToImpact + kLeadFrames * engine::Time::frameTime());
+  // No meeting ahead (no root, or only past ones for a target that outruns the rounds): aim
+  // at the target itself rather than behind the helicopter.
+  if (!(timeToImpact > 0) && t1 > 0) timeToImpact = t1;
+  predictiveAimCoordinates =
+      timeToImpact > 0 ? p + v * (timeToImpact + kLeadFrames * engine::Time::frameTime()) : p;
   return predictiveAimCoordinates;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-// What a component needs of the UI element pool, so that a level's set-up can build it before
-// play.
+// Implemented by a component that creates interface elements during play (target markers, HUD
+// indicators, floating texts): it names the templates and counts of the UI element pool to
+// build before play, so that a level's set-up can build them.
 
 #include <vector>
 
-#include "game/core/pools/spawn_object_data.h"
+#include "game/level/objects/spawn_object_data.h"
 
 namespace game {
 

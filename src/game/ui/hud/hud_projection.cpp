@@ -2,6 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/systems/game_systems.h"
+#include "game/player/player_script.h"
+#include "game/progress/player_manager.h"
 #include "game/ui/screen_manager.h"
 #include "game/world/camera/camera_rig.h"
 
@@ -12,6 +15,21 @@ engine::Camera* HudProjection::WorldCamera() {
   engine::SceneObject* rigObject = screens ? screens->CurrentWorldCamera() : nullptr;
   CameraRig* rig = rigObject ? rigObject->GetComponent<CameraRig>() : nullptr;
   return rig ? rig->camera.TryGet() : nullptr;
+}
+
+engine::Camera* HudProjection::PlayerCamera() {
+  PlayerManager* players = GameSystems::isReady ? GameSystems::PlayerManager() : nullptr;
+  PlayerScript* player = players ? players->currentPlayer.TryGet() : nullptr;
+  engine::SceneObject* cameraObject = player ? player->playerCamera.TryGet() : nullptr;
+  if (!cameraObject) return nullptr;
+  for (engine::SceneObject* child : cameraObject->children())
+    if (auto* camera = child->GetComponent<engine::Camera>()) return camera;
+  return nullptr;
+}
+
+engine::Camera* HudProjection::HudCamera() {
+  engine::Camera* camera = WorldCamera();
+  return camera ? camera : PlayerCamera();
 }
 
 std::optional<glm::vec2> HudProjection::ToHud(glm::vec3 world) {

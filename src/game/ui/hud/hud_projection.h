@@ -17,6 +17,10 @@ class HudProjection {
  public:
   /// The camera of the screen manager's current world camera rig; null while there is none.
   static engine::Camera* WorldCamera();
+  /// The first camera among the children of the current player's camera object.
+  static engine::Camera* PlayerCamera();
+  /// The world camera, else the player's camera; null while there is neither.
+  static engine::Camera* HudCamera();
   /// The point on the HUD; none without a world camera or for a point behind it.
   static std::optional<glm::vec2> ToHud(glm::vec3 world);
 };

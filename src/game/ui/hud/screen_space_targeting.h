@@ -1,18 +1,54 @@
 #pragma once
 
-// The lock zone of the aiming HUD: it says whether an object is inside the zone and which one
-// is closest. Player targeting reads it once per physics step.
+// The lock zone of the aiming HUD: a zone on the screen that collects the level objects whose
+// indicator frames slide into it, picks the one nearest the camera, checks that nothing of the
+// scenery stands between, and says which object the guns lock on to. The player's targeting
+// reads it in the screen-space targeting mode.
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
+namespace engine {
+class Camera;
+class UiCollider;
+}  // namespace engine
+
 namespace game {
+
+class GamePlayStatsScript;
 
 class ScreenSpaceTargeting : public engine::Component {
  public:
-  bool targetLock = false;  ///< An object is inside the lock zone.
-  /// The closest object inside the zone; it carries `TargetingProperties`.
+  bool debug = false;       ///< Log what enters and leaves the zone.
+  bool targetLock = false;  ///< An object is locked this frame.
+  /// The locked object, or none; it carries `TargetingProperties`.
   engine::Ref<engine::SceneObject> closestObject;
+  /// Level objects whose indicators overlap the zone, in order of entry.
+  std::vector<engine::Ref<engine::SceneObject>> objectsWithinLockZone;
+  std::uint32_t rayCastLayerMask = 0;  ///< Layers that block the line to the object.
+
+  void OnZoneEnter(engine::UiCollider& collider);
+  void OnZoneExit(engine::UiCollider& collider);
+  void OnRemoveLevelObjectFromGame(engine::SceneObject* sender, GamePlayStatsScript* stats);
+
+  static void Describe(engine::Type<ScreenSpaceTargeting>& type);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  void OnGameSystemsReady();
+  bool InZone(const engine::SceneObject& object) const;
+  engine::SceneObject* NearestToCamera() const;
+  bool LineIsBlocked(const engine::SceneObject& target) const;
+
+  engine::Ref<engine::Camera> worldCamera_;
+  bool listening_ = false;
 };
 
 }  // namespace game

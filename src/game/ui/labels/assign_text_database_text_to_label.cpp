@@ -8,6 +8,7 @@
 #include "game/core/text/text_database.h"
 #include "game/core/text/text_database_utility.h"
 #include "game/ui/labels/ql_widget_utils.h"
+#include "game/ui/labels/widget_label_special_characters_to_sprite.h"
 
 namespace game {
 
@@ -18,6 +19,13 @@ void AssignTextDatabaseTextToLabel::Describe(engine::Type<AssignTextDatabaseText
       .Operation("AssignLocalizedText", &AssignTextDatabaseTextToLabel::AssignLocalizedText);
 }
 REGISTER_COMPONENT(AssignTextDatabaseTextToLabel, engine::Component);
+
+void AssignTextDatabaseTextToLabel::OnCreate() {
+  // The tags turn into button pictures only when a text is given, not on every enable.
+  auto* tags = object().GetComponent<WidgetLabelSpecialCharactersToSprite>();
+  if (!tags) tags = &object().AddComponent<WidgetLabelSpecialCharactersToSprite>();
+  tags->executeOnEnable = false;
+}
 
 void AssignTextDatabaseTextToLabel::OnEnable() {
   GameSystems::OnLanguageChanged.Add(this, &AssignTextDatabaseTextToLabel::OnLanguageChanged);
@@ -54,7 +62,9 @@ void AssignTextDatabaseTextToLabel::SetLabelText(const std::vector<std::string>&
   std::string text = QLWidgetUtils::FormatTextArrayToWidgetLabel(
       TextDatabaseUtility::ParseWhiteSpaceTags(textArray));
   if (forceUpperCase) text = QLWidgetUtils::ToUpper(std::move(text));
-  if (engine::UILabel* label = object().GetComponent<engine::UILabel>())
+  if (auto* tags = object().GetComponent<WidgetLabelSpecialCharactersToSprite>())
+    tags->UpdateLabelAndReplace(text);
+  else if (engine::UILabel* label = object().GetComponent<engine::UILabel>())
     label->SetText(std::move(text));
 }
 

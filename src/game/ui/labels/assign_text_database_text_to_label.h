@@ -31,6 +31,7 @@ class AssignTextDatabaseTextToLabel : public engine::Component {
   static void Describe(engine::Type<AssignTextDatabaseTextToLabel>& type);
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 

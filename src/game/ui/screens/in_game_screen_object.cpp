@@ -8,7 +8,11 @@
 #include "game/player/controls/inputdevice_hud_positioning.h"
 #include "game/player/player_script.h"
 #include "game/progress/player_manager.h"
+#include "game/ui/banner/mission_objective_widget.h"
 #include "game/ui/gui/gui_element_base_class.h"
+#include "game/ui/indicators/game_play_event_indicator_manager.h"
+#include "game/ui/indicators/level_object_indicator_manager.h"
+#include "game/ui/popups/display_achivement_pop_up.h"
 #include "game/ui/screens/screen_object_gui_panel.h"
 #include "game/ui/tweens/ui_tween_controller.h"
 #include "game/world/camera/camera_rig.h"
@@ -37,6 +41,8 @@ void InGameScreenObject::Describe(engine::Type<InGameScreenObject>& type) {
       .Field("cutSceneTextParent", &InGameScreenObject::cutSceneTextParent)
       .Field("cutSceneCameraVFXParent", &InGameScreenObject::cutSceneCameraVFXParent)
       .Field("playerTargetReticule", &InGameScreenObject::playerTargetReticule)
+      .Field("missionObjectiveWidget", &InGameScreenObject::missionObjectiveWidget,
+             "the objective banner; found below when empty")
       .Operation("ToggleVisibilityOfGUI", &InGameScreenObject::ToggleVisibilityOfGUI)
       .Operation("Reset", &InGameScreenObject::Reset)
       .Operation("Clear", &InGameScreenObject::Clear);
@@ -80,6 +86,11 @@ void InGameScreenObject::Reset() {
 }
 
 void InGameScreenObject::Clear() {
+  // Looked up on use: a reset can come before the HUD was ever shown.
+  if (auto* events = object().GetComponent<GamePlayEventIndicatorManager>())
+    events->DesotryAllIndicators();
+  if (auto* levelObjects = object().GetComponent<LevelObjectIndicatorManager>())
+    levelObjects->DesotryAllIndicators();
   for (const Ref<SceneObject>* parent : {&screenVFXWidgetParent, &dynamicTextParent,
                                          &cutSceneTextParent, &cutSceneCameraVFXParent}) {
     SceneObject* target = parent->TryGet();
@@ -88,6 +99,10 @@ void InGameScreenObject::Clear() {
     std::vector<SceneObject*> children(target->children().begin(), target->children().end());
     for (SceneObject* child : children) ReturnGUIElement(*child, 0);
   }
+  if (auto* popUps = object().GetComponent<DisplayAchivementPopUp>()) popUps->Reset();
+  if (!missionObjectiveWidget)
+    missionObjectiveWidget = object().GetComponentInChildren<MissionObjectiveWidget>(true);
+  if (MissionObjectiveWidget* banner = missionObjectiveWidget.TryGet()) banner->Reset();
 }
 
 UITweenController* InGameScreenObject::ControllerOf(const Ref<SceneObject>& panel) const {

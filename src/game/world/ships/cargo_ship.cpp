@@ -223,10 +223,12 @@ void CargoShip::SetRadarActiveState(bool active) {
   useRadar = active;
   WaypointAIPathScanner* scanner = radar.TryGet();
   if (!scanner) return;
-  if (active)
+  if (active) {
+    scanner->SetEnabled(true);  // switched off by an earlier stop
     scanner->StartScan();
-  else
+  } else {
     scanner->StopScan();
+  }
 }
 
 void CargoShip::SetWakesActiveState(bool active) {

@@ -1,7 +1,7 @@
 #include "game/world/ships/cargo_ship_life_boat_launcher.h"
 
 #include "engine/scene/field_codec.h"
-#include "game/world/camera/proxy_path_animator.h"
+#include "game/world/paths/proxy_path_animator.h"
 #include "game/world/ships/cargo_ship.h"
 
 namespace game {

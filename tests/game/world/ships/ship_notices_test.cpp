@@ -2,9 +2,9 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/testing/test_scene.h"
-#include "game/world/camera/proxy_path_animator.h"
 #include "game/world/navigation/simple_propulsion.h"
 #include "game/world/objects/destructible_object.h"
+#include "game/world/paths/proxy_path_animator.h"
 #include "game/world/ships/cargo_ship.h"
 #include "game/world/ships/cargo_ship_life_boat_launcher.h"
 #include "game/world/ships/cargo_ship_notifications.h"

@@ -1,0 +1,82 @@
+#include "game/frontend/controls/controller_selection_navigation.h"
+
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/type.h"
+#include "engine/widgets/ui_key_navigation.h"
+#include "game/core/systems/game_systems.h"
+#include "game/frontend/controls/control_scheme_widget.h"
+#include "game/player/controls/control_manager.h"
+
+namespace game {
+
+void ControllerSelectionNavigation::Describe(engine::Type<ControllerSelectionNavigation>& type) {
+  type.Operation("Initialize", &ControllerSelectionNavigation::Initialize)
+      .Operation("UpdateKeyNavigation", &ControllerSelectionNavigation::UpdateKeyNavigation)
+      .Operation("PickFirstActiveAsSelected",
+                 &ControllerSelectionNavigation::PickFirstActiveAsSelected);
+}
+REGISTER_COMPONENT(ControllerSelectionNavigation, ControlSchemeWidgetList);
+
+void ControllerSelectionNavigation::Initialize() {
+  CollectWidgets();
+  m_initialized = !widgets().empty();
+}
+
+void ControllerSelectionNavigation::OnEnable() {
+  if (!m_initialized) {
+    Initialize();
+    return;
+  }
+  if (GameSystems::instance) {
+    UpdateDisplay();
+  } else {
+    UpdateKeyNavigation();
+    PickFirstActiveAsSelected();
+  }
+}
+
+bool ControllerSelectionNavigation::BeforeShowing() {
+  game::ControlManager* controls = GameSystems::isReady ? GameSystems::ControlManager() : nullptr;
+  if (controls && controls->AutomaticControlSchemeSelectionWasSuccessful()) {
+    HideAll();
+    return false;
+  }
+  return true;
+}
+
+void ControllerSelectionNavigation::AfterShowing() {
+  Reposition();
+  UpdateKeyNavigation();
+}
+
+void ControllerSelectionNavigation::UpdateKeyNavigation() {
+  // Links go between the buttons shown, so that no arrow leads to a hidden scheme.
+  std::vector<engine::UIKeyNavigation*> shown;
+  for (const engine::Ref<ControlSchemeWidget>& widget : widgets())
+    if (widget && widget->object().activeSelf())
+      if (engine::UIKeyNavigation* keys = widget->object().GetComponent<engine::UIKeyNavigation>())
+        shown.push_back(keys);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    shown[i]->onLeft = i > 0 ? engine::Ref<engine::SceneObject>(&shown[i - 1]->object())
+                             : engine::Ref<engine::SceneObject>();
+    shown[i]->onRight = i + 1 < shown.size()
+                            ? engine::Ref<engine::SceneObject>(&shown[i + 1]->object())
+                            : engine::Ref<engine::SceneObject>();
+  }
+}
+
+void ControllerSelectionNavigation::PickFirstActiveAsSelected() {
+  bool picked = false;
+  for (const engine::Ref<ControlSchemeWidget>& widget : widgets()) {
+    if (!widget) continue;
+    engine::UIKeyNavigation* keys = widget->object().GetComponent<engine::UIKeyNavigation>();
+    if (!keys) continue;
+    const bool first = !picked && widget->object().activeSelf();
+    keys->startsSelected = first;
+    picked = picked || first;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+// The HUD's pause button: it comes into view a moment after play begins, once the level allows
+// pausing, and pauses the level when clicked.
+
+#include "engine/scene/routine.h"
+#include "game/player/controls/ql_button.h"
+
+namespace game {
+
+class WidgetPauseButton : public QLButton {
+ public:
+  float acceptInputDealyAfterEnteringIngame = 1;  ///< Game seconds before it shows.
+
+  void CallPauseLevelOnLevelManager();
+
+  static void Describe(engine::Type<WidgetPauseButton>& type);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Routine ShowWhenPauseIsAllowed();
+};
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "game/ui/indicators/boarding_event_indicator.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/field_codec.h"
+#include "engine/scene/scene_object.h"
+#include "game/enemies/targets/boarding_objective_target.h"
+#include "game/ui/gui/gui_element_base_class.h"
+#include "game/ui/hud/hud_projection.h"
+#include "game/ui/screen_manager.h"
+
+namespace game {
+
+namespace {
+constexpr float kMarkerHeight = 150;  // world units above the boat, where the marker is drawn
+}
+
+void BoardingEventIndicator::Describe(engine::Type<BoardingEventIndicator>& type) {
+  type.Field("borderEdge", &BoardingEventIndicator::borderEdge, "GUI units from the edge")
+      .Field("pointAtGameObject", &BoardingEventIndicator::pointAtGameObject)
+      .Field("onScreenSprite", &BoardingEventIndicator::onScreenSprite)
+      .Field("offScreenSprite", &BoardingEventIndicator::offScreenSprite)
+      .Field("onScreenHideDistance", &BoardingEventIndicator::onScreenHideDistance, "world units")
+      .Field("indicatorPlacement", &BoardingEventIndicator::indicatorPlacement)
+      .Field("rotateToPointAtObject", &BoardingEventIndicator::rotateToPointAtObject);
+}
+REGISTER_COMPONENT(BoardingEventIndicator, GamePlayEventIndicator);
+
+void BoardingEventIndicator::OnEnable() {
+  // Back from a pause it still follows its boat.
+  if (ready_) return;
+  returned_ = false;
+  StartRoutine(WaitForSender());
+}
+
+void BoardingEventIndicator::OnDisable() {
+  // Hidden with the whole HUD (a pause) it keeps its boat; back in the pool it forgets it.
+  if (object().activeSelf()) return;
+  eventSender = nullptr;
+  pointAtGameObject = nullptr;
+  ready_ = false;
+}
+
+engine::Routine BoardingEventIndicator::WaitForSender() {
+  while (!eventSender) co_await engine::EndOfFrame();
+  pointAtGameObject = eventSender;
+  boardingObjectiveTarget_ = eventSender->GetComponent<BoardingObjectiveTarget>();
+  ready_ = true;
+}
+
+void BoardingEventIndicator::Update() {
+  if (ready_ && pointAtGameObject && !pointAtGameObject->active()) pointAtGameObject = nullptr;
+  if (ready_) {
+    if (engine::SceneObject* boat = pointAtGameObject.TryGet())
+      Follow(*boat);
+    else
+      ReturnToPool();
+    BoardingObjectiveTarget* target = boardingObjectiveTarget_.TryGet();
+    if (target && (target->objectiveTargetState == ObjectiveState::Completed ||
+                   target->objectiveTargetState == ObjectiveState::NotStarted))
+      ReturnToPool();
+  } else if (!eventSender && !pointAtGameObject) {
+    SendOnIndicatorNotNeededEvent();
+  }
+}
+
+void BoardingEventIndicator::Follow(engine::SceneObject& boat) {
+  if (BoardingObjectiveTarget* target = boardingObjectiveTarget_.TryGet())
+    currentTime = target->currentTime;
+  engine::Camera* camera = HudProjection::HudCamera();
+  ScreenManager* screens = ScreenManager::instance.TryGet();
+  if (!camera || !screens) return;
+  glm::vec3 boatPosition = boat.position();
+  ScreenEdgePlacement::Result at = ScreenEdgePlacement::Place(
+      *camera, boatPosition, boatPosition + glm::vec3(0, kMarkerHeight, 0),
+      screens->guiResolution(), borderEdge, indicatorPlacement, object().localPosition().z);
+  object().SetLocalPosition(at.position);
+  engine::SceneObject* onScreen = onScreenSprite.TryGet();
+  engine::SceneObject* offScreen = offScreenSprite.TryGet();
+  if (!at.onScreen) {
+    if (indicatorPlacement == IndicatorPlacement::Circle) {
+      bool rotate = rotateToPointAtObject != RotationMode::OnScreenOnly;
+      object().SetLocalEulerAngles(glm::vec3(0, 0, rotate ? at.angleDegrees - 90 : 0));
+    }
+    if (onScreen) onScreen->SetActive(false);
+    if (offScreen) offScreen->SetActive(true);
+    return;
+  }
+  if (rotateToPointAtObject == RotationMode::OffScreenOnly)
+    object().SetLocalEulerAngles(glm::vec3(0));
+  glm::vec3 toBoat = boatPosition - camera->object().position();
+  if (onScreen)
+    onScreen->SetActive(glm::dot(toBoat, toBoat) > onScreenHideDistance * onScreenHideDistance);
+  if (offScreen) offScreen->SetActive(false);
+}
+
+void BoardingEventIndicator::ReturnToPool() {
+  if (returned_) return;
+  returned_ = true;
+  ReturnGUIElement(object(), 0);
+}
+
+}  // namespace game

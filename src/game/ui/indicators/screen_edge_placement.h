@@ -1,0 +1,34 @@
+#pragma once
+
+// Places a marker straight from the world camera's view, without the GUI plane of the full
+// indicators: on the object while it is on screen, on the border or on a circle round the
+// centre while it is not. In GUI units of the window (`ScreenManager::guiResolution`).
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/enum.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class ScreenEdgePlacement {
+ public:
+  enum class Mode { ScreenBorder, Circle };
+
+  struct Result {
+    glm::vec3 position{0};  ///< Local position in GUI units; z as given.
+    bool onScreen = false;
+    float angleDegrees = 0;  ///< Round the centre, for the circle: 0 is to the right.
+  };
+
+  /// `seen` is the point projected, `point` the one tested for being behind the camera.
+  static Result Place(const engine::Camera& camera, glm::vec3 point, glm::vec3 seen, glm::vec2 gui,
+                      int border, Mode mode, float z);
+};
+
+ENUM_NAMES(ScreenEdgePlacement::Mode, ScreenBorder, Circle);
+
+}  // namespace game

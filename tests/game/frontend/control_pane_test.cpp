@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/ui_key_navigation.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_slider.h"
+#include "game/frontend/controls/control_scheme_config_widget.h"
+#include "game/frontend/controls/display_control_scheme_config.h"
+#include "game/frontend/controls/select_control_scheme_button.h"
+#include "menu_rig.h"
+
+namespace game {
+namespace {
+
+// A scheme button: its name, its selected and unselected looks and its missing-device sign.
+std::string Button(const char* name, const char* scheme) {
+  return std::string("      - name: ") + name +
+         "\n        components: [UIKeyNavigation: {}, SelectControlSchemeButton: "
+         "{controlSchemeID: " +
+         scheme +
+         ", nameLabel: Name, selectedSprite: On, unselectedSprite: Off, unAvailableWidget: "
+         "Missing}]\n        children: [{name: Name, components: [UILabel: {}]}, {name: On}, "
+         "{name: Off}, {name: Missing, components: [Widget: {}]}]\n";
+}
+
+// The control pane: a row of scheme buttons and one settings widget per scheme.
+class ControlPaneTest : public ::testing::Test {
+ protected:
+  ControlPaneTest()
+      : rig("name: Pane\nchildren:\n  - name: Schemes\n    components: "
+            "[ControllerSelectionNavigation: {displayMode: Supported}]\n    children:\n" +
+            Button("Keys", "KeyboardMouse") + Button("Pad", "XboxController") +
+            Button("Touch", "OnScreenDualSticks") + R"(
+  - name: Settings
+    components: [DisplayControlSchemeConfig: {}]
+    children:
+      - name: KeysSettings
+        components: [ControlSchemeConfigWidget: {controlSchemeID: KeyboardMouse}]
+        children:
+          - name: Aim
+            components:
+              - UISlider: {}
+              - SensitivitySlider: {controlSchemeId: KeyboardMouse, sensitivityType: Aim}
+      - name: PadSettings
+        components: [ControlSchemeConfigWidget: {controlSchemeID: XboxController}]
+)") {}
+
+  engine::SceneObject& object(const std::string& path) { return rig.scene["Menu/" + path]; }
+  SelectControlSchemeButton& button(const char* name) {
+    return *object(std::string("Schemes/") + name).GetComponent<SelectControlSchemeButton>();
+  }
+
+  MenuRig rig;
+};
+
+TEST_F(ControlPaneTest, ShowsTheSupportedSchemesLinkedToEachOtherAndMarksTheMissingOne) {
+  // The pane was first shown before its widgets were known; it fills on the next showing.
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  rig.scene.RunTicks(1);
+  EXPECT_TRUE(object("Schemes/Keys").activeSelf());
+  EXPECT_TRUE(object("Schemes/Pad").activeSelf());
+  EXPECT_FALSE(object("Schemes/Touch").activeSelf()) << "not a scheme of this device";
+  auto keys = [&](const char* name) {
+    return object(std::string("Schemes/") + name).GetComponent<engine::UIKeyNavigation>();
+  };
+  EXPECT_EQ(keys("Keys")->onRight.TryGet(), &object("Schemes/Pad"));
+  EXPECT_EQ(keys("Pad")->onLeft.TryGet(), &object("Schemes/Keys"));
+  EXPECT_FALSE(keys("Pad")->onRight) << "no link to the hidden scheme";
+
+  EXPECT_EQ(object("Schemes/Pad/Missing").GetComponent<engine::Widget>()->alpha(), 1.0f);
+  EXPECT_EQ(object("Schemes/Keys/Missing").GetComponent<engine::Widget>()->alpha(), 0.0f);
+  button("Pad").OnClick();
+  EXPECT_FALSE(rig.controls().selectedControlScheme) << "a scheme without its devices";
+}
+
+TEST_F(ControlPaneTest, PickingASchemeMovesTheSelectedLookAndShowsItsSettingsOnly) {
+  engine::ExpectErrorLog("no input device manager");
+  button("Keys").OnClick();
+  EXPECT_TRUE(object("Schemes/Keys/On").activeSelf());
+  EXPECT_FALSE(object("Schemes/Keys/Off").activeSelf());
+  EXPECT_TRUE(object("Schemes/Pad/Off").activeSelf());
+  EXPECT_TRUE(object("Settings/KeysSettings").activeSelf());
+  EXPECT_FALSE(object("Settings/PadSettings").activeSelf());
+  rig.scene.RunTicks(2);
+  EXPECT_EQ(object("Settings/KeysSettings").GetComponent<ControlSchemeConfigWidget>()->state,
+            ControlSchemeConfigWidget::State::Available);
+}
+
+TEST_F(ControlPaneTest, TheSensitivitySliderShowsTheSchemesValueAndStoresItWithoutLosingTheWidget) {
+  engine::ExpectErrorLog("no input device manager");
+  button("Keys").OnClick();
+  rig.scene.RunTicks(2);
+  engine::UISlider& slider = *object("Settings/KeysSettings/Aim").GetComponent<engine::UISlider>();
+  EXPECT_NEAR(slider.value(), 0.4f, 1e-5f);
+
+  slider.SetValue(1);
+  EXPECT_EQ(rig.players().GetPlayerSettingsForKey("C_S_AIM_KeyboardMouse"), "0.75");
+  // A preference changed raises the controls' event; the shown settings stay put.
+  ControlManager::OnControlManagerUpdated.Raise();
+  EXPECT_TRUE(object("Settings/KeysSettings").activeSelf());
+  EXPECT_EQ(object("Settings").GetComponent<DisplayControlSchemeConfig>()->currentWidget(),
+            object("Settings/KeysSettings").GetComponent<ControlSchemeConfigWidget>());
+}
+
+}  // namespace
+}  // namespace game

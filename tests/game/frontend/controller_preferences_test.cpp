@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/widgets/ui_label.h"
+#include "game/frontend/controls/controller_config_widget.h"
+#include "menu_rig.h"
+
+namespace game {
+namespace {
+
+// The stick picture of the control pane: a left and a right side, a left side that shows no aim
+// stick, and the inversion pictures.
+class ControllerPreferencesTest : public ::testing::Test {
+ protected:
+  bool shown(const std::string& path) { return rig.scene["Menu/" + path].activeSelf(); }
+  void Prefer(bool swapped, bool inverted) {
+    rig.controls().m_prefersSwappedControllerPositionsForCurrentScheme = swapped;
+    rig.controls().m_PrefersInvertedYAxisForCurrentScheme = inverted;
+    ControlManager::OnControlManagerUpdated.Raise();
+  }
+
+  MenuRig rig{R"(
+    name: Sticks
+    children:
+      - name: Left
+        components: [ControllerConfigWidget: {controllerPositionToDisplay: Left, aimController: Aim,
+                                              moveController: Move}]
+        children: [{name: Aim}, {name: Move}]
+      - name: Right
+        components: [ControllerConfigWidget: {controllerPositionToDisplay: Right, aimController: Aim,
+                                              moveController: Move}]
+        children: [{name: Aim}, {name: Move}]
+      - name: LeftNoAim
+        components: [ControllerConfigWidget: {controllerPositionToDisplay: Left, displayAim: false,
+                                              aimController: Aim, moveController: Move}]
+        children: [{name: Aim}, {name: Move}]
+      - name: Inversion
+        components: [InvertedControlsGameObjectSwitcher: {notInvertedGO: Up, invertedGO: Down}]
+        children: [{name: Up}, {name: Down}]
+      - name: StickLabel
+        components: [UILabel: {}, StickPositionLabel: {labelText: "Aim / Speed"}]
+  )"};
+};
+
+TEST_F(ControllerPreferencesTest, EachSideShowsTheStickThePlayerHasThereAndFollowsASwapAtOnce) {
+  Prefer(false, false);
+  EXPECT_TRUE(shown("Left/Aim"));
+  EXPECT_FALSE(shown("Left/Move"));
+  EXPECT_TRUE(shown("Right/Move"));
+  EXPECT_FALSE(shown("LeftNoAim/Aim"));
+  EXPECT_FALSE(shown("LeftNoAim/Move")) << "no aim stick wanted on this side";
+  EXPECT_TRUE(shown("Inversion/Up"));
+
+  Prefer(true, true);
+  EXPECT_TRUE(shown("Left/Move"));
+  EXPECT_FALSE(shown("Left/Aim"));
+  EXPECT_TRUE(shown("Right/Aim"));
+  EXPECT_TRUE(shown("LeftNoAim/Move"));
+  EXPECT_TRUE(shown("Inversion/Down"));
+  EXPECT_FALSE(shown("Inversion/Up"));
+}
+
+TEST_F(ControllerPreferencesTest, TheStickLabelNamesTheSidesByTheStoredSwap) {
+  engine::StoredSettings::Instance().SetInt("SwappedSticks", 1);
+  rig.scene.RunTicks(1);
+  EXPECT_EQ(rig.scene["Menu/StickLabel"].GetComponent<engine::UILabel>()->text(), "Speed / Aim");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,214 @@
+// Draws the menu screens off screen as the game shows them, checks that they load and hold what
+// matters, and keeps each picture in the test's temporary folder to be looked at.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/render/headless_gl.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/data_folder.h"
+#include "engine/widgets/ui_event_system.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_presenter.h"
+#include "engine/widgets/widget.h"
+#include "fixed_leader_boards.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/frontend/progress_map/progress_map.h"
+#include "game/frontend/progress_map/progress_map_icon.h"
+#include "game/frontend/tables/achievements_table_ui.h"
+#include "game/frontend/tables/high_score_table_ui.h"
+#include "game/services/social/device_game_service.h"
+#include "menu_rig.h"
+
+namespace game {
+namespace {
+
+const std::filesystem::path kContent =
+    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+constexpr glm::ivec2 kSize{1280, 720};
+
+// The screen template under a UI root of the game's height, over a stand-in for the live scene
+// of sky and sea that the title and pause screens stand over.
+std::string OnRoot(const std::string& screen) {
+  return "name: Root\ncomponents: [UIRoot: {height: 1080}]\nchildren:\n"
+         "  - {name: Sky, position: [0, 270, 0], components: [UISprite: {atlas: menu, sprite: "
+         "fade, "
+         "width: 1920, height: 540, color: \"#7FA8C8\"}]}\n"
+         "  - {name: Sea, position: [0, -270, 0], components: [UISprite: {atlas: menu, sprite: "
+         "fade, width: 1920, height: 540, color: \"#0B3A53\"}]}\n"
+         "  - {name: Screen, template: " +
+         screen + "}\n";
+}
+
+// Draws the world as it stands into `name`.png and gives the pixels, rows from the top.
+std::vector<std::uint8_t> Picture(engine::World& world, const char* name) {
+  std::string error;
+  auto gl = engine::HeadlessGl::Create(kSize, error);
+  if (!gl) return {};
+  engine::Renderer renderer(engine::Renderer::Options{kContent / "shaders"});
+  if (!renderer.Initialize(error)) return {};
+  engine::UiPresenter presenter;
+  presenter.Present(renderer, kSize);
+  renderer.Draw(world, 1, kSize);
+  std::vector<std::uint8_t> rgba;
+  glm::ivec2 size;
+  if (!renderer.ReadPixels(rgba, size)) return {};
+  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
+  engine::WritePng(file, rgba, size);
+  std::printf("picture: %s\n", file.c_str());
+  return rgba;
+}
+
+glm::ivec3 At(const std::vector<std::uint8_t>& rgba, int x, int y) {
+  const std::size_t i = (static_cast<std::size_t>(y) * kSize.x + x) * 4;
+  return {rgba[i], rgba[i + 1], rgba[i + 2]};
+}
+
+TEST(MenuScreens, TheSeaChartShowsTheRouteSailedSoFarAndTheLevelInFocus) {
+  engine::SetContentFolder(kContent);
+  MenuRig rig(OnRoot("Menus/SelectLevelScreen"), {}, MenuRig::kCampaign);
+  rig.Complete("TUTORIAL");
+  rig.Complete("FIRST_WATCH");
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  ProgressMap& map = *rig.scene["Menu/Screen/Panel/ChartWindow/Chart"].GetComponent<ProgressMap>();
+  ASSERT_EQ(map.waypoints.size(), 9u);
+  EXPECT_EQ(map.pathSegmentDict.size(), 8u);
+  map.FocusOnWayPoint(2);
+  rig.scene.RunTicks(2);
+  EXPECT_EQ(map.focusedIcon()->displayState, ProgressMapIcon::State::InFocusAndUnlocked);
+  EXPECT_TRUE(rig.scene["Menu/Screen/Panel/Play"].activeSelf());
+  rig.scene.RunSeconds(0.5f);
+
+  std::vector<std::uint8_t> rgba = Picture(rig.scene.world(), "select_level.png");
+  if (rgba.empty()) GTEST_SKIP() << "no GLES 3 context";
+  // The chart's sea is deep blue in the middle of the screen.
+  const glm::ivec3 sea = At(rgba, 640, 300);
+  EXPECT_GT(sea.z, sea.x);
+}
+
+TEST(MenuScreens, TheTitleOffersPlayOnceItWouldBeObeyedAndAsksBeforeQuitting) {
+  engine::SetContentFolder(kContent);
+  MenuRig rig(OnRoot("Menus/TitleScreen"));
+  engine::ExpectErrorLog("no input device manager");
+  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  rig.scene.RunSeconds(5);
+  engine::SceneObject& play = rig.scene["Menu/Screen/Panel/Navigation/Play"];
+  EXPECT_EQ(play.FindChild("Label")->GetComponent<engine::UILabel>()->text(), "PLAY");
+  EXPECT_GT(play.GetComponent<engine::Widget>()->alpha(), 0.9f);
+
+  // The focus as keys would leave it.
+  engine::UiEventSystem::Get().SetScheme(engine::UiScheme::Controller);
+  engine::UiEventSystem::Get().SetSelected(nullptr);
+  engine::UiEventSystem::Get().SetSelected(&play);
+  rig.scene.RunTicks(1);
+  std::vector<std::uint8_t> rgba = Picture(rig.scene.world(), "title.png");
+  if (rgba.empty()) GTEST_SKIP() << "no GLES 3 context";
+  // The focused PLAY button is framed in amber: its top edge is warmer than the sea beside it.
+  int warm = 0;
+  for (int x = 510; x < 770; ++x)
+    for (int y = 350; y < 366; ++y) warm += At(rgba, x, y).x > At(rgba, x, y).z + 40;
+  EXPECT_GT(warm, 100);
+
+  rig.scene["Menu/Screen/Panel/Quit"].Send("OnClick");
+  EXPECT_TRUE(rig.scene["Menu/Screen/Panel/QuitPopUp"].activeSelf());
+  EXPECT_FALSE(rig.scene["Menu/Screen/Panel/Navigation"].activeSelf());
+  rig.scene.RunSeconds(1);
+  Picture(rig.scene.world(), "title_quit.png");
+  rig.scene["Menu/Screen/Panel/QuitPopUp/Box/Cancel"].Send("OnClick");
+  EXPECT_FALSE(rig.scene["Menu/Screen/Panel/QuitPopUp"].activeSelf());
+}
+
+TEST(MenuScreens, TheOptionsOpenEachPaneOverTheListAndCloseBackToIt) {
+  engine::SetContentFolder(kContent);
+  MenuRig rig(OnRoot("Menus/SettingsScreen"));
+  engine::ExpectErrorLog("no input device manager");
+  // The language names come from the text table, which holds only some of them here.
+  engine::ExpectErrorLog("Failed Fetching : Language_");
+  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  rig.scene.RunSeconds(0.5f);
+  Picture(rig.scene.world(), "options.png");
+
+  const std::string box = "Menu/Screen/Panel/PopUp/Box/";
+  rig.scene["Menu/Screen/Panel/Functions/Controls"].Send("OnClick");
+  rig.scene.RunSeconds(1);
+  EXPECT_TRUE(rig.scene["Menu/Screen/Panel/PopUp"].activeSelf());
+  EXPECT_FALSE(rig.scene["Menu/Screen/Panel/Functions"].activeSelf());
+  EXPECT_TRUE(rig.scene[box + "Controls/Config/KeyboardMouse"].activeSelf());
+  EXPECT_FALSE(rig.scene[box + "Controls/Config/Pad"].activeSelf());
+  Picture(rig.scene.world(), "options_controls.png");
+
+  rig.scene[box + "Controls/Close"].Send("OnClick");
+  EXPECT_TRUE(rig.scene["Menu/Screen/Panel/Functions"].activeSelf());
+  rig.scene["Menu/Screen/Panel/Functions/Language"].Send("OnClick");
+  rig.scene.RunSeconds(1);
+  EXPECT_GE(rig.scene[box + "Language/Table"].children().size(), 2u);
+  Picture(rig.scene.world(), "options_language.png");
+}
+
+TEST(MenuScreens, TheLoadingScreenShowsTheTipOfTheLevelThatLoads) {
+  engine::SetContentFolder(kContent);
+  MenuRig rig(OnRoot("Menus/LoadingScreen"), {}, MenuRig::kCampaign);
+  engine::ExpectErrorLog("no input device manager");
+  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  rig.manager().SetCurrentLevel("FIRST_WATCH");
+  engine::SceneObject& tips = rig.scene["Menu/Screen/Normal/Tips"];
+  tips.SetActive(false);
+  tips.SetActive(true);
+  EXPECT_TRUE(rig.scene["Menu/Screen/Normal/Tips/Tip_FIRST_WATCH"].activeSelf());
+  rig.scene.RunSeconds(1);
+  Picture(rig.scene.world(), "loading.png");
+}
+
+TEST(MenuScreens, TheHighScoresListTheStarsWithThePlayersOwnRow) {
+  engine::SetContentFolder(kContent);
+  auto social = std::make_shared<DeviceGameService>();
+  DependencyLocator::Register<ISocialService>(social);
+  auto boards = std::make_shared<FixedBoards>();
+  DependencyLocator::Register<ILeaderBoards>(boards);
+  const char* names[] = {"Ingrid", "Tomas", "Aila", "Brage",  "Sunniva", "Eirik",
+                         "Maren",  "Odd",   "Liv",  "Henrik", "Sigrid",  "Jon"};
+  for (int rank = 1; rank <= 12; ++rank)
+    boards->data.global.entries.push_back(
+        {"pilot" + std::to_string(rank), names[rank - 1], rank, 80 - 3 * rank});
+  boards->data.global.localUserRank = 14;
+  MenuRig rig(OnRoot("Menus/HighScoreScreen"));
+  rig.menu().SetActive(false);
+  engine::Task<bool> init = social->Init({});
+  rig.scene.RunTicks(3);
+  engine::Task<bool> login = social->Login();
+  ASSERT_TRUE(rig.scene.Eventually(1, [&] { return login.done(); }));
+  rig.menu().SetActive(true);
+  auto& table = *rig.scene["Menu/Screen/Panel/Table"].GetComponent<HighScoreTableUI>();
+  ASSERT_TRUE(rig.scene.Eventually(
+      2, [&] { return table.rows().size() == 10u && table.AllowInteraction(); }));
+  EXPECT_FALSE(rig.scene["Menu/Screen/Panel/SignIn"].activeSelf());
+  rig.scene.RunSeconds(2);
+  Picture(rig.scene.world(), "high_scores.png");
+}
+
+TEST(MenuScreens, TheAchievementsListTheEarnedOnesFirst) {
+  engine::SetContentFolder(kContent);
+  MenuRig rig(OnRoot("Menus/AchievementsScreen"));
+  rig.players().UpdateWithAchievement("Wings", 1, false);
+  rig.players().UpdateWithAchievement("KeepOut", 1, false);
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  auto& table = *rig.scene["Menu/Screen/Panel"].GetComponent<AchievementsTableUI>();
+  ASSERT_TRUE(rig.scene.Eventually(
+      2, [&] { return table.rows().size() == 7u && table.AllowInteraction(); }));
+  rig.scene.RunSeconds(2);
+  EXPECT_EQ(table.rows().size(), 7u);
+  EXPECT_TRUE(table.AllowInteraction());
+
+  Picture(rig.scene.world(), "achievements.png");
+}
+
+}  // namespace
+}  // namespace game

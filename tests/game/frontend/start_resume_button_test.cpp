@@ -1,0 +1,58 @@
+#include "game/frontend/title/start_resume_button.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/widget.h"
+#include "menu_rig.h"
+
+namespace game {
+namespace {
+
+// The title's big button with its label, under the game's systems with the keyboard in use.
+class StartResumeButtonTest : public ::testing::Test {
+ protected:
+  StartResumeButtonTest() {
+    engine::ExpectErrorLog("no input device manager");
+    rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+    rig.manager().skipLevelSelection = true;
+    rig.menu().SetActive(false);
+    rig.menu().SetActive(true);
+  }
+  StartResumeButton& button() { return *rig.menu().GetComponent<StartResumeButton>(); }
+  float alpha() { return rig.menu().GetComponent<engine::Widget>()->alpha(); }
+  std::string label() { return rig.scene["Menu/Label"].GetComponent<engine::UILabel>()->text(); }
+
+  MenuRig rig{R"(
+    name: Start
+    components: [Widget: {}, UIButton: {}, StartResumeButton: {}]
+    children: [{name: Label, components: [UILabel: {}]}]
+  )"};
+};
+
+TEST_F(StartResumeButtonTest, IsHiddenAndDeafForASecondAfterOpeningThenStartsTheGame) {
+  // Without a text of its own the fixed label stands.
+  EXPECT_EQ(label(), "PLAY");
+  rig.scene.RunSeconds(0.5f);
+  EXPECT_EQ(alpha(), 0.0f);
+  button().OnClick();
+  EXPECT_FALSE(rig.manager().isBusy);
+
+  rig.scene.RunSeconds(0.6f);
+  EXPECT_TRUE(rig.scene.Eventually(5.0f, [&] { return alpha() > 0.9f; }));
+  button().OnClick();
+  EXPECT_TRUE(rig.manager().isBusy);
+  EXPECT_TRUE(button().CoolDownInProgress()) << "a press starts the cool-down again";
+}
+
+TEST_F(StartResumeButtonTest, StaysHiddenWhileTheChosenControlsHaveNoDevice) {
+  engine::ExpectErrorLog("no input device manager");
+  rig.controls().SelectControlScheme(ControlSchemeID::XboxController);
+  EXPECT_TRUE(rig.scene.Throughout(2.0f, [&] { return alpha() == 0.0f; }));
+  button().OnClick();
+  EXPECT_FALSE(rig.manager().isBusy);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_sprite.h"
+#include "fixed_leader_boards.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/frontend/tables/achievements_table_ui.h"
+#include "game/frontend/tables/high_score_table_ui.h"
+#include "game/frontend/tables/high_score_table_ui_item.h"
+#include "menu_rig.h"
+
+namespace game {
+namespace {
+
+std::string Text(engine::SceneObject& row, const char* label) {
+  return row.FindChild(label)->GetComponent<engine::UILabel>()->text();
+}
+
+TEST(AchievementsTable, ListsTheEarnedFirstWithTheirOwnIconsThenTheRestUnearned) {
+  MenuRig rig(R"(
+    name: Achievements
+    components: [AchievementsTableUI: {tableHierarchy: Rows, entryPrefab: {template: Test/Row},
+                                       refreshWidget: Refreshing}]
+    children:
+      - {name: Rows, components: [UIPanel: {}, UIScrollView: {}]}
+      - {name: Refreshing, active: false}
+  )",
+              {{"Test/Row", R"(
+                  name: Row
+                  components:
+                    - UiCollider: {followWidget: false, size: [600, 80]}
+                    - AchievementsTableUIItem: {titleLabel: Title, descriptionLabel: Text,
+                                                completedIcon: Icon}
+                  children:
+                    - {name: Title, components: [UILabel: {}]}
+                    - {name: Text, components: [UILabel: {}]}
+                    - {name: Icon, components: [UISprite: {atlas: achievements}]}
+                )"}});
+  rig.players().UpdateWithAchievement("KeepOut", 1, false);
+  rig.players().UpdateWithAchievement("Wings", 1, false);
+  // Shown afresh once the record holds them, as the screen is opened.
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  EXPECT_TRUE(rig.scene["Menu/Refreshing"].activeSelf());
+  auto& table = *rig.menu().GetComponent<AchievementsTableUI>();
+  ASSERT_TRUE(rig.scene.Eventually(1.0f, [&] { return table.AllowInteraction(); }));
+  EXPECT_FALSE(rig.scene["Menu/Refreshing"].activeSelf());
+
+  const auto& rows = table.rows();
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(Text(*rows[0], "Title"), "Helicopter Pilot");
+  EXPECT_EQ(Text(*rows[0], "Text"), "Successfully completed the internship");
+  EXPECT_EQ(rows[0]->FindChild("Icon")->GetComponent<engine::UISprite>()->sprite, "earnedwings");
+  EXPECT_EQ(Text(*rows[1], "Title"), "Keep Out");
+  EXPECT_EQ(rows[2]->FindChild("Icon")->GetComponent<engine::UISprite>()->sprite, "unearned");
+  EXPECT_EQ(Text(*rows[2], "Text"), "Destroy 5 icebergs in 5 seconds");
+  EXPECT_LT(rows[1]->localPosition().y, rows[0]->localPosition().y - 80);
+
+  // A record replaced during a rebuild starts it again without doubling the rows.
+  PlayerManager::OnPlayerHasChanged.Raise();
+  rig.scene.RunTicks(2);
+  PlayerManager::OnPlayerHasChanged.Raise();
+  ASSERT_TRUE(rig.scene.Eventually(1.0f, [&] { return table.AllowInteraction(); }));
+  int shown = 0;
+  for (engine::SceneObject* child : rig.scene["Menu/Rows"].children())
+    if (child->active() && !child->destroying()) ++shown;
+  EXPECT_EQ(shown, 7);
+}
+
+TEST(HighScoreTable, PutsThePlayerRankedBelowTheTopTenInAsTheTenthRowHighlighted) {
+  auto boards = std::make_shared<FixedBoards>();
+  DependencyLocator::Register<ILeaderBoards>(boards);
+  MenuRig rig(R"(
+    name: Scores
+    components: [HighScoreTableUI: {tableHierarchy: Rows, highScoreTableGameObject: .,
+                                    highScoreEntryPrefab: {template: Test/Row}}, UIPanel: {}]
+    children: [{name: Rows, components: [UIScrollView: {}]}]
+  )",
+              {{"Test/Row", R"(
+                  name: Row
+                  components:
+                    - UiCollider: {followWidget: false, size: [600, 60]}
+                    - HighScoreTableUIItem: {rankLabel: Rank, nameLabel: Name, scoreLabel: Score}
+                  children:
+                    - {name: Rank, components: [UILabel: {}]}
+                    - {name: Name, components: [UILabel: {}]}
+                    - {name: Score, components: [UILabel: {}]}
+                )"}});
+  for (int rank = 1; rank <= 30; ++rank)
+    boards->data.global.entries.push_back(
+        {"pilot" + std::to_string(rank), "Pilot " + std::to_string(rank), rank, 100 - rank});
+  boards->data.global.localUserRank = 25;
+
+  auto& table = *rig.menu().GetComponent<HighScoreTableUI>();
+  table.Show();
+  ASSERT_TRUE(rig.scene.Eventually(1.0f, [&] { return table.AllowInteraction(); }));
+  const auto& rows = table.rows();
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(Text(*rows[8], "Rank"), "9.");
+  EXPECT_EQ(Text(*rows[9], "Rank"), "25.");
+  EXPECT_EQ(Text(*rows[9], "Name"), rig.players().GetCurrentPlayerName());
+  EXPECT_TRUE(rows[9]->GetComponent<HighScoreTableUIItem>()->isPlayersRow());
+  EXPECT_FALSE(rows[0]->GetComponent<HighScoreTableUIItem>()->isPlayersRow());
+
+  // The friends table of one has nothing to compare: the switch stays on the global one.
+  boards->data.friends.entries.push_back({"me", "Me", 1, 3});
+  table.CycleTroughTables();
+  EXPECT_EQ(table.currentlyDisplayingTable, HighScoreTableUI::DisplayMode::Global);
+}
+
+}  // namespace
+}  // namespace game

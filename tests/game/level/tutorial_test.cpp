@@ -1,0 +1,104 @@
+// The flight school's helpers: keeping the distance to the lead, and checking in at waypoints.
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/test_scene.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/registry/level_systems.h"
+#include "game/level/tutorial/follow_me_checker.h"
+#include "game/level/tutorial/follow_me_waypoint.h"
+#include "game/level/tutorial/player_is_close_checker.h"
+#include "game/world/navigation/waypoint_ai.h"
+#include "level_scene_text.h"
+#include "player_rig.h"
+
+namespace game {
+namespace {
+
+using engine::TestScene;
+using Band = FollowMeState;
+
+TEST(FollowMeBand, SplitsTheDistanceToTheLeadAtTheThreeThresholds) {
+  struct Case {
+    float distance;
+    Band band;
+  };
+  for (const Case& c : {Case{10, Band::TooClose}, Case{20, Band::GoodDistance},
+                        Case{40, Band::GoodDistance}, Case{60, Band::TooFarAway},
+                        Case{80, Band::TooFarAway}, Case{100, Band::DisqualificationInProgress}})
+    EXPECT_EQ(FollowMeBand(c.distance, 20, 60, 100), c.band) << c.distance;
+}
+
+class FlightSchoolTest : public ::testing::Test {
+ protected:
+  FlightSchoolTest()
+      : scene((testing::RegisterPlayerDatabase(),
+               testing::PlayerSceneText() +
+                   testing::LevelSceneText(R"(
+    - name: Lead
+      components: [SimplePropulsion: {maxVelocity: 10, acceleration: 2}, WaypointAI: {wayPoints: [Far]}]
+      children: [{name: Far, position: [0, 0, 5000]}]
+    - name: Checker
+      components:
+        - FollowMeChecker: {tooCloseThreshold: 20, tooFarAwayThreshold: 60, disqualificationThreshold: 100, timeToDisqualifation: 5.5, followMeUnit: ../Lead}
+    - name: Gate
+      components: [PlayerIsCloseChecker, FollowMeWaypoint: {waypointAI: ../Lead, playerIsCloseChecker: ., checkInSound: ''}]
+)",
+                                           "[{name: PlayerSpawnPoint, components: "
+                                           "[PlayerSpawnPoint]}]"))) {
+    scene.Build();
+    testing::BindPlayer(scene);
+    LevelSystems::LevelManager()->playerSpawnState =
+        VechicleStateInGameSubstates::UnderPlayerControl;
+    LevelSystems::isReady = true;
+    EXPECT_TRUE(scene.Eventually(
+        1, [&] { return LevelSystems::LevelManager()->levelState == LevelState::LevelReady; }));
+    LevelSystems::LevelManager()->StartLevel();
+    LevelSystems::LevelManager()->SpawnPlayer();
+  }
+  void PlayerAt(float distance) {
+    testing::Helicopter(scene).object().SetPosition(scene["LevelSystems/Lead"].position() +
+                                                    glm::vec3(distance, 0, 0));
+  }
+  FollowMeChecker& checker() {
+    return *scene["LevelSystems/Checker"].GetComponent<FollowMeChecker>();
+  }
+
+  TestScene scene;
+};
+
+TEST_F(FlightSchoolTest, StayingTooFarBehindFailsTheLevelAfterTheCountdown) {
+  PlayerAt(150);
+  scene.RunTicks(1);
+  EXPECT_EQ(checker().state, Band::DisqualificationInProgress);
+  EXPECT_FLOAT_EQ(checker().timeRemaingToDisqualifation, 5.5f);
+  scene.RunSeconds(3);
+  PlayerAt(50);  // back in time: the countdown starts over next time
+  scene.RunTicks(1);
+  PlayerAt(150);
+  scene.RunTicks(1);
+  EXPECT_FLOAT_EQ(checker().timeRemaingToDisqualifation, 5.5f);
+
+  EXPECT_TRUE(scene.Throughout(
+      5.4f, [&] { return LevelSystems::LevelManager()->levelState == LevelState::Ingame; }));
+  EXPECT_TRUE(scene.Eventually(
+      0.3f, [&] { return LevelSystems::LevelManager()->levelState == LevelState::Failed; }));
+}
+
+TEST_F(FlightSchoolTest, AWaypointChecksThePlayerInOnlyOnceTheLeadWaitsThere) {
+  auto& gate = *scene["LevelSystems/Gate"].GetComponent<FollowMeWaypoint>();
+  auto& lead = *scene["LevelSystems/Lead"].GetComponent<WaypointAI>();
+  scene["LevelSystems/Gate"].GetComponent<PlayerIsCloseChecker>()->playerIsClose = true;
+  lead.Initialize();
+  lead.Enroute();
+  scene.RunTicks(3);
+  EXPECT_FALSE(gate.playerHasCheckedIn);
+
+  lead.state = WaypointAI::State::Idle;
+  scene.RunTicks(1);
+  EXPECT_TRUE(gate.playerHasCheckedIn);
+  EXPECT_FALSE(scene["LevelSystems/Gate"].activeSelf());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,95 @@
+// The gun mount's lead on a moving target, the magnet that draws pick-ups in, and the level
+// scripts that take control away and hand it back.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/testing/test_scene.h"
+#include "game/player/flight/ql_vehicle_controller.h"
+#include "game/player/vehicle/player_vehicle.h"
+#include "game/player/weapons/player_weapons_aim_script.h"
+#include "game/player/weapons/weapon_launcher.h"
+
+namespace game {
+namespace {
+
+TEST(PlayerWeaponsAimScript, LeadsAMovingTargetAndFallsBackWhenItCannotBeCaught) {
+  engine::TestScene scene(R"(
+- name: Heli
+  tag: PlayerVehicle
+  components: [PlayerTargeting: {}]
+  children:
+    - name: Gun
+      components: [WeaponLauncher: {projectileSpeed: 100}, PlayerWeaponsAimScript: {thePlayer: ..}]
+- {name: Boat, position: [0, 0, 100]}
+)");
+  scene.RunTicks(1);
+  PlayerWeaponsAimScript& aim = *scene["Heli/Gun"].GetComponent<PlayerWeaponsAimScript>();
+  engine::SceneObject& boat = scene["Boat"];
+  const float dt = 1.0f / 60;
+
+  aim._previousTargetPosition = boat.position();
+  EXPECT_EQ(aim.CalculatePredictiveAim(boat), glm::vec3(0, 0, 100)) << "standing still";
+  EXPECT_NEAR(aim.timeToImpact, 1, 1e-4f);
+
+  // Crossing at 30 a second: the round meets it where t solves |P + v t| = 100 t.
+  aim._previousTargetPosition = boat.position() - glm::vec3(30 * dt, 0, 0);
+  const glm::vec3 lead = aim.CalculatePredictiveAim(boat);
+  const float t = 100 / std::sqrt(100.0f * 100 - 30 * 30);
+  EXPECT_NEAR(aim.timeToImpact, t, 1e-3f);
+  EXPECT_NEAR(lead.x, 30 * (t + 4 * dt), 1e-2f) << "ahead of the boat, and a few frames more";
+
+  // Faster than a round flies, across or away: no meeting ahead, so aim at the boat itself
+  // (running away, the meeting times are in the past, and aiming there would point behind).
+  for (glm::vec3 escape : {glm::vec3(200, 0, 0), glm::vec3(0, 0, 200)}) {
+    aim._previousTargetPosition = boat.position() - escape * dt;
+    EXPECT_EQ(aim.CalculatePredictiveAim(boat), boat.position()) << escape.x << " " << escape.z;
+  }
+}
+
+TEST(PlayerMagnet, DrawsAPickUpInOnceTheHelicopterIsClose) {
+  engine::TestScene scene(R"(
+- name: Player
+  components: [PlayerScript: {currentVehicle: Heli}]
+  children: [{name: Heli, position: [0, 0, 0]}]
+- name: Credit
+  position: [0, 0, 40]
+  components: [PlayerMagnet: {activationDistance: 30, positionInterpolation: 0.5}]
+)");
+  scene.RunTicks(2);
+  EXPECT_EQ(scene["Credit"].position().z, 40) << "out of reach";
+  scene["Credit"].SetPosition({0, 0, 20});
+  scene.RunTicks(1);
+  EXPECT_FLOAT_EQ(scene["Credit"].position().z, 10) << "half the way a frame";
+}
+
+TEST(EnablePlayerControl, HandsControlBackAndCanKeepTheBodysFreezes) {
+  engine::TestScene scene(R"(
+- name: Player
+  components: [PlayerScript: {currentVehicle: Heli}]
+  children:
+    - name: Heli
+      components:
+        - RigidBody: {useGravity: false}
+        - PlayerVehicle: {defaultVehicleControllerName: Hover, maximumHealthPoints: 100}
+        - QLVehicleController: {enabled: false, properties: {name: Hover}}
+- {name: TakeAway, active: false, components: [DisablePlayerControl: {}]}
+- {name: GiveBack, active: false, components: [EnablePlayerControl: {restoreRigidBodyConstraints: true}]}
+)");
+  scene.RunTicks(1);
+  engine::SceneObject& heli = scene["Player/Heli"];
+  PlayerVehicle& vehicle = *heli.GetComponent<PlayerVehicle>();
+  heli.SetActive(true);
+  scene["TakeAway"].SetActive(true);
+  EXPECT_EQ(vehicle.inGameStateSubState, VechicleStateInGameSubstates::NotUnderPlayerControl);
+  heli.GetComponent<engine::RigidBody>()->SetFreezePosition(false, true, false);
+  scene["GiveBack"].SetActive(true);
+  EXPECT_EQ(vehicle.inGameStateSubState, VechicleStateInGameSubstates::UnderPlayerControl);
+  EXPECT_TRUE(heli.GetComponent<QLVehicleController>()->enabled());
+  EXPECT_TRUE(heli.GetComponent<engine::RigidBody>()->freezePositionY);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,136 @@
+// The helicopter and the controls as the game ships them: the templates load, the default
+// scheme hands its fire button to the helicopter, and the gun fires rounds from the mount.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/stored_settings.h"
+#include "game/core/text/text_database.h"
+#include "game/player/controls/control_manager.h"
+#include "game/player/firing/auto_fire.h"
+#include "game/player/firing/manual_auto_switching_fire_controller.h"
+#include "game/player/flight/player_forward_follow_script.h"
+#include "game/player/vehicle/player_vehicle.h"
+#include "input_rig.h"
+
+namespace game {
+namespace {
+
+std::string ReadTemplate(std::string_view name) {
+  const std::filesystem::path file =
+      engine::ContentFolder() / "templates" / "Player" / (std::string(name) + ".yaml");
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct WithoutTexts {
+  WithoutTexts() { TextDatabase::state = TextDatabase::State::Loading; }
+};
+
+struct HelicopterTemplate : ::testing::Test {
+  ~HelicopterTemplate() override { engine::StoredSettings::Instance().Save(); }
+
+  WithoutTexts texts;
+  InputRig rig{R"(
+- {name: Controls, template: Player/Controls}
+- {name: Player, template: Player/Player}
+)"};
+  bool templates = [this] {
+    for (std::string_view name :
+         {"Controls", "Player", "PlayerVehicle", "Round", "HeavyRound", "IceRocket", "MuzzleFlash",
+          "RoundHit", "RoundSplash", "RocketBlast", "Explosion", "ContactSparks", "ImpactSplatter",
+          "TouchAimStick", "TouchMoveStick"})
+      rig.scene.AddTemplate("Player/" + std::string(name), ReadTemplate(name));
+    return true;
+  }();
+
+  // As the game systems' start-up chain does: the device manager, then a frame later the
+  // control manager.
+  void StartUp() {
+    rig.Frames();
+    rig.scene["Controls/InputDeviceManager"].SetActive(true);
+    rig.Frames();
+    rig.scene["Controls/ControlManager"].SetActive(true);
+    rig.Frames();
+  }
+
+  void Fly() {
+    StartUp();
+    rig.scene["Controls/ControlManager"].GetComponent<ControlManager>()->UseDefaultSettings();
+    engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+    PlayerVehicle& vehicle = *heli.GetComponent<PlayerVehicle>();
+    vehicle.ResetVehicle();
+    vehicle.SpawnPlayerVehicle({0, 200, 0}, glm::quat(1, 0, 0, 0));
+    vehicle.inGameStateSubState = VechicleStateInGameSubstates::UnderPlayerControl;
+    vehicle.ChangeState(VehicleState::InGame);
+    rig.Frames();
+  }
+
+  void Mouse(bool down) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+  }
+
+  int Rounds() {
+    int count = 0;
+    for (engine::SceneObject* root : rig.scene.scene()->roots())
+      if (root->name() == "Round" && root->active()) ++count;
+    return count;
+  }
+};
+
+TEST_F(HelicopterTemplate, FliesUnderTheDefaultSchemeAndFiresTheGunWithTheMouse) {
+  Fly();
+  ASSERT_TRUE(rig.scene.loaded());
+  engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+  PlayerVehicle& vehicle = *heli.GetComponent<PlayerVehicle>();
+  ASSERT_EQ(vehicle.weapons.size(), 3u) << "gun, upgrade, ice rockets";
+  EXPECT_TRUE(heli.GetComponent<PlayerForwardFollowScript>()->enabled());
+  EXPECT_TRUE(heli.GetComponent<ManualAutoSwitchingFireController>()->enabled())
+      << "the keyboard-and-mouse scheme has a fire button";
+  EXPECT_FALSE(heli.GetComponent<AutoFire>()->enabled());
+  EXPECT_FALSE(rig.scene["Controls/ControlManager/OnScreenDualSticks"].activeSelf())
+      << "the phone schemes are put away on the desktop";
+
+  Mouse(true);
+  rig.Frames(10);
+  EXPECT_GE(Rounds(), 1);
+  Mouse(false);
+  rig.Frames(120);
+  EXPECT_EQ(Rounds(), 0) << "rounds that hit nothing are gone after their life span";
+}
+
+TEST_F(HelicopterTemplate, AsksTheLevelToPoolEveryWeaponsRoundsAndItsEffects) {
+  StartUp();
+  std::vector<std::string> needs;
+  for (const SpawnObjectData& need : rig.scene["Player/PlayerVehicle"]
+                                         .GetComponent<PlayerVehicle>()
+                                         ->LevelObjectPoolRequirements())
+    needs.push_back(need.prefab->name() + " " + std::to_string(need.count));
+  for (const char* expected : {"Explosion 1", "ContactSparks 1", "Round 20", "HeavyRound 30",
+                               "IceRocket 2", "RoundHit 1", "RoundSplash 1", "RocketBlast 1"})
+    EXPECT_NE(std::find(needs.begin(), needs.end(), expected), needs.end()) << expected;
+}
+
+TEST_F(HelicopterTemplate, WithoutAFireButtonTheHelicopterFiresByItself) {
+  Fly();
+  ControlManager& controls = *rig.scene["Controls/ControlManager"].GetComponent<ControlManager>();
+  ASSERT_TRUE(controls.SelectControlScheme(ControlSchemeID::KeyboardOnly));
+  rig.Frames();
+  engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+  EXPECT_TRUE(heli.GetComponent<AutoFire>()->enabled());
+  EXPECT_FALSE(heli.GetComponent<ManualAutoSwitchingFireController>()->enabled());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "game/services/country/country_locator.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "engine/scene/time.h"
+#include "engine/storage/data_folder.h"
+#include "engine/testing/test_scene.h"
+#include "game/services/web/http_get.h"
+
+namespace game {
+namespace {
+
+// A geo-IP service on this machine that answers as the test tells it.
+class LoopbackService {
+ public:
+  explicit LoopbackService(httplib::Server::Handler answer) {
+    server_.Get("/json/", std::move(answer));
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~LoopbackService() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string host() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+// Names the service in the player's settings, then runs a locator until its lookup is over.
+class CountryLocatorTest : public ::testing::Test {
+ protected:
+  void Locate(const std::string& host, float timeout = 2) {
+    std::ofstream(engine::DataFolder() / "services.yaml") << "geoip:\n  host: \"" << host << "\"\n";
+    engine::TestScene scene("name: Locator\ncomponents: [CountryLocator: {timeoutSeconds: " +
+                            std::to_string(timeout) + "}]\n");
+    scene.Build();
+    ASSERT_EQ(CountryLocator::lookupsRunning, 1);
+    const double until = engine::Time::wallClock() + timeout + 3;
+    while (engine::Time::wallClock() < until && CountryLocator::lookupsRunning > 0) {
+      scene.RunTicks(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(CountryLocator::lookupsRunning, 0) << "the time-out ends every lookup";
+  }
+};
+
+TEST_F(CountryLocatorTest, KeepsTheCountryOfAnAnswerAndNothingElse) {
+  LoopbackService service([&](const httplib::Request&, httplib::Response& response) {
+    response.set_content(R"({"ip": "192.0.2.7", "country_code": "NO", "city": "Tromsø",
+                             "latitude": 69.6, "longitude": 18.9})",
+                         "application/json");
+  });
+  Locate(service.host());
+  EXPECT_EQ(CountryLocator::webCountryCode, "NO");
+}
+
+TEST_F(CountryLocatorTest, LeavesTheCountryUnknownWhenTheServiceIsWrongOrSlow) {
+  // The settings are read once, so one service plays every part in turn.
+  std::string part;
+  LoopbackService service([&](const httplib::Request&, httplib::Response& r) {
+    if (part == "not JSON") r.set_content("<html>busy</html>", "text/html");
+    if (part == "no country") r.set_content(R"({"ip": "192.0.2.7"})", "application/json");
+    if (part == "an error") r.status = 503;
+    if (part == "too large")
+      r.set_content(std::string(200 * 1024, ' ') + R"({"country_code":"NO"})", "application/json");
+    if (part == "too slow") {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      r.set_content(R"({"country_code": "NO"})", "application/json");
+    }
+  });
+  for (const char* what : {"not JSON", "no country", "an error", "too large", "too slow"}) {
+    part = what;
+    const double started = engine::Time::wallClock();
+    Locate(service.host(), 0.5f);
+    EXPECT_EQ(CountryLocator::webCountryCode, "") << what;
+    if (part == "too slow") EXPECT_LT(engine::Time::wallClock() - started, 1.4) << "timed out";
+  }
+}
+
+TEST_F(CountryLocatorTest, LeavesTheCountryUnknownWithNobodyListening) {
+  Locate("http://127.0.0.1:9", 0.5f);
+  EXPECT_EQ(CountryLocator::webCountryCode, "");
+}
+
+TEST(HttpGet, FetchesPlainHttpOnlyFromThisMachine) {
+  EXPECT_TRUE(HttpGet::Allowed("https://geo.example/json/"));
+  EXPECT_TRUE(HttpGet::Allowed("http://127.0.0.1:8080/json/"));
+  EXPECT_FALSE(HttpGet::Allowed("http://geo.example/json/"));
+  EXPECT_FALSE(HttpGet::Allowed("file:///etc/passwd"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "game/ui/indicators/game_play_event_indicator_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
+#include "game/enemies/targets/ai_objective_target.h"
+#include "game/progress/scoring/game_play_stats_script.h"
+#include "game/ui/indicators/game_play_event_indicator.h"
+#include "game/ui/indicators/scoring_indicator.h"
+
+namespace game {
+namespace {
+
+// The manager without a GUI system, so that indicators are made and destroyed plainly, and a
+// boarding target and a boat the player can destroy.
+class GamePlayEventIndicatorManagerTest : public ::testing::Test {
+ protected:
+  GamePlayEventIndicatorManagerTest() {
+    scene.AddTemplate("Hud/BoardingIndicator", R"(
+      name: BoardingIndicator
+      components: [GamePlayEventIndicator: {}]
+    )");
+    scene.AddTemplate("Hud/Score", R"(
+      name: Score
+      components: [UILabel: {}, ScoringIndicator: {}]
+    )");
+    manager = scene["Hud"].GetComponent<GamePlayEventIndicatorManager>();
+    boarding = scene["Ship/Boarding"].GetComponent<AIObjectiveTarget>();
+  }
+  std::size_t Live() {
+    std::size_t live = 0;
+    for (const auto& indicator : manager->indicators)
+      if (indicator) ++live;
+    return live;
+  }
+
+  engine::TestScene scene{R"(
+    - name: Hud
+      components:
+        - GamePlayEventIndicatorManager:
+            spawnScoringIndicators: true
+            scoringIndicatorPrefab: {template: Hud/Score}
+    - name: Ship
+      children:
+        - name: Boarding
+          components: [AIObjectiveTarget: {indicatorPrefab: {template: Hud/BoardingIndicator}}]
+    - name: Boat
+      components: [GamePlayStatsScript: {baseScoreValue: 250}]
+  )"};
+  GamePlayEventIndicatorManager* manager = nullptr;
+  AIObjectiveTarget* boarding = nullptr;
+};
+
+TEST_F(GamePlayEventIndicatorManagerTest, ABoardingGetsOneIndicatorUntilItEnds) {
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(boarding);
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(boarding);
+  ASSERT_EQ(manager->indicators.size(), 1u);
+  engine::SceneObject* indicator = manager->IndicatorOf(boarding->object());
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_EQ(indicator->GetComponent<GamePlayEventIndicator>()->eventSender.TryGet(),
+            &boarding->object());
+
+  AIObjectiveTarget::OnAIObjectiveComplete.Raise(boarding);
+  scene.RunTicks(1);
+  EXPECT_TRUE(manager->indicators.empty());
+  EXPECT_TRUE(manager->objectsWithIndicators.empty());
+  EXPECT_EQ(Live(), 0u);
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(boarding);
+  EXPECT_EQ(manager->indicators.size(), 1u) << "a new boarding gets a new indicator";
+}
+
+TEST_F(GamePlayEventIndicatorManagerTest, AnIndicatorNotNeededGoesWithItsEntry) {
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(boarding);
+  auto* indicator =
+      manager->IndicatorOf(boarding->object())->GetComponent<GamePlayEventIndicator>();
+  indicator->SendOnIndicatorNotNeededEvent();
+  EXPECT_TRUE(manager->objectsWithIndicators.empty());
+  scene.RunTicks(1);
+  EXPECT_EQ(Live(), 0u);
+}
+
+TEST_F(GamePlayEventIndicatorManagerTest, ADestroyedBoatsScoreDoesNotBlockTheCleanUp) {
+  auto* boat = scene["Boat"].GetComponent<GamePlayStatsScript>();
+  GamePlayStatsScript::OnPlayerDestroyedAnObject.Raise(boat);
+  ASSERT_EQ(manager->indicators.size(), 1u);
+  auto* score = manager->indicators.front()->GetComponent<ScoringIndicator>();
+  EXPECT_EQ(score->baseScoreValue, 250);
+  EXPECT_EQ(score->eventSender.TryGet(), &scene["Boat"]);
+  scene["Boat"].SetActive(false);
+  engine::ExpectErrorLog("ScoreBeacon cant find camera");  // this HUD has no world camera
+
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(boarding);
+  scene["Ship/Boarding"].SetActive(false);
+  scene.RunTicks(3);
+  EXPECT_EQ(manager->IndicatorOf(boarding->object()), nullptr);
+  EXPECT_TRUE(manager->objectsWithIndicators.empty());
+}
+
+TEST_F(GamePlayEventIndicatorManagerTest, ClearingBetweenLevelsForgetsEveryIndicator) {
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(boarding);
+  manager->DesotryAllIndicators();
+  scene.RunTicks(1);
+  EXPECT_TRUE(manager->indicators.empty());
+  EXPECT_TRUE(manager->objectsWithIndicators.empty());
+  EXPECT_EQ(manager->IndicatorOf(boarding->object()), nullptr);
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(boarding);
+  EXPECT_EQ(manager->indicators.size(), 1u) << "the next level's boarding gets one again";
+}
+
+}  // namespace
+}  // namespace game

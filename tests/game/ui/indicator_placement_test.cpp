@@ -1,0 +1,123 @@
+#include "game/ui/indicators/indicator_placement.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/widget.h"
+
+namespace game {
+namespace {
+
+using State = IndicatorPlacement::State;
+using Position = IndicatorPlacement::TrackedObjectPositionState;
+
+constexpr glm::vec2 kGui{1920, 1080};
+
+// A camera at the origin looking along z, and an indicator with both groups under a parent whose
+// origin is the bottom left of the GUI.
+class IndicatorPlacementTest : public ::testing::Test {
+ protected:
+  IndicatorPlacementTest() {
+    placement = scene["Hud/Indicator"].GetComponent<IndicatorPlacement>();
+    camera = scene["Camera"].GetComponent<engine::Camera>();
+    placement->OnIndicatorBecameVisible.Add([this] { ++becameVisible; });
+  }
+  void Track(glm::vec3 position) {
+    scene["Boat"].SetPosition(position);
+    if (!placement->initialized) {
+      placement->Initalize(camera, kGui, &scene["Boat"]);
+      placement->SetVisibilityFlagToTrue();
+    }
+    scene.RunTicks(1);
+  }
+  float Alpha(const char* group) {
+    return scene[std::string("Hud/Indicator/") + group].GetComponent<engine::Widget>()->alpha();
+  }
+  glm::vec3 At() { return scene["Hud/Indicator"].localPosition(); }
+
+  engine::TestScene scene{R"(
+    - name: Camera
+      components: [Camera: {fieldOfView: 60}]
+    - {name: Boat, position: [0, 0, 100]}
+    - name: Hud
+      children:
+        - name: Indicator
+          components:
+            - IndicatorPlacement:
+                onScreenWidgets: OnScreen
+                offScreenWidgets: OffScreen
+                borderEdge: 40
+                onScreenNearHideDistance: 20
+          children:
+            - {name: OnScreen, components: [Widget: {}]}
+            - {name: OffScreen, components: [Widget: {}]}
+  )"};
+  IndicatorPlacement* placement = nullptr;
+  engine::Camera* camera = nullptr;
+  int becameVisible = 0;
+};
+
+TEST_F(IndicatorPlacementTest, AnObjectAheadIsFramedWhereItIsSeenAndSaysSoOnce) {
+  Track({10, 5, 100});
+  EXPECT_EQ(placement->trackedObjectPositionState, Position::WithinUIBounds);
+  EXPECT_EQ(placement->displayState, State::OnScreenVisible);
+  glm::vec3 viewport = camera->WorldToViewportPoint({10, 5, 100});
+  EXPECT_NEAR(At().x, viewport.x * kGui.x, 0.5f);
+  EXPECT_NEAR(At().y, viewport.y * kGui.y, 0.5f);
+  EXPECT_EQ(Alpha("OnScreen"), 1);
+  EXPECT_EQ(Alpha("OffScreen"), 0);
+  Track({12, 5, 100});
+  EXPECT_EQ(becameVisible, 1) << "staying visible raises nothing more";
+}
+
+TEST_F(IndicatorPlacementTest, AnObjectOutsideTheViewSitsOnTheBorderWithTheMarkerShown) {
+  Track({500, 30, 100});
+  EXPECT_EQ(placement->trackedObjectPositionState, Position::OutsideUIBounds);
+  EXPECT_EQ(placement->displayState, State::OffScreenVisible);
+  EXPECT_FLOAT_EQ(At().x, kGui.x - 40);
+  EXPECT_GE(At().y, 40);
+  EXPECT_LE(At().y, kGui.y - 40);
+  EXPECT_EQ(Alpha("OnScreen"), 0);
+  EXPECT_EQ(Alpha("OffScreen"), 1);
+}
+
+TEST_F(IndicatorPlacementTest, AnObjectBehindTheCameraIsPlacedOnTheBorderOrTheCircle) {
+  Track({-30, 0, -100});
+  EXPECT_EQ(placement->trackedObjectPositionState, Position::BehindWorldCamera);
+  EXPECT_EQ(placement->displayState, State::OffScreenVisible);
+  EXPECT_TRUE(At().x == 40 || At().x == kGui.x - 40 || At().y == 40 || At().y == kGui.y - 40);
+
+  placement->indicatorPlacement = IndicatorPlacement::placementPosition::Circle;
+  Track({-500, 0, 100});
+  const float radius = kGui.y / 2 - 40;
+  EXPECT_NEAR(At().x, kGui.x / 2 - radius, 0.5f);
+  EXPECT_NEAR(At().y, kGui.y / 2, 0.5f);
+  EXPECT_NEAR(scene["Hud/Indicator"].localEulerAngles().z, 90, 0.01f);
+}
+
+TEST_F(IndicatorPlacementTest, ACulledObjectShowsNothingAndReturningFiresTheEventAgain) {
+  Track({0, 0, 100});
+  ASSERT_EQ(becameVisible, 1);
+  Track({0, 0, 15});  // nearer than the near distance
+  EXPECT_EQ(placement->displayState, State::OnScreenCulled);
+  EXPECT_EQ(Alpha("OnScreen"), 0);
+  EXPECT_EQ(Alpha("OffScreen"), 0);
+  Track({0, 0, 100});
+  EXPECT_EQ(becameVisible, 2);
+}
+
+TEST_F(IndicatorPlacementTest, UntaggingHidesAtOnceAndTaggingAgainRaisesNothing) {
+  Track({0, 0, 100});
+  placement->SetVisibilityFlagToFalse();
+  scene.RunTicks(1);
+  EXPECT_EQ(Alpha("OnScreen"), 0);
+  EXPECT_EQ(placement->displayState, State::OnScreenVisible);
+  placement->SetVisibilityFlagToTrue();
+  scene.RunTicks(1);
+  EXPECT_EQ(Alpha("OnScreen"), 1);
+  EXPECT_EQ(becameVisible, 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,76 @@
+#include "game/ui/hud/screen_space_targeting.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_collider.h"
+#include "game/ui/indicators/level_object_indicator.h"
+
+namespace game {
+namespace {
+
+// The lock zone and the frames of two boats' indicators, fed to it as the zone would report
+// their contacts; the zone stands at the origin, where the nearer boat is nearer.
+class ScreenSpaceTargetingTest : public ::testing::Test {
+ protected:
+  ScreenSpaceTargetingTest() {
+    zone = scene["Zone"].GetComponent<ScreenSpaceTargeting>();
+    for (const char* boat : {"Near", "Far"})
+      scene[std::string("Hud/") + boat].GetComponent<LevelObjectIndicator>()->pointAtGameObject =
+          &scene[boat];
+  }
+  engine::UiCollider& Frame(const char* boat) {
+    return *scene[std::string("Hud/") + boat + "/Frame"].GetComponent<engine::UiCollider>();
+  }
+
+  engine::TestScene scene{R"(
+    - name: Zone
+      components: [ScreenSpaceTargeting: {}]
+    - {name: Near, position: [0, 0, 50]}
+    - {name: Far, position: [0, 0, 500]}
+    - name: Hud
+      children:
+        - name: Near
+          components: [LevelObjectIndicator: {}]
+          children: [{name: Frame, components: [Widget: {}, UiCollider: {}]}]
+        - name: Far
+          components: [LevelObjectIndicator: {}]
+          children: [{name: Frame, components: [Widget: {}, UiCollider: {}]}]
+  )"};
+  ScreenSpaceTargeting* zone = nullptr;
+};
+
+TEST_F(ScreenSpaceTargetingTest, OfSeveralTargetsTheNearestIsLockedWhicheverCameFirst) {
+  zone->OnZoneEnter(Frame("Near"));
+  zone->OnZoneEnter(Frame("Far"));
+  zone->OnZoneEnter(Frame("Near"));
+  EXPECT_EQ(zone->objectsWithinLockZone.size(), 2u);
+  scene.RunTicks(1);
+  EXPECT_TRUE(zone->targetLock);
+  EXPECT_EQ(zone->closestObject.TryGet(), &scene["Near"]);
+
+  zone->OnZoneExit(Frame("Near"));
+  scene.RunTicks(1);
+  EXPECT_EQ(zone->closestObject.TryGet(), &scene["Far"]);
+  scene["Far"].SetActive(false);
+  scene.RunTicks(1);
+  EXPECT_FALSE(zone->targetLock) << "a boat gone from the game is not locked";
+}
+
+TEST_F(ScreenSpaceTargetingTest, TheZoneForgetsItsTargetsWhenItIsSwitchedOff) {
+  zone->OnZoneEnter(Frame("Near"));
+  scene.RunTicks(1);
+  ASSERT_TRUE(zone->targetLock);
+  scene["Zone"].SetActive(false);
+  EXPECT_FALSE(zone->targetLock);
+  EXPECT_TRUE(zone->objectsWithinLockZone.empty());
+}
+
+TEST_F(ScreenSpaceTargetingTest, AFrameWhoseIndicatorIsHiddenAddsNothing) {
+  scene["Hud/Near"].SetActive(false);
+  zone->OnZoneEnter(Frame("Near"));
+  EXPECT_TRUE(zone->objectsWithinLockZone.empty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/testing/test_scene.h"
+#include "game/world/camera/main_camera_attachment.h"
+#include "game/world/effects/particle_system_realtime_optimizer.h"
+
+namespace game {
+namespace {
+
+using engine::TestScene;
+
+TEST(MainCameraAttachmentTest, FollowsTheRigOfTheMainCameraButSkipsThePlayersWhenAsked) {
+  TestScene scene(R"(
+- name: PlayerRig
+  layer: 11
+  position: [0, 50, 0]
+  components: [CameraRig: {camera: Camera}]
+  children: [{name: Camera, tag: MainCamera, components: [Camera]}]
+- name: ShotRig
+  position: [500, 20, 0]
+  components: [CameraRig: {camera: Camera}]
+  children: [{name: Camera, tag: MainCamera, components: [Camera: {enabled: false}]}]
+- {name: Snow, components: [MainCameraAttachment: {attachOnlyToPlayerCamera: true}]}
+- {name: Spray, components: [MainCameraAttachment]}
+)");
+  scene.Build();
+  scene["PlayerRig/Camera"].GetComponent<engine::Camera>()->SetEnabled(true);
+  scene.RunTicks(2);
+  EXPECT_EQ(scene["Snow"].position(), glm::vec3(0));
+  EXPECT_EQ(scene["Spray"].position(), glm::vec3(0, 50, 0));
+
+  scene["PlayerRig/Camera"].GetComponent<engine::Camera>()->SetEnabled(false);
+  scene["ShotRig/Camera"].GetComponent<engine::Camera>()->SetEnabled(true);
+  scene.RunTicks(2);
+  EXPECT_EQ(scene["Snow"].position(), glm::vec3(500, 20, 0));
+  EXPECT_EQ(scene["Spray"].position(), glm::vec3(500, 20, 0));
+}
+
+TEST(ParticleSystemRealtimeOptimizerTest, OutsideThePlayScreenLeavesEmissionAlone) {
+  TestScene scene(R"({name: Fire, components: [ParticleSystemRealtimeOptimizer],
+                      children: [{name: Smoke, components: [ParticleSystem: {emitting: true}]}]})");
+  scene.Build();
+  scene.RunTicks(10);
+  EXPECT_EQ(scene["Fire"].GetComponent<ParticleSystemRealtimeOptimizer>()->state,
+            ParticleSystemRealtimeOptimizerState::CulledNotIngame);
+  EXPECT_TRUE(scene["Fire/Smoke"].GetComponent<engine::ParticleSystem>()->emitting);
+}
+
+}  // namespace
+}  // namespace game
