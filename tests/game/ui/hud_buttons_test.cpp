@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/value.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_button.h"
 #include "game/core/config/game_events.h"
 #include "game/progress/scoring_system.h"
 #include "game/ui/buttons/player_camera_position_button.h"
+#include "game/ui/input/ui_event_bridge.h"
 
 namespace game {
 namespace {
@@ -35,6 +37,22 @@ TEST(UpgradeButton, CanBePressedOnlyWhileTheCreditsCoverItsCost) {
   EXPECT_TRUE(button->isEnabled);
   ScoringSystem::OnPlayerCreditsUpdated.Raise(49);
   EXPECT_FALSE(button->isEnabled);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(UIEventBridge, AFireButtonTellsWhenItIsHeldAndLetGo) {
+  engine::TestScene scene("{name: Fire, components: [UIEventBridge: {weaponNumber: 1}]}");
+  std::vector<std::pair<int, bool>> heard;
+  UIEventBridge::FireButtonStatus.Add(
+      [&](int weapon, bool down) { heard.emplace_back(weapon, down); });
+  scene["Fire"].Send("OnPress", engine::Value(true));
+  scene["Fire"].Send("OnPress", engine::Value(false));
+  EXPECT_EQ(heard, (std::vector<std::pair<int, bool>>{{1, true}, {1, false}}));
 }
 
 }  // namespace
