@@ -11,7 +11,7 @@ from ships import windows_row
 WET = hexcol('23272C')
 SNOW2 = hexcol('D5E2EC')
 # dark rock, a little warm, in three tones so the facets read through haze
-ROCKS = [hexcol('3A3E44'), hexcol('47494C'), hexcol('33363C'), hexcol('525356')]
+ROCKS = [hexcol('464A50'), hexcol('55534F'), hexcol('3E4248'), hexcol('5E6064')]
 FOAM = WHITE
 FOAM_Y = 0.05      # the foam lies just over the still water line
 ICE_DEEP = hexcol('3FB8C4')
