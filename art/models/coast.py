@@ -83,22 +83,43 @@ def shore_foam(m, tris, width=20.0, inland=2.0, alpha=0.9):
             cut.append(key)
         if len(cut) == 2:
             segments.append(cut)
+    # smooth the seaward directions along the shore, so the outer edge does not fold
+    ways = {key: d / max(np.linalg.norm(d), 1e-6) for key, (q, d) in crossings.items()}
+    near = {key: [] for key in crossings}
     for k0, k1 in segments:
-        corners = []
-        for key in (k0, k1):
-            q, d = crossings[key]
-            d = d / max(np.linalg.norm(d), 1e-6)
-            corners.append((q, d))
-        (q0, d0), (q1, d1) = corners
+        near[k0].append(k1)
+        near[k1].append(k0)
+    for _ in range(3):
+        ways = {key: (d * 2 + sum((ways[o] for o in near[key]), np.zeros(2))) for key, d in ways.items()}
+        ways = {key: d / max(np.linalg.norm(d), 1e-6) for key, d in ways.items()}
+    for k0, k1 in segments:
+        (q0, d0), (q1, d1) = (crossings[k0][0], ways[k0]), (crossings[k1][0], ways[k1])
         pts = [(q0[0] - d0[0] * inland, FOAM_Y, q0[2] - d0[1] * inland),
                (q1[0] - d1[0] * inland, FOAM_Y, q1[2] - d1[1] * inland),
                (q1[0] + d1[0] * width, FOAM_Y, q1[2] + d1[1] * width),
                (q0[0] + d0[0] * width, FOAM_Y, q0[2] + d0[1] * width)]
-        alphas = [alpha, alpha, 0.0, 0.0]
-        if poly_normal(np.array(pts))[1] < 0:
-            pts, alphas = pts[::-1], alphas[::-1]
-        m.add_poly(pts, FOAM, 'foam', alphas)
+        _foam_quad(m, pts, [alpha, alpha, 0.0, 0.0])
     return m
+
+
+def _foam_quad(m, pts, alphas):
+    """One face of a foam ring, facing up. Where the ring turns sharply the quad may be
+    bent; it is then cut along whichever diagonal keeps both halves facing up."""
+    if poly_normal(np.array(pts))[1] < 0:
+        pts, alphas = pts[::-1], alphas[::-1]
+    p = [np.array(q) for q in pts]
+
+    def up(a, b, c):
+        return np.cross(p[b] - p[a], p[c] - p[a])[1] > 1e-9
+
+    cuts = (((0, 1, 2), (0, 2, 3)), ((0, 1, 3), (1, 2, 3)))
+    best = max(cuts, key=lambda cut: sum(up(*t) for t in cut))
+    if best is cuts[0] and all(up(*t) for t in best):
+        m.add_poly(pts, FOAM, 'foam', alphas)
+        return
+    for tri in best:
+        if up(*tri):   # a half folded under its neighbour is left out
+            m.add_poly([pts[i] for i in tri], FOAM, 'foam', [alphas[i] for i in tri])
 
 
 def foam_outline(m, outline, width=12.0, inland=1.0, alpha=0.9):
@@ -124,10 +145,7 @@ def foam_outline(m, outline, width=12.0, inland=1.0, alpha=0.9):
                (q[j][0] - miters[j][0] * inland, FOAM_Y, q[j][1] - miters[j][1] * inland),
                (q[j][0] + miters[j][0] * width, FOAM_Y, q[j][1] + miters[j][1] * width),
                (q[i][0] + miters[i][0] * width, FOAM_Y, q[i][1] + miters[i][1] * width)]
-        alphas = [alpha, alpha, 0.0, 0.0]
-        if poly_normal(np.array(pts))[1] < 0:
-            pts, alphas = pts[::-1], alphas[::-1]
-        m.add_poly(pts, FOAM, 'foam', alphas)
+        _foam_quad(m, pts, [alpha, alpha, 0.0, 0.0])
     return m
 
 
