@@ -8,10 +8,14 @@ import numpy as np
 from kit import *
 from ships import windows_row
 
-WET = hexcol('2C3138')
+WET = hexcol('23272C')
 SNOW2 = hexcol('D5E2EC')
+# dark rock, a little warm, in three tones so the facets read through haze
+ROCKS = [hexcol('464A50'), hexcol('55534F'), hexcol('3E4248'), hexcol('5E6064')]
+FOAM = WHITE
+FOAM_Y = 0.05      # the foam lies just over the still water line
 ICE_DEEP = hexcol('3FB8C4')
-ICE_BLUE = hexcol('BFE6F0')
+ICE_BLUE = hexcol('D6EDF4')   # steep ice faces, white with a cold tint
 
 
 class Bumps:
@@ -33,21 +37,124 @@ class Bumps:
         return s
 
 
+def _facet_noise(p):
+    """A steady pseudo-random number in [0, 1) for a face, from where it is."""
+    c = p.mean(axis=0)
+    return (math.sin(c[0] * 12.9898 + c[1] * 4.1414 + c[2] * 78.233) * 43758.5453) % 1.0
+
+
 def terrain_colour(p, nrm, snow_line=25.0):
+    """Dark wet rock at the water, snow on whatever faces up high enough to hold it,
+    banded dark rock on the steep faces."""
     y = float(np.mean(p[:, 1]))
     if y < 3.0:
         return WET
-    if nrm[1] > 0.62 and y > snow_line:
-        return SNOW if nrm[1] > 0.8 else SNOW2
-    if nrm[1] > 0.75 and y > snow_line * 0.5:
+    if nrm[1] > 0.6 and y > snow_line:
+        return SNOW if nrm[1] > 0.78 else SNOW2
+    if nrm[1] > 0.72 and y > snow_line * 0.45:
         return SNOW2
-    return ROCK if (int(y / 17) % 2 == 0) else ROCK2
+    band = int(y / 17 + _facet_noise(p) * 1.6)
+    return ROCKS[band % len(ROCKS)]
 
 
-def heightfield(m, xs, zs, hfun, colour=terrain_colour, base=-12.0, skirt=True):
+def shore_foam(m, tris, width=20.0, inland=2.0, alpha=0.9):
+    """A thin ring of foam on the water where the land `tris` meets it: each face runs from
+    a little inland (hidden under the rock) out over the sea, opaque at the shore and fading
+    to nothing at its outer edge. Corners shared by neighbouring faces move the same way,
+    so the ring has no gaps."""
+    crossings = {}   # edge -> (point on the water line, summed seaward direction)
+    segments = []
+    for t in tris:
+        n = poly_normal(t)
+        down = np.array([n[0], n[2]])
+        if np.linalg.norm(down) < 1e-6:
+            continue
+        down /= np.linalg.norm(down)
+        cut = []
+        for i in range(3):
+            a, b = t[i], t[(i + 1) % 3]
+            if (a[1] > 0) == (b[1] > 0):
+                continue
+            key = tuple(sorted((tuple(np.round(a, 3)), tuple(np.round(b, 3)))))
+            f = a[1] / (a[1] - b[1])
+            q = a + (b - a) * f
+            pt, acc = crossings.get(key, (q, np.zeros(2)))
+            crossings[key] = (pt, acc + down)
+            cut.append(key)
+        if len(cut) == 2:
+            segments.append(cut)
+    # smooth the seaward directions along the shore, so the outer edge does not fold
+    ways = {key: d / max(np.linalg.norm(d), 1e-6) for key, (q, d) in crossings.items()}
+    near = {key: [] for key in crossings}
+    for k0, k1 in segments:
+        near[k0].append(k1)
+        near[k1].append(k0)
+    for _ in range(3):
+        ways = {key: (d * 2 + sum((ways[o] for o in near[key]), np.zeros(2))) for key, d in ways.items()}
+        ways = {key: d / max(np.linalg.norm(d), 1e-6) for key, d in ways.items()}
+    for k0, k1 in segments:
+        (q0, d0), (q1, d1) = (crossings[k0][0], ways[k0]), (crossings[k1][0], ways[k1])
+        pts = [(q0[0] - d0[0] * inland, FOAM_Y, q0[2] - d0[1] * inland),
+               (q1[0] - d1[0] * inland, FOAM_Y, q1[2] - d1[1] * inland),
+               (q1[0] + d1[0] * width, FOAM_Y, q1[2] + d1[1] * width),
+               (q0[0] + d0[0] * width, FOAM_Y, q0[2] + d0[1] * width)]
+        _foam_quad(m, pts, [alpha, alpha, 0.0, 0.0])
+    return m
+
+
+def _foam_quad(m, pts, alphas):
+    """One face of a foam ring, facing up. Where the ring turns sharply the quad may be
+    bent; it is then cut along whichever diagonal keeps both halves facing up."""
+    if poly_normal(np.array(pts))[1] < 0:
+        pts, alphas = pts[::-1], alphas[::-1]
+    p = [np.array(q) for q in pts]
+
+    def up(a, b, c):
+        return np.cross(p[b] - p[a], p[c] - p[a])[1] > 1e-9
+
+    cuts = (((0, 1, 2), (0, 2, 3)), ((0, 1, 3), (1, 2, 3)))
+    best = max(cuts, key=lambda cut: sum(up(*t) for t in cut))
+    if best is cuts[0] and all(up(*t) for t in best):
+        m.add_poly(pts, FOAM, 'foam', alphas)
+        return
+    for tri in best:
+        if up(*tri):   # a half folded under its neighbour is left out
+            m.add_poly([pts[i] for i in tri], FOAM, 'foam', [alphas[i] for i in tri])
+
+
+def foam_outline(m, outline, width=12.0, inland=1.0, alpha=0.9):
+    """Foam round a convex footprint given as (x, z) corners going round: the same fading
+    ring as along a shore, mitred at the corners."""
+    q = [np.array(c, dtype=float) for c in outline]
+    k = len(q)
+    area = sum(q[i][0] * q[(i + 1) % k][1] - q[(i + 1) % k][0] * q[i][1] for i in range(k))
+    sign = 1.0 if area > 0 else -1.0
+
+    def out_normal(a, b):
+        e = (b - a) / np.linalg.norm(b - a)
+        return np.array([e[1], -e[0]]) * sign
+
+    miters = []
+    for i in range(k):
+        n0, n1 = out_normal(q[i - 1], q[i]), out_normal(q[i], q[(i + 1) % k])
+        d = n0 + n1
+        miters.append(d / max(np.dot(d, n1), 1e-3))
+    for i in range(k):
+        j = (i + 1) % k
+        pts = [(q[i][0] - miters[i][0] * inland, FOAM_Y, q[i][1] - miters[i][1] * inland),
+               (q[j][0] - miters[j][0] * inland, FOAM_Y, q[j][1] - miters[j][1] * inland),
+               (q[j][0] + miters[j][0] * width, FOAM_Y, q[j][1] + miters[j][1] * width),
+               (q[i][0] + miters[i][0] * width, FOAM_Y, q[i][1] + miters[i][1] * width)]
+        _foam_quad(m, pts, [alpha, alpha, 0.0, 0.0])
+    return m
+
+
+def heightfield(m, xs, zs, hfun, colour=terrain_colour, base=-12.0, skirt=True, foam=None):
     """Triangulated height field over the grid xs by zs; each triangle is one flat face.
-    A skirt closes the sides down to `base` so no gap shows at the water line."""
+    A skirt closes the sides down to `base` so no gap shows at the water line. With `foam`
+    (a width) a foam ring follows the water line."""
     H = [[max(base, hfun(x, z)) for x in xs] for z in zs]
+    land = []
     for j in range(len(zs) - 1):
         for i in range(len(xs) - 1):
             a = np.array([xs[i], H[j][i], zs[j]])
@@ -64,6 +171,7 @@ def heightfield(m, xs, zs, hfun, colour=terrain_colour, base=-12.0, skirt=True):
                 if max(p[:, 1]) < -3.0:
                     continue  # wholly under the sea
                 m.add_poly(list(p), colour(p, n))
+                land.append(p)
     if skirt:
         edges = [[(xs[i], zs[0], H[0][i]) for i in range(len(xs))],
                  [(xs[-1], zs[j], H[j][-1]) for j in range(len(zs))],
@@ -80,6 +188,8 @@ def heightfield(m, xs, zs, hfun, colour=terrain_colour, base=-12.0, skirt=True):
                 if np.dot(n, pts.mean(axis=0) - centre) < 0:
                     pts = pts[::-1]
                 m.add_poly(list(pts), WET if max(h0, h1) < 8 else ROCK)
+    if foam:
+        shore_foam(m, land, width=foam)
     return m
 
 
@@ -102,9 +212,10 @@ def fjord_wall(seed=1, length=800.0, height=230.0, depth=220.0):
             ridge = height * (0.75 + 0.25 * bumps(x, z)) * cliff * (0.35 + 0.65 * edge)
             return ridge + 14 * fine(x, z) * cliff - 6 * (1 - cliff)
 
-        nx, nz = (10, 3) if far else (28, 8)
+        nx, nz = (10, 3) if far else (36, 11)
         root = Node('fjord_wall')
-        root.mesh = heightfield(Mesh(), _grid(-length / 2, length / 2, nx), _grid(-depth / 2, depth / 2, nz), h)
+        root.mesh = heightfield(Mesh(), _grid(-length / 2, length / 2, nx), _grid(-depth / 2, depth / 2, nz), h,
+                                foam=None if far else 22.0)
         col = Mesh()
         heightfield(col, _grid(-length / 2, length / 2, 8), _grid(-depth / 2, depth / 2, 3), h,
                     colour=lambda p, n: GREY, skirt=False)
@@ -128,7 +239,8 @@ def headland(seed=3, size=420.0, height=160.0):
 
         n = 7 if far else 20
         root = Node('headland')
-        root.mesh = heightfield(Mesh(), _grid(-size / 2, size / 2, n), _grid(-size / 2, size / 2, n), h)
+        root.mesh = heightfield(Mesh(), _grid(-size / 2, size / 2, n), _grid(-size / 2, size / 2, n), h,
+                                foam=None if far else 20.0)
         col = Mesh()
         heightfield(col, _grid(-size / 2, size / 2, 6), _grid(-size / 2, size / 2, 6), h, colour=lambda p, n: GREY,
                     skirt=False)
@@ -150,7 +262,8 @@ def island(seed=5, size=260.0, height=70.0):
         n = 6 if far else 16
         root = Node('island')
         root.mesh = heightfield(Mesh(), _grid(-size / 2, size / 2, n), _grid(-size / 2, size / 2, n), h,
-                                colour=lambda p, nn: terrain_colour(p, nn, snow_line=height * 0.45))
+                                colour=lambda p, nn: terrain_colour(p, nn, snow_line=height * 0.45),
+                                foam=None if far else 16.0)
         col = Mesh()
         heightfield(col, _grid(-size / 2, size / 2, 5), _grid(-size / 2, size / 2, 5), h, colour=lambda p, n: GREY,
                     skirt=False)
@@ -159,55 +272,62 @@ def island(seed=5, size=260.0, height=70.0):
     return build
 
 
-def mountain_ring(radius=5200.0, segs=56):
-    """The far ring of mountains round the whole sea, snow-capped peaks; seen only far away."""
+def mountain_ring(radius=5200.0, segs=56, cols=3, rows=4):
+    """The far ring of mountains round the whole sea, seen only far away: dark rock faces
+    broken by spurs and gullies, snow on every face that looks up, and bare rock where the
+    flanks are too steep to hold it."""
     def build():
         rnd = random.Random(11)
         root = Node('mountain_ring')
         m = Mesh()
         peaks = [rnd.uniform(380, 900) for _ in range(segs)]
-        for k in range(segs):
-            a0 = 2 * math.pi * k / segs
-            a1 = 2 * math.pi * (k + 1) / segs
-            am = (a0 + a1) / 2
-            h0, h1 = peaks[k], peaks[(k + 1) % segs]
-            hm = max(h0, h1) * rnd.uniform(0.55, 0.9)
-            r_in, r_out = radius, radius * 1.12
-            p_in0 = (math.cos(a0) * r_in, -20, math.sin(a0) * r_in)
-            p_in1 = (math.cos(a1) * r_in, -20, math.sin(a1) * r_in)
-            top0 = (math.cos(a0) * r_in * 1.05, h0, math.sin(a0) * r_in * 1.05)
-            top1 = (math.cos(a1) * r_in * 1.05, h1, math.sin(a1) * r_in * 1.05)
-            mid = (math.cos(am) * r_in * 1.02, hm * 0.55, math.sin(am) * r_in * 1.02)
-            back0 = (math.cos(a0) * r_out, -20, math.sin(a0) * r_out)
-            back1 = (math.cos(a1) * r_out, -20, math.sin(a1) * r_out)
-            snowline = 0.62
-            for tri in ((p_in0, p_in1, mid), (p_in0, mid, top0), (mid, p_in1, top1), (mid, top1, top0)):
-                p = np.array(tri)
-                n = poly_normal(p)
-                cen = p.mean(axis=0)
-                if np.dot(n, [-cen[0], 0, -cen[2]]) < 0:
-                    p = p[::-1]
-                ymax = p[:, 1].max()
-                yavg = p[:, 1].mean()
-                c = SNOW if yavg > 0.45 * ymax and ymax > 450 else (hexcol('5A6878') if yavg > 120 else hexcol('465260'))
-                m.add_poly(list(p), c)
-            # snow caps: a small triangle at each top, facing inward
-            for t, hh, aa in ((top0, h0, a0),):
-                if hh > 520:
-                    s = 0.28
-                    pa = (t[0] * (1 - 0.0), hh, t[2])
-                    pl = (math.cos(aa - 0.025) * r_in * 1.03, hh * (1 - s), math.sin(aa - 0.025) * r_in * 1.03)
-                    pr = (math.cos(aa + 0.025) * r_in * 1.03, hh * (1 - s), math.sin(aa + 0.025) * r_in * 1.03)
-                    p = np.array([pa, pl, pr])
-                    n = poly_normal(p)
-                    if np.dot(n, [-pa[0], 0, -pa[2]]) < 0:
+        n = segs * cols
+        # the crest: peaks with saddles between them
+        crest = []
+        for k in range(n):
+            i, f = divmod(k, cols)
+            h0, h1 = peaks[i], peaks[(i + 1) % segs]
+            u = f / cols
+            saddle = min(h0, h1) * rnd.uniform(0.5, 0.75)
+            crest.append(h0 * (1 - u) ** 2 + saddle * 2 * u * (1 - u) + h1 * u * u)
+        # rows of corners from the water up to the crest; inner rows jut in and out as spurs
+        grid = []
+        for k in range(n):
+            a = 2 * math.pi * k / n
+            column = []
+            for r in range(rows + 1):
+                v = r / rows
+                y = -20 + (crest[k] + 20) * v ** 0.9
+                jut = 0.0 if r in (0, rows) else rnd.uniform(-0.035, 0.02)
+                rr = radius * (1.0 + 0.06 * v + jut)
+                column.append((math.cos(a) * rr, y, math.sin(a) * rr))
+            grid.append(column)
+        for k in range(n):
+            c0, c1 = grid[k], grid[(k + 1) % n]
+            for r in range(rows):
+                for tri in ((c0[r], c1[r], c1[r + 1]), (c0[r], c1[r + 1], c0[r + 1])):
+                    p = np.array(tri)
+                    nrm = poly_normal(p)
+                    cen = p.mean(axis=0)
+                    if np.dot(nrm, [-cen[0], 0, -cen[2]]) < 0:
                         p = p[::-1]
-                    m.add_poly(list(p), SNOW)
-            p = np.array([top0, top1, back1, back0])
-            n = poly_normal(p)
-            if n[1] < 0:
+                        nrm = -nrm
+                    up = abs(nrm[1])
+                    height = cen[1] / max(crest[k], 1.0)
+                    if height > 0.55 and up > 0.3 or height > 0.8 and up > 0.12:
+                        c = SNOW if up > 0.42 else SNOW2
+                    elif height > 0.3 and up > 0.5:
+                        c = SNOW2
+                    else:
+                        c = ROCKS[int(_facet_noise(p) * len(ROCKS))]
+                    m.add_poly(list(p), c)
+            # the back falls away behind the crest, seen only from far outside
+            back0 = tuple(np.array(c0[rows]) * np.array([1.07, 0, 1.07]) + np.array([0, -20, 0]))
+            back1 = tuple(np.array(c1[rows]) * np.array([1.07, 0, 1.07]) + np.array([0, -20, 0]))
+            p = np.array([c0[rows], c1[rows], back1, back0])
+            if poly_normal(p)[1] < 0:
                 p = p[::-1]
-            m.add_poly(list(p), hexcol('5A6878'))
+            m.add_poly(list(p), ROCKS[0])
         root.mesh = m
         return root
     return build
@@ -237,10 +357,12 @@ def lumpy(m, rx, ry, rz, seed, at=(0, 0, 0), rings=5, segs=9, flat_top=0.0, top_
     for pts in out:
         p = np.array(pts)
         n = poly_normal(p)
-        y = p[:, 1].mean()
-        if y < 1.5:
-            c = ICE_DEEP if y < -1.5 else ICE
-        elif n[1] > 0.5:
+        lo, hi = p[:, 1].min(), p[:, 1].max()
+        if hi < -0.5:
+            c = ICE_DEEP               # seen through the water
+        elif lo < 1.0:
+            c = ICE                    # turquoise where the sea washes it
+        elif n[1] > 0.35:
             c = top_col
         else:
             c = ICE_BLUE
@@ -367,6 +489,7 @@ def harbour(far=False):
         for k in range(3):
             box(m, (6.2, 5.2, 18), at=(45 + k * 7, 8.6, -4), col=[NAVY, AMBER, TEAL][k])
         cylinder(m, 6, 10, 10, at=(62, 11, -8), col=WHITE)
+        foam_outline(m, [(-80, -18), (80, -18), (80, 18), (-80, 18)])   # the swell round the piles
     root.mesh = m
     root.add(collision_boxes([((160, 8, 36), (0, 2, 0)), ((90, 18, 18), (-20, 15, -6))]))
     return root

@@ -59,6 +59,7 @@ MATERIALS = {
     'glow_amber': {'name': 'glow_amber', 'emissive': [1.0, 0.76, 0.2]},
     'glow_cyan': {'name': 'glow_cyan', 'emissive': [0.4, 0.95, 1.0]},
     'blend': {'name': 'rotor_blur', 'blend': True},
+    'foam': {'name': 'foam_shore', 'blend': True},
 }
 
 
@@ -125,8 +126,16 @@ class Mesh:
     def __init__(self):
         self.verts = []      # list of (x, y, z)
         self.polys = []      # list of (indices, colour rgba, material)
+        self.corner_alpha = {}  # vertex index -> alpha, where a polygon fades across its face
 
-    def add_poly(self, pts, col, mat='paint'):
+    def add_poly(self, pts, col, mat='paint', alphas=None):
+        if alphas is not None:
+            # a fading polygon keeps its corners as given (it must be convex)
+            base = len(self.verts)
+            self.verts.extend(tuple(float(c) for c in p) for p in pts)
+            self.corner_alpha.update({base + k: float(a) for k, a in enumerate(alphas)})
+            self.polys.append((list(range(base, base + len(pts))), tuple(col[:3]) + (1.0,), mat))
+            return
         clean = []
         for p in pts:
             p = tuple(float(c) for c in p)
@@ -152,7 +161,8 @@ class Mesh:
 
     def merge(self, other):
         for idx, col, mat in other.polys:
-            self.add_poly([other.verts[i] for i in idx], col, mat)
+            alphas = [other.corner_alpha[i] for i in idx] if idx[0] in other.corner_alpha else None
+            self.add_poly([other.verts[i] for i in idx], col, mat, alphas)
 
 
 class Node:
@@ -448,7 +458,7 @@ def bake_occlusion(root, distance, rays=20, strength=0.75, ground=False, floor=0
             continue
         o = np.asarray(origin)
         for idx, col, mat in node.mesh.polys:
-            if mat == 'blend':
+            if mat in ('blend', 'foam'):
                 continue
             base = len(verts)
             verts.extend([tuple(np.asarray(node.mesh.verts[i]) + o) for i in idx])
@@ -471,7 +481,7 @@ def bake_occlusion(root, distance, rays=20, strength=0.75, ground=False, floor=0
         m = node.mesh
         m.corner_ao = {}
         for pi, (idx, col, mat) in enumerate(m.polys):
-            if mat == 'blend':
+            if mat in ('blend', 'foam'):
                 continue
             p = np.array([m.verts[i] for i in idx]) + o
             nrm = poly_normal(p)
@@ -571,7 +581,7 @@ def write_glb(root, path):
                     nrm.append(n)
                     a = ao.get(vi, 1.0)
                     colr.append([srgb_to_linear(col[0]) * a, srgb_to_linear(col[1]) * a,
-                                 srgb_to_linear(col[2]) * a, col[3]])
+                                 srgb_to_linear(col[2]) * a, m.corner_alpha.get(vi, col[3])])
                 for k in range(1, len(idx) - 1):
                     ind.extend([base, base + k, base + k + 1])
             pos = np.array(pos, dtype=np.float32)

@@ -1,12 +1,14 @@
 """Friendly ships: the cargo ship in three liveries, containers, crates, the life boat and the carrier."""
 import math
 
+import numpy as np
+
 from kit import *
 
 LIVERIES = {
     'navy': {'hull': NAVY, 'boot': RED, 'house': WHITE, 'band': AMBER, 'deck': hexcol('5B6670')},
-    'teal': {'hull': hexcol('1E5E5E'), 'boot': hexcol('6B2A22'), 'house': WHITE, 'band': NAVY,
-             'deck': hexcol('5B6670')},
+    'teal': {'hull': hexcol('22706E'), 'boot': hexcol('8E2C24'), 'house': WHITE, 'band': NAVY,
+             'deck': hexcol('5B6670'), 'sheer': WHITE},
     'white': {'hull': WHITE, 'boot': NAVY, 'house': hexcol('DDE4EA'), 'band': NAVY, 'deck': hexcol('6A5F55')},
 }
 CONTAINER_COLOURS = [NAVY, AMBER, hexcol('2A8C8C'), hexcol('B9C3CB'), hexcol('8A4B2A'), hexcol('2F7D4F'),
@@ -41,7 +43,36 @@ def ship_hull(m, length, beam, deck_y, keel_y, livery, bow_rake=0.06, stern_roun
         return livery['boot']
 
     loft(m, secs, cols=cols, cap_cols=(livery['hull'], livery['hull']))
-    # a white sheer line along the deck edge
+    # the boot topping: the bottom colour shows in a band just above the water line
+    boot_h = min(3.0, deck_y * 0.2)
+    for sx in (-1, 1):
+        j = 0 if sx > 0 else 6
+        for i in range(len(secs) - 1):
+            band = []
+            for sec in (secs[i], secs[i + 1]):
+                top, wl = np.array(sec[j]), np.array(sec[5 if sx < 0 else 1])
+                f = boot_h / (top[1] - wl[1])
+                band.append((wl, wl + (top - wl) * f))
+            (a0, a1), (b0, b1) = band
+            pts = [a0, b0, b1, a1]
+            pts = [[p[0] * 1.003, p[1], p[2]] for p in pts]
+            if sx < 0:
+                pts = pts[::-1]
+            m.add_poly(pts, livery['boot'])
+    # across the transom too, where a following pilot looks all day
+    tr = secs[0]
+    if abs(tr[0][2] - tr[1][2]) < 1e-6:
+        z = tr[0][2] - 0.06
+        for y0, y1, colr in ((0.0, boot_h, livery['boot']),
+                             (deck_y - 1.6, deck_y - 0.1, livery.get('sheer', livery['band'] if livery['hull'] != WHITE else NAVY))):
+            def half(y):
+                f = y / deck_y
+                return tr[1][0] + (tr[0][0] - tr[1][0]) * f
+            pts = np.array([(-half(y0), y0, z), (half(y0), y0, z), (half(y1), y1, z), (-half(y1), y1, z)])
+            if poly_normal(pts)[2] > 0:
+                pts = pts[::-1]
+            m.add_poly(list(pts), colr)
+    # a sheer line along the deck edge
     for sx in (-1, 1):
         for i in range(len(secs) - 1):
             a, b = secs[i][0], secs[i + 1][0]
@@ -51,7 +82,7 @@ def ship_hull(m, length, beam, deck_y, keel_y, livery, bow_rake=0.06, stern_roun
                    [b[0] * 1.002, b[1] - 1.6, b[2]], [a[0] * 1.002, a[1] - 1.6, a[2]]]
             if sx > 0:
                 pts = pts[::-1]
-            m.add_poly(pts, livery['band'] if livery['hull'] != WHITE else NAVY)
+            m.add_poly(pts, livery.get('sheer', livery['band'] if livery['hull'] != WHITE else NAVY))
     return secs
 
 
@@ -95,6 +126,8 @@ def cargo_ship(livery='navy', far=False):
             windows_row(m, -w / 2 + 2, w / 2 - 2, y0, hz + d / 2, 1, h=2.0, count=10)
             windows_row(m, -d / 2 + 2, d / 2 - 2, y0, w / 2, 2, h=2.0, count=4)
             windows_row(m, -d / 2 + 2, d / 2 - 2, y0, -w / 2, -2, h=2.0, count=4)
+            windows_row(m, -w / 2 + 2, w / 2 - 2, y0, hz - d / 2, -1, h=2.0, count=10)   # the aft face
+        windows_row(m, -14, 14, deck + 26.6, hz - 2, -1, h=2.0, count=6, mat='glass', gap=0.2)
     # funnel behind the bridge
     box(m, (12, 16, 14), at=(0, deck + 31, hz - 18), col=lv['house'], taper=(0.9, 0.8))
     box(m, (11.2, 4, 12.8), at=(0, deck + 38.5, hz - 18), col=lv['band'], skip=('bottom',))

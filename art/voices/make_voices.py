@@ -1,12 +1,17 @@
 """Makes the radio voice clips from the text database: python3 make_voices.py [database.yaml]
 
-Every non-empty VoiceEnglish entry other than "#N/A" names a clip content/sounds/voice/<name>.ogg,
-spoken from the English line of the same index. The speaker comes from the entry's Category, or
-from the clip name's prefix; each speaker has a synthetic voice, a pitch and a radio character.
+Every non-empty VoiceEnglish entry other than "#N/A" names a voice-over, spoken from the English
+line of the same index. Lines written straight into a scene (`textToDisplay` with `voiceOverToText`)
+(scenes and templates) are spoken the same way. A voice-over is an audio item of content/data/audio/items.yaml; its clip
+is the item's file under content/sounds, or voice/<snake_case name> for an item not listed yet.
+The speaker comes from the entry's Category, or from the name's prefix; each speaker has a
+synthetic voice, a pitch and a radio character.
 A clip whose line, speaker and processing have not changed since the last run is skipped
 (hashes.txt keeps what each clip was made from)."""
+import glob
 import hashlib
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -17,7 +22,10 @@ import yaml
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, '..', '..'))
-OUT = os.path.join(ROOT, 'content', 'sounds', 'voice')
+SOUNDS = os.path.join(ROOT, 'content', 'sounds')
+OUT = os.path.join(SOUNDS, 'voice')
+ITEMS = os.path.join(ROOT, 'content', 'data', 'audio', 'items.yaml')
+AUTHORED = [os.path.join(ROOT, 'content', 'scenes'), os.path.join(ROOT, 'content', 'templates')]
 HASHES = os.path.join(HERE, 'hashes.txt')
 SR = 44100
 RECIPE = 'radio-v1'   # change to remake every clip after a change of processing
@@ -34,7 +42,7 @@ PREFIXES = [('captain', 'captain'), ('cpt', 'captain'), ('pirate', 'pirates'), (
 
 
 def speaker_of(row, clip):
-    cat = str(row.get('Category', '')).lower()
+    cat = str(row.get('Category', '')).lower().replace('radio', 'dispatcher')
     for key in SPEAKERS:
         if cat.startswith(key.rstrip('s')):
             return key
@@ -77,6 +85,46 @@ def process(raw, who, seed):
     return np.concatenate([pre, gap, x + hiss, gap, post])
 
 
+def clip_files():
+    """Audio item name -> clip path under content/sounds (without .ogg)."""
+    if not os.path.exists(ITEMS):
+        return {}
+    items = yaml.safe_load(open(ITEMS, encoding='utf-8')).get('items') or []
+    return {i['name']: i['clip'] for i in items if isinstance(i, dict) and 'name' in i and 'clip' in i}
+
+
+def clip_of(name, files):
+    if name in files:
+        return files[name]
+    if '/' in name:
+        return name
+    snake = re.sub(r'(?<=[a-z])(?=[A-Z0-9])|(?<=[0-9])(?=[A-Za-z])', '_', name).lower()
+    return 'voice/' + re.sub(r'_+', '_', snake)
+
+
+def scene_lines(node):
+    """Every (lines, voice-overs) pair written inline in a scene."""
+    if isinstance(node, dict):
+        if 'voiceOverToText' in node and 'textToDisplay' in node:
+            yield {'English': node['textToDisplay'], 'VoiceEnglish': node['voiceOverToText']}
+        for v in node.values():
+            yield from scene_lines(v)
+    elif isinstance(node, list):
+        for v in node:
+            yield from scene_lines(v)
+
+
+def all_rows(db):
+    rows = list(yaml.safe_load(open(db, encoding='utf-8')).get('dataArray') or [])
+    paths = [p for d in AUTHORED for p in sorted(glob.glob(os.path.join(d, '**', '*.yaml'), recursive=True))]
+    for path in paths:
+        try:
+            rows += list(scene_lines(yaml.safe_load(open(path, encoding='utf-8'))))
+        except yaml.YAMLError as e:
+            print('voices: skipping %s: %s' % (os.path.relpath(path, ROOT), e), file=sys.stderr)
+    return rows
+
+
 def load_hashes():
     h = {}
     if os.path.exists(HASHES):
@@ -88,10 +136,11 @@ def load_hashes():
 
 
 def main():
-    db = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'content', 'text', 'TextDatabase.yaml')
+    db = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'content', 'data', 'TextDatabase.yaml')
     if not os.path.exists(db):
         db = os.path.join(HERE, 'sample.yaml')
-    rows = yaml.safe_load(open(db, encoding='utf-8'))['dataArray'] or []
+    rows = all_rows(db)
+    files = clip_files()
     hashes = load_hashes()
     os.makedirs(OUT, exist_ok=True)
     sys.path.insert(0, os.path.join(HERE, '..', 'sounds'))
@@ -104,14 +153,17 @@ def main():
         if isinstance(clips, str):
             clips = [clips]
         for i, clip in enumerate(clips):
-            clip = (clip or '').strip()
-            if not clip or clip == '#N/A' or i >= len(lines):
+            name = (clip or '').strip()
+            if not name or name == '#N/A' or i >= len(lines):
                 continue
+            clip = clip_of(name, files)
             text = str(lines[i]).replace('\\n', ' ')
-            who = speaker_of(row, clip)
+            who = speaker_of(row, os.path.basename(clip))
             digest = hashlib.sha1(('%s|%s|%s|%s' % (RECIPE, who, SPEAKERS[who], text)).encode()).hexdigest()[:16]
-            dst = os.path.join(OUT, clip + '.ogg')
-            if hashes.get(clip) == digest and os.path.exists(dst):
+            dst = os.path.join(SOUNDS, clip + '.ogg')
+            os.makedirs(os.path.dirname(dst), exist_ok=True)
+            key = clip[len('voice/'):] if clip.startswith('voice/') else clip
+            if hashes.get(key) == digest and os.path.exists(dst):
                 skipped += 1
                 continue
             with tempfile.TemporaryDirectory() as tmp:
@@ -121,7 +173,7 @@ def main():
                 from level import encode_checked, level  # noqa: E402  (the shared loudness rules)
                 y = level(y[:, None], SR, 'voice', False)
                 encode_checked(y, SR, dst, '4', os.path.join(tmp, 'lev.wav'))
-            hashes[clip] = digest
+            hashes[key] = digest
             made += 1
             print('%-28s %-10s %s' % (clip, who, text))
     with open(HASHES, 'w') as f:
