@@ -258,7 +258,7 @@ SoundHandle Audio::Play(std::string_view name, const PlayOptions& options) {
   voice.item = &item;
   voice.clip = item.clip.shared();
   voice.category = state_->FindCategory(item.category);
-  voice.volume = options.volume;
+  voice.volume = std::isnan(options.volume) ? 0.0f : std::max(options.volume, 0.0f);
   voice.pitch = item.pitch;
   voice.delay = std::max(0.0f, options.delay);
   voice.time = std::clamp<double>(options.startTime, 0.0, voice.clip->seconds());
@@ -343,7 +343,10 @@ float Audio::volume(std::string_view name) const {
 
 void Audio::SetVolume(std::string_view name, float volume) {
   const int c = state_->CategoryOrWarn(name);
-  if (c >= 0) state_->categories[static_cast<std::size_t>(c)].volume = std::clamp(volume, 0.f, 1.f);
+  // A volume that is not a number (a damaged setting) is silence, never a NaN gain.
+  if (c >= 0)
+    state_->categories[static_cast<std::size_t>(c)].volume =
+        std::isnan(volume) ? 0.0f : std::clamp(volume, 0.f, 1.f);
 }
 
 float Audio::currentVolume(std::string_view name) const {

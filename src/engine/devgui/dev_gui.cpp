@@ -8,13 +8,16 @@
 #include <exception>
 
 #include "engine/input/input.h"
+#include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/event.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "engine/widgets/font_library.h"
+#include "engine/widgets/ui_event_system.h"
 
 namespace engine {
 namespace {
@@ -165,7 +168,6 @@ struct DevGui::Imgui {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glBindTexture(GL_TEXTURE_2D, 0);
-    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(font)));
   }
 
   // The triangles of the last layout, clipped as the GUI asks.
@@ -191,9 +193,9 @@ struct DevGui::Imgui {
         if (clip.z <= clip.x || clip.w <= clip.y) continue;
         glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(size.y - clip.w),
                   static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
-        // A layout made before the font reached the GPU names no texture: it is the font's.
-        const auto named = static_cast<GLuint>(reinterpret_cast<std::intptr_t>(command.TextureId));
-        glBindTexture(GL_TEXTURE_2D, named ? named : font);
+        // No texture named is the font's; any other is one of the pass's pictures.
+        auto* picture = static_cast<Texture*>(command.TextureId);
+        glBindTexture(GL_TEXTURE_2D, picture ? GpuTexture::Sync(*picture).texture() : font);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.ElemCount),
                        sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(command.IdxOffset) *
@@ -232,10 +234,16 @@ DevGui::DevGui(World& world) : imgui_(std::make_unique<Imgui>()) {
   worldAlive_ = alive;
   hook_ = world.AddPhaseHook(World::Phase::AfterLateUpdate, [this, alive] { RunPasses(); });
   overlay_ = Renderer::AddOverlay([this](glm::ivec2 size) { Draw(size); });
+  // A click on the overlay is the overlay's: the widgets under it hear nothing of it.
+  UiEventSystem::SetPointerTakenElsewhere([context = imgui_->context] {
+    ImGui::SetCurrentContext(context);
+    return ImGui::GetIO().WantCaptureMouse;
+  });
 }
 
 DevGui::~DevGui() {
   Renderer::RemoveOverlay(overlay_);
+  UiEventSystem::SetPointerTakenElsewhere(nullptr);
   if (!worldAlive_.expired() && World::Exists()) World::Get().RemovePhaseHook(hook_);
 }
 
@@ -253,6 +261,7 @@ void DevGui::RunPasses() {
   std::erase_if(passes_,
                 [](const Pass& pass) { return !pass.owner.empty() && !pass.owner.alive(); });
   shown_.clear();
+  pictures_.clear();
   ImGui::SetCurrentContext(imgui_->context);
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(viewSize_.x), static_cast<float>(viewSize_.y));
@@ -356,6 +365,27 @@ void DevGui::Space(float pixels) {
 }
 
 void DevGui::SetBackground(Color color) { imgui_->background = color; }
+
+void DevGui::Image(std::shared_ptr<Texture> texture, Rect pixels, float degrees, glm::vec2 pivot) {
+  if (!inPass_ || !texture) return;
+  const float turn = glm::radians(degrees);
+  const float c = std::cos(turn);
+  const float s = std::sin(turn);
+  auto corner = [&](float x, float y) {
+    const glm::vec2 p = glm::vec2(x, y) - pivot;
+    return ImVec2(pivot.x + p.x * c - p.y * s, pivot.y + p.x * s + p.y * c);
+  };
+  ImGui::GetForegroundDrawList()->AddImageQuad(
+      texture.get(), corner(pixels.xMin(), pixels.yMin()), corner(pixels.xMax(), pixels.yMin()),
+      corner(pixels.xMax(), pixels.yMax()), corner(pixels.xMin(), pixels.yMax()));
+  pictures_.push_back(std::move(texture));
+}
+
+void DevGui::FillRect(Rect pixels, Color color) {
+  if (!inPass_) return;
+  ImGui::GetForegroundDrawList()->AddRectFilled(
+      ImVec2(pixels.xMin(), pixels.yMin()), ImVec2(pixels.xMax(), pixels.yMax()), Packed(color));
+}
 
 bool DevGui::Shows(std::string_view text) const {
   return std::any_of(shown_.begin(), shown_.end(),

@@ -17,11 +17,13 @@
 #include <glm/glm.hpp>
 
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/scene/record.h"
 
 namespace engine {
 
 class Object;
+class Texture;
 class World;
 
 struct DevGuiStyle {
@@ -54,6 +56,12 @@ class DevGui {
   /// A box of `size` pixels (0: as wide or tall as the picture allows) that scrolls through
   /// `lines`, kept at the last line unless scrolled back.
   void TextBox(const std::vector<std::string>& lines, const DevGuiStyle& style, glm::vec2 size);
+  /// A picture over the screen, in a rectangle of pixels from the top left, turned by `degrees`
+  /// about `pivot` (pixels from the top left); it is not part of the stacked lines.
+  void Image(std::shared_ptr<Texture> texture, Rect pixels, float degrees = 0,
+             glm::vec2 pivot = glm::vec2(0));
+  /// A filled rectangle over the screen, in pixels from the top left.
+  void FillRect(Rect pixels, Color color);
   /// The colour behind everything that follows in this pass.
   void SetBackground(Color color);
 
@@ -82,6 +90,7 @@ class DevGui {
   std::vector<Pass> passes_;
   std::vector<Item> shown_;
   std::vector<std::string> pressed_;
+  std::vector<std::shared_ptr<Texture>> pictures_;  // drawn this tick; kept until the next
   glm::ivec2 viewSize_{1280, 720};
   int nextPass_ = 0;
   int hook_ = 0;

@@ -57,6 +57,7 @@ NavigationGraph* Navigation::graph(int index) const {
 void Navigation::Clear() {
   graphs_.clear();
   requests_.clear();
+  for (Request& request : answering_) request.cancelled = true;
   pendingTiles_.clear();
   pendingSet_.clear();
 }
@@ -170,6 +171,9 @@ void Navigation::RequestPath(const Component& requester, glm::vec3 from, glm::ve
 void Navigation::Cancel(const Component& requester) {
   const std::uint64_t id = Ref<Component>(const_cast<Component&>(requester)).id();
   std::erase_if(requests_, [&](const Request& r) { return r.requester == id; });
+  // One due now, whose turn has not come, is cancelled too: its callback never comes.
+  for (Request& request : answering_)
+    if (request.requester == id) request.cancelled = true;
 }
 
 bool Navigation::HasRequest(const Component& requester) const {
@@ -190,24 +194,24 @@ bool Navigation::IsClear(glm::vec3 from, glm::vec3 to, std::uint32_t mask) const
 }
 
 void Navigation::AnswerRequests() {
-  // Requests made by the callbacks below wait for the next tick.
-  std::vector<Request> due = std::move(requests_);
+  // Requests made by the callbacks below wait for the next tick; one may cancel or replace
+  // another requester's request that is due now.
+  answering_ = std::move(requests_);
   requests_.clear();
-  for (std::size_t i = 0; i < due.size(); ++i) {
-    Request& request = due[i];
-    Component* owner = request.owner.TryGet();
+  for (std::size_t i = 0; i < answering_.size(); ++i) {
+    if (answering_[i].cancelled) continue;
+    Component* owner = answering_[i].owner.TryGet();
     if (!owner) continue;
-    // A callback may cancel or replace another requester's request that is due now.
-    bool replaced = false;
-    for (const Request& later : requests_) replaced |= later.requester == request.requester;
-    if (replaced) continue;
-    const NavigationPath path = FindPath(request.from, request.to, request.mask);
+    const NavigationPath path = FindPath(answering_[i].from, answering_[i].to, answering_[i].mask);
+    // The callback may request again, which may grow `requests_` but never `answering_`.
+    const PathCallback callback = answering_[i].callback;
     try {
-      request.callback(path);
+      callback(path);
     } catch (const std::exception& e) {
       log::Error("{}: a path callback threw: {}", owner->DebugName(), e.what());
     }
   }
+  answering_.clear();
 }
 
 // --- updates

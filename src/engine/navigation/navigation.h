@@ -83,6 +83,7 @@ class Navigation {
     glm::vec3 from, to;
     std::uint32_t mask;
     PathCallback callback;
+    bool cancelled = false;  // while being answered: cancelled by an earlier callback
   };
   void AnswerRequests();
   void RunUpdates();
@@ -92,6 +93,7 @@ class Navigation {
   std::weak_ptr<int> worldAlive_;
   std::vector<std::unique_ptr<NavigationGraph>> graphs_;
   std::vector<Request> requests_;
+  std::vector<Request> answering_;  // the requests of this tick, while their callbacks run
   std::deque<std::tuple<int, int, int>> pendingTiles_;  // graph, x, z in request order
   std::set<std::tuple<int, int, int>> pendingSet_;
 };

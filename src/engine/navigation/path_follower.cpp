@@ -73,7 +73,9 @@ void PathFollower::RequestPathTo(glm::vec3 goal) {
   Navigation::Get().RequestPath(*this, GetFeetPosition(), goal,
                                 static_cast<std::uint32_t>(graphMask),
                                 [self](const NavigationPath& path) {
-                                  if (PathFollower* follower = self.TryGet())
+                                  // A follower switched off since it asked takes no path.
+                                  PathFollower* follower = self.TryGet();
+                                  if (follower && follower->isActiveAndEnabled())
                                     follower->OnPathComplete(path);
                                 });
 }

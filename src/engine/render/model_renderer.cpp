@@ -36,10 +36,11 @@ void ModelRenderer::Prepare() {
 void ModelRenderer::SetModel(std::shared_ptr<Model> next) {
   model_ = std::move(next);
   materials_.clear();
-  ownCopies_ = false;
+  ownCopies_.clear();
   poses_.clear();
   if (!model_) return;
   materials_ = model_->materials();
+  ownCopies_.assign(materials_.size(), false);
   poses_ = model_->nodes();
 }
 
@@ -56,14 +57,15 @@ void ModelRenderer::SetSharedMaterial(std::size_t slot, std::shared_ptr<Material
   Prepare();
   if (slot >= materials_.size()) return;
   materials_[slot] = std::move(material);
+  ownCopies_[slot] = false;
 }
 
 std::span<const std::shared_ptr<Material>> ModelRenderer::materials() {
   Prepare();
-  if (!ownCopies_) {
-    for (auto& material : materials_)
-      if (material) material = material->Copy();
-    ownCopies_ = true;
+  for (std::size_t slot = 0; slot < materials_.size(); ++slot) {
+    if (ownCopies_[slot]) continue;
+    if (materials_[slot]) materials_[slot] = materials_[slot]->Copy();
+    ownCopies_[slot] = true;
   }
   return materials_;
 }

@@ -49,7 +49,8 @@ class ModelRenderer : public Component {
   std::span<const std::shared_ptr<Material>> sharedMaterials();
   /// Replaces one slot for this renderer alone; allocates nothing once the list exists.
   void SetSharedMaterial(std::size_t slot, std::shared_ptr<Material> material);
-  /// This renderer's own copies, made on the first call.
+  /// This renderer's own copies, made the first time each slot is asked for (again after a
+  /// slot was replaced with a shared material).
   std::span<const std::shared_ptr<Material>> materials();
 
   /// The index of a node of the model, or -1.
@@ -77,7 +78,7 @@ class ModelRenderer : public Component {
   std::shared_ptr<Model> model_;
   const Model* source_ = nullptr;  // the authored asset that model_ came from
   std::vector<std::shared_ptr<Material>> materials_;
-  bool ownCopies_ = false;
+  std::vector<bool> ownCopies_;     // per slot: materials_ holds this renderer's own copy
   std::vector<Model::Node> poses_;  // per-instance node poses
   PoseHistory history_;
 };

@@ -179,6 +179,7 @@ struct Renderer::State {
   GLuint fullScreenArray = 0;
   GLuint whiteTexture = 0;
   GLuint blackCube = 0;
+  glm::ivec2 uiSize{0};  // while capturing larger: the window size the UI's quads are given in
   static constexpr int kCubeUnit = 7;
   std::array<std::shared_ptr<Mesh>, 2> seaGrids;
   // The picture is drawn here first, with a float depth buffer, then copied to the screen. When
@@ -524,6 +525,8 @@ void Renderer::Draw(World& world, float interpolation, glm::ivec2 drawableSize) 
     s.captureScale = 0;
     if (!Capture(world, file, scale)) log::Error("Could not save the picture to {}", file.string());
   }
+  // The UI's quads served this picture and its capture; the next picture gets its own.
+  s.ui.Clear();
   stats_.milliseconds =
       std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
   ++PicturesDrawn();
@@ -571,7 +574,9 @@ void Renderer::DrawAll(World& world, float interpolation, glm::ivec2 size, unsig
     ShaderProgram& ui = s.shaders.Get("Ui", Quality::level());
     glUseProgram(ui.id());
     s.bound = nullptr;
-    glUniform2f(ui.Uniform("u_screen"), static_cast<float>(size.x), static_cast<float>(size.y));
+    // The quads are in pixels of the window; a larger capture stretches them with the rest.
+    const glm::ivec2 uiSize = s.uiSize.x > 0 ? s.uiSize : size;
+    glUniform2f(ui.Uniform("u_screen"), static_cast<float>(uiSize.x), static_cast<float>(uiSize.y));
     glUniform1i(ui.Uniform("u_texture"), 0);
     glBindVertexArray(s.uiArray);
     glBindBuffer(GL_ARRAY_BUFFER, s.uiBuffer);
@@ -597,7 +602,6 @@ void Renderer::DrawAll(World& world, float interpolation, glm::ivec2 size, unsig
       stats_.triangles += static_cast<int>(run.count * 2);
     }
   }
-  s.ui.Clear();
   for (const auto& [id, overlay] : Overlays()) {
     overlay(size);
     s.bound = nullptr;
@@ -1108,7 +1112,9 @@ bool Renderer::CapturePixels(World& world, std::vector<std::uint8_t>& rgba, glm:
   const int samples = s.samples;
   s.EnsureTarget(big, scale == 1 ? samples : 0);
   Camera::SetScreenSize(big);
+  s.uiSize = screen;
   DrawAll(world, 0.0f, big, s.drawTarget(), transparent);
+  s.uiSize = glm::ivec2(0);
   s.Resolve();
   const bool read = ReadPixels(rgba, size);
   Camera::SetScreenSize(screen);

@@ -292,9 +292,21 @@ void UiEventSystem::ReadDevices() {
   ReadKeys();
 }
 
+namespace {
+std::function<bool()>& PointerTakenElsewhere() {
+  static std::function<bool()> taken;
+  return taken;
+}
+}  // namespace
+
+void UiEventSystem::SetPointerTakenElsewhere(std::function<bool()> taken) {
+  PointerTakenElsewhere() = std::move(taken);
+}
+
 void UiEventSystem::ReadPointer() {
   const Input& input = Input::Get();
   if (input.mouseConfined()) return;  // a captured mouse flies the helicopter, it picks nothing
+  if (PointerTakenElsewhere() && PointerTakenElsewhere()()) return;
   if (settings.touch && !input.touches().empty()) {
     const Touch& touch = input.touches().front();
     scheme_ = UiScheme::Touch;

@@ -100,6 +100,10 @@ class UiEventSystem : public Component {
   /// that object hears of it; an open pop-up closes on a press outside itself.
   Event<SceneObject*> OnPointerPressed;
 
+  /// A layer drawn over the UI (the developer overlay) says through this whether the pointer is
+  /// its own now; while it is, the widgets hear nothing of the mouse. Empty: never.
+  static void SetPointerTakenElsewhere(std::function<bool()> taken);
+
   /// Runs `layout` after this tick's late updates (once), unless `owner` has died by then.
   void RequestLayout(std::function<void()> layout, const Object* owner);
 

@@ -137,7 +137,63 @@ engine::Routine Achievements::Startup() {
 void Achievements::OnAuthenticationStateChanged(bool authenticated) {
   engine::log::Info("Achievements OnAuthenticationStateChanged: {}", authenticated);
   if (!authenticated) return;
+  merge_ = UpdateLocalAchievementsWithOnlineProgress();
+  descriptions_ = UpdateAchivementDefinitionsOnlineDescription();
   StartRoutine(ReportUnreportedAchievements());
+}
+
+engine::Task<> Achievements::UpdateLocalAchievementsWithOnlineProgress() {
+  engine::log::Info("UpdateLocalAchievementsWithOnlineProgress");
+  co_await engine::Until([] { return GameSystems::isReady; });
+  std::vector<AchievementRecord> online;
+  try {
+    online = co_await social_->FetchAchievements();
+  } catch (const std::exception& error) {
+    engine::log::Warning("Achievements: no achievements from the game service: {}", error.what());
+    co_return;
+  }
+  engine::log::Info("UpdateLocalAchievementsWithOnlineProgress, received {}", online.size());
+  PlayerManager* players = PlayerManager::instance.TryGet();
+  if (!players) co_return;
+  for (const AchievementRecord& record : online) {
+    engine::log::Info("UpdateLocalAchievementsWithOnlineProgress:  {} - Completion: {}% ",
+                      record.shortID, record.progress * 100);
+    if (record.progress <= 0) continue;
+    // The service may lag behind the device: what was earned here is never taken back.
+    const AchievementRecord* local = players->GetAchievementRecord(record.shortID);
+    const float progress = local ? std::max(local->progress, record.progress) : record.progress;
+    players->UpdateWithAchievement(record.shortID, progress, true);
+  }
+  players->SavePlayerData();
+}
+
+engine::Task<> Achievements::UpdateAchivementDefinitionsOnlineDescription() {
+  engine::log::Info("UpdateAchivementDefinitionsOnlineDescription");
+  std::vector<QLAchievementDescription> descriptions;
+  try {
+    descriptions = co_await social_->FetchAchievementDescriptions();
+  } catch (const std::exception& error) {
+    engine::log::Warning("Achievements: no descriptions from the game service: {}", error.what());
+    co_return;
+  }
+  co_await engine::Until([] { return GameSystems::isReady; });
+  auto take = [](std::string& field, const std::string& online, const std::string& key) {
+    // A text the game has in the player's language stands; the service's fills only gaps.
+    const bool localized = TextDatabase::IsReady() && TextDatabase::Instance->HasLocalizedText(key);
+    if (!localized && !online.empty()) field = online;
+  };
+  for (const QLAchievementDescription& online : descriptions) {
+    if (!GetAchievementDefinition(online.id)) continue;  // logged there
+    auto definition = std::find_if(
+        achievementsDefinitions.begin(), achievementsDefinitions.end(),
+        [&](const AchievementDefinition& known) { return known.shortID == online.id; });
+    AchievementDescription& d = definition->description;
+    take(d.title, online.title, GenerateKey(online.id, "Title"));
+    take(d.preEarnedDescription, online.unachievedDescription,
+         GenerateKey(online.id, "PreEarnedDescription"));
+    take(d.earnedDescription, online.achievedDescription,
+         GenerateKey(online.id, "EarnedDescription"));
+  }
 }
 
 engine::Routine Achievements::ReportUnreportedAchievements() {

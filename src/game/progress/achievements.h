@@ -56,12 +56,16 @@ class Achievements : public SubsystemBehaviour {
   void OnAuthenticationStateChanged(bool authenticated);
   engine::Task<> ReportToGameService(std::string shortID);
   bool SignedIn() const;
+  engine::Task<> UpdateLocalAchievementsWithOnlineProgress();
+  engine::Task<> UpdateAchivementDefinitionsOnlineDescription();
   engine::Routine ReportUnreportedAchievements();
   void AchievementCompletedMessageReceived(const AchievementCompletedMessage& message);
   void RecordCompletion(const std::string& shortID);
 
   IMessageService* messages_ = nullptr;
   ISocialService* social_ = nullptr;
+  engine::Task<> merge_;
+  engine::Task<> descriptions_;
 };
 
 }  // namespace game

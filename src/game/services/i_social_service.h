@@ -8,6 +8,8 @@
 #include "engine/scene/event.h"
 #include "engine/scene/task.h"
 #include "game/core/services/i_dependency.h"
+#include "game/progress/achievement_record.h"
+#include "game/progress/achievements/ql_achievement_description.h"
 #include "game/progress/high_score_data.h"
 #include "game/services/social/authentication_state.h"
 #include "game/services/unsupported_operation.h"
@@ -49,6 +51,13 @@ class ISocialService : public IDependency {
   /// The local player's rank from the last load; -1 before any. Friends' ranks throw.
   virtual int GetLocalUserRankOn(bool global) const {
     ThrowUnsupported("ISocialService", "GetLocalUserRankOn");
+  }
+  /// The local player's achievements as the game service keeps them.
+  virtual engine::Task<std::vector<AchievementRecord>> FetchAchievements() {
+    ThrowUnsupported("ISocialService", "FetchAchievements");
+  }
+  virtual engine::Task<std::vector<QLAchievementDescription>> FetchAchievementDescriptions() {
+    ThrowUnsupported("ISocialService", "FetchAchievementDescriptions");
   }
   /// Up to `size` entries of the "stars_earned" leaderboard over the time scope, global or among
   /// friends, best first.

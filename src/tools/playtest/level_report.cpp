@@ -25,16 +25,16 @@ template std::uint64_t LevelReport::Percentile(std::vector<std::uint64_t>, doubl
 
 std::string LevelReport::ToJson() const {
   // Rounded so that a line reads well; the hash is text, as JSON readers may not hold 64 bits.
-  auto rounded = [](double value, double step) { return std::round(value / step) * step; };
+  auto rounded = [](double value, double perUnit) { return std::round(value * perUnit) / perUnit; };
   nlohmann::ordered_json line;
   line["level"] = level;
   line["outcome"] = outcome;
   line["stars"] = stars;
   line["achievements"] = achievements;
-  line["game_seconds"] = rounded(gameSeconds, 0.01);
-  line["wall_seconds"] = rounded(wallSeconds, 0.01);
-  line["tick_ms_median"] = rounded(Percentile(tickMilliseconds, 0.5), 0.001);
-  line["tick_ms_p99"] = rounded(Percentile(tickMilliseconds, 0.99), 0.001);
+  line["game_seconds"] = rounded(gameSeconds, 100);
+  line["wall_seconds"] = rounded(wallSeconds, 100);
+  line["tick_ms_median"] = rounded(Percentile(tickMilliseconds, 0.5), 1000);
+  line["tick_ms_p99"] = rounded(Percentile(tickMilliseconds, 0.99), 1000);
   line["allocations_per_tick_median"] = Percentile(allocationsPerTick, 0.5);
   line["errors"] = errors;
   line["state_hash"] = fmt::format("{:016x}", stateHash);

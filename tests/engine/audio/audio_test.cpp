@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -140,6 +143,15 @@ TEST_F(AudioTest, MuteIsAFlagApartFromTheVolume) {
   EXPECT_FALSE(audio.muted("IngameAudio"));
   EXPECT_FLOAT_EQ(audio.volume("IngameAudio"), 0.5f);
   EXPECT_FLOAT_EQ(audio.currentVolume("Effects"), 0.5f);
+}
+
+TEST_F(AudioTest, AVolumeThatIsNotANumberIsSilenceAndOthersAreKeptWithinBounds) {
+  for (const auto& [given, kept] : {std::pair{std::numeric_limits<float>::quiet_NaN(), 0.0f},
+                                    std::pair{-1.0f, 0.0f}, std::pair{3.0f, 1.0f}}) {
+    audio.SetVolume("IngameAudio", given);
+    EXPECT_EQ(audio.volume("IngameAudio"), kept) << given;
+    EXPECT_FALSE(std::isnan(audio.currentVolume("Effects")));
+  }
 }
 
 TEST_F(AudioTest, AMuteFadeRunsInRealTimeAndReachesExactlyZero) {

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/headless_gl.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -99,9 +100,14 @@ TEST(DevGui, ALabelIsDrawnInItsColoursOverThePictureAtTheTopLeft) {
   red.background = Color::red;
   red.text = Color::red;
   red.size = 24;
+  auto green = std::make_shared<Texture>(1, 1);
+  const std::uint8_t pixel[4] = {0, 255, 0, 255};
+  green->SetPixels(pixel);
   DevGui::Get().AddPass(nullptr, [&] {
     DevGui::Get().SetBackground(Color::red);
     DevGui::Get().Label("WWWWWWWW", red);
+    DevGui::Get().Image(green, Rect::MinMaxRect(200, 150, 260, 200), 90, {230, 175});
+    DevGui::Get().FillRect(Rect::MinMaxRect(280, 20, 310, 40), Color::blue);
   });
   renderer.Draw(world, 1, kSize);  // learns the picture's size
   world.Tick();  // a new window measures itself in its first layout before it shows
@@ -114,6 +120,9 @@ TEST(DevGui, ALabelIsDrawnInItsColoursOverThePictureAtTheTopLeft) {
   EXPECT_GT(at(20, 15)[0], 200);  // the label, near the top left corner
   EXPECT_LT(at(20, 15)[1], 40);
   EXPECT_LT(at(300, 220)[0], 60) << "the rest of the picture is left alone";
+  EXPECT_GT(at(230, 175)[1], 200) << "a picture, turned about its centre";
+  EXPECT_LT(at(230, 175)[0], 40);
+  EXPECT_GT(at(295, 30)[2], 200) << "a filled rectangle";
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ REGISTER_COMPONENT(FocusProbe, Component);
 
 struct InputTest : ::testing::Test {
   InputTest() { world.CreateScene("Test"); }
+  // Pads are unplugged, not only closed, so that the next test in this process starts without.
   ~InputTest() override {
-    for (SDL_Joystick* pad : pads) SDL_JoystickClose(pad);
+    while (!pads.empty()) UnplugPad(pads.back());
   }
 
   // One picture: the events so far are pumped, then one tick runs.

@@ -187,3 +187,20 @@ TEST_F(Crowd, UnitsAvoidAStandingOneWithoutPushingItAndSplitFromOnePoint) {
 }
 
 }  // namespace
+
+namespace {
+
+class Asker : public Component {};
+REGISTER_COMPONENT(Asker, Component);
+
+TEST_F(Harbour, AUnitSwitchedOffByAnEarlierAnswerInTheSameTickTakesNoPath) {
+  Asker& asker = goal.AddComponent<Asker>();
+  Navigation::Get().RequestPath(asker, {-200, 0, 100}, {200, 0, 100}, 1,
+                                [&](const NavigationPath&) { boat->SetEnabled(false); });
+  unit.SetActive(true);  // the boat asks after the asker: both are answered in the next tick
+  world.Tick();
+  boat->SetEnabled(true);
+  EXPECT_FALSE(boat->hasPath()) << "a pooled unit must not wake with its old path";
+}
+
+}  // namespace

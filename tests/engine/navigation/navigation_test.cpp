@@ -163,6 +163,29 @@ TEST_F(Sea, RequestsAreAnsweredInALaterTickAndANewOneReplacesTheOld) {
   EXPECT_EQ(seeker.answers.size(), 1u) << "a cancelled request never answers";
 }
 
+TEST_F(Sea, ACallbackThatCancelsOrReplacesAnotherRequestDueNowStopsItsAnswer) {
+  navigation.Bake({sea});
+  SceneObject& boats = world.CreateObject("Boats");
+  boats.SetPosition({-600, 0, 0});
+  Seeker& first = boats.AddComponent<Seeker>();
+  Seeker& second = boats.AddComponent<Seeker>();
+  Navigation::Get().RequestPath(first, {-600, 0, 0}, {600, 0, 0}, 1,
+                                [&](const NavigationPath&) { navigation.Cancel(second); });
+  second.Ask({600, 0, 300});
+  world.Tick();
+  EXPECT_TRUE(second.answers.empty()) << "cancelled by a callback answered before it";
+
+  Navigation::Get().RequestPath(first, {-600, 0, 0}, {600, 0, 0}, 1, [&](const NavigationPath&) {
+    second.Ask({600, 0, -300});
+  });
+  second.Ask({600, 0, 300});
+  world.Tick();
+  EXPECT_TRUE(second.answers.empty()) << "the replaced request is not answered";
+  world.Tick();
+  ASSERT_EQ(second.answers.size(), 1u) << "its replacement is, a tick later";
+  EXPECT_EQ(second.answers[0].corners.back(), glm::vec3(600, 0, -300));
+}
+
 TEST_F(Sea, UpdatesFollowAMovingObstacleAndFreeThePlaceItLeft) {
   navigation.Bake({sea});
   SceneObject& ship = Rock("Ship", {-600, 0, 300}, {60, 20, 400});

@@ -101,6 +101,13 @@ TEST_F(RendererTest, ASlotReplacedOnOneInstanceLeavesTheOthersAlone) {
   EXPECT_NE(own[0], model->materials()[0]);
   EXPECT_NE(model->materials()[0]->GetColor("_Color"), Color::red);
   EXPECT_EQ(b.materials()[0], own[0]);  // made once
+
+  // A shared material put into a slot after copies were made is copied again before an edit.
+  b.SetSharedMaterial(0, gold);
+  EXPECT_EQ(b.sharedMaterials()[0], gold);
+  b.materials()[0]->SetColor("_Color", Color::green);
+  EXPECT_NE(gold->GetColor("_Color"), Color::green) << "the shared one stays as it was";
+  EXPECT_EQ(a.sharedMaterials()[0], gold);
 }
 
 TEST_F(RendererTest, AssigningAnotherModelAssetTakesEffect) {

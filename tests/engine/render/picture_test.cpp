@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/render/camera.h"
@@ -282,6 +284,23 @@ TEST_F(PictureTest, UiQuadsAreClippedAndDrawnInOrderOverTheWorld) {
   Draw();
   EXPECT_GT(At(70 / 160.0f, 0.5f).g, 200);
   EXPECT_GT(At(90 / 160.0f, 0.5f).b, 200);
+}
+
+TEST_F(PictureTest, ACaptureOfTheNextPictureHoldsItsUiAtTheCapturesScale) {
+  renderer_->ui().AddRect(Rect{0, 0, 80, 120}, Color::blue);  // the left half of the window
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("capture_ui_" + std::to_string(::getpid()) + ".png");
+  renderer_->CaptureNext(file, 2);
+  Draw();
+  std::string error;
+  const std::shared_ptr<Texture> shot = Texture::LoadPng(file, error);
+  ASSERT_TRUE(shot) << error;
+  ASSERT_EQ(shot->width(), kSize.x * 2);
+  auto blue = [&](int x, int y) { return shot->pixels()[(y * shot->width() + x) * 4 + 2]; };
+  EXPECT_GT(blue(40, 120), 200) << "the UI is in the capture";
+  EXPECT_GT(blue(150, 120), 200) << "stretched to the capture's size";
+  EXPECT_LT(blue(250, 120), 100);
+  std::filesystem::remove(file);
 }
 
 TEST_F(PictureTest, MultisamplingSmoothsEdgesAndKeepsTheMiddle) {

@@ -55,6 +55,19 @@ TEST(UiEvents, AClickOnAButtonRunsItsClickListAndAMissDoesNot) {
   EXPECT_EQ(UiEventSystem::Get().scheme(), UiScheme::Mouse);
 }
 
+TEST(UiEvents, WhileALayerOverTheUiHasThePointerNoWidgetHearsTheMouse) {
+  TestScene scene(kMenu);
+  TestDevices devices(scene);
+  bool overlayHasIt = true;
+  UiEventSystem::SetPointerTakenElsewhere([&] { return overlayHasIt; });
+  devices.Click({0, 100});
+  EXPECT_EQ(scene["Log"].GetComponent<ClickCounter>()->clicks, 0);
+  overlayHasIt = false;
+  devices.Click({0, 100});
+  EXPECT_EQ(scene["Log"].GetComponent<ClickCounter>()->clicks, 1);
+  UiEventSystem::SetPointerTakenElsewhere(nullptr);
+}
+
 TEST(UiEvents, TheReleaseGoesToWhatGotThePressAndOnlyAReleaseOnItClicks) {
   TestScene scene(kMenu);
   TestDevices devices(scene);

@@ -34,8 +34,9 @@ class ShippedTexts : public ::testing::Test {
 
 TEST_F(ShippedTexts, HoldEveryKeyThatScenesAndTemplatesAskFor) {
   ASSERT_TRUE(TextDatabase::IsReady());
-  // `fieldID: Key` on labels and in-game texts, anywhere in a scene or a template.
-  const std::regex key(R"re(\bfieldID:\s*"?([A-Za-z0-9_]+)"?)re");
+  // `fieldID: Key` on labels and in-game texts and `FieldID: Key` of a text given in place,
+  // anywhere in a scene or a template.
+  const std::regex key(R"re(\b[fF]ieldID:\s*"?([A-Za-z0-9_]+)"?)re");
   std::set<std::string> missing;
   int asked = 0;
   for (const char* folder : {"scenes", "templates"}) {

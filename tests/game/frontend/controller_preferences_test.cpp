@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_popup_list.h"
 #include "game/frontend/controls/controller_config_widget.h"
 #include "menu_rig.h"
 
@@ -40,6 +41,8 @@ class ControllerPreferencesTest : public ::testing::Test {
       - name: Inversion
         components: [InvertedControlsGameObjectSwitcher: {notInvertedGO: Up, invertedGO: Down}]
         children: [{name: Up}, {name: Down}]
+      - {name: Invert, components: [ControllerInvertToggle: {}]}
+      - {name: Swap, components: [SwapControllerPositionsButton: {}]}
       - name: StickLabel
         components: [UILabel: {}, StickPositionLabel: {labelText: "Aim / Speed"}]
   )"};
@@ -63,10 +66,42 @@ TEST_F(ControllerPreferencesTest, EachSideShowsTheStickThePlayerHasThereAndFollo
   EXPECT_FALSE(shown("Inversion/Up"));
 }
 
+TEST_F(ControllerPreferencesTest, TheButtonsTurnThePreferencesOverAndEveryPictureFollows) {
+  engine::ExpectErrorLog("no input device manager");
+  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  rig.scene.RunTicks(2);
+  rig.scene["Menu/Invert"].Send("OnClick");
+  EXPECT_TRUE(rig.controls().m_PrefersInvertedYAxisForCurrentScheme);
+  EXPECT_TRUE(shown("Inversion/Down"));
+  // The manager's value counts, not the button's last reading.
+  rig.controls().m_PrefersInvertedYAxisForCurrentScheme = false;
+  rig.scene["Menu/Invert"].Send("OnClick");
+  EXPECT_TRUE(rig.controls().m_PrefersInvertedYAxisForCurrentScheme);
+
+  rig.scene["Menu/Swap"].Send("OnClick");
+  EXPECT_TRUE(shown("Left/Move"));
+  EXPECT_TRUE(shown("Right/Aim"));
+  rig.scene["Menu/Swap"].Send("OnClick");
+  EXPECT_TRUE(shown("Left/Aim"));
+}
+
 TEST_F(ControllerPreferencesTest, TheStickLabelNamesTheSidesByTheStoredSwap) {
   engine::StoredSettings::Instance().SetInt("SwappedSticks", 1);
   rig.scene.RunTicks(1);
   EXPECT_EQ(rig.scene["Menu/StickLabel"].GetComponent<engine::UILabel>()->text(), "Speed / Aim");
+}
+
+TEST(ChooseController, ListsTheVehiclesControllersWithTheOneInUse) {
+  MenuRig rig(R"(
+    name: Chooser
+    components: [UIPopupList: {}, ChooseController: {}]
+  )");
+  rig.controls().controllersOnCurrentVehicle = {"Hover", "Arcade"};
+  rig.controls().currentVehicleControllerName = "Arcade";
+  rig.scene.RunTicks(2);
+  auto& list = *rig.scene["Menu"].GetComponent<engine::UIPopupList>();
+  EXPECT_EQ(list.items, (std::vector<std::string>{"Hover", "Arcade"}));
+  EXPECT_EQ(list.value(), "Arcade");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/frontend/loading/loading_game_marker.h"
 #include "game/frontend/loading/loading_progress_bar_script.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,25 @@ TEST(LoadingProgressBar, RestartsFromEmptyOnEachLoadingScreenAndFillsOverTheTwee
   scene["Bar"].SetActive(false);
   scene["Bar"].SetActive(true);
   EXPECT_LT(value(), 0.05f);
+}
+
+TEST(LoadingGameMarker, PlacesTheMarkerByItsPivotAroundTheMiddleItTurnsAbout) {
+  LoadingGameMarker marker;
+  marker.position = {0.5f, 0.5f};
+  marker.sizeRelativeToScreen = 0.1f;
+  marker.pivot = LoadingGameMarker::Pivot::Center;
+  LoadingGameMarker::Placement placed = marker.Place({1000, 600}, {64, 64});
+  EXPECT_EQ(placed.size, glm::vec2(100, 100));
+  EXPECT_EQ(placed.topLeft, glm::vec2(450, 250));
+  EXPECT_EQ(placed.center, glm::vec2(500, 300));
+
+  marker.pivot = LoadingGameMarker::Pivot::BottomRight;
+  placed = marker.Place({1000, 600}, {128, 64});  // twice as wide: half as tall
+  EXPECT_EQ(placed.topLeft, glm::vec2(400, 250));
+  EXPECT_EQ(placed.center, glm::vec2(450, 275));
+
+  placed = marker.Place({1000, 600}, {64, 128});  // taller than wide keeps its shape
+  EXPECT_EQ(placed.size, glm::vec2(100, 200));
 }
 
 }  // namespace

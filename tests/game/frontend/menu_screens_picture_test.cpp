@@ -79,7 +79,9 @@ TEST(MenuScreens, TheSeaChartShowsTheRouteSailedSoFarAndTheLevelInFocus) {
   ASSERT_EQ(map.waypoints.size(), 9u);
   EXPECT_EQ(map.pathSegmentDict.size(), 8u);
   map.FocusOnWayPoint(2);
-  rig.scene.RunTicks(2);
+  // The chart fits its window and has nothing to scroll: the focus is there at once.
+  ASSERT_TRUE(map.isFocused);
+  rig.scene.RunTicks(1);
   EXPECT_EQ(map.focusedIcon()->displayState, ProgressMapIcon::State::InFocusAndUnlocked);
   EXPECT_TRUE(rig.scene["Menu/Screen/Panel/Play"].activeSelf());
   rig.scene.RunSeconds(0.5f);
@@ -208,6 +210,28 @@ TEST(MenuScreens, TheAchievementsListTheEarnedOnesFirst) {
   EXPECT_TRUE(table.AllowInteraction());
 
   Picture(rig.scene.world(), "achievements.png");
+}
+
+TEST(MenuScreens, TheFlightSchoolAsksHowToFlyAndGoesOnOnceAnswered) {
+  engine::SetContentFolder(kContent);
+  // Outside a level there is no HUD for the pop-up to go under.
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  MenuRig rig(OnRoot("Menus/ControlSchemeSelectionPopUp"));
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  rig.scene.RunTicks(2);
+  const std::string schemes = "Menu/Screen/Schemes/";
+  EXPECT_FALSE(rig.scene[schemes + "KeyboardOnly"].activeSelf()) << "not a scheme of this machine";
+  EXPECT_EQ(rig.scene[schemes + "Pad/Missing"].GetComponent<engine::Widget>()->alpha(), 1.0f);
+  EXPECT_EQ(rig.scene[schemes + "KeyboardMouse/Missing"].GetComponent<engine::Widget>()->alpha(),
+            0.0f);
+  Picture(rig.scene.world(), "control_schemes.png");
+
+  engine::ExpectErrorLog("no input device manager");
+  rig.scene[schemes + "KeyboardMouse"].Send("OnClick");
+  EXPECT_EQ(rig.controls().selectedControlScheme->enumID, ControlSchemeID::KeyboardMouse);
+  rig.scene.RunTicks(1);
+  EXPECT_EQ(rig.scene.Find("Menu/Screen"), nullptr) << "the answered question goes away";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_progress_bar.h"
+#include "engine/widgets/widget.h"
 #include "game/frontend/progress_map/progress_map_icon.h"
 #include "game/frontend/progress_map/progress_map_path_segment.h"
 #include "game/frontend/progress_map/progress_map_start_level_button.h"
@@ -184,6 +185,36 @@ TEST_F(ProgressMapTest, ArrowKeysMoveTheFocusWithinTheChart) {
   EXPECT_EQ(map().currentFocusWaypointIndex, 0) << "the first waypoint has nothing before it";
   for (int i = 0; i < 5; ++i) key(engine::KeyCode::RightArrow);
   EXPECT_EQ(map().currentFocusWaypointIndex, 3) << "and the last nothing after it";
+}
+
+TEST(ProgressMapIconCompanions, TheMarkerFadesOnceChosenAndComingSoonShowsAfterTheLevelBefore) {
+  MenuRig rig(R"(
+    name: Chart
+    components: [ProgressMap: {}]
+    children:
+      - name: Tutorial
+        components: [ProgressMapIcon: {levelID: TUTORIAL}]
+        children:
+          - {name: InFocusAndUnlocked}
+          - {name: Marker, components: [Widget: {}, ProgressMapIconSelectedMarker: {tweenDuration: 6}]}
+      - name: Soon
+        components: [ProgressMapComingSoonIcon: {previousProgressMapIcon: ../Tutorial}]
+        children: [{name: Widgets}]
+  )");
+  auto alpha = [&] {
+    return rig.scene["Menu/Tutorial/Marker"].GetComponent<engine::Widget>()->alpha();
+  };
+  rig.scene.RunTicks(2);
+  EXPECT_EQ(alpha(), 1.0f);
+  EXPECT_FALSE(rig.scene["Menu/Soon/Widgets"].activeSelf());
+
+  rig.scene["Menu/Tutorial"].Send("OnClick");  // the focused, unlocked level is chosen
+  EXPECT_TRUE(rig.scene["Menu/Tutorial"].GetComponent<ProgressMapIcon>()->LevelHasBeenSelected());
+  EXPECT_TRUE(rig.scene.Eventually(2.0f, [&] { return alpha() == 0.0f; }));
+
+  rig.Complete("TUTORIAL");
+  rig.scene.RunTicks(1);
+  EXPECT_TRUE(rig.scene["Menu/Soon/Widgets"].activeSelf());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/level/pause/override_allow_pause.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/states/change_state_based_on_level_state.h"
+#include "game/ui/screen_manager.h"
 #include "level_scene_text.h"
 
 namespace game {
@@ -275,6 +276,39 @@ TEST_F(LevelFlowTest, ALostLevelSilencesPlayAndPlaysItsMusicUntilItIsLeft) {
   scene.RunSeconds(0.6f);
   EXPECT_FALSE(audio.IsPlaying("LevelFailedMusic"));
   EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST(LevelManager, PausesAndResumesOnlyWhenThePauseScreenCanComeAndGo) {
+  using Screen = ScreenManager::ScreenTypes;
+  TestScene scene(testing::LevelSceneText() + R"(
+- name: ScreenManager
+  components: [ScreenManager: {screenChangeTransition: ChangeFade, requiredScreens: [Ingame, Pause]}]
+  children:
+    - name: ChangeFade
+      components: [UIPanel: {}, FadeWidgetPanelTransition: {}]
+    - {name: Ingame, active: false, components: [ScreenObject: {screenType: Ingame}]}
+    - {name: Pause, active: false, components: [ScreenObject: {screenType: Pause}]}
+)");
+  scene.Build();
+  LevelSystems::isReady = true;
+  LevelManager& level = *LevelSystems::LevelManager();
+  ScreenManager& screens = *scene["ScreenManager"].GetComponent<ScreenManager>();
+  ASSERT_TRUE(scene.Eventually(1, [&] { return level.levelState == LevelState::LevelReady; }));
+  level.StartLevel();
+  ASSERT_TRUE(screens.ChangeScreen(Screen::Ingame, false));
+  level.PauseLevel();  // the screen manager is still cooling down from the last change
+  EXPECT_EQ(level.levelState, LevelState::Ingame);
+  scene.RunSeconds(0.6f);
+
+  level.PauseLevel();
+  EXPECT_EQ(level.levelState, LevelState::Paused);
+  EXPECT_EQ(screens.currentScreenType, Screen::Pause);
+  level.ResumeLevel();  // too soon: the screen could not follow
+  EXPECT_EQ(level.levelState, LevelState::Paused);
+  scene.RunSeconds(0.6f);
+  level.ResumeLevel();
+  EXPECT_EQ(level.levelState, LevelState::Ingame);
+  EXPECT_EQ(screens.currentScreenType, Screen::Ingame);
 }
 
 TEST(LevelManager, DropsTheStandInsOnlyWhenTheMainSceneIsThere) {

@@ -3,15 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/level/flow/level_manager.h"
+#include "game/level/missions/display_end_sequence_state.h"
 #include "game/level/missions/mission.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/objectives/cutscenes/player_objective_cutscene.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "level_scene_text.h"
 
@@ -79,11 +82,28 @@ constexpr const char* kMission = R"(
       children:
         - {name: Play, active: false, components: [InProgressState]}
         - {name: Evaluate, active: false, components: [EvaulateMissionOutcomeState, OverrideAllowPause]}
-        - {name: End, active: false, components: [DisplayEndSequenceState, OverrideAllowPause]}
+        - name: End
+          active: false
+          components:
+            - DisplayEndSequenceState: {playerDeathEndSequencePrefab: {template: Wreck}}
+            - OverrideAllowPause
+)";
+
+// A one-shot end sequence of half a second.
+constexpr const char* kWreck = R"(
+name: Wreck
+components:
+  - GameObjectStateMachine: {useStateSequence: true, stateSequence: [Sink]}
+  - PlayerObjectiveCutscene
+children:
+  - name: Sink
+    active: false
+    components: [ChangeStateTimer: {changeStateAfter: 0.5, triggerMode: OnEnable}]
 )";
 
 TEST(MissionOutcome, AnEvaluatedMissionEndsTheLevelAQuarterSecondIntoItsEndSequence) {
   TestScene scene(testing::LevelSceneText(kMission));
+  scene.AddTemplate("Wreck", kWreck);
   scene.Build();
   LevelSystems::isReady = true;
   LevelManager& level = *LevelSystems::LevelManager();
@@ -101,6 +121,27 @@ TEST(MissionOutcome, AnEvaluatedMissionEndsTheLevelAQuarterSecondIntoItsEndSeque
   EXPECT_TRUE(missions.CheckSuccess()) << "no mandatory objective was missed";
   EXPECT_TRUE(scene.Throughout(0.2f, [&] { return level.levelState == LevelState::Ingame; }));
   EXPECT_TRUE(scene.Eventually(0.1f, [&] { return level.levelState == LevelState::Completed; }));
+}
+
+TEST(MissionOutcome, AFailureWithNoKnownCausePlaysTheLossSequenceAndFailsTheLevel) {
+  TestScene scene(testing::LevelSceneText(kMission));
+  scene.AddTemplate("Wreck", kWreck);
+  scene.Build();
+  LevelSystems::isReady = true;
+  LevelManager& level = *LevelSystems::LevelManager();
+  ASSERT_TRUE(scene.Eventually(1, [&] { return level.levelState == LevelState::LevelReady; }));
+  level.StartLevel();
+  MissionManager& missions = *LevelSystems::MissionManager();
+  missions.mission->succees = false;
+
+  engine::ExpectErrorLog("DisplayEndSequenceState: Mission has Failed but can't select a sequence");
+  missions.missionStateFSM->ChangeState(std::string("End"));
+  const auto* end =
+      scene["LevelSystems/MissionManager/End"].GetComponent<DisplayEndSequenceState>();
+  ASSERT_TRUE(end->playerObjectiveCutscene);
+  EXPECT_FALSE(end->playerObjectiveCutscene->playerObjective) << "a loss has no objective";
+  EXPECT_TRUE(scene.Throughout(0.6f, [&] { return level.levelState == LevelState::Ingame; }));
+  EXPECT_TRUE(scene.Eventually(0.3f, [&] { return level.levelState == LevelState::Failed; }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/testing/test_scene.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/level/registry/level_systems.h"
+#include "game/level/spawning/player_spawn_point.h"
 #include "game/level/stats/level_stats.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "level_scene_text.h"
@@ -173,6 +174,26 @@ TEST_F(TriggerTest, AChooserDecidesFromTheObjectiveAsItWasWhenEntered) {
       kGoals);
   Goal(*scene, 0).state = ObjectiveState::Completed;  // later in the same frame: too late
   EXPECT_EQ(Current(), "Watch");
+  scene->RunTicks(1);
+  EXPECT_EQ(Current(), "Next");
+}
+
+TEST_F(TriggerTest, LandingTriggersFireOncePerEntryOnTheirPadsFlag) {
+  Build(
+      "ChangeStateWHenPlayerHasLanded: {spawnPointToCheck: ../Pad, targetStateMachine: ..}, "
+      "ChangeStateWhenPlayerIsLanding: {spawnPointToCheck: ../Pad, targetStateMachine: .., "
+      "newStateName: Last}",
+      "        - {name: Pad, components: [PlayerSpawnPoint]}\n");
+  auto& pad = *scene->Find("LevelSystems/Script/Pad")->GetComponent<PlayerSpawnPoint>();
+  scene->RunTicks(2);
+  EXPECT_EQ(Current(), "Watch");
+  pad.landingInProgress = true;
+  scene->RunTicks(1);
+  EXPECT_EQ(Current(), "Last");
+
+  machine->ChangeState(std::string("Watch"));
+  pad.landingInProgress = false;
+  pad.playerHasLanded = true;
   scene->RunTicks(1);
   EXPECT_EQ(Current(), "Next");
 }

@@ -6,6 +6,7 @@
 
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/level/objects/pool_requirements_collector.h"
 
 namespace game {
 namespace {
@@ -258,8 +259,9 @@ TEST(PlayerObjectiveTarget, AsksForOneOfEachIndicator) {
       components: [PlayerObjectiveTarget: {gameplayEventIndicatorPrefab: /Marker}]
     - name: Marker
   )");
-  auto requirements =
-      scene["T"].GetComponent<PlayerObjectiveTarget>()->UIElementObjectPoolRequirements();
+  // Asked the way the level's set-up asks every component before play.
+  PoolRequirementsCollector collector;
+  auto requirements = collector.UIElements(scene["T"]);
   ASSERT_EQ(requirements.size(), 1u);
   EXPECT_EQ(requirements[0].prefab.TryGet(), &scene["Marker"]);
   EXPECT_EQ(requirements[0].count, 1);

@@ -4,15 +4,19 @@
 
 #include "engine/testing/test_scene.h"
 #include "game/enemies/targets/boarding_objective_target.h"
+#include "game/enemies/targets/cargo_lift_objective_target.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/level/missions/pirate_attack_mission.h"
 #include "game/level/registry/level_systems.h"
+#include "game/objectives/kinds/cargo_ship_untouched_objective_target.h"
 #include "game/objectives/kinds/defend_ship_objective_target.h"
 #include "game/objectives/kinds/escort_objective_target.h"
 #include "game/objectives/kinds/keep_cargo_ship_path_clear_objective.h"
+#include "game/objectives/kinds/protect_cargo_objective_target.h"
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/objectives/targets/player_objective_target.h"
 #include "game/world/navigation/waypoint_ai.h"
+#include "game/world/objects/destructible_object.h"
 #include "game/world/ships/cargo_ship.h"
 #include "game/world/ships/enemy_near_warning.h"
 
@@ -249,6 +253,75 @@ TEST(EscortObjectiveTarget, CompletesWhenTheMissionsContentIsDoneWhileTheShipSai
   EXPECT_EQ(escort.objectiveTargetState, ObjectiveState::Completed);
   EXPECT_FLOAT_EQ(escort.progress, 1);
   EXPECT_FLOAT_EQ(escort.scoreRating, 1) << "no speed to judge by: a finished escort rates whole";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+
+// The helicopters' lift target, until the enemies' own is in the scenes.
+class TestLift : public CargoLiftObjectiveTarget {};
+REGISTER_COMPONENT(TestLift, AIObjectiveTarget);
+
+namespace {
+
+class ProtectCargo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lift.cargoShip = scene["Ship"].GetComponent<CargoShip>();
+    scene["Guard"].SetActive(true);
+  }
+  TestScene scene{std::string(kLevel) + R"(
+    - name: Ship
+      components: [CargoShip, TestLift]
+    - name: Guard
+      active: false
+      components: [ProtectCargoObjectiveTarget: {aiCargoLiftObjectiveTarget: /Ship,
+                                                 completionType: Custom, criticalCargoLevel: 0.5}]
+  )"};
+  TestLift& lift = *scene["Ship"].GetComponent<TestLift>();
+  CargoShip& ship = *scene["Ship"].GetComponent<CargoShip>();
+  ProtectCargoObjectiveTarget& guard = *scene["Guard"].GetComponent<ProtectCargoObjectiveTarget>();
+};
+
+TEST_F(ProtectCargo, RatesTheCargoLeftAndCompletesWhenTheLiftersGiveUp) {
+  EXPECT_FLOAT_EQ(guard.scoreRating, 1);
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&lift);
+  ASSERT_EQ(guard.objectiveTargetState, ObjectiveState::InProgress);
+  ship.cargoLevel = 40;
+  scene.RunTicks(2);
+  EXPECT_FLOAT_EQ(guard.scoreRating, 0.4f);
+  EXPECT_TRUE(guard.IsCritical());
+  AIObjectiveTarget::OnAIObjectiveAborted.Raise(&lift);
+  EXPECT_EQ(guard.objectiveTargetState, ObjectiveState::Completed);
+}
+
+TEST_F(ProtectCargo, FailsWhenTheCargoIsLifted) {
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&lift);
+  AIObjectiveTarget::OnAIObjectiveComplete.Raise(&lift);
+  EXPECT_EQ(guard.objectiveTargetState, ObjectiveState::Failed);
+  EXPECT_FLOAT_EQ(guard.cargoLevel, 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(CargoShipUntouchedObjectiveTarget, RatesCargoAndHullHalfEach) {
+  TestScene scene(std::string(kLevel) + R"(
+    - name: Ship
+      components: [CargoShip, DestructibleObject: {maxHealthPoints: 100}]
+    - name: Untouched
+      components: [CargoShipUntouchedObjectiveTarget: {cargoShip: /Ship, destructibleObject: /Ship}]
+  )");
+  scene["Ship"].GetComponent<CargoShip>()->cargoLevel = 80;
+  scene["Ship"].GetComponent<DestructibleObject>()->currentHealthPoints = 40;
+  auto& untouched = *scene["Untouched"].GetComponent<CargoShipUntouchedObjectiveTarget>();
+  untouched.Completed();
+  EXPECT_FLOAT_EQ(untouched.scoreRating, 0.6f);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/player/weapons/player_weapons_aim_script.h"
 #include "game/player/weapons/weapon_base_class.h"
+#include "game/ui/hud/screen_space_targeting.h"
+#include "game/ui/in_game_screen_object.h"
+#include "game/ui/screen_manager.h"
 
 namespace game {
 namespace {
@@ -195,6 +198,84 @@ TEST_F(TargetingAndFiring, TheGunMountFollowsTheTargetAndLooksAheadOnceTheLockEn
   Face({0, 500, 0});
   scene.RunTicks(1);
   EXPECT_EQ(gun.localRotation(), glm::quat(1, 0, 0, 0)) << "straight ahead, not sideways";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The HUD's lock zone, as the aiming HUD provides it.
+class LockZoneForTargetingTests : public ScreenSpaceTargeting {};
+REGISTER_COMPONENT(LockZoneForTargetingTests, engine::Component);
+
+TEST_F(TargetingAndFiring, TheLockZoneLocksItsClosestObjectWithinRangeButNotAtTheEdge) {
+  Fly();
+  targeting.primaryTargetingMode = PlayerTargeting::TargetingMode::ScreenSpaceOverlap;
+  auto& zone = scene["Fire"].AddComponent<LockZoneForTargetingTests>();
+  targeting.screenSpaceTargeting = &zone;
+  Face({0, 500, 0});  // nothing on the ray
+
+  zone.targetLock = true;
+  zone.closestObject = &scene["Iceberg"];
+  scene.RunTicks(1);
+  EXPECT_TRUE(targeting.targetLock);
+  EXPECT_EQ(targeting.targetProperties.TryGet(),
+            scene["Iceberg"].GetComponent<TargetingProperties>());
+  EXPECT_EQ(targeting.targetCoordinates, scene["Iceberg"].position());
+
+  scene["Iceberg"].SetPosition(heli.position() + glm::vec3(0, 0, 600));
+  scene.RunTicks(1);
+  EXPECT_FALSE(targeting.targetLock) << "exactly at the range is out of it";
+  EXPECT_FALSE(targeting.targetProperties);
+
+  scene["Iceberg"].SetPosition(heli.position() + glm::vec3(0, 0, 100));
+  scene["Iceberg"].GetComponent<TargetingProperties>()->targetIsActive = false;
+  scene.RunTicks(1);
+  EXPECT_FALSE(targeting.targetLock) << "an inactive target is never locked";
+
+  zone.targetLock = false;
+  scene.RunTicks(1);
+  EXPECT_FALSE(targeting.targetLock);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(PlayerTargeting, MakesItsLockZoneUnderTheHudsScreenSpacePanelOnce) {
+  engine::TestScene scene(R"(
+- name: Panel
+  children: [{name: XYScreenSpace}]
+- name: Hud
+  active: false
+  components: [InGameScreenObject: {controlsPanel: /Panel}]
+- name: Screens
+  active: false
+  components: [ScreenManager: {}]
+- name: Heli
+  components: [PlayerTargeting: {guiWidgetPrefab: {template: Zone}}]
+)");
+  scene.AddTemplate("Zone", R"(
+name: Zone
+children: [{name: Ring, components: [LockZoneForTargetingTests: {}]}]
+)");
+  scene.RunTicks(1);
+  ScreenManager& screens = *scene["Screens"].GetComponent<ScreenManager>();
+  ScreenManager::instance = &screens;
+  screens.ingameScreen = scene["Hud"].GetComponent<InGameScreenObject>();
+  GameSystems::isReady = true;
+  PlayerTargeting& targeting = *scene["Heli"].GetComponent<PlayerTargeting>();
+  scene.RunTicks(3);
+  ASSERT_TRUE(targeting.guiWidget);
+  EXPECT_EQ(targeting.guiWidget->parent(), &scene["Panel/XYScreenSpace"]);
+  EXPECT_TRUE(targeting.guiWidget->active());
+  EXPECT_TRUE(targeting.screenSpaceTargeting) << "the zone found inside the widget";
+  EXPECT_EQ(scene["Panel/XYScreenSpace"].childCount(), 1u) << "made once, however often it runs";
+  EXPECT_FLOAT_EQ(targeting.sqrMaximumTargetRange, 600 * 600);
 }
 
 }  // namespace

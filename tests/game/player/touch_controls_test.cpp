@@ -5,16 +5,22 @@
 
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_event_system.h"
+#include "engine/widgets/widget.h"
+#include "game/player/controls/control_manager.h"
 #include "game/player/controls/ql_dual_axis_input_device.h"
 #include "game/player/controls/ql_input_device_gui.h"
+#include "game/player/devices/on_screen_joystick.h"
 #include "game/player/flight/ql_vehicle_controller.h"
 #include "game/player/touch/fire_button.h"
 #include "game/player/touch/joystick_axis_to_velocity.h"
+#include "game/player/touch/set_input_device_gui_visibility.h"
 #include "game/player/touch/toggle_on_screen_controllers.h"
 #include "game/player/touch/ui_joystick.h"
 #include "game/player/touch/ui_single_axis_joystick.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/player/weapons/weapon_base_class.h"
+#include "game/ui/in_game_screen_object.h"
+#include "game/ui/screen_manager.h"
 
 namespace game {
 namespace {
@@ -178,6 +184,108 @@ TEST(ToggleOnScreenControllers, ToggleFlipsTheStickItFoundBefore) {
   scene["Step"].SetActive(false);
   scene["Step"].SetActive(true);
   EXPECT_TRUE(stick.isVisible);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(OnScreenJoystick, PutsItsStickOnTheHudOnceAndShowsItExactlyWhileActive) {
+  engine::TestScene scene(R"(
+- name: Panel
+- name: Hud
+  active: false
+  components: [InGameScreenObject: {controlsPanel: /Panel}]
+- name: Screens
+  active: false
+  components: [ScreenManager: {}]
+- name: Device
+  active: false
+  components: [OnScreenJoystick: {deviceType: BuiltIn, guiWidgetPrefab: {template: Stick}}]
+)");
+  scene.AddTemplate("Stick", R"(
+name: Stick
+components: [UIJoystick: {target: Thumb}]
+children: [{name: Thumb}]
+)");
+  scene.RunTicks(1);
+  ScreenManager& screens = *scene["Screens"].GetComponent<ScreenManager>();
+  ScreenManager::instance = &screens;
+  screens.ingameScreen = scene["Hud"].GetComponent<InGameScreenObject>();
+  auto& device = *scene["Device"].GetComponent<OnScreenJoystick>();
+
+  scene["Device"].SetActive(true);
+  scene.RunTicks(2);
+  EXPECT_FALSE(device.guiWidgetInstance) << "waits for the screens";
+  screens.SetIsReady(true);
+  scene.RunTicks(2);
+  ASSERT_TRUE(device.guiWidgetInstance);
+  engine::SceneObject& stick = *device.guiWidgetInstance;
+  EXPECT_EQ(stick.parent(), &scene["Panel"]);
+  EXPECT_TRUE(stick.active()) << "shown at once, not put away for want of its device";
+  EXPECT_EQ(stick.GetComponent<UIJoystick>()->connectedInputDevice.TryGet(), &device);
+  EXPECT_TRUE(device.m_isReady);
+  EXPECT_TRUE(device._uiJoystick) << "the device found its stick";
+
+  stick.GetComponent<UIJoystick>()->inputX = 0.5f;
+  stick.GetComponent<UIJoystick>()->position = {0.5f, 0};
+  scene.RunTicks(2);
+  EXPECT_FLOAT_EQ(device.inputX, 0.5f);
+
+  scene["Device"].SetActive(false);
+  EXPECT_FALSE(stick.activeSelf());
+  scene["Device"].SetActive(true);
+  scene.RunTicks(2);
+  EXPECT_TRUE(stick.active());
+  EXPECT_EQ(scene["Panel"].childCount(), 1u) << "the same stick, not a second one";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(SetInputDeviceGUIVisibility, HidesTheSelectedSchemesSticksAtOnceOrWithATween) {
+  engine::TestScene scene(R"(
+- name: Manager
+  active: false
+  components: [ControlManager: {}]
+- name: Scheme
+  active: false
+  components: [ControlScheme: {aimInputDevice: /Aim, adhocInputDevice: /Adhoc}]
+- {name: Aim, active: false, components: [QLDualAxisInputDevice: {guiWidgetInstance: /AimStick}]}
+- {name: Adhoc, active: false, components: [QLDualAxisInputDevice: {guiWidgetInstance: /AdhocStick}]}
+- {name: AimStick, components: [Widget: {}, QLInputDeviceGUI: {}]}
+- {name: AdhocStick, components: [Widget: {}, QLInputDeviceGUI: {}]}
+- name: Step
+  active: false
+  components: [SetInputDeviceGUIVisibility: {displayAimInputDeviceGUI: false, displayAdhocInputDeviceGUI: true}]
+)");
+  scene.RunTicks(1);
+  ControlManager& controls = *scene["Manager"].GetComponent<ControlManager>();
+  ControlManager::instance = &controls;
+  controls.selectedControlScheme = scene["Scheme"].GetComponent<ControlScheme>();
+  auto alpha = [&](const char* stick) {
+    return scene[stick].GetComponent<engine::Widget>()->alpha();
+  };
+  auto& step = *scene["Step"].GetComponent<SetInputDeviceGUIVisibility>();
+
+  scene["Step"].SetActive(true);
+  EXPECT_FLOAT_EQ(alpha("AimStick"), 0.33f) << "hidden at once, but still faintly there";
+  EXPECT_FLOAT_EQ(alpha("AdhocStick"), 1);
+
+  scene["Step"].SetActive(false);
+  step.showTween = true;
+  step.displayAimInputDeviceGUI = true;
+  step.displayAdhocInputDeviceGUI = false;
+  scene["Step"].SetActive(true);
+  EXPECT_GT(alpha("AdhocStick"), 0.9f) << "fading, not switched";
+  EXPECT_TRUE(scene.Eventually(6, [&] {
+    return std::abs(alpha("AdhocStick") - 0.33f) < 1e-3f && alpha("AimStick") == 1;
+  })) << "both settle where they were sent";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/core/services/dependency_locator.h"
 #include "game/core/services/messages/achievement_completed_message.h"
 #include "game/core/services/messages/achievement_reported_message.h"
+#include "game/core/systems/game_systems.h"
 #include "game/progress/achievement_record.h"
 #include "game/progress/player_data.h"
 #include "game/progress/player_manager.h"
@@ -112,6 +113,44 @@ TEST(AchievementsService, AnEarnedAchievementIsReportedToTheGameServiceAndMarked
   EXPECT_EQ(service->taken, std::vector<std::string>{"Wings"});
   ASSERT_NE(players.GetAchievementRecord("Wings"), nullptr);
   EXPECT_TRUE(players.GetAchievementRecord("Wings")->reportedToItunes);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A game service that keeps achievement progress of its own.
+class Keeper : public Service {
+ public:
+  engine::Task<std::vector<AchievementRecord>> FetchAchievements() override {
+    co_return std::vector<AchievementRecord>{{"Wings", 0.5f, true}, {"KeepOut", 1, true}};
+  }
+};
+
+TEST(AchievementsService, SignInMergesTheServicesProgressWithoutLoweringTheDevices) {
+  auto service = std::make_shared<Keeper>();
+  DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
+  DependencyLocator::Register<IMessageService>(std::make_shared<DefaultMessageService>());
+  DependencyLocator::Register<ISocialService>(service);
+  engine::TestScene scene(R"(
+    name: Systems
+    components: [PlayerManager]
+    children: [{name: Board, components: [Achievements]}]
+  )");
+  auto& players = *scene["Systems"].GetComponent<PlayerManager>();
+  players.Initialize();
+  players.UpdateWithAchievement("Wings", 1, false);
+  // Stands in for the main scene's start-up, which the achievements wait for.
+  engine::SceneObject& systems = scene.world().CreateObject("GameSystems");
+  systems.SetActive(false);  // its own start-up is not wanted here
+  GameSystems::instance = &systems.AddComponent<GameSystems>();
+  GameSystems::isReady = true;
+  scene.RunTicks(3);
+  ASSERT_NE(players.GetAchievementRecord("KeepOut"), nullptr);
+  EXPECT_FLOAT_EQ(players.GetAchievementRecord("KeepOut")->progress, 1);
+  EXPECT_FLOAT_EQ(players.GetAchievementRecord("Wings")->progress, 1);
 }
 
 }  // namespace

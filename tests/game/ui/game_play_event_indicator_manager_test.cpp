@@ -5,6 +5,9 @@
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/enemies/targets/ai_objective_target.h"
+#include "game/objectives/manager/player_objectives_manager.h"
+#include "game/objectives/objectives/player_objective.h"
+#include "game/objectives/targets/player_objective_target.h"
 #include "game/progress/scoring/game_play_stats_script.h"
 #include "game/ui/indicators/game_play_event_indicator.h"
 #include "game/ui/indicators/scoring_indicator.h"
@@ -106,6 +109,49 @@ TEST_F(GamePlayEventIndicatorManagerTest, ClearingBetweenLevelsForgetsEveryIndic
   EXPECT_EQ(manager->IndicatorOf(boarding->object()), nullptr);
   AIObjectiveTarget::OnAIObjectiveInProgress.Raise(boarding);
   EXPECT_EQ(manager->indicators.size(), 1u) << "the next level's boarding gets one again";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The manager and an objective with two targets, kept inactive so that only the manager acts.
+TEST(GamePlayEventIndicatorManagerObjectives, TheCurrentTargetHasTheOnlyObjectiveIndicator) {
+  engine::TestScene scene(R"(
+    - name: Hud
+      components: [GamePlayEventIndicatorManager: {}]
+    - name: Objectives
+      active: false
+      children:
+        - name: Escort
+          components: [PlayerObjective: {}]
+          children:
+            - name: Follow
+              components: [PlayerObjectiveTarget: {gameplayEventIndicatorPrefab: {template: Hud/Marker}}]
+            - name: Land
+              components: [PlayerObjectiveTarget: {gameplayEventIndicatorPrefab: {template: Hud/Marker}}]
+  )");
+  scene.AddTemplate("Hud/Marker", "{name: Marker, components: [GamePlayEventIndicator: {}]}");
+  auto* manager = scene["Hud"].GetComponent<GamePlayEventIndicatorManager>();
+  auto* objective = scene["Objectives/Escort"].GetComponent<PlayerObjective>();
+  auto* follow = scene["Objectives/Escort/Follow"].GetComponent<PlayerObjectiveTarget>();
+  auto* land = scene["Objectives/Escort/Land"].GetComponent<PlayerObjectiveTarget>();
+  objective->currentObjectiveTarget = follow;
+
+  PlayerObjectivesManager::OnPlayerObjectiveChanged.Raise(objective, nullptr);
+  ASSERT_NE(manager->IndicatorOf(follow->object()), nullptr);
+  PlayerObjectivesManager::OnPlayerObjectiveChanged.Raise(objective, nullptr);
+  EXPECT_EQ(manager->indicators.size(), 1u) << "one indicator per target";
+
+  land->objectiveTargetState = ObjectiveState::NotStarted;
+  PlayerObjectivesManager::OnTargetOnPlayerObjectiveHasChanged.Raise(land, follow);
+  EXPECT_EQ(manager->IndicatorOf(follow->object()), nullptr);
+  EXPECT_EQ(manager->IndicatorOf(land->object()), nullptr) << "not yet in progress";
+  land->objectiveTargetState = ObjectiveState::InProgress;
+  PlayerObjectivesManager::OnTargetOnPlayerObjectiveHasChanged.Raise(land, nullptr);
+  EXPECT_NE(manager->IndicatorOf(land->object()), nullptr);
 }
 
 }  // namespace

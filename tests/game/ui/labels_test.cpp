@@ -6,6 +6,7 @@
 #include "engine/widgets/ui_sprite.h"
 #include "game/ui/labels/assign_text_database_text_to_label.h"
 #include "game/ui/labels/ql_widget_utils.h"
+#include "game/ui/labels/ui_label_extensions.h"
 
 namespace game {
 namespace {
@@ -76,6 +77,27 @@ TEST_F(LabelsTest, ABackgroundHidesWithItsTextAndFadesBackWhenTextReturns) {
   scene.RunTicks(6);
   EXPECT_GT(bg.alpha(), 0.1f);
   EXPECT_LT(bg.alpha(), 0.45f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(UILabelExtensions, CountTheLinesAndTheLastLinesCharactersAsPrinted) {
+  engine::TestScene scene(R"(
+    name: Hint
+    components: [UILabel: {text: "", width: 2000, height: 200, fontSize: 30}]
+  )");
+  auto& label = *scene["Hint"].GetComponent<engine::UILabel>();
+  EXPECT_EQ(UILabelExtensions::CurrentLineCount(label), 0);
+  EXPECT_EQ(UILabelExtensions::CharacterCountForLastLine(label), 0);
+  label.SetText("Fly to the ring\nand land");
+  EXPECT_EQ(UILabelExtensions::CurrentLineCount(label), 2);
+  EXPECT_EQ(UILabelExtensions::CharacterCountForLastLine(label), 8);
+  label.SetText("Åsa");
+  EXPECT_EQ(UILabelExtensions::CharacterCountForLastLine(label), 3) << "characters, not bytes";
 }
 
 }  // namespace

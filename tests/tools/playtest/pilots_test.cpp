@@ -95,12 +95,12 @@ TEST(LevelReport, PrintsEveryKeyOnOneLineInItsOrder) {
   report.stars = 3;
   report.achievements = {"KeepOut"};
   report.gameSeconds = 241.5;
-  report.tickMilliseconds = {1, 2, 3, 4, 100};
+  report.tickMilliseconds = {1, 2, 3.0180001, 4, 100};
   report.allocationsPerTick = {0, 0, 5};
   report.stateHash = 0xabc;
   EXPECT_EQ(report.ToJson(),
             R"({"level":"FIRST_WATCH","outcome":"completed","stars":3,"achievements":["KeepOut"],)"
-            R"("game_seconds":241.5,"wall_seconds":0.0,"tick_ms_median":3.0,"tick_ms_p99":100.0,)"
+            R"("game_seconds":241.5,"wall_seconds":0.0,"tick_ms_median":3.018,"tick_ms_p99":100.0,)"
             R"("allocations_per_tick_median":0,"errors":0,"state_hash":"0000000000000abc"})");
 }
 

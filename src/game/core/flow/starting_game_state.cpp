@@ -31,8 +31,6 @@ void StartingGameState::OnEnterState() {
     engine::Audio::Get().Mute(ResourceKeys::AudioCategories::Ingame_Audio);
   LevelManager* level = LevelSystems::instance ? LevelSystems::LevelManager() : nullptr;
   if (!level || level->NameOfLevel != game->nameOfCurrentLevelSceneFile) {
-    if (ScreenManager* screens = GameSystems::ScreenManager())
-      screens->ChangeScreen(ScreenManager::ScreenTypes::Loading, true);
     StartRoutine(Load());
     return;
   }
@@ -46,6 +44,13 @@ void StartingGameState::OnExitState() {
 }
 
 engine::Routine StartingGameState::Load() {
+  // A screen change still under way (the title's first showing, on a first start) refuses a new
+  // one, and without its loading screen the level would load behind the title and never be
+  // started: the request waits until the screen manager takes it. Otherwise it is made at once.
+  while (GameSystems::ScreenManager() && !GameSystems::ScreenManager()->ScreenChangeAllowed())
+    co_await engine::NextFrame();
+  if (ScreenManager* screens = GameSystems::ScreenManager())
+    screens->ChangeScreen(ScreenManager::ScreenTypes::Loading, true);
   while (GameSystems::ScreenManager() && GameSystems::ScreenManager()->screenChangeInProgress)
     co_await engine::NextFrame();
   co_await engine::Seconds(kLoadingScreenSeconds);

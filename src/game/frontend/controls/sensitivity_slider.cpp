@@ -108,16 +108,15 @@ void SensitivitySlider::SliderChanged(float value) {
   game::PlayerManager* players = GameSystems::PlayerManager();
   if (!controls || !players) return;
   const float sensitivity = ConvertToSensitivity(value);
-  const char* mainKey = sensitivityType == SensitivityType::Aim     ? "C_S_AIM"
-                        : sensitivityType == SensitivityType::Adhoc ? "C_S_ADHOC"
-                                                                    : "C_S";
+  if (sensitivityType == SensitivityType::Controller) {
+    controls->SetPlayerPreferenceForControllerSensitivty(sensitivity);
+    // The flight feels the change at once rather than at the next start.
+    controls->ChangeSensitityOnCurrentController(sensitivity);
+    return;
+  }
+  const char* mainKey = sensitivityType == SensitivityType::Aim ? "C_S_AIM" : "C_S_ADHOC";
   players->UpdatePlayerSettingsForKeyValue(controls->ControlSchemeSettingsKey(mainKey),
                                            fmt::format("{}", sensitivity));
-  if (sensitivityType == SensitivityType::Controller) {
-    // The flight feels the change at once rather than at the next start.
-    controls->currentVehicleControllerSensitivity = sensitivity;
-    controls->ChangeSensitityOnCurrentController(sensitivity);
-  }
 }
 
 }  // namespace game

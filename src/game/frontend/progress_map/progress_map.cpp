@@ -43,10 +43,8 @@ void ProgressMap::Describe(engine::Type<ProgressMap>& type) {
 REGISTER_COMPONENT(ProgressMap, GUIElementSpawnerBaseClass);
 
 void ProgressMap::OnCreate() {
-  // Found by its registered name, so that a chart without centring still builds and plays.
-  if (const engine::TypeInfo* type = engine::TypeInfo::Find("UICenterOnChildManual"))
-    for (engine::Component* component : object().components())
-      if (component->type().IsA(*type)) centering_ = *component;
+  if (UICenterOnChildManual* centering = object().GetComponent<UICenterOnChildManual>())
+    centering_ = *centering;
 }
 
 void ProgressMap::OnEnable() {
@@ -202,7 +200,7 @@ void ProgressMap::FocusOnWayPoint(int waypointIndex) {
   engine::UISpringPanel* spring = nullptr;
   if (centering_ && icon) {
     engine::SceneObject& target = icon->fakeCenter ? *icon->fakeCenter : icon->object();
-    spring = static_cast<UICenterOnChildManual&>(*centering_).CenterOnChild(target);
+    spring = centering_->CenterOnChild(target);
   }
   if (!spring) {
     // Nothing to scroll: the waypoint is in focus at once, or the chart would stay locked.

@@ -71,7 +71,7 @@ class ProgressMap : public GUIElementSpawnerBaseClass {
   void Play(int levelIndex);
 
   std::vector<LevelRecord*> levelRecordsToDisplay;
-  engine::Ref<engine::Component> centering_;  // the UICenterOnChildManual beside the map
+  engine::Ref<UICenterOnChildManual> centering_;
 };
 
 ENUM_NAMES(ProgressMap::LevelRecordBinding, LinearLevelListToWaypoints, LookUpRefOnIcon);

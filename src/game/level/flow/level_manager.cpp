@@ -76,7 +76,14 @@ void LevelManager::Describe(engine::Type<LevelManager>& type) {
 }
 REGISTER_COMPONENT(LevelManager, SubsystemBehaviour);
 
+LevelManager& LevelManager::Instance() {
+  if (!instance)
+    instance = &engine::World::Get().CreateObject("LevelManager").AddComponent<LevelManager>();
+  return *instance;
+}
+
 void LevelManager::OnCreate() {
+  if (!instance) instance = this;
   LevelStats = GetComponent<game::LevelStats>();
   engine::World& world = engine::World::Get();
   // Stand-ins that a level needs only while the main scene is absent.
@@ -88,6 +95,8 @@ void LevelManager::OnEnable() {
   LevelSectionScript::OnSectionActivated.Add(this, &LevelManager::OnSectionActivated);
   if (levelStateFSM) levelStateFSM->OnStateChanged.Add(this, &LevelManager::OnStateChanged);
 }
+
+void LevelManager::OnQuit() { instance = {}; }
 
 void LevelManager::OnDisable() {
   LevelSectionScript::OnSectionActivated.Remove(this, &LevelManager::OnSectionActivated);

@@ -82,6 +82,9 @@ class LevelManager : public SubsystemBehaviour {
   /// The level's pads by id; the first pad found keeps an id.
   std::map<ResourceKeys::SpawnpointID, engine::Ref<PlayerSpawnPoint>> m_spawnPoints;
 
+  /// The manager of the loaded level; one is made on an object of its own when there is none.
+  static LevelManager& Instance();
+
   static inline engine::Event<glm::vec3, glm::quat> OnSpawnPlayerVehicle;
   static inline engine::Event<> OnResetPlayerVehicle;
   static inline engine::Event<> OnStartLevelEvent;
@@ -120,8 +123,11 @@ class LevelManager : public SubsystemBehaviour {
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
+  void OnQuit() override;
 
  private:
+  static inline engine::Ref<LevelManager> instance;
+
   void OnStateChanged(const std::string& newStateName);
   void ChangeLevelState(const std::string& stateName);
   void ReSpawnPlayer();

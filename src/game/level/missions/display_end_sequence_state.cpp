@@ -9,6 +9,7 @@
 #include "game/level/missions/mission.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/objectives/cutscenes/player_objective_cutscene.h"
 #include "game/objectives/manager/player_objectives_manager.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "game/player/player_script.h"
@@ -71,11 +72,22 @@ bool DisplayEndSequenceState::PlayCutscene(engine::SceneObject& prefab,
 }
 
 void DisplayEndSequenceState::PlayObjectiveCutscene(engine::SceneObject* prefab) {
-  if (prefab && PlayCutscene(*prefab, playerObjectiveCutscene)) {
-    StartRoutine(WaitForCutSceneToFinish(playerObjectiveCutscene));
+  if (!prefab) {
+    SendOutcome();
     return;
   }
-  SendOutcome();
+  engine::SceneObject& copy = engine::World::Get().Instantiate(*prefab, &object());
+  playerObjectiveCutscene = copy.GetComponent<PlayerObjectiveCutscene>();
+  PlayerObjectiveCutscene* cutscene = playerObjectiveCutscene.TryGet();
+  if (!cutscene) {
+    SendOutcome();
+    return;
+  }
+  // The cut-scene's binders point its cameras at the failed objective's ship; a player death
+  // has no objective.
+  cutscene->playerObjective = _failedCriticalObjective;
+  cutscene->Play();
+  StartRoutine(WaitForCutSceneToFinish(engine::Ref<IngameCutscene>(cutscene)));
 }
 
 engine::Routine DisplayEndSequenceState::WaitForCutSceneToFinish(

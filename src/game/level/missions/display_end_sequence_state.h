@@ -12,6 +12,7 @@ namespace game {
 
 class IngameCutscene;
 class PlayerObjective;
+class PlayerObjectiveCutscene;
 
 class DisplayEndSequenceState : public engine::Component {
  public:
@@ -19,7 +20,7 @@ class DisplayEndSequenceState : public engine::Component {
   engine::Ref<engine::SceneObject> genericMissionCompletionPrefab;  ///< Played on success.
   engine::Ref<engine::SceneObject> playerDeathEndSequencePrefab;    ///< Required.
   engine::Ref<PlayerObjective> _failedCriticalObjective;
-  engine::Ref<IngameCutscene> playerObjectiveCutscene;
+  engine::Ref<PlayerObjectiveCutscene> playerObjectiveCutscene;
   engine::Ref<IngameCutscene> ingameCutscene;
 
   static void Describe(engine::Type<DisplayEndSequenceState>& type);

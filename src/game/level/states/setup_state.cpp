@@ -9,6 +9,10 @@
 #include "game/level/objects/level_object_factory.h"
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/level/registry/level_systems.h"
+#include "game/player/player_script.h"
+#include "game/player/vehicle/player_vehicle.h"
+#include "game/ui/gui_element_factory.h"
+#include "game/ui/gui_system.h"
 
 namespace game {
 
@@ -29,7 +33,7 @@ engine::Routine SetupState::CR_SetupState() {
   co_await engine::EndOfFrame();
   LevelManager* manager = Manager();
   if (!manager) co_return;
-  PreBuildLevelObjectPools();
+  PreBuildPools();
   manager->FindSpawnPointsInLevel();
   if (respawnPlayer) {
     manager->currentSectionNumber = 1;
@@ -42,13 +46,22 @@ engine::Routine SetupState::CR_SetupState() {
   if (manager->levelStateFSM) manager->levelStateFSM->ChangeState(std::string("LevelReady"));
 }
 
-void SetupState::PreBuildLevelObjectPools() {
-  if (!QLConfig::PreBuildLevelObjectPools) return;
+void SetupState::PreBuildPools() {
+  LevelObjectsHierarchy* hierarchy = LevelSystems::LevelObjectsHierarchy();
+  if (!LevelSystems::instance) return;
   LevelObjectFactory* factory = LevelSystems::LevelObjectFactory();
-  if (!factory || !LevelSystems::instance) return;
-  factory->PreBuildPool(LevelSystems::instance->ExtractLevelObjectPoolRequirements());
-  if (LevelObjectsHierarchy* hierarchy = LevelSystems::LevelObjectsHierarchy())
-    factory->PreBuildPool(hierarchy->ExtractLevelObjectPoolRequirements());
+  if (QLConfig::PreBuildLevelObjectPools && factory) {
+    // The helicopter's missiles and effects first, then the level's own needs.
+    if (const PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle())
+      factory->PreBuildPool(vehicle->LevelObjectPoolRequirements());
+    factory->PreBuildPool(LevelSystems::instance->ExtractLevelObjectPoolRequirements());
+    if (hierarchy) factory->PreBuildPool(hierarchy->ExtractLevelObjectPoolRequirements());
+  }
+  GUIElementFactory* interface = GUISystem::GUIElementFactory();
+  if (QLConfig::PreBuildUIPools && interface) {
+    interface->PreBuildPool(LevelSystems::instance->ExtractUIElementObjectPoolRequirements());
+    if (hierarchy) interface->PreBuildPool(hierarchy->ExtractUIElementObjectPoolRequirements());
+  }
 }
 
 }  // namespace game

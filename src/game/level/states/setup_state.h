@@ -20,7 +20,7 @@ class SetupState : public LevelStateObject {
 
  private:
   engine::Routine CR_SetupState();
-  void PreBuildLevelObjectPools();
+  void PreBuildPools();
 };
 
 }  // namespace game

@@ -28,8 +28,8 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/core/text/text_database_data.h"
-#include "game/level/objects/spawn_object_data.h"
 #include "game/level/triggers/objective_state.h"
+#include "game/ui/gui/i_gui_element_object_pool_requirements.h"
 
 namespace engine {
 class Collider;
@@ -42,7 +42,7 @@ class PlayerObjective;
 class PlayerVehicle;
 enum class VehicleState;
 
-class PlayerObjectiveTarget : public engine::Component {
+class PlayerObjectiveTarget : public engine::Component, public IGUIElementObjectPoolRequirements {
  public:
   enum class MasterObjectiveTargetRelationship {
     ExternalReference = 0,
@@ -176,7 +176,7 @@ class PlayerObjectiveTarget : public engine::Component {
 
   virtual bool IsCritical() const { return false; }
   /// The indicator templates, one of each, for the level to build beforehand.
-  std::vector<SpawnObjectData> UIElementObjectPoolRequirements() const;
+  std::vector<SpawnObjectData> UIElementObjectPoolRequirements() const override;
   /// The world boxes that the HUD frames, recomputed at most every `boundsUpdateEveryNthFrame`.
   const std::vector<engine::Bounds>& Bounds();
   bool DoWeNeedToUpdateBounds() const;

@@ -59,10 +59,14 @@ engine::Routine QLInputDeviceGUI::SetUpWidget(engine::Ref<QLInputDeviceBaseClass
       if (engine::SceneObject* named = parent->FindChild(element->parentName)) parent = named;
     if (!*instance) {
       engine::SceneObject& widget = engine::UiCanvas::AddChild(*parent, original);
-      widget.SetActive(true);
       *instance = engine::Ref<engine::SceneObject>(widget);
-      if (auto* gui = widget.GetComponent<QLInputDeviceGUI>())
-        if (QLInputDeviceBaseClass* owner = device.TryGet()) gui->Initialize(*owner);
+      QLInputDeviceGUI* gui = widget.GetComponent<QLInputDeviceGUI>();
+      QLInputDeviceBaseClass* owner = device.TryGet();
+      // A stick without its device puts itself away when enabled, so it learns its device
+      // before it is shown.
+      if (gui && owner) gui->connectedInputDevice = owner;
+      widget.SetActive(true);
+      if (gui && owner) gui->Initialize(*owner);
     }
   }
   *ready = true;

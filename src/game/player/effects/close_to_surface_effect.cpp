@@ -35,7 +35,7 @@ void CloseToSurfaceEffect::Update() {
   const engine::SceneObject* parent = object().parent();
   const glm::vec3 above = parent ? parent->position() : object().position();
   const float height = above.y;
-  if (height >= startThreshold) {
+  if (height >= startThreshold || startThreshold <= 0) {
     isCloseToSurface = false;
     if (_previousCloseToSurface) {
       _audioObject.Stop(kSoundFadeSeconds);
@@ -49,9 +49,11 @@ void CloseToSurfaceEffect::Update() {
   object().SetLocalScale(glm::mix(glm::vec3(startScale), _targetScale, t));
   object().SetPosition(glm::vec3(above.x, surfaceOffset, above.z));
   if (_readyToEmit) {
-    if (engine::ParticleSystem* particles = _particleSystem.TryGet())
-      particles->Emit(static_cast<int>(engine::RoundHalfEven(
-          emissionRate * (1 - height / startThreshold) * currentScalingAmount)));
+    // Below the sea the sum turns negative: no spray comes out of the water.
+    const float burst =
+        engine::RoundHalfEven(emissionRate * (1 - height / startThreshold) * currentScalingAmount);
+    if (engine::ParticleSystem* particles = _particleSystem.TryGet(); particles && burst > 0)
+      particles->Emit(static_cast<int>(burst));
     if (emissionRate > 0) StartRoutine(EmissionTimer());
   }
   if (!_previousCloseToSurface && engine::Audio::Exists())

@@ -496,6 +496,7 @@ std::vector<SpawnObjectData> PlayerVehicle::LevelObjectPoolRequirements() const 
 void PlayerVehicle::Describe(engine::Type<PlayerVehicle>& type) {
   type.Field("debug", &PlayerVehicle::debug)
       .Field("inGameSound", &PlayerVehicle::inGameSound)
+      .Field("vehicleProperties", &PlayerVehicle::vehicleProperties)
       .Field("maximumHealthPoints", &PlayerVehicle::maximumHealthPoints)
       .Field("autoGenerateHealth", &PlayerVehicle::autoGenerateHealth)
       .Field("healthGenerationPerSecond", &PlayerVehicle::healthGenerationPerSecond)

@@ -24,6 +24,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/level/objects/i_level_object_pool_requirements.h"
+#include "game/player/vehicle/vehicle_properties.h"
 
 namespace engine {
 class ModelRenderer;
@@ -72,6 +73,7 @@ class PlayerVehicle : public engine::Component, public ILevelObjectPoolRequireme
   std::string inGameSound;  ///< Audio item of the engine; looped, attached to the vehicle.
   engine::SoundHandle _inGameSoundAudioObject;
   float currentHealthPoints = 0;  ///< Full when the vehicle first starts.
+  VehicleProperties vehicleProperties;
   int maximumHealthPoints = 0;
   bool autoGenerateHealth = false;               ///< Regenerate while the player flies.
   float healthGenerationPerSecond = 0;           ///< Share of full health a second.

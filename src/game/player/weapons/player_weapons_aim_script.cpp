@@ -95,8 +95,9 @@ glm::vec3 PlayerWeaponsAimScript::CalculatePredictiveAim(engine::SceneObject& ta
   // No meeting ahead (no root, or only past ones for a target that outruns the rounds): aim
   // at the target itself rather than behind the helicopter.
   if (!(timeToImpact > 0) && t1 > 0) timeToImpact = t1;
-  predictiveAimCoordinates =
-      timeToImpact > 0 ? p + v * (timeToImpact + kLeadFrames * engine::Time::frameTime()) : p;
+  predictiveAimCoordinates = timeToImpact > 0 && std::isfinite(timeToImpact)
+                                 ? p + v * (timeToImpact + kLeadFrames * engine::Time::frameTime())
+                                 : p;
   return predictiveAimCoordinates;
 }
 

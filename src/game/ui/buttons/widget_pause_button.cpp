@@ -14,7 +14,8 @@ void WidgetPauseButton::Describe(engine::Type<WidgetPauseButton>& type) {
              &WidgetPauseButton::acceptInputDealyAfterEnteringIngame,
              "game seconds before it shows")
       .Operation("CallPauseLevelOnLevelManager", &WidgetPauseButton::CallPauseLevelOnLevelManager)
-      .Operation("OnClick", &WidgetPauseButton::CallPauseLevelOnLevelManager);
+      .Operation("OnClick", &WidgetPauseButton::CallPauseLevelOnLevelManager)
+      .Operation("OnPress", &WidgetPauseButton::OnPress);
 }
 REGISTER_COMPONENT(WidgetPauseButton, QLButton);
 

@@ -11,8 +11,11 @@ namespace game {
 class WidgetPauseButton : public QLButton {
  public:
   float acceptInputDealyAfterEnteringIngame = 1;  ///< Game seconds before it shows.
+  bool _isPressed = false;                        ///< Held down by the player now.
 
   void CallPauseLevelOnLevelManager();
+  /// The interface reports the press and the release.
+  void OnPress(bool pressed) { _isPressed = pressed; }
 
   static void Describe(engine::Type<WidgetPauseButton>& type);
 

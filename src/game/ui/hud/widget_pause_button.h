@@ -1,14 +1,6 @@
 #pragma once
 
-// The HUD's on-screen pause button: pressed while the player holds it.
+// The pause button lives with the HUD's other buttons; this path is kept for the code that
+// includes it from here.
 
-#include "game/player/controls/ql_button.h"
-
-namespace game {
-
-class WidgetPauseButton : public QLButton {
- public:
-  bool _isPressed = false;
-};
-
-}  // namespace game
+#include "game/ui/buttons/widget_pause_button.h"

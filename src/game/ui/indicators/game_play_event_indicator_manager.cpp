@@ -5,6 +5,11 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "game/enemies/targets/ai_objective_target.h"
+#include "game/level/missions/mission_manager.h"
+#include "game/level/registry/level_systems.h"
+#include "game/objectives/manager/player_objectives_manager.h"
+#include "game/objectives/objectives/player_objective.h"
+#include "game/objectives/targets/player_objective_target.h"
 #include "game/progress/scoring/game_play_stats_script.h"
 #include "game/ui/indicators/game_play_event_indicator.h"
 #include "game/ui/indicators/scoring_indicator.h"
@@ -39,7 +44,16 @@ void GamePlayEventIndicatorManager::OnEnable() {
                                               &GamePlayEventIndicatorManager::OnAIObjectiveEnded);
   GamePlayStatsScript::OnPlayerDestroyedAnObject.Add(
       this, &GamePlayEventIndicatorManager::OnPlayerDestroyedAnObject);
+  PlayerObjectivesManager::OnPlayerObjectiveChanged.Add(
+      this, &GamePlayEventIndicatorManager::OnPlayerObjectiveChanged);
+  PlayerObjectivesManager::OnTargetOnPlayerObjectiveHasChanged.Add(
+      this, &GamePlayEventIndicatorManager::OnTargetOnPlayerObjectiveHasChanged);
   CleanUpIndicators();
+  // An objective already under way gets its indicator at once.
+  MissionManager* mission = LevelSystems::MissionManager();
+  auto* objectives = mission ? mission->GetComponent<PlayerObjectivesManager>() : nullptr;
+  if (objectives && !objectives->playerObjectivesInProgress.empty())
+    OnPlayerObjectiveChanged(objectives->playerObjectivesInProgress.front().TryGet(), nullptr);
 }
 
 void GamePlayEventIndicatorManager::OnDisable() {
@@ -53,6 +67,36 @@ void GamePlayEventIndicatorManager::OnDisable() {
       this, &GamePlayEventIndicatorManager::OnAIObjectiveEnded);
   GamePlayStatsScript::OnPlayerDestroyedAnObject.Remove(
       this, &GamePlayEventIndicatorManager::OnPlayerDestroyedAnObject);
+  PlayerObjectivesManager::OnPlayerObjectiveChanged.Remove(
+      this, &GamePlayEventIndicatorManager::OnPlayerObjectiveChanged);
+  PlayerObjectivesManager::OnTargetOnPlayerObjectiveHasChanged.Remove(
+      this, &GamePlayEventIndicatorManager::OnTargetOnPlayerObjectiveHasChanged);
+}
+
+void GamePlayEventIndicatorManager::OnPlayerObjectiveChanged(PlayerObjective* newObjective,
+                                                             PlayerObjective* previous) {
+  if (previous) {
+    PlayerObjectiveTarget* old = previous->currentObjectiveTarget.TryGet();
+    if (!old) old = previous->previousObjectiveTarget.TryGet();
+    if (old) RemoveIndicatorForGameObject(old->object());
+  }
+  PlayerObjectiveTarget* target =
+      newObjective ? newObjective->currentObjectiveTarget.TryGet() : nullptr;
+  if (target) CreateIndicatorForObjectiveTarget(target->object(), *target);
+}
+
+void GamePlayEventIndicatorManager::OnTargetOnPlayerObjectiveHasChanged(
+    PlayerObjectiveTarget* newTarget, PlayerObjectiveTarget* previousTarget) {
+  if (previousTarget) RemoveIndicatorForGameObject(previousTarget->object());
+  if (newTarget && newTarget->objectiveTargetState == ObjectiveState::InProgress)
+    CreateIndicatorForObjectiveTarget(newTarget->object(), *newTarget);
+}
+
+void GamePlayEventIndicatorManager::CreateIndicatorForObjectiveTarget(
+    engine::SceneObject& sender, PlayerObjectiveTarget& senderPlayerObjectiveTarget) {
+  engine::SceneObject* prefab = senderPlayerObjectiveTarget.gameplayEventIndicatorPrefab.TryGet();
+  if (HasIndicator(sender) || !prefab) return;
+  CreateIndicator(sender, *prefab);
 }
 
 void GamePlayEventIndicatorManager::Update() { CleanUpIndicators(); }

@@ -1,8 +1,9 @@
 #pragma once
 
-// Makes and removes the HUD's gameplay event indicators as the level runs: one for every AI
-// objective under way (a boat boarding a ship, a helicopter lifting cargo) and, when asked, a
-// short-lived scoring indicator where the player destroyed something. Indicators come from the
+// Makes and removes the HUD's gameplay event indicators as the level runs: one for the current
+// target of the player's current objective, one for every AI objective under way (a boat
+// boarding a ship, a helicopter lifting cargo) and, when asked, a short-lived scoring indicator
+// where the player destroyed something. Indicators come from the
 // UI element pool and go back to it; each world object names its own indicator template.
 
 #include <map>
@@ -15,6 +16,8 @@ namespace game {
 
 class AIObjectiveTarget;
 class GamePlayEventIndicator;
+class PlayerObjective;
+class PlayerObjectiveTarget;
 class GamePlayStatsScript;
 
 class GamePlayEventIndicatorManager : public GUIElementSpawnerBaseClass {
@@ -29,6 +32,8 @@ class GamePlayEventIndicatorManager : public GUIElementSpawnerBaseClass {
 
   engine::SceneObject* CreateIndicator(engine::SceneObject& objectThatNeedsIndicator,
                                        engine::SceneObject& indicatorPrefab);
+  void CreateIndicatorForObjectiveTarget(engine::SceneObject& sender,
+                                         PlayerObjectiveTarget& senderPlayerObjectiveTarget);
   void RemoveIndicatorForGameObject(engine::SceneObject& objectWhichIndicatorNeedsRemoving);
   void CleanUpIndicators();
   void DesotryAllIndicators();
@@ -36,6 +41,10 @@ class GamePlayEventIndicatorManager : public GUIElementSpawnerBaseClass {
   engine::SceneObject* IndicatorOf(const engine::SceneObject& object);
 
   void OnIndicatorNotNeeded(GamePlayEventIndicator* sender);
+  void OnPlayerObjectiveChanged(PlayerObjective* newPlayerObjective,
+                                PlayerObjective* previousPlayerObjective);
+  void OnTargetOnPlayerObjectiveHasChanged(PlayerObjectiveTarget* newPlayerObjectiveTarget,
+                                           PlayerObjectiveTarget* previousPlayerObjectiveTarget);
   void OnAIObjectiveInProgress(AIObjectiveTarget* target);
   void OnAIObjectiveEnded(AIObjectiveTarget* target);
   void OnPlayerDestroyedAnObject(GamePlayStatsScript* levelObjectStats);

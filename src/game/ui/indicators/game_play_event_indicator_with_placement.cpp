@@ -52,10 +52,10 @@ void GamePlayEventIndicatorWithPlacement::OnDisable() {
 
 void GamePlayEventIndicatorWithPlacement::Initialize() {
   IndicatorPlacement* placement = placement_.TryGet();
+  if (!placement) return;
   ScreenManager* screens = ScreenManager::instance.TryGet();
-  if (!placement || !screens) return;
-  placement->Initalize(HudProjection::HudCamera(), screens->VisibleUIRectResolution(),
-                       eventSender.TryGet());
+  glm::vec2 gui = screens ? screens->VisibleUIRectResolution() : glm::vec2(1920, 1080);
+  placement->Initalize(HudProjection::HudCamera(), gui, eventSender.TryGet());
   if (!eventSender) return;
   placement->SetPointAtGameObject(eventSender.TryGet());
   placement->SetVisibilityFlagToTrue();

@@ -1,5 +1,7 @@
 #include "game/ui/labels/ql_widget_utils.h"
 
+#include "game/core/text/text_database.h"
+
 namespace game {
 
 std::string QLWidgetUtils::FormatTextArrayToWidgetLabel(const std::vector<std::string>& textArray) {
@@ -15,6 +17,13 @@ std::string QLWidgetUtils::ToUpper(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
+}
+
+std::string QLWidgetUtils::FirstLine(const std::string& fieldID, std::string standIn) {
+  TextDatabase* database = TextDatabase::Instance.get();
+  if (fieldID.empty() || !database || !TextDatabase::IsReady()) return standIn;
+  std::vector<std::string> lines = database->GetLocalizedText(fieldID);
+  return lines.empty() ? standIn : lines.front();
 }
 
 }  // namespace game

@@ -13,6 +13,9 @@ class QLWidgetUtils {
   static std::string FormatTextArrayToWidgetLabel(const std::vector<std::string>& textArray);
   /// Upper-cases the ASCII letters; other scripts have no case or keep theirs.
   static std::string ToUpper(std::string text);
+  /// The first line of a text database entry in the player's language; `standIn` while the
+  /// database is not loaded or has no such entry.
+  static std::string FirstLine(const std::string& fieldID, std::string standIn = {});
 };
 
 }  // namespace game

@@ -4,15 +4,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/ui_label.h"
 #include "game/core/systems/game_systems.h"
-#include "game/core/text/text_database.h"
+#include "game/ui/labels/ql_widget_utils.h"
 
 namespace game {
 
 std::string ResultTexts::Line(const char* fieldID, const char* standIn) {
-  TextDatabase* database = TextDatabase::Instance.get();
-  if (!GameSystems::isReady || !database || !TextDatabase::IsReady()) return standIn;
-  std::vector<std::string> lines = database->GetLocalizedText(fieldID);
-  return lines.empty() ? std::string(standIn) : lines.front();
+  if (!GameSystems::isReady) return standIn;
+  return QLWidgetUtils::FirstLine(fieldID, standIn);
 }
 
 void ResultTexts::SetLabel(engine::Component& component, const std::string& text) {

@@ -1,0 +1,44 @@
+#include "game/ui/counters/boarding_counter_label.h"
+
+#include "engine/audio/audio.h"
+#include "engine/scene/field_codec.h"
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/ui_label.h"
+#include "game/ui/indicators/kinds/stop_boarding_objective_game_play_event_indicator.h"
+
+namespace game {
+
+void BoardingCounterLabel::Describe(engine::Type<BoardingCounterLabel>& type) {
+  type.Field("boardingEventIndicator", &BoardingCounterLabel::boardingEventIndicator,
+             "two levels up when empty")
+      .Field("countdownSound", &BoardingCounterLabel::countdownSound, "audio item of a tick");
+}
+REGISTER_COMPONENT(BoardingCounterLabel, engine::Component);
+
+void BoardingCounterLabel::OnCreate() {
+  engine::SceneObject* parent = object().parent();
+  engine::SceneObject* above = parent ? parent->parent() : nullptr;
+  if (!boardingEventIndicator && above)
+    boardingEventIndicator = above->GetComponent<StopBoardingObjectiveGamePlayEventIndicator>();
+}
+
+void BoardingCounterLabel::OnEnable() {
+  stringFormatter_.OnCounterUpdated.Add(this, &BoardingCounterLabel::OnCounterUpdated);
+}
+
+void BoardingCounterLabel::OnDisable() {
+  stringFormatter_.OnCounterUpdated.Remove(this, &BoardingCounterLabel::OnCounterUpdated);
+}
+
+void BoardingCounterLabel::Update() {
+  auto* indicator = boardingEventIndicator.TryGet();
+  if (indicator && object().GetComponent<engine::UILabel>())
+    stringFormatter_.SetCurrentTime(indicator->currentTime);
+}
+
+void BoardingCounterLabel::OnCounterUpdated(const std::string& timeString) {
+  if (auto* label = object().GetComponent<engine::UILabel>()) label->SetText(timeString);
+  if (!countdownSound.empty() && engine::Audio::Exists()) engine::Audio::Get().Play(countdownSound);
+}
+
+}  // namespace game

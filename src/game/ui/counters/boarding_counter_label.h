@@ -1,0 +1,36 @@
+#pragma once
+
+// The time left before pirates board the ship, "0:42", under the ship's indicator, with a tick
+// each second.
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/ui/hud/optmised_time_to_formatted_string_formatter.h"
+
+namespace game {
+
+class StopBoardingObjectiveGamePlayEventIndicator;
+
+class BoardingCounterLabel : public engine::Component {
+ public:
+  /// The indicator whose time is shown; two levels up when not authored.
+  engine::Ref<StopBoardingObjectiveGamePlayEventIndicator> boardingEventIndicator;
+  std::string countdownSound;  ///< Audio item of each second's tick.
+
+  void OnCounterUpdated(const std::string& timeString);
+
+  static void Describe(engine::Type<BoardingCounterLabel>& type);
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  OptmisedTimeToFormattedStringFormatter stringFormatter_;
+};
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/widget.h"
+#include "game/core/systems/game_systems.h"
+#include "game/objectives/kinds/follow_me_objective_target.h"
+#include "game/objectives/kinds/protect_cargo_objective_target.h"
+#include "game/objectives/kinds/stop_boarding_objective_target.h"
+#include "game/objectives/kinds/tag_objective_target.h"
+#include "game/objectives/objectives/player_objective.h"
+#include "game/ui/indicators/game_play_event_indicator_manager.h"
+#include "game/ui/indicators/kinds/follow_me_game_play_event_indicator.h"
+#include "game/ui/indicators/kinds/protect_cargo_objective_game_play_event_indicator.h"
+#include "game/ui/indicators/kinds/stop_boarding_objective_game_play_event_indicator.h"
+#include "game/ui/indicators/kinds/tag_objective_indicator.h"
+#include "game/world/enablers/linear_enabler.h"
+
+namespace game {
+namespace {
+
+// Objective targets kept inactive, so that only the indicators act on them, and an indicator of
+// each kind pointed at its target.
+class ObjectiveIndicatorsTest : public ::testing::Test {
+ protected:
+  ObjectiveIndicatorsTest() {
+    GameSystems::isReady = true;  // stands in for the main scene
+    for (const char* kind : {"Hud/Boarding", "Hud/Tag", "Hud/Lead"})
+      scene[kind].GetComponent<GamePlayEventIndicator>()->eventSender =
+          &scene[std::string("Targets/") + (kind + 4)];
+    scene.RunTicks(2);
+  }
+
+  engine::TestScene scene{R"(
+    - name: Targets
+      active: false
+      children:
+        - {name: Boarding, components: [StopBoardingObjectiveTarget: {}]}
+        - {name: Tag, components: [TagObjectiveTarget: {}]}
+        - {name: Lead, components: [FollowMeObjectiveTarget: {}]}
+    - name: Hud
+      children:
+        - name: Boarding
+          components: [IndicatorPlacement: {}, StopBoardingObjectiveGamePlayEventIndicator: {}]
+        - name: Tag
+          components: [IndicatorPlacement: {}, TagObjectiveIndicator: {timerWidgetEnabler: Timer}]
+          children:
+            - name: Timer
+              components: [Widget: {}, LinearEnabler: {gameObjects: [A, B, C, D]}]
+              children: [{name: A}, {name: B}, {name: C}, {name: D}]
+        - name: Lead
+          components:
+            - IndicatorPlacement: {}
+            - FollowMeGamePlayEventIndicator: {statusLabel: Status}
+          children: [{name: Status, components: [UILabel: {}]}]
+  )"};
+};
+
+TEST_F(ObjectiveIndicatorsTest, TheBoardingIndicatorCarriesTheTimeLeft) {
+  scene["Targets/Boarding"].GetComponent<StopBoardingObjectiveTarget>()->remainingTimeUntilBoarded =
+      42;
+  scene.RunTicks(1);
+  EXPECT_EQ(scene["Hud/Boarding"]
+                .GetComponent<StopBoardingObjectiveGamePlayEventIndicator>()
+                ->currentTime,
+            42);
+}
+
+TEST_F(ObjectiveIndicatorsTest, TheTagTimerShowsOnlyWhileTheHoldRunsAndWhatIsLeftOfIt) {
+  auto* target = scene["Targets/Tag"].GetComponent<TagObjectiveTarget>();
+  auto* timer = scene["Hud/Tag/Timer"].GetComponent<engine::Widget>();
+  target->progress = 0.25f;
+  scene.RunTicks(1);
+  EXPECT_EQ(timer->alpha(), 1);
+  EXPECT_EQ(scene["Hud/Tag/Timer"].GetComponent<LinearEnabler>()->inputValue, 75);
+  for (float done : {0.0f, 1.0f}) {
+    target->progress = done;
+    scene.RunTicks(1);
+    EXPECT_EQ(timer->alpha(), 0) << done;
+  }
+}
+
+TEST_F(ObjectiveIndicatorsTest, TheLeadCountsDownWholeSecondsWhenItIsAboutToBeLost) {
+  auto* lead = scene["Targets/Lead"].GetComponent<FollowMeObjectiveTarget>();
+  lead->inProgressSubState =
+      FollowMeObjectiveTarget::InProgressSubState::DisqualificationInProgress;
+  lead->timeRemaingToDisqualifation = 2.4f;
+  scene.RunTicks(1);
+  const std::string& status = scene["Hud/Lead/Status"].GetComponent<engine::UILabel>()->text();
+  ASSERT_GE(status.size(), 2u);
+  EXPECT_EQ(status.substr(status.size() - 2), " 3");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ProtectCargoIndicator, WritesTheCargoLeftOnceForEachChange) {
+  GameSystems::isReady = true;
+  engine::TestScene scene(R"(
+    - name: Cargo
+      active: false
+      components: [ProtectCargoObjectiveTarget: {}]
+    - name: Indicator
+      components:
+        - IndicatorPlacement: {}
+        - ProtectCargoObjectiveGamePlayEventIndicator: {writeCargoLevelToLabel: true, label: Text, useObjectivTargetName: false}
+      children:
+        - name: Text
+          components: [UILabel: {}]
+        - name: Below
+          children: [{name: Level, components: [UILabel: {}, CargoLevelLabel: {}]}]
+  )");
+  auto* indicator = scene["Indicator"].GetComponent<ProtectCargoObjectiveGamePlayEventIndicator>();
+  indicator->eventSender = &scene["Cargo"];
+  auto* target = scene["Cargo"].GetComponent<ProtectCargoObjectiveTarget>();
+  auto& text = *scene["Indicator/Text"].GetComponent<engine::UILabel>();
+  target->cargoLevel = 0.5f;
+  scene.RunTicks(3);
+  EXPECT_EQ(text.text(), "50%");
+  EXPECT_EQ(scene["Indicator/Below/Level"].GetComponent<engine::UILabel>()->text(), "50%");
+  target->cargoLevel = 0.494f;
+  scene.RunTicks(1);
+  EXPECT_EQ(text.text(), "49%");
+}
+
+}  // namespace
+}  // namespace game
