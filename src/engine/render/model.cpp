@@ -95,6 +95,8 @@ std::shared_ptr<Material> MakeMaterial(const tinygltf::Material& source) {
                   static_cast<float>(factor[2]), static_cast<float>(factor[3])};
   material->SetColor("_Color", Color{color.r, color.g, color.b, 1});
   if (source.doubleSided) material->SetFloat("_DoubleSided", 1);
+  // Foam that a model lays on the sea (round a shore) rises and falls with the swell.
+  if (source.name.starts_with("foam")) material->SetFloat("_RideSwell", 1);
   if (source.alphaMode == "BLEND") {
     material->SetFloat("_Blend", 1);
     material->SetFloat("_Alpha", color.a);

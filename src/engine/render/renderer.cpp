@@ -307,6 +307,8 @@ struct Renderer::State {
         sun ? Vec(sun->color) * sun->intensity : glm::vec3(0.9f, 0.85f, 0.75f);
     glUniformMatrix4fv(p.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(p.Uniform("u_cameraPos"), 1, glm::value_ptr(eye));
+    const SeaSurface* sea = SeaSurface::first();
+    glUniform1f(p.Uniform("u_swell"), sea ? sea->swell : 0.0f);
     glUniform3fv(p.Uniform("u_sunDir"), 1, glm::value_ptr(towards));
     glUniform3fv(p.Uniform("u_sunColor"), 1, glm::value_ptr(sunColor));
     glUniform3fv(p.Uniform("u_ambientSky"), 1, glm::value_ptr(Vec(settings.ambientSky)));
@@ -346,6 +348,7 @@ struct Renderer::State {
     glUniform4f(p.Uniform("_Emission"), 0, 0, 0, 0);
     glUniform1f(p.Uniform("_Alpha"), 1);
     glUniform1f(p.Uniform("_Reflectivity"), 0.15f);
+    glUniform1f(p.Uniform("_RideSwell"), 0);
     glUniform1f(p.Uniform("u_hasTexture"), 0);
     BindCube(p, "_Cube",
              CubeOf(&material, "_Cube") ? CubeOf(&material, "_Cube")
