@@ -164,7 +164,7 @@ void FollowCameraScript::ResetCameraPosition() {
 }
 
 void FollowCameraScript::ResetCameraRotation() {
-  m_previous2DDirection = Horizontal(object().forward(), object().up());
+  m_previous2DDirection = Horizontal(object().forward(), kWorldUp);
   m_currentTilt = 0;
   if (const engine::SceneObject* followed = objectToFollow.TryGet())
     object().LookAt(followed->TransformPoint(cameraAimOffsetPosition), kWorldUp);
@@ -256,7 +256,8 @@ void FollowCameraScript::CalculateRigBasedRotation() {
   }
   const FollowCameraPos& preset = Preset();
   const glm::vec3 up = object().up();
-  const glm::vec3 flat = Horizontal(object().forward(), up);
+  // On the horizontal plane, so that climbing and diving do not count as turning.
+  const glm::vec3 flat = Horizontal(object().forward(), kWorldUp);
   const float angle = AngleBetween(flat, m_previous2DDirection);
   const float turn = glm::dot(glm::cross(flat, m_previous2DDirection), up);
   const float sign = turn > 0 ? 1.0f : (turn < 0 ? -1.0f : 0.0f);
