@@ -142,8 +142,11 @@ engine::Routine ControlManager::Initialize() {
     engine::log::Info("ControlMangaer Initialize Waiting for player");
     return false;
   });
-  if (PlayerScript* player = m_player.TryGet())
+  // Once: when the player was there as the manager was enabled, it is listened to already.
+  if (PlayerScript* player = m_player.TryGet()) {
+    player->OnPlayerVehicleChange.Remove(this, &ControlManager::OnPlayerVehicleChange);
     player->OnPlayerVehicleChange.Add(this, &ControlManager::OnPlayerVehicleChange);
+  }
   co_await engine::Until([this] {
     if (m_player && m_player->currentVehicle) return true;
     engine::log::Info("ControlMangaer Initialize Waiting for player vehicle");

@@ -133,11 +133,14 @@ void WaypointAIPathScanner::ReprioritiseMissingTargets() {
     playerTargetsMissingInCurrentScan.push_back(entry);
   }
   int k = 0;
-  for (const auto& entry : playerTargetsMissingInCurrentScan) {
-    PlayerObjectiveTarget& target = *entry;
+  // A priority below 0 completes a target, which may take a later one with it.
+  const Targets missing = playerTargetsMissingInCurrentScan;
+  for (const auto& entry : missing) {
+    PlayerObjectiveTarget* target = entry.TryGet();
+    if (!target) continue;
     engine::log::Info("Scanner, will change priority on missing object: {}Priority: -{}",
-                      target.DebugName(), k);
-    target.ChangePriority(-(k + 1));
+                      target->DebugName(), k);
+    target->ChangePriority(-(k + 1));
     ++k;
   }
 }

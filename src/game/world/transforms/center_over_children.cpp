@@ -11,9 +11,14 @@ void CenterOverChildren::Describe(engine::Type<CenterOverChildren>& type) {
 }
 REGISTER_COMPONENT(CenterOverChildren, engine::Component);
 
+// Each child once, however often the component is enabled again: a child listed twice would be
+// moved twice each frame.
 void CenterOverChildren::OnEnable() {
-  for (engine::SceneObject* child : object().children())
-    if (child->activeSelf()) childTransforms.emplace_back(child);
+  for (engine::SceneObject* child : object().children()) {
+    const bool listed = std::any_of(childTransforms.begin(), childTransforms.end(),
+                                    [&](const auto& entry) { return entry.TryGet() == child; });
+    if (child->activeSelf() && !listed) childTransforms.emplace_back(child);
+  }
 }
 
 glm::vec3 CenterOverChildren::CalculateNewCenterPos() const {
