@@ -31,7 +31,12 @@ class LevelFlowTest : public ::testing::Test {
     LevelManager::OnLevelStateChanged.Add(
         [this](LevelState state) { broadcasts.push_back(state); });
   }
-  ~LevelFlowTest() override { LevelManager::OnLevelStateChanged.Clear(); }
+  // The level's class-wide events outlive the test, and its handlers hold the test's locals.
+  ~LevelFlowTest() override {
+    LevelManager::OnLevelStateChanged.Clear();
+    LevelManager::OnStartLevelEvent.Clear();
+    LevelManager::OnResetPlayerVehicle.Clear();
+  }
 
   LevelManager& manager() {
     return *scene["LevelSystems/LevelManager"].GetComponent<LevelManager>();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/progress/scoring/game_play_stats_script.h"
+
 #include "engine/scene/world.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/systems/game_systems.h"
@@ -81,6 +83,19 @@ TEST_F(LevelStatsTest, CountsEachObjectOnceAndOnlyTheExitsOfListedOnes) {
   EXPECT_EQ(stats->numberOfEnemiesDestroyed, 1);
   ASSERT_EQ(stats->activeEnemies.size(), 1u);
   EXPECT_EQ(stats->activeEnemies[0].TryGet(), &at("Gunboat"));
+}
+
+TEST_F(LevelStatsTest, HearsTheScoredObjectsThemselvesComeGoAndFall) {
+  GamePlayStatsScript& raider = at("Raider").AddComponent<GamePlayStatsScript>();
+  raider.type = Type::Enemy;
+  raider.baseScoreValue = 20;
+  GamePlayStatsScript::OnAddLevelObjectToGame.Raise(&at("Raider"), &raider);
+  EXPECT_EQ(stats->numberOfActiveEnemies, 1);
+  EXPECT_EQ(stats->totalPointsAddedToGame, 20);
+  GamePlayStatsScript::OnPlayerDestroyedAnObject.Raise(&raider);
+  GamePlayStatsScript::OnRemoveLevelObjectFromGame.Raise(&at("Raider"), &raider);
+  EXPECT_EQ(stats->numberOfEnemiesDestroyed, 1);
+  EXPECT_EQ(stats->numberOfActiveEnemies, 0);
 }
 
 TEST_F(LevelStatsTest, RepeatsTheEmptinessNewsAtEveryChangeInPlayOnly) {

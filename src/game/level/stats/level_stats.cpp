@@ -66,6 +66,9 @@ void LevelStats::OnDisable() {
   if (!subscribed_) return;
   subscribed_ = false;
   LevelManager::OnLevelStateChanged.Remove(this, &LevelStats::OnLevelStateChanged);
+  GamePlayStatsScript::OnAddLevelObjectToGame.RemoveAll(this);
+  GamePlayStatsScript::OnRemoveLevelObjectFromGame.RemoveAll(this);
+  GamePlayStatsScript::OnPlayerDestroyedAnObject.RemoveAll(this);
 }
 
 engine::Routine LevelStats::Initialise() {
@@ -73,6 +76,19 @@ engine::Routine LevelStats::Initialise() {
   if (subscribed_) co_return;
   subscribed_ = true;
   LevelManager::OnLevelStateChanged.Add(this, &LevelStats::OnLevelStateChanged);
+  // What the scored objects of the level say of themselves as they come, go and are destroyed.
+  GamePlayStatsScript::OnAddLevelObjectToGame.Add(
+      this, [this](engine::SceneObject* sender, GamePlayStatsScript* stats) {
+        if (sender && stats)
+          OnAddLevelObjectToGame(*sender, stats->type, static_cast<float>(stats->baseScoreValue));
+      });
+  GamePlayStatsScript::OnRemoveLevelObjectFromGame.Add(
+      this, [this](engine::SceneObject* sender, GamePlayStatsScript* stats) {
+        if (sender && stats) OnRemoveLevelObjectFromGame(*sender, stats->type);
+      });
+  GamePlayStatsScript::OnPlayerDestroyedAnObject.Add(this, [this](GamePlayStatsScript* stats) {
+    if (stats) OnPlayerDestroyedAnObject(stats->type);
+  });
 }
 
 bool LevelStats::InPlay() const {
