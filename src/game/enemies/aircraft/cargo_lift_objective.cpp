@@ -37,7 +37,7 @@ void CargoLiftObjective::Describe(engine::Type<CargoLiftObjective>& type) {
       .Field("adjustSlotPosition", &C::adjustSlotPosition)
       .Field("dockingStoppingDistance", &C::dockingStoppingDistance, "units");
 }
-REGISTER_COMPONENT(CargoLiftObjective, AIObjective);
+REGISTER_COMPONENT(CargoLiftObjective, SteppedAIObjective);
 
 void CargoLiftObjective::OnCreate() {
   _aiUnit = GetComponent<AIUnit>();
@@ -73,42 +73,6 @@ void CargoLiftObjective::CheckObjectiveStatus() {
                        !AIObjectiveTarget::HasSunk(ship);
   objectiveTargetStatus = remains ? ObjectiveTargetStatus::ObjectiveRemains
                                   : ObjectiveTargetStatus::ObjectiveIsObsolete;
-}
-
-void CargoLiftObjective::Execute() {
-  CheckObjectiveStatus();
-  if (objectiveTargetStatus != ObjectiveTargetStatus::ObjectiveRemains) {
-    unitObjectiveState = ObjectiveState::Aborted;
-    return;
-  }
-  if (debug)
-    engine::log::Debug("starting : ExecuteObjectiveCoroutine attached to : {}", object().name());
-  unitObjectiveState = ObjectiveState::Starting;
-  StartRoutine(ExecuteObjectiveCoroutine());
-}
-
-engine::Routine CargoLiftObjective::ExecuteObjectiveCoroutine() {
-  for (;;) {
-    if (unitObjectiveState == ObjectiveState::NotStarted) {
-      co_await engine::NextFrame();
-      co_return;
-    }
-    CheckObjectiveStatus();
-    switch (unitObjectiveState) {
-      case ObjectiveState::Starting:
-        StartingStep();
-        break;
-      case ObjectiveState::InProgress:
-        InProgressStep();
-        break;
-      case ObjectiveState::Completed:
-      case ObjectiveState::Aborted:
-        co_return;
-      default:
-        break;
-    }
-    co_await engine::NextFrame();
-  }
 }
 
 float CargoLiftObjective::ShipSpeed() const {

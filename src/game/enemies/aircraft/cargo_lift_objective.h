@@ -12,7 +12,7 @@
 
 #include "engine/scene/enum.h"
 #include "engine/scene/routine.h"
-#include "game/enemies/ai/ai_objective.h"
+#include "game/enemies/ai/stepped_ai_objective.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ enum class CargoLiftInProgressSubStates {
 ENUM_NAMES(CargoLiftInProgressSubStates, StartCargoLift, LoweringWinch, ReadyToClamp, LiftingCargo,
            CargoLoaded);
 
-class CargoLiftObjective : public AIObjective {
+class CargoLiftObjective : public SteppedAIObjective {
  public:
   using InProgressSubStates = CargoLiftInProgressSubStates;
 
@@ -43,8 +43,7 @@ class CargoLiftObjective : public AIObjective {
   float dockingStoppingDistance = 20;  ///< Units.
 
   void Initialize() override;
-  void Execute() override;
-  void CheckObjectiveStatus();
+  void CheckObjectiveStatus() override;
   void ExecuteLoad();
   void ResetLoading();
   engine::SceneObject* slot() const { return _slot.TryGet(); }
@@ -58,9 +57,8 @@ class CargoLiftObjective : public AIObjective {
   void Update() override;
 
  private:
-  engine::Routine ExecuteObjectiveCoroutine();
-  void StartingStep();
-  void InProgressStep();
+  void StartingStep() override;
+  void InProgressStep() override;
   void LetGoOfTarget();
   float ShipSpeed() const;
 

@@ -30,7 +30,7 @@ void BlockShippingLaneObjective::Describe(engine::Type<BlockShippingLaneObjectiv
       .Field("inProgressSubStates", &C::inProgressSubStates)
       .Field("dockingStoppingDistance", &C::dockingStoppingDistance, "units");
 }
-REGISTER_COMPONENT(BlockShippingLaneObjective, AIObjective);
+REGISTER_COMPONENT(BlockShippingLaneObjective, SteppedAIObjective);
 
 void BlockShippingLaneObjective::OnCreate() {
   _movementController = GetComponent<AIUnitMovementController>();
@@ -59,40 +59,6 @@ void BlockShippingLaneObjective::CheckObjectiveStatus() {
                     target->objectiveTargetState == ObjectiveState::Failed;
   objectiveTargetStatus =
       over ? ObjectiveTargetStatus::ObjectiveIsObsolete : ObjectiveTargetStatus::ObjectiveRemains;
-}
-
-void BlockShippingLaneObjective::Execute() {
-  CheckObjectiveStatus();
-  if (objectiveTargetStatus != ObjectiveTargetStatus::ObjectiveRemains) {
-    unitObjectiveState = ObjectiveState::Aborted;
-    return;
-  }
-  unitObjectiveState = ObjectiveState::Starting;
-  StartRoutine(ExecuteObjectiveCoroutine());
-}
-
-engine::Routine BlockShippingLaneObjective::ExecuteObjectiveCoroutine() {
-  for (;;) {
-    if (unitObjectiveState == ObjectiveState::NotStarted) {
-      co_await engine::NextFrame();
-      co_return;
-    }
-    CheckObjectiveStatus();
-    switch (unitObjectiveState) {
-      case ObjectiveState::Starting:
-        StartingStep();
-        break;
-      case ObjectiveState::InProgress:
-        InProgressStep();
-        break;
-      case ObjectiveState::Completed:
-      case ObjectiveState::Aborted:
-        co_return;
-      default:
-        break;
-    }
-    co_await engine::NextFrame();
-  }
 }
 
 void BlockShippingLaneObjective::StartingStep() {

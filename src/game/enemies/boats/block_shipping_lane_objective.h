@@ -12,7 +12,7 @@
 
 #include "engine/scene/enum.h"
 #include "engine/scene/routine.h"
-#include "game/enemies/ai/ai_objective.h"
+#include "game/enemies/ai/stepped_ai_objective.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ ENUM_NAMES(BlockShippingLaneInProgressSubStates, PositionUnit, WinchBlocker, Loa
            StartTowing, TowingBlocker, ReleasingBlocker, StartReturningToFormation,
            ReturningToFormation, InProgressCompleted);
 
-class BlockShippingLaneObjective : public AIObjective {
+class BlockShippingLaneObjective : public SteppedAIObjective {
  public:
   using InProgressSubStates = BlockShippingLaneInProgressSubStates;
 
@@ -45,8 +45,7 @@ class BlockShippingLaneObjective : public AIObjective {
   float dockingStoppingDistance = 20;  ///< Units.
 
   void Initialize() override;
-  void Execute() override;
-  void CheckObjectiveStatus();
+  void CheckObjectiveStatus() override;
   void TransitionToFailedState();
   void TransitionToCompletedState();
   void AbortedState() { unitObjectiveState = ObjectiveState::Aborted; }
@@ -61,9 +60,8 @@ class BlockShippingLaneObjective : public AIObjective {
   void OnDisable() override;
 
  private:
-  engine::Routine ExecuteObjectiveCoroutine();
-  void StartingStep();
-  void InProgressStep();
+  void StartingStep() override;
+  void InProgressStep() override;
   void WinchBlocker();
   void LetGoOfTarget();
 

@@ -34,7 +34,7 @@ void BoardingObjective::Describe(engine::Type<BoardingObjective>& type) {
       .Field("secondPriorityDockingDelay", &BoardingObjective::secondPriorityDockingDelay,
              "game seconds");
 }
-REGISTER_COMPONENT(BoardingObjective, AIObjective);
+REGISTER_COMPONENT(BoardingObjective, SteppedAIObjective);
 
 void BoardingObjective::OnCreate() {
   _movementController = GetComponent<AIUnitMovementController>();
@@ -67,40 +67,6 @@ void BoardingObjective::CheckObjectiveStatus() {
                         (_cargoShip.Peek() && AIObjectiveTarget::HasSunk(ship));
   objectiveTargetStatus = obsolete ? ObjectiveTargetStatus::ObjectiveIsObsolete
                                    : ObjectiveTargetStatus::ObjectiveRemains;
-}
-
-void BoardingObjective::Execute() {
-  CheckObjectiveStatus();
-  if (objectiveTargetStatus != ObjectiveTargetStatus::ObjectiveRemains) {
-    unitObjectiveState = ObjectiveState::Aborted;
-    return;
-  }
-  unitObjectiveState = ObjectiveState::Starting;
-  StartRoutine(ExecuteObjectiveCoroutine());
-}
-
-engine::Routine BoardingObjective::ExecuteObjectiveCoroutine() {
-  for (;;) {
-    if (unitObjectiveState == ObjectiveState::NotStarted) {
-      co_await engine::NextFrame();
-      co_return;
-    }
-    CheckObjectiveStatus();
-    switch (unitObjectiveState) {
-      case ObjectiveState::Starting:
-        StartingStep();
-        break;
-      case ObjectiveState::InProgress:
-        InProgressStep();
-        break;
-      case ObjectiveState::Completed:
-      case ObjectiveState::Aborted:
-        co_return;
-      default:
-        break;
-    }
-    co_await engine::NextFrame();
-  }
 }
 
 float BoardingObjective::ShipSpeed() const {

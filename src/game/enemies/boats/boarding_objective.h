@@ -8,7 +8,7 @@
 //   StandingBy -> ReqestingSlot -> SlotGranted -> Docking -> Docked -> StartingStateCompleted
 
 #include "engine/scene/routine.h"
-#include "game/enemies/ai/ai_objective.h"
+#include "game/enemies/ai/stepped_ai_objective.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ class BoardingObjectiveTarget;
 class CargoShip;
 class WaypointAI;
 
-class BoardingObjective : public AIObjective {
+class BoardingObjective : public SteppedAIObjective {
  public:
   StartingStateSubStates startingStateSubState = StartingStateSubStates::StandingBy;
   bool adjustSlotPosition = true;           ///< Brings the slot to the boat's height.
@@ -26,8 +26,7 @@ class BoardingObjective : public AIObjective {
   float secondPriorityDockingDelay = 2.5f;  ///< Game seconds a second-priority boat waits.
 
   void Initialize() override;
-  void Execute() override;
-  void CheckObjectiveStatus();
+  void CheckObjectiveStatus() override;
   engine::SceneObject* slot() const { return _slot.TryGet(); }
 
   static void Describe(engine::Type<BoardingObjective>& type);
@@ -37,9 +36,8 @@ class BoardingObjective : public AIObjective {
   void OnDisable() override;
 
  private:
-  engine::Routine ExecuteObjectiveCoroutine();
-  void StartingStep();
-  void InProgressStep();
+  void StartingStep() override;
+  void InProgressStep() override;
   void TransitionToCompletedState();
   /// Gives back what this task holds on its target: its slot and its pursuer entry.
   void LetGoOfTarget();
