@@ -17,17 +17,6 @@
 
 namespace game {
 
-namespace {
-
-engine::SceneObject* Child(engine::SceneObject* parent, std::string_view name) {
-  if (!parent) return nullptr;
-  for (engine::SceneObject* child : parent->children())
-    if (child->name() == name) return child;
-  return nullptr;
-}
-
-}  // namespace
-
 void EnemyTurretScript::Describe(engine::Type<EnemyTurretScript>& type) {
   using C = EnemyTurretScript;
   type.Field("predictiveAim", &C::predictiveAim)
@@ -41,9 +30,9 @@ REGISTER_COMPONENT(EnemyTurretScript, EnemyBaseClass);
 
 void EnemyTurretScript::OnCreate() {
   BaseClassAwake();
-  turretHead_GO = Child(&object(), "TurretHead");
-  turretBase = Child(&object(), "TurretBase");
-  _turretWeapon_GO = Child(turretHead_GO.TryGet(), "TurretWeapon");
+  turretHead_GO = object().FindChild("TurretHead");
+  turretBase = object().FindChild("TurretBase");
+  _turretWeapon_GO = object().FindChild("TurretHead/TurretWeapon");
   if (engine::SceneObject* weapon = _turretWeapon_GO.TryGet())
     _turretWeaponScript = weapon->GetComponent<WeaponLauncher>();
 }

@@ -18,17 +18,6 @@
 
 namespace game {
 
-namespace {
-
-engine::SceneObject* Child(engine::SceneObject* parent, std::string_view name) {
-  if (!parent) return nullptr;
-  for (engine::SceneObject* child : parent->children())
-    if (child->name() == name) return child;
-  return nullptr;
-}
-
-}  // namespace
-
 void EnemyTurretScriptNew::Describe(engine::Type<EnemyTurretScriptNew>& type) {
   using C = EnemyTurretScriptNew;
   type.Field("targetGameObject", &C::targetGameObject)
@@ -42,8 +31,8 @@ void EnemyTurretScriptNew::Describe(engine::Type<EnemyTurretScriptNew>& type) {
 REGISTER_COMPONENT(EnemyTurretScriptNew, EnemyBaseClass);
 
 void EnemyTurretScriptNew::OnCreate() {
-  turretHead_GO = Child(&object(), "TurretHead");
-  m_turretWeapon_GO = Child(turretHead_GO.TryGet(), "TurretWeapon");
+  turretHead_GO = object().FindChild("TurretHead");
+  m_turretWeapon_GO = object().FindChild("TurretHead/TurretWeapon");
   if (engine::SceneObject* weapon = m_turretWeapon_GO.TryGet())
     m_turretWeaponScript = weapon->GetComponent<WeaponLauncher>();
   m_theGamePlayStatsScript = GetComponent<GamePlayStatsScript>();
