@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "game/progress/scoring/game_play_stats_script.h"
 
 #include "engine/scene/world.h"
 #include "engine/testing/test_scene.h"
+#include "game/core/services/dependency_locator.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
+#include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/services/i_ql_analytics.h"
 
 namespace game {
 namespace {
@@ -26,6 +32,7 @@ class LevelStatsTest : public ::testing::Test {
             children:
               - name: LevelManager
                 components: [LevelManager: {levelStateFSM: .}, GameObjectStateMachine, LevelStats]
+              - {name: MissionManager, components: [MissionManager]}
           - {name: LevelObjects}
           - {name: Convoy_Start, position: [0, 0, 0]}
           - {name: Convoy_Finish, position: [0, 0, 400]}
@@ -45,10 +52,11 @@ class LevelStatsTest : public ::testing::Test {
     LevelStats::OnAllEnemiesDestroyed.Clear();
     LevelStats::OnAllDestructibleObjectsDestroyed.Clear();
   }
-  void Play() {
-    manager->levelState = LevelState::Ingame;
-    LevelManager::OnLevelStateChanged.Raise(LevelState::Ingame);
+  void Enter(LevelState state) {
+    manager->levelState = state;
+    LevelManager::OnLevelStateChanged.Raise(state);
   }
+  void Play() { Enter(LevelState::Ingame); }
   SceneObject& at(const char* name) { return scene[name]; }
 
   TestScene scene;
@@ -129,6 +137,57 @@ TEST_F(LevelStatsTest, MeasuresTheConvoyAndThePlayTime) {
   EXPECT_NEAR(stats->levelPlayTime, 1, 0.02f);
   EXPECT_EQ(stats->distanceTravelled, 30);  // one ship is enough
   EXPECT_EQ(stats->freezeCount, 0);
+}
+
+// Keeps the frame-rate reports.
+class FrameRateAnalytics : public IQLAnalytics {
+ public:
+  struct Report {
+    float fps;
+    int freezes;
+  };
+  std::vector<Report> reports;
+  engine::Task<bool> Init(std::any) override { co_return true; }
+  DependencyState State() const override { return DependencyState::Initialized; }
+  void ReportFPS(float fps, int freezes) override { reports.push_back({fps, freezes}); }
+  void ReportTime(const std::string&, float) override {}
+  void ReportPlayThroughStarted() override {}
+  void ReportPlayerSettingsUsed() override {}
+  void ReportLevelCompleted(const std::string&, const std::string&, float) override {}
+  void ReportGameCompleted() override {}
+};
+
+TEST_F(LevelStatsTest, AveragesTheFrameRateWhileTheMissionRunsAndReportsItAtTheEnd) {
+  auto analytics = std::make_shared<FrameRateAnalytics>();
+  DependencyLocator::Register<IQLAnalytics>(analytics);
+  MissionManager& missions = *scene["LevelSystems/MissionManager"].GetComponent<MissionManager>();
+  Play();
+  scene.RunSeconds(1);
+  EXPECT_EQ(stats->averageFPS, 0) << "no sample before the mission is under way";
+
+  missions.state = MissionManager::State::InProgress;
+  scene.RunTicks(2);
+  // Without a window the rate is ticks against tick time; the average starts from 0.
+  EXPECT_EQ(stats->averageFPS, 30);
+  Enter(LevelState::Paused);
+  scene.RunSeconds(3);
+  EXPECT_EQ(stats->averageFPS, 30) << "no sample while paused";
+  Play();
+  scene.RunSeconds(1);
+  EXPECT_EQ(stats->averageFPS, 45) << "sampled again as play resumes";
+  EXPECT_TRUE(analytics->reports.empty());
+
+  Enter(LevelState::Completed);
+  ASSERT_EQ(analytics->reports.size(), 1u);
+  EXPECT_EQ(analytics->reports[0].fps, 45);
+  EXPECT_EQ(analytics->reports[0].freezes, 0);
+  scene.RunSeconds(3);
+  EXPECT_EQ(stats->averageFPS, 45) << "sampling ends with play";
+  EXPECT_EQ(analytics->reports.size(), 1u);
+
+  Enter(LevelState::Failed);
+  EXPECT_EQ(analytics->reports.size(), 2u) << "a failed level reports too";
+  DependencyLocator::Register<IQLAnalytics>(nullptr);
 }
 
 TEST(LevelStatsAltitude, FoldsTheSamplesIntoTheirTruncatedMeanPastTheBound) {
