@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
@@ -55,6 +58,31 @@ children:
   EXPECT_TRUE(tern.active());
   EXPECT_EQ(tern.position(), glm::vec3(0, 50, 0));
   EXPECT_EQ(tern.GetComponent<PlayerVehicle>()->vehicleState, VehicleState::InGame);
+}
+
+TEST(PlayerScript, AVehicleOfASceneSinceGoneGivesWayToTheNewOneOfItsName) {
+  constexpr const char* kPlayer = R"(
+name: Player
+components: [PlayerScript: {currentVehicle: Gull}]
+children:
+  - name: Gull
+    components: [RigidBody: {useGravity: false}, PlayerVehicle: {}]
+)";
+  engine::ExpectErrorLog("(PlayerVehicle): Can't find VehicleController with name: ");
+  {
+    engine::TestScene earlier(std::string(kPlayer) + R"(
+  - name: Skua
+    components: [RigidBody: {useGravity: false}, PlayerVehicle: {}]
+)");
+    earlier.RunTicks(1);
+  }
+  engine::TestScene scene(kPlayer);
+  scene.RunTicks(1);
+  PlayerScript& player = *scene["Player"].GetComponent<PlayerScript>();
+  EXPECT_EQ(player.GetVehicleNamesList(), std::vector<std::string>{"Gull"});
+  EXPECT_EQ(PlayerVehicle::playerVehicles().at("Gull").TryGet(), &scene["Player/Gull"]);
+  player.SelectVehicleByName("Gull");
+  EXPECT_EQ(player.currentVehicle.TryGet(), &scene["Player/Gull"]);
 }
 
 }  // namespace
