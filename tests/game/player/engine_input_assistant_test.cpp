@@ -21,7 +21,8 @@ TEST(EngineInputAssistant, MapsNamesToTheFirstJoystickWhoseNameContainsTheDevice
   InputRig rig(kAssistant);
   rig.Frames();
   int changes = 0;
-  EngineInputAssistant::OnEngineInputDevicesChanged.Add([&] { ++changes; });
+  EngineInputAssistant::OnEngineInputDevicesChanged.Add(&rig.scene["InputDeviceManager"],
+                                                        [&] { ++changes; });
   rig.PlugPad("Alpha Pad");
   rig.PlugPad("Beta Pad");
   rig.Frames(10);  // one poll interval
