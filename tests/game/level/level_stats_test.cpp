@@ -8,13 +8,17 @@
 #include "game/progress/scoring/game_play_stats_script.h"
 
 #include "engine/scene/world.h"
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
+#include "game/level/missions/mission.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/progress/scoring_system.h"
 #include "game/services/i_ql_analytics.h"
+#include "game/ui/gui_system.h"
 
 namespace game {
 namespace {
@@ -188,6 +192,51 @@ TEST_F(LevelStatsTest, AveragesTheFrameRateWhileTheMissionRunsAndReportsItAtTheE
   Enter(LevelState::Failed);
   EXPECT_EQ(analytics->reports.size(), 2u) << "a failed level reports too";
   DependencyLocator::Register<IQLAnalytics>(nullptr);
+}
+
+TEST(LevelStatsScore, CountsEnteringEnemiesInTheScoreRecordAndCopiesTheScoreDuringPlay) {
+  TestScene scene(R"(
+    - {name: GameSystems, components: [GameSystems]}
+    - {name: ScreenManager}
+    - {name: GUISystem, components: [GUISystem]}
+    - {name: ScoringSystem, components: [ScoringSystem]}
+    - name: LevelSystems
+      components: [LevelSystems]
+      children:
+        - name: LevelManager
+          components: [LevelManager: {levelStateFSM: .}, GameObjectStateMachine, LevelStats]
+        - {name: MissionManager, components: [MissionManager, BasicMission]}
+    - {name: LevelObjects}
+    - {name: Gunboat}
+  )");
+  // The start-up chain binds the registry, then stops for want of the other subsystems.
+  engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
+  engine::ExpectErrorLog("GameSystems Cant Find");
+  engine::ExpectErrorLog("GameSystems cannot start without");
+  scene.Build();
+  scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
+  scene.RunTicks(2);
+  GameSystems::isReady = true;
+  ScoringSystem& scoring = *scene["ScoringSystem"].GetComponent<ScoringSystem>();
+  ASSERT_EQ(GameSystems::ScoringSystem(), &scoring);
+  LevelStats& stats = *LevelSystems::LevelStats();
+  ScoreRecord& record = scoring.currentLevelScoreRecord;
+
+  stats.OnAddLevelObjectToGame(scene["Gunboat"], Type::Enemy, 50);
+  stats.OnAddLevelObjectToGame(scene["Gunboat"], Type::Enemy, 50);
+  EXPECT_EQ(record.numberOfEnemiesSpawned, 1);
+
+  scene["LevelSystems/MissionManager"].GetComponent<Mission>()->ExecutionQuality = 0.4f;
+  record.score = 120;
+  scene.RunTicks(1);
+  EXPECT_EQ(stats.totalPointsAchieved, 0) << "not in play";
+  EXPECT_EQ(record.executionQuality, 0);
+
+  LevelSystems::LevelManager()->levelState = LevelState::Ingame;
+  scene.RunTicks(1);
+  EXPECT_EQ(stats.totalPointsAchieved, 120);
+  EXPECT_FLOAT_EQ(stats.levelExecutionQuality, 0.4f);
+  EXPECT_FLOAT_EQ(record.executionQuality, 0.4f);
 }
 
 TEST(LevelStatsAltitude, FoldsTheSamplesIntoTheirTruncatedMeanPastTheBound) {
