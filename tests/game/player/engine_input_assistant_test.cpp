@@ -79,6 +79,7 @@ TEST(CheckGamePadAvailability, WatchesForItsPadOnceTheGameSystemsAreReady) {
   components: [EngineInputAssistant: {}]
 - {name: Pad, components: [CheckGamePadAvailability: {engineJoystickName: GamePad}]}
 )");
+  GameSystems::isReady = false;  // the main scene is still starting
   rig.PlugPad("Test Pad");
   rig.Frames(30);
   auto& check = *rig.scene["Pad"].GetComponent<CheckGamePadAvailability>();

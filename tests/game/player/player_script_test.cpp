@@ -10,6 +10,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/core/systems/game_systems.h"
 #include "game/player/vehicle/player_vehicle.h"
 
 namespace game {
@@ -27,7 +28,8 @@ children:
     components: [RigidBody: {useGravity: false}, PlayerVehicle: {}]
 )");
   engine::ExpectErrorLog("(PlayerVehicle): Can't find VehicleController with name: ");
-  scene.RunTicks(1);  // vehicles without controllers, parked at their first start
+  GameSystems::isReady = false;  // the main scene is still starting
+  scene.RunTicks(1);             // vehicles without controllers, parked at their first start
   PlayerScript& player = *scene["Player"].GetComponent<PlayerScript>();
   EXPECT_EQ(player.GetVehicleNamesList(), (std::vector<std::string>{"Gull", "Tern"}));
   EXPECT_FALSE(player.isReady) << "waits for the game systems";
