@@ -111,6 +111,10 @@ TEST(DestructibleObjectTest, ARockSwitchedOnAgainComesBackWhole) {
   SceneObject* blast = r.rock->OnDestructionExplosionInstance();
   ASSERT_NE(blast, nullptr);
   EXPECT_EQ(blast->GetComponent<ConstrainToTransform>()->constrainingTransform.TryGet(), r.object);
+  blast->SetActive(false);  // back in its pool, and lent out again
+  blast->SetActive(true);
+  EXPECT_FALSE(blast->GetComponent<ConstrainToTransform>()->constrainingTransform)
+      << "its next life follows no wreck of the last one";
   r.rock->IncreaseHealth(2);  // never revives
   EXPECT_FLOAT_EQ(r.rock->currentHealthPoints, 0);
 
