@@ -144,21 +144,35 @@ void AIAttackWave2::Update() {
   }
 }
 
+// The wave fails the level when the pirates have completed every one of its targets. Targets
+// that are done with in another way (a ship sunk, a target switched off, the player's vehicle
+// gone) leave the list too, so that no unit is sent to them, but the pirates have won nothing
+// there: they fail nothing.
 void AIAttackWave2::CheckObjectives() {
-  // Sunk or switched-off targets count as done too, so that no unit is sent to them.
   std::erase_if(_remainingObjectiveTargets, [](const auto& entry) {
     const AIObjectiveTarget* target = entry.TryGet();
     return !target || target->IsObsolete();
   });
   allObjectivesComplete = _remainingObjectiveTargets.empty();
-  if (allObjectivesComplete) state = State::Failed;
+  int listed = 0;
+  int completed = 0;
+  for (const auto& entry : _objectivesTargets) {
+    const AIObjectiveTarget* target = entry.TryGet();
+    if (!target) continue;
+    ++listed;
+    if (target->objectiveTargetState == ObjectiveState::Completed) ++completed;
+  }
+  if (allObjectivesComplete && listed > 0 && completed == listed) state = State::Failed;
 }
 
 void AIAttackWave2::InProgressStep() {
   CheckObjectives();
+  // With nothing left to attack and nothing won, no more formations set out and the wave ends.
+  const bool nothingToAttack = allObjectivesComplete && state != State::Failed;
+  const bool noneLeftToSpawn = numberOfFormationsToSpawn <= 0 || nothingToAttack;
   allAIUnitsDestroyed = _activeAIUnits.empty();
-  if (numberOfFormationsToSpawn <= 0 && allAIUnitsDestroyed) state = State::Completed;
-  if (completionCondition == CompletionCondition::AllUnitsSpawned && numberOfFormationsToSpawn <= 0)
+  if (noneLeftToSpawn && allAIUnitsDestroyed) state = State::Completed;
+  if (completionCondition == CompletionCondition::AllUnitsSpawned && noneLeftToSpawn)
     state = State::Completed;
   for (auto it = _activeAIUnits.rbegin(); it != _activeAIUnits.rend(); ++it) {
     const AIUnit* unit = it->TryGet();
@@ -239,7 +253,15 @@ void AIAttackWave2::SpawnFormation(engine::SceneObject* formationGameObjectType,
     unit->spawnpoint = spawnPoint;
     unit->finalDestination = spawnPoint;
   }
-  AssignAIMissionToFormation(formation);
+  if (!AssignAIMissionToFormation(formation)) {
+    // With nothing for its leader to go for, the group would wait where it is for ever and hold
+    // the wave open: it goes back to the pool, and the formation with its last member.
+    const auto members = formation->members;
+    for (const auto& entry : members)
+      if (AIUnit* member = entry.TryGet())
+        LevelObjectBaseClass::DestroyLevelObject(member->object());
+    return;
+  }
   formation->Initialize();
 }
 
@@ -267,6 +289,8 @@ void AIAttackWave2::Subscribe(AIUnit& unit) {
   unit.OnMissionCompleted.Add(this, &AIAttackWave2::OnMissionCompleted);
   unit.OnAIUnitEnteredIdle.Add(this, &AIAttackWave2::OnMissionCompleted);
   unit.OnMissionAborted.Add(this, &AIAttackWave2::OnMissionAborted);
+  // A unit that reached home is sent out again or leaves, so that none holds the wave open.
+  unit.OnBackInBase.Add(this, &AIAttackWave2::OnBackInBase);
 }
 
 bool AIAttackWave2::AssignAIMission(AIUnit* aiUnit) {
@@ -283,9 +307,9 @@ bool AIAttackWave2::AssignAIMission(AIUnit* aiUnit) {
   return true;
 }
 
-void AIAttackWave2::AssignAIMissionToFormation(Formation* formation) {
+bool AIAttackWave2::AssignAIMissionToFormation(Formation* formation) {
   AIUnit* leader = formation ? formation->leader.TryGet() : nullptr;
-  if (!leader || !AssignAIMission(leader)) return;
+  if (!leader || !AssignAIMission(leader)) return false;
   const AIObjective* objective = leader->GetObjective();
   AIObjectiveTarget* target = objective ? objective->aiObjectiveTarget.TryGet() : nullptr;
   const auto members = formation->members;
@@ -295,6 +319,7 @@ void AIAttackWave2::AssignAIMissionToFormation(Formation* formation) {
     member->SetMissionObjective(target);
     member->StartNewMission();
   }
+  return true;
 }
 
 void AIAttackWave2::ReAssign(AIUnit* aiUnit) {
@@ -323,7 +348,20 @@ void AIAttackWave2::SendHomeOrReAssign(AIUnit* unit) {
 
 void AIAttackWave2::OnMissionCompleted(AIUnit* sender) { SendHomeOrReAssign(sender); }
 
-void AIAttackWave2::OnMissionAborted(AIUnit* sender) { SendHomeOrReAssign(sender); }
+void AIAttackWave2::OnMissionAborted(AIUnit* sender) {
+  // A target that the unit's own task calls obsolete serves none of this wave's units, even while
+  // the target's own test still lists it: each such abort takes one target off the list, so that
+  // a start refused from inside the reassignment does not set off another one for ever.
+  if (const AIObjective* objective = sender ? sender->GetObjective() : nullptr)
+    if (objective->objectiveTargetStatus == ObjectiveTargetStatus::ObjectiveIsObsolete) {
+      const AIObjectiveTarget* refused = objective->aiObjectiveTarget.Peek();
+      std::erase_if(_remainingObjectiveTargets,
+                    [&](const auto& entry) { return entry.Peek() == refused; });
+    }
+  SendHomeOrReAssign(sender);
+}
+
+void AIAttackWave2::OnBackInBase(AIUnit* sender) { SendHomeOrReAssign(sender); }
 
 void AIAttackWave2::OnAIUnitDestroyed(AIUnit* sender) {
   if (debug && sender)

@@ -266,16 +266,22 @@ void AIAttackWaveBaseClass::SpawnFormation(engine::SceneObject* formationTemplat
     unit->finalDestination = base;
   }
   AIUnit* leader = formation->leader.TryGet();
-  if (leader && AssignAIMission(leader)) {
-    AIObjective* objective = leader->GetObjective();
-    AIObjectiveTarget* target = objective ? objective->aiObjectiveTarget.TryGet() : nullptr;
+  if (!leader || !AssignAIMission(leader)) {
+    // With nothing for its leader to go for, the group would wait where it is for ever and hold
+    // the wave open: it goes back to the pool, and the formation with its last member.
     const auto members = formation->members;
-    for (const auto& entry : members) {
-      AIUnit* member = entry.TryGet();
-      if (!member || member->formationRole == FormationRole::Leader) continue;
-      member->SetMissionObjective(target);
-      member->StartNewMission();
-    }
+    for (const auto& entry : members)
+      if (AIUnit* member = entry.TryGet()) DeSpawn(member);
+    return;
+  }
+  AIObjective* objective = leader->GetObjective();
+  AIObjectiveTarget* target = objective ? objective->aiObjectiveTarget.TryGet() : nullptr;
+  const auto members = formation->members;
+  for (const auto& entry : members) {
+    AIUnit* member = entry.TryGet();
+    if (!member || member->formationRole == FormationRole::Leader) continue;
+    member->SetMissionObjective(target);
+    member->StartNewMission();
   }
   formation->Initialize();
 }
@@ -425,6 +431,12 @@ void AIAttackWaveBaseClass::OnUnitEnteredIdle(AIUnit* sender) {
 }
 
 void AIAttackWaveBaseClass::OnMissionAborted(AIUnit* sender) {
+  // A target that the unit's own task calls obsolete serves no unit of this wave, even while the
+  // target's own test still lists it. Each such abort so takes one target off the lists, and the
+  // reassignment that a refused start sets off from inside `StartNewMission` comes to an end.
+  if (const AIObjective* objective = sender ? sender->GetObjective() : nullptr)
+    if (objective->objectiveTargetStatus == ObjectiveTargetStatus::ObjectiveIsObsolete)
+      OnAIObjectiveTargetCompleted(objective->aiObjectiveTarget.Peek());
   ApplyOutcome(sender, UnitObjectiveOutcomeBehaviour::ReAssign);
 }
 
