@@ -15,9 +15,8 @@
 #include "game/enemies/targets/boarding_objective_target.h"
 #include "game/enemies/targets/cargo_lift_objective_target.h"
 #include "game/enemies/units/ai_unit.h"
-#include "game/level/flow/level_manager.h"
+#include "game/enemies/waves/ai_attack_wave_base_class.h"
 #include "game/level/missions/pirate_attack_mission.h"
-#include "game/level/registry/level_systems.h"
 #include "game/player/player_script.h"
 #include "game/world/camera/fix_positioned_follow_camera_rig.h"
 #include "game/world/objects/level_object_base_class.h"
@@ -125,23 +124,10 @@ void AIAttackWave2::CollectObjectives() {
 }
 
 void AIAttackWave2::Update() {
-  switch (state) {
-    case State::InProgress:
-      InProgressStep();
-      break;
-    case State::Completed:
-      if (justDisableOnFinish) object().SetActive(false);
-      break;
-    case State::Failed:
-      if (justDisableOnFinish || !LevelSystems::LevelManager()) {
-        object().SetActive(false);
-      } else {
-        LevelSystems::LevelManager()->LevelFailed();
-      }
-      break;
-    default:
-      break;
-  }
+  if (state == State::InProgress)
+    InProgressStep();
+  else if (state == State::Completed || state == State::Failed)
+    AIAttackWaveBaseClass::StepEndedWave(*this, state == State::Failed, justDisableOnFinish);
 }
 
 // The wave fails the level when the pirates have completed every one of its targets. Targets
@@ -298,9 +284,8 @@ bool AIAttackWave2::AssignAIMission(AIUnit* aiUnit) {
   CheckObjectives();
   const int count = static_cast<int>(_remainingObjectiveTargets.size());
   if (count == 0) return false;
-  // The last of several targets is never drawn.
-  const int index = count == 1 ? 0 : engine::World::Get().random().Range(0, count - 1);
-  AIObjectiveTarget* target = _remainingObjectiveTargets[index].TryGet();
+  AIObjectiveTarget* target =
+      _remainingObjectiveTargets[AIAttackWaveBaseClass::DrawTargetIndex(count)].TryGet();
   if (!target) return false;
   aiUnit->SetMissionObjective(target);
   aiUnit->StartNewMission();
@@ -310,15 +295,7 @@ bool AIAttackWave2::AssignAIMission(AIUnit* aiUnit) {
 bool AIAttackWave2::AssignAIMissionToFormation(Formation* formation) {
   AIUnit* leader = formation ? formation->leader.TryGet() : nullptr;
   if (!leader || !AssignAIMission(leader)) return false;
-  const AIObjective* objective = leader->GetObjective();
-  AIObjectiveTarget* target = objective ? objective->aiObjectiveTarget.TryGet() : nullptr;
-  const auto members = formation->members;
-  for (const auto& entry : members) {
-    AIUnit* member = entry.TryGet();
-    if (!member || member->formationRole == FormationRole::Leader) continue;
-    member->SetMissionObjective(target);
-    member->StartNewMission();
-  }
+  formation->SendMembersAfterLeader();
   return true;
 }
 
