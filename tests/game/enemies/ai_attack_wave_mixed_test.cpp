@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/testing/test_scene.h"
 #include "game/enemies/ai/ai_objective.h"
+#include "game/enemies/formations/formation.h"
 #include "game/enemies/targets/ai_objective_target.h"
 #include "game/enemies/units/ai_unit.h"
 #include "game/enemies/waves/ai_attack_wave_mixed.h"
@@ -186,6 +187,11 @@ TEST(AIAttackWaveMixed, AFormationWhoseLeaderFindsNoTargetLeavesAndTheWaveEnds) 
   w.Start();
   w.scene.RunSeconds(0.5f);
   EXPECT_TRUE(w.Skiffs().empty()) << "the gunboat did not wait at its spawn point";
+  EXPECT_TRUE(w.scene.Eventually(1, [&] {
+    for (SceneObject* root : w.scene.scene()->roots())
+      if (root->GetComponentInChildren<Formation>()) return false;
+    return true;
+  })) << "nor did its formation";
   EXPECT_TRUE(w.scene.Eventually(3, [&] { return w.wave->state == AttackWaveState::Completed; }));
   EXPECT_EQ(w.wave->numberOfSpawnTicketsUsed(), 2);
 }
