@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/testing/test_scene.h"
+#include "game/enemies/ai/ai_objective.h"
 #include "game/enemies/aircraft/pirate_helicopter_ai.h"
 #include "game/enemies/aircraft/pirate_helicopter_ai_mission.h"
 #include "game/enemies/targets/ai_objective_target.h"
@@ -20,7 +21,8 @@ using engine::TestScene;
 // An older wave of single boats against one target. The boats' mover and task are the test ones
 // of the unit tests: they arrive at once and work until told otherwise.
 struct OldWave {
-  explicit OldWave(const std::string& fields, const std::string& boatTaskFields = "")
+  explicit OldWave(const std::string& fields, const std::string& boatTaskFields = "",
+                   const std::string& boatFields = "")
       : scene(R"(
 - name: MissionManager
   components: [MissionManager: {}]
@@ -60,7 +62,7 @@ components:
                                   boatTaskFields +
                                   R"(}
   - JumpingMover: {}
-  - AIUnit: {}
+  - AIUnit: {)" + boatFields + R"(}
 )");
     scene.Build();
     scene["MissionManager"].GetComponent<MissionManager>()->state =
@@ -111,6 +113,22 @@ TEST(AIAttackWave2, SendsNobodyToATargetThatHasGoneAndEndsWithoutFailingTheLevel
   EXPECT_EQ(old.wave->numberOfSpawnedFormations(), 0);
   EXPECT_EQ(old.wave->state, AttackWave2State::Completed) << "the pirates won nothing there";
   EXPECT_TRUE(old.scene["Wave"].activeSelf());
+}
+
+TEST(AIAttackWave2, ABoatHomeWithNothingLeftToAttackLeavesAndTheWaveEnds) {
+  OldWave old("        numberOfFormationsToSpawn: 2\n", "",
+              "missionCompletionRequiresReturnToBase: false");
+  ASSERT_TRUE(old.scene.Eventually(1, [&] {
+    const auto boats = old.Boats();
+    return boats.size() == 1 && boats[0]->state == AIUnit::State::ExecutingObjective;
+  }));
+  AIUnit* boat = old.Boats()[0];
+  old.scene["Ship"].SetActive(false);  // sunk under the boarders
+  boat->GetObjective()->unitObjectiveState = ObjectiveState::Completed;
+  EXPECT_TRUE(old.scene.Eventually(3, [&] { return old.Boats().empty(); }));
+  EXPECT_TRUE(
+      old.scene.Eventually(1, [&] { return old.wave->state == AttackWave2State::Completed; }));
+  EXPECT_EQ(old.wave->numberOfSpawnedFormations(), 1);
 }
 
 TEST(AIAttackWave2, ABoatWhoseTaskRefusesItsTargetGoesHomeAndTheWaveEnds) {
