@@ -225,6 +225,8 @@ void AIAttackWaveMixed::Spawn() {
 }
 
 void AIAttackWaveMixed::StartSequenceSpawner() {
+  // A wave told to spawn while switched off sets its sequence going once it is enabled.
+  if (!object().active()) return;
   if (m_sequenceSpawner && engine::World::Get().scheduler().IsRunning(m_sequenceSpawner)) return;
   m_sequenceSpawner = StartRoutine(SequenceSpawner());
 }
