@@ -123,7 +123,8 @@ TEST_F(PlayerManagerTest, SettingsKeepTheirPlaceAndMissingOnesGetDefaults) {
 }
 
 // The player manager beside the game manager and its two-level catalogue, bound in the registry
-// as the start-up chain binds them, in the main menu.
+// as the start-up chain binds them, in the main menu. `Start` runs the chain, whose game manager
+// initialises the player manager.
 class PlayerManagerCatalogue : public FreshGameData {
  protected:
   PlayerManagerCatalogue() {
@@ -133,13 +134,16 @@ class PlayerManagerCatalogue : public FreshGameData {
       type: LevelStackObject
       levels: [{levelID: TUTORIAL, sceneFileName: Tutorial}, {levelID: FIRST, sceneFileName: First}]
     )");
+  }
+  void Start() {
     // The start-up chain binds the registry, then stops for want of the other subsystems.
     engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
     engine::ExpectErrorLog("GameSystems Cant Find");
     engine::ExpectErrorLog("GameSystems cannot start without");
     scene.Build();
     scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
-    scene.RunTicks(2);
+    scene.RunTicks(3);
+    ASSERT_TRUE(players().isReady());
   }
   PlayerManager& players() { return *scene["PlayerManager"].GetComponent<PlayerManager>(); }
 
@@ -159,7 +163,7 @@ TEST_F(PlayerManagerCatalogue, ALevelRecordSavedWithoutAnIdTakesTheIdOfItsPlace)
   saved.playerID = "DEFAULT_PLAYER";
   saved.levelRecords = {LevelRecord("TUTORIAL"), LevelRecord("")};
   ASSERT_TRUE(database->SavePlayerData(saved));
-  players().Initialize();
+  Start();
   ASSERT_NE(players().GetLevelRecord("FIRST"), nullptr);
   ScoreRecord won;
   won.executionQuality = 0.8f;
@@ -188,7 +192,7 @@ TEST_F(PlayerManagerCatalogue, AnAccountsRecordFromAnOlderCatalogueGainsTheNewer
   own.levelRecords[0].hasBeenCompleted = true;
   ASSERT_TRUE(database->SavePlayerData(own));
   DependencyLocator::Register<ISocialService>(std::make_shared<SignedInAccount>());
-  players().Initialize();
+  Start();
   engine::Task<> signIn = players().ProcessAuthentication();
   ASSERT_TRUE(scene.Eventually(1.0f, [&] { return players().GetCurrentPlayerID() == "G:1"; }));
   ASSERT_NE(players().GetLevelRecord("FIRST"), nullptr);
