@@ -277,6 +277,14 @@ void PlayerManager::LoadDefaultOrPreviousPlayer() {
     previous = std::string(DEFAULT_PLAYER);
   }
   previousPlayerExists = database_ && database_->CheckIfAnyPlayerRecordExist(previous);
+  if (!previousPlayerExists && previous != DEFAULT_PLAYER && database_ &&
+      database_->CheckIfAnyPlayerRecordExist(std::string(DEFAULT_PLAYER))) {
+    // The note names an account whose record never reached the disk (its first save failed):
+    // the default player's record, kept for that case, is the latest there is.
+    engine::log::Warning("PlayerManager: no record of {}; loading {}", previous, DEFAULT_PLAYER);
+    previous = std::string(DEFAULT_PLAYER);
+    previousPlayerExists = true;
+  }
   bool loaded = false;
   if (previousPlayerExists) {
     database_->NewLoadPlayerData(previous, [&](PlayerData& record) {

@@ -278,6 +278,8 @@ TEST_F(SignIn, TheLocalRecordTakesOnTheAccountAndReportsItsProgress) {
 
 TEST_F(SignIn, TheDefaultRecordStaysWhenItCouldNotBeSavedUnderTheAccount) {
   players.Initialize();
+  players.currentPlayerRecord->levelRecords.emplace_back("L1");
+  players.UpdateWithLevelCompleted("L1");
   database->failing = true;
   engine::ExpectErrorLog("could not be saved as G:1");
   engine::Task<> signIn = players.ProcessAuthentication();
@@ -285,6 +287,14 @@ TEST_F(SignIn, TheDefaultRecordStaysWhenItCouldNotBeSavedUnderTheAccount) {
   EXPECT_EQ(players.GetCurrentPlayerID(), "G:1");
   EXPECT_TRUE(database->CheckIfPlayerFileRecordExists("DEFAULT_PLAYER"));
   EXPECT_FALSE(database->CheckIfPlayerFileRecordExists("G:1"));
+
+  // The next start finds no record of the account it noted, and takes the kept one.
+  database->failing = false;
+  engine::TestScene next("{name: PlayerManager, components: [PlayerManager]}");
+  PlayerManager& again = *next["PlayerManager"].GetComponent<PlayerManager>();
+  again.Initialize();
+  ASSERT_NE(again.GetLevelRecord("L1"), nullptr);
+  EXPECT_TRUE(again.GetLevelRecord("L1")->hasBeenCompleted);
 }
 
 TEST_F(SignIn, AnAccountsOwnRecordIsNeverWrittenOver) {
