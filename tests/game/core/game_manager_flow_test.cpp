@@ -73,6 +73,22 @@ TEST_F(GameFlowTest, EntersTheLoadedLevel120FramesAfterLoadingAndIsNoLongerBusy)
   EXPECT_EQ(manager().currentLevelID, "FIRST");
 }
 
+TEST_F(GameFlowTest, AStartWhileANewGameIsUnderWayIsIgnored) {
+  manager().PlayLevel(std::string("FIRST"));
+  ASSERT_TRUE(manager().isBusy);
+  // Before the starting state is entered (a level still unloading), by id, index or directly.
+  manager().gameState = GameManager::GameState::LevelLoaded;
+  manager().PlayLevel(std::string("TUTORIAL"));
+  manager().PlayLevel(0);
+  manager().StartNewGame();
+  manager().RestartGame();
+  EXPECT_EQ(manager().currentLevelID, "FIRST");
+  EXPECT_EQ(manager().currentLevelIndex, 1);
+  EXPECT_FALSE(manager().m_isReplay);
+  scene.RunTicks(1);
+  EXPECT_EQ(manager().nameOfCurrentLevelSceneFile, "First");
+}
+
 TEST_F(GameFlowTest, ContinuesToTheMenuWhenNoSuggestedLevelCanBePlayed) {
   manager().PlayLevel(std::string("FIRST"));
   scene.RunTicks(1);

@@ -158,8 +158,14 @@ engine::Task<> GameManager::StartGameLoop() {
   PlayLevel(std::string(kTutorial));
 }
 
+bool GameManager::StartUnderWay() const {
+  // From the start of a new game (or a restart) until its level is loaded, a second start would
+  // run the new-game routine twice: it is ignored and changes nothing.
+  return gameState == GameState::StartingGameState || isBusy;
+}
+
 void GameManager::PlayLevel(int levelIndex) {
-  if (gameState == GameState::StartingGameState) return;
+  if (StartUnderWay()) return;
   if (levelIndex < 0 || levelIndex >= GetLevelCount()) {
     engine::log::Error("GameManager PlayLevel: no level at index {}", levelIndex);
     return;
@@ -172,7 +178,7 @@ void GameManager::PlayLevel(int levelIndex) {
 }
 
 void GameManager::PlayLevel(const std::string& levelID) {
-  if (gameState == GameState::StartingGameState) return;
+  if (StartUnderWay()) return;
   if (!SetCurrentLevel(levelID)) return;
   m_isReplay = false;
   m_replayCheckpointID.clear();
@@ -192,7 +198,12 @@ bool GameManager::SetCurrentLevel(const std::string& levelID) {
 }
 
 void GameManager::StartNewGame() {
-  if (gameState == GameState::StartingGameState) return;
+  if (StartUnderWay()) return;
+  BeginNewGame();
+}
+
+void GameManager::BeginNewGame() {
+  isBusy = true;
   // Called directly (a start button), the id follows the index that is current.
   if (currentLevelIndex >= 0 && currentLevelIndex < GetLevelCount() &&
       levelStack->GetLevelIndex(currentLevelID) != currentLevelIndex) {
@@ -229,9 +240,10 @@ engine::Routine GameManager::NewGame() {
 }
 
 void GameManager::RestartGame() {
+  if (StartUnderWay()) return;
   isBusy = true;
   StartRoutine(ReplayFlag());
-  StartNewGame();
+  BeginNewGame();
 }
 
 engine::Routine GameManager::ReplayFlag() {
