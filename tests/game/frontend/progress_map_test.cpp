@@ -13,6 +13,7 @@
 #include "game/frontend/progress_map/progress_map_icon.h"
 #include "game/frontend/progress_map/progress_map_path_segment.h"
 #include "game/frontend/progress_map/progress_map_start_level_button.h"
+#include "game/ui/widgets/ui_slider_tween.h"
 #include "menu_rig.h"
 
 namespace game {
@@ -136,6 +137,28 @@ TEST_F(ProgressMapTest, DrawsTheRouteToALevelChosenForTheFirstTimeBeforeStarting
   EXPECT_GT(segment("FIRST_WATCH").object().GetComponent<engine::UIProgressBar>()->value(), 0.3f)
       << "where ads may follow, the start comes at two thirds of the line";
   EXPECT_EQ(rig.manager().currentLevelIndex, 1);
+}
+
+TEST_F(ProgressMapTest, ARouteWithNothingToDrawStartsItsLevelAtOnce) {
+  rig.Complete("TUTORIAL");
+  Reopen();
+  segment("FIRST_WATCH").object().GetComponent<UISliderTween>()->Destroy();
+  rig.scene.RunTicks(1);
+  icon("FirstWatch").OnClick();
+  icon("FirstWatch").OnClick();
+  EXPECT_TRUE(Started("FIRST_WATCH"));
+}
+
+TEST_F(ProgressMapTest, AChoiceWhileAnotherLevelIsStartingLeavesTheChartUsable) {
+  rig.manager().gameState = GameManager::GameState::StartingGameState;
+  map().SelectLevelInFocus();
+  EXPECT_FALSE(rig.manager().isBusy);
+  EXPECT_FALSE(map().levelSelectionTriggered);
+  EXPECT_TRUE(map().acceptingInput);
+
+  rig.manager().gameState = GameManager::GameState::MainMenu;
+  map().SelectLevelInFocus();
+  EXPECT_TRUE(Started("TUTORIAL"));
 }
 
 TEST_F(ProgressMapTest, ARecordReplacedShowsTheNewProgressWithoutMovingTheFocus) {
