@@ -207,8 +207,6 @@ void ProgressMap::FocusOnWayPoint(int waypointIndex) {
     FinishedFocusing();
     return;
   }
-  // One handler however often the chart focuses, or each scroll would finish the focus again.
-  spring->OnFinished.Remove(this, &ProgressMap::FinishedFocusing);
   spring->OnFinished.Add(this, &ProgressMap::FinishedFocusing);
 }
 
