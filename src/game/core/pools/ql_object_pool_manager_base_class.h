@@ -19,6 +19,10 @@ class QLObjectPoolManagerBaseClass : public SubsystemBehaviour {
   bool disablePooling = false;  ///< Make plain instances.
   static inline bool isShuttingDown = false;
 
+  // A world that makes a pool manager has not begun to quit, even when an earlier world of the
+  // same process (a test before this one) has.
+  QLObjectPoolManagerBaseClass() { isShuttingDown = false; }
+
   /// At the template's own pose.
   engine::SceneObject* CreatePooled(engine::SceneObject& prefab);
   /// A pooled instance when the template is poolable; else a plain one. None while quitting.
