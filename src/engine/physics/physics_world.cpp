@@ -116,6 +116,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   std::map<PairKey, PairState> pairs;
   bool inStep = false;
 
+  // What the last look saw, so that a query with nothing changed since costs next to nothing:
+  // the run's pose change count, whether colliders or bodies came or went, and the colliders
+  // whose fields are read at every look (new ones, those without a shape, those on a body).
+  std::uint64_t seenPoseChanges = ~0ull;
+  bool membersChanged = true;
+  std::vector<ColliderRecord*> watched;
+
   // The colliders in creation order, for the loops that run every step and query.
   const std::vector<ColliderRecord*>& Order() {
     if (orderDirty) {
@@ -328,6 +335,7 @@ void PhysicsWorld::Register(Collider& collider) {
   collider.entry_ = raw;
   impl_->colliders.emplace(raw->id, std::move(record));
   impl_->orderDirty = true;
+  impl_->membersChanged = true;
   // The body, if any, takes it as a child at its next rebuild; until then it stands alone so
   // that queries see it at once.
   if (RigidBody* body = collider.attachedRigidBody(); body && body->entry_) {
@@ -354,7 +362,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
   if (!record) return;
   collider.entry_ = nullptr;
   std::erase_if(impl_->pairs, [&](const auto& pair) {
-    return pair.first.first == record->id || pair.first.second == record->id;
+    return pair.first.first == record->id || pair.first.second == record->id ||
+           pair.second.a.Peek() == &collider || pair.second.b.Peek() == &collider;
   });
   RemoveOwnObject(impl_->dynamics, *record);
   if (record->body) {
@@ -370,6 +379,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
   }
   impl_->colliders.erase(record->id);
   impl_->orderDirty = true;
+  impl_->membersChanged = true;
 }
 
 void PhysicsWorld::Register(RigidBody& body) {
@@ -383,6 +393,7 @@ void PhysicsWorld::Register(RigidBody& body) {
   raw->epoch = body.object().poseEpoch();
   impl_->bodies.emplace(raw->id, std::move(record));
   impl_->bodyOrderDirty = true;
+  impl_->membersChanged = true;
   // Colliders below it that were static (or belonged to a body above) now move with it.
   for (Collider* collider : body.object().GetComponentsInChildren<Collider>(true)) {
     auto* colliderRecord = static_cast<ColliderRecord*>(collider->entry_);
@@ -420,8 +431,13 @@ void PhysicsWorld::Unregister(RigidBody& body) {
     r->child = -1;
     r->poseVersion = ~0u;
   }
+  // A trigger pair that the body stands for ends with it: back inside, it enters anew.
+  std::erase_if(impl_->pairs, [&](const auto& pair) {
+    return pair.first.first == record->id || pair.first.second == record->id;
+  });
   impl_->bodies.erase(record->id);
   impl_->bodyOrderDirty = true;
+  impl_->membersChanged = true;
   for (Collider* orphan : orphans) {
     Unregister(*orphan);
     Register(*orphan);
@@ -504,9 +520,22 @@ void PhysicsWorld::WakeDozing() {
   dozingColliders_.insert(dozingColliders_.end(), stillColliders.begin(), stillColliders.end());
 }
 
+bool PhysicsWorld::UnchangedSinceLastLook() {
+  Impl& impl = *impl_;
+  if (impl.membersChanged || SceneObject::poseChangeCount() != impl.seenPoseChanges) return false;
+  for (BodyRecord* body : impl.BodyOrder()) {
+    const RigidBody& rb = *body->body;
+    if (body->rebuild || rb.isKinematic != body->kinematic || rb.mass != body->mass) return false;
+  }
+  for (ColliderRecord* record : impl.watched)
+    if (!record->shape || !(record->collider->shape() == record->spec)) return false;
+  return true;
+}
+
 void PhysicsWorld::SyncFromScene(bool full) {
   Impl& impl = *impl_;
   WakeDozing();
+  if (!full && UnchangedSinceLastLook()) return;
   // Colliders that have changed parents may belong to another body now.
   std::vector<Collider*> moved;
   for (ColliderRecord* record : impl.Order()) {
@@ -570,6 +599,9 @@ void PhysicsWorld::SyncFromScene(bool full) {
       body->rigid->setUserIndex(kBodyObject);
       body->rigid->setDamping(0, 0);
       body->rigid->setSleepingThresholds(0, 0);
+      // Spin follows our own rule alone; Bullet's gyroscopic term would add to it, and costs a
+      // solve per body each step.
+      body->rigid->setFlags(body->rigid->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
       body->rigid->forceActivationState(DISABLE_DEACTIVATION);
       if (body->kinematic)
         body->rigid->setCollisionFlags(body->rigid->getCollisionFlags() |
@@ -658,6 +690,12 @@ void PhysicsWorld::SyncFromScene(bool full) {
   // A collider that joined a body above asks for a rebuild; do it now so queries see it.
   for (BodyRecord* body : impl.BodyOrder())
     if (body->rebuild) return SyncFromScene(full);
+
+  impl.watched.clear();
+  for (ColliderRecord* record : impl.Order())
+    if (record->fresh || record->body || !record->shape) impl.watched.push_back(record);
+  impl.membersChanged = false;
+  impl.seenPoseChanges = SceneObject::poseChangeCount();
 }
 
 // --- the step
@@ -793,8 +831,19 @@ namespace engine {
 
 namespace {
 
+// A trigger meets a body once, however many of the body's solid colliders touch it: one pass of
+// a helicopter through a gate is one enter. Such a pair is keyed by the trigger and the body,
+// and speaks for the body through its lowest collider in touch. Every other pair is keyed by its
+// two colliders.
+std::uint64_t UnitOf(const ColliderRecord& self, const ColliderRecord& other) {
+  if (other.trigger() && !self.trigger() && self.body) return self.body->id;
+  return self.id;
+}
+
 PairKey KeyOf(const ColliderRecord& a, const ColliderRecord& b) {
-  return a.id < b.id ? PairKey(a.id, b.id) : PairKey(b.id, a.id);
+  const std::uint64_t unitA = UnitOf(a, b);
+  const std::uint64_t unitB = UnitOf(b, a);
+  return unitA < unitB ? PairKey(unitA, unitB) : PairKey(unitB, unitA);
 }
 
 glm::vec3 VelocityOf(const ColliderRecord& record) {
@@ -802,16 +851,22 @@ glm::vec3 VelocityOf(const ColliderRecord& record) {
 }
 
 PairState& PairFor(std::map<PairKey, PairState>& out, ColliderRecord& a, ColliderRecord& b) {
-  auto [it, added] = out.try_emplace(KeyOf(a, b));
+  const PairKey key = KeyOf(a, b);
+  auto [it, added] = out.try_emplace(key);
   PairState& state = it->second;
+  const bool aIsLow = UnitOf(a, b) == key.first;
+  ColliderRecord& low = aIsLow ? a : b;
+  ColliderRecord& high = aIsLow ? b : a;
   if (added) {
-    ColliderRecord& low = a.id < b.id ? a : b;
-    ColliderRecord& high = a.id < b.id ? b : a;
     state.a = Ref<Collider>(low.collider);
     state.b = Ref<Collider>(high.collider);
     state.trigger = a.trigger() || b.trigger();
     state.velocityA = VelocityOf(low);
     state.velocityB = VelocityOf(high);
+  } else {
+    // The body's lowest collider in touch speaks for it, whatever order Bullet lists them in.
+    if (low.id < state.a.id()) state.a = Ref<Collider>(low.collider);
+    if (high.id < state.b.id()) state.b = Ref<Collider>(high.collider);
   }
   return state;
 }

@@ -76,6 +76,7 @@ class PhysicsWorld {
  private:
   void DeliverEvents();
   void WakeDozing();
+  bool UnchangedSinceLastLook();
   void CollectTouching(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out);
   void CollectSwept(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out);
 
