@@ -30,6 +30,8 @@ constexpr float kTouchingGap = 0.01f;
 // a thin trigger (a race gate) between two steps.
 constexpr float kSweepDistance = 0.5f;
 constexpr float kFarthestQuery = 1e6f;
+// Still colliders whose fields one step reads, in turn.
+constexpr std::size_t kStaticFieldLooksPerStep = 32;
 
 btVector3 ToBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -122,6 +124,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   std::uint64_t seenPoseChanges = ~0ull;
   bool membersChanged = true;
   std::vector<ColliderRecord*> watched;
+  std::size_t fieldLookCursor = 0;  // the first static collider whose fields the next step reads
 
   // The colliders in creation order, for the loops that run every step and query.
   const std::vector<ColliderRecord*>& Order() {
@@ -536,22 +539,6 @@ void PhysicsWorld::SyncFromScene(bool full) {
   Impl& impl = *impl_;
   WakeDozing();
   if (!full && UnchangedSinceLastLook()) return;
-  // Colliders that have changed parents may belong to another body now.
-  std::vector<Collider*> moved;
-  for (ColliderRecord* record : impl.Order()) {
-    SceneObject& object = record->collider->object();
-    if (object.poseEpoch() != record->poseEpoch && record->poseEpoch != ~0u &&
-        object.poseVersion() != record->poseVersion) {
-      RigidBody* body = record->collider->attachedRigidBody();
-      BodyRecord* wanted = body ? static_cast<BodyRecord*>(body->entry_) : nullptr;
-      if (wanted != record->body) moved.push_back(record->collider);
-    }
-  }
-  for (Collider* collider : moved) {
-    Unregister(*collider);
-    Register(*collider);
-  }
-
   for (BodyRecord* body : impl.BodyOrder()) {
     RigidBody& rb = *body->body;
     if (rb.isKinematic != body->kinematic || rb.mass != body->mass) body->rebuild = true;
@@ -635,14 +622,30 @@ void PhysicsWorld::SyncFromScene(bool full) {
     impl.dynamics.updateSingleAabb(body->rigid.get());
   }
 
-  // Colliders follow their objects' poses and fields.
-  for (ColliderRecord* record : impl.Order()) {
+  // Colliders follow their objects' poses and fields. A static collider's fields are looked at
+  // while it is new (its first step catches a size written after it came) and when it moves;
+  // beyond that each step looks at a few in turn, so that hundreds of still colliders cost next
+  // to nothing per step and a size written to one later is still taken within a few steps.
+  std::vector<Collider*> moved;
+  const std::vector<ColliderRecord*>& order = impl.Order();
+  const std::size_t count = order.size();
+  const std::size_t turnFrom = count ? impl.fieldLookCursor % count : 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    ColliderRecord* record = order[i];
     SceneObject& object = record->collider->object();
     const std::uint32_t version = object.poseVersion();
-    // Between steps a static collider's fields are only looked at when it is new or moves:
-    // queries stay cheap among hundreds of them, and the step catches a size written later.
+    // A collider that has changed parents may belong to another body now: it comes back anew.
+    if (version != record->poseVersion && record->poseEpoch != ~0u &&
+        object.poseEpoch() != record->poseEpoch) {
+      RigidBody* body = record->collider->attachedRigidBody();
+      if ((body ? static_cast<BodyRecord*>(body->entry_) : nullptr) != record->body) {
+        moved.push_back(record->collider);
+        continue;
+      }
+    }
+    const bool inTurn = full && (i + count - turnFrom) % count < kStaticFieldLooksPerStep;
     const bool look =
-        full || record->fresh || record->body || !record->shape || version != record->poseVersion;
+        inTurn || record->fresh || record->body || !record->shape || version != record->poseVersion;
     if (full) record->fresh = false;
     const bool shapeChanged = look && ShapeChanged(*record, version != record->poseVersion);
     if (version == record->poseVersion && !shapeChanged) continue;
@@ -686,6 +689,11 @@ void PhysicsWorld::SyncFromScene(bool full) {
       record->object->setWorldTransform(ColliderTransform(*record->collider, record->spec));
       impl.dynamics.updateSingleAabb(record->object.get());
     }
+  }
+  if (full) impl.fieldLookCursor = turnFrom + kStaticFieldLooksPerStep;
+  for (Collider* collider : moved) {
+    Unregister(*collider);
+    Register(*collider);
   }
   // A collider that joined a body above asks for a rebuild; do it now so queries see it.
   for (BodyRecord* body : impl.BodyOrder())

@@ -78,6 +78,15 @@ TEST_F(Zone, DeactivationGivesNoExitAndReactivationInsideANewEnter) {
   EXPECT_EQ(zoneLog.Count("TriggerEnter:Hull"), 3);
 }
 
+TEST_F(Zone, AStillTriggerGrownLongAfterItCameMeetsWhatItNowReaches) {
+  for (int i = 0; i < 100; ++i) Box(Object("Rock", {0, 100.0f + i * 10, 0}), {1, 1, 1});
+  Ticks(3);
+  ASSERT_TRUE(zoneLog.events.empty());
+  zoneBox.size = {30, 4, 4};  // now round the boat at x = -10
+  Ticks(10);
+  EXPECT_EQ(zoneLog.Count("TriggerEnter:Hull"), 1);
+}
+
 TEST_F(Zone, AHandlerMaySwitchItsOwnTriggerOffOrDeactivateTheOther) {
   zoneLog.onTriggerEnter = [&](EventLog&, Collider& other) {
     zoneBox.SetEnabled(false);
