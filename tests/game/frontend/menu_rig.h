@@ -5,10 +5,12 @@
 // with three schemes, and the achievements. The menu under test
 // is one root, "Menu", given as YAML; it is switched on once the systems are bound.
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/storage/data_folder.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/flow/game_manager.h"
@@ -57,6 +59,17 @@ class MenuRig {
       - {FieldID: ControlScheme_DisplayName_XboxController, English: [Game pad]}
       - {FieldID: ControlScheme_DisplayName_OnScreenDualSticks, English: [Touch sticks]}
   )";
+
+  /// The rows above, then the game's own, so that a screen of the game finds every text it
+  /// names; where both have a row, the one above wins.
+  static std::string Texts() {
+    std::string texts = kTexts;
+    texts.erase(texts.find_last_not_of(' ') + 1);
+    std::ifstream game(engine::ContentFolder() / "data/TextDatabase.yaml");
+    for (std::string line; std::getline(game, line);)
+      if (line.starts_with("  - {")) texts += "    " + line + "\n";
+    return texts;
+  }
 
   /// The campaign's nine levels with their side branches, as the sea chart draws them.
   static constexpr const char* kCampaign = R"(
@@ -125,7 +138,7 @@ class MenuRig {
     scene.library().AddDataText("levels", catalogue);
     scene.AddTemplate("Test/Menu", std::move(menuYaml));
     for (auto& [path, yaml] : templates) scene.AddTemplate(path, std::move(yaml));
-    scene.library().AddDataText("TextDatabase", kTexts);
+    scene.library().AddDataText("TextDatabase", Texts());
     // The start-up chain binds the registry, then stops for want of the other subsystems.
     engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
     engine::ExpectErrorLog("GameSystems Cant Find");
