@@ -22,7 +22,7 @@ constexpr float kFarRange = 350;
 constexpr float kSeaNearRange = 200;
 constexpr float kSeaFarRange = 400;
 constexpr float kLowTargetHeight = 20;  // units above the sea
-constexpr float kSeaAimHeight = 30;
+constexpr float kSeaAimHeight = 12;
 // Height, in units, kept above a lead boat or a pad on the way to it.
 constexpr float kFollowHeight = 35;
 constexpr float kApproachHeight = 30;
@@ -111,7 +111,11 @@ bool AcePilot::SteerTowards(Cockpit& cockpit, const engine::SceneObject& helicop
   const glm::vec3 local = glm::inverse(helicopter.rotation()) * (point - helicopter.position());
   const float yaw = std::atan2(local.x, local.z);
   const float pitch = std::atan2(local.y, std::hypot(local.x, local.z));
-  const glm::vec2 stick = glm::clamp(glm::vec2(yaw, pitch) / kFullAimRadians, -1.0f, 1.0f);
+  // Firm on small errors, as a player nudges the aim onto a mark.
+  const auto push = [](float angle) {
+    return std::copysign(std::sqrt(std::min(std::abs(angle) / kFullAimRadians, 1.0f)), angle);
+  };
+  const glm::vec2 stick(push(yaw), push(pitch));
   grip().Steer(cockpit.hands(), glm::vec2(0.5f) + stick * 0.5f);
   return std::abs(yaw) < kOnTargetRadians && std::abs(pitch) < kOnTargetRadians;
 }
@@ -169,6 +173,8 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
     case PilotGoal::Kind::None:
       break;
   }
+  // A card that waits for the controls gets a clear turn or push on the speed.
+  if (asked == Asked::Aim) grip().Steer(hands, {0.5f + kTryOutSteer, 0.5f});
   if (asked == Asked::Speed && throttle == 0) throttle = 1;
   grip().Fire(hands, fire);
   grip().Throttle(hands, throttle);

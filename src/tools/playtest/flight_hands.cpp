@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
+
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/virtual_devices.h"
 
@@ -14,9 +16,8 @@ constexpr int kDownArrow = 0x40000051;
 constexpr int kFaster = 'w';
 constexpr int kSlower = 's';
 constexpr int kFireButton = 0;  // the left mouse button
-// The stick is pushed this much further than the point's distance from the middle, so that a
-// point near the middle still turns the helicopter past the stick's dead zone.
-constexpr float kStickGain = 1.6f;
+// The dead zone of the helicopter's own stick reading, beyond the pad's.
+constexpr float kFlightDeadZone = 0.2f;
 // How far the speed stick goes for faster or slower.
 constexpr float kSpeedStick = 0.9f;
 }  // namespace
@@ -40,8 +41,18 @@ void FlightHands::Steer(VirtualDevices& hands, glm::vec2 viewport) {
                   Cockpit::kViewHeight);
     return;
   }
-  glm::vec2 stick = (clamped - glm::vec2(0.5f)) * 2.0f * kStickGain;
-  if (glm::length(stick) > 1) stick = glm::normalize(stick);
+  glm::vec2 stick = (clamped - glm::vec2(0.5f)) * 2.0f;
+  const float wanted = std::min(glm::length(stick), 1.0f);
+  if (wanted <= 0) {
+    hands.PadAxisValue(VirtualDevices::PadAxis::LeftX, 0);
+    hands.PadAxisValue(VirtualDevices::PadAxis::LeftY, 0);
+    return;
+  }
+  // A small push does nothing: the stick is pushed past its dead zones, as a player learns to,
+  // so that the turn asked for is the turn made.
+  float push = kFlightDeadZone + (1 - kFlightDeadZone) * wanted;
+  push = engine::Input::kStickDeadZone + (1 - engine::Input::kStickDeadZone) * push;
+  stick = glm::normalize(stick) * push;
   hands.PadAxisValue(VirtualDevices::PadAxis::LeftX, stick.x);
   hands.PadAxisValue(VirtualDevices::PadAxis::LeftY, stick.y);
 }
@@ -129,6 +140,8 @@ void FlightHands::BeginPicture(VirtualDevices& hands, long tick) {
 void FlightHands::Release(VirtualDevices& hands) {
   Fire(hands, false);
   Throttle(hands, 0);
+  // A stick let go springs back to the middle; a mouse stays where it was left.
+  if (onPad()) CentreAim(hands);
 }
 
 }  // namespace playtest
