@@ -46,8 +46,8 @@ int ThrottleFor(float distance, float nearRange, float farRange) {
   return 0;
 }
 
-// Where the nose goes to lock on: the bull's-eye, or, for a mark on the sea, a point above it
-// at the height the helicopter flies at, where the sights find its tall lock volume.
+// Where the nose goes to lock on: the bull's-eye, or, for a mark on the sea, a point low in its
+// tall lock volume, which the nose can come down onto from the lowest height it flies at.
 glm::vec3 AimPoint(const engine::SceneObject& target, bool markedHigh = true) {
   glm::vec3 point = target.position();
   if (markedHigh && point.y < kLowTargetHeight) return {point.x, kSeaAimHeight, point.z};

@@ -258,6 +258,25 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     }
 
     Watch watch;
+    // Reports the level watched as it stands; its outcome.
+    const auto closeLine = [&] {
+      LevelReport& line = *watch.report;
+      line.gameSeconds = world.clock().gameTime - watch.requestedGameTime;
+      line.wallSeconds = WallSeconds() - watch.requestedWall;
+      line.errors = static_cast<int>(errors - watch.errorsAtStart);
+      line.achievements = achievements_;
+      if (const game::ScoringSystem* scoring = game::GameSystems::ScoringSystem())
+        line.stars =
+            static_cast<int>(std::lround(scoring->currentLevelScoreRecord.rating * kStarsPerLevel));
+      line.stateHash = StateHash(world);
+      report(line);
+      if (line.outcome == "timeout") status = 1;
+      watch.lastLevelID = line.level;
+      watch.menuSinceTick = world.clock().ticks;
+      const std::string outcome = line.outcome;
+      watch.report.reset();
+      return outcome;
+    };
     engine::UiPresenter presenter;
     const double started = WallSeconds();
     engine::TickClock clock(started);
@@ -294,22 +313,9 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
                now - watch.requestedTick > kStalledTicksPerGameSecond * limitTicks);
           if (watch.scoringTicksLeft > 0) --watch.scoringTicksLeft;
           if (timedOut || watch.scoringTicksLeft == 0) {
-            LevelReport& line = *watch.report;
-            line.gameSeconds = world.clock().gameTime - watch.requestedGameTime;
-            line.wallSeconds = WallSeconds() - watch.requestedWall;
-            line.errors = static_cast<int>(errors - watch.errorsAtStart);
-            line.achievements = achievements_;
-            if (const game::ScoringSystem* scoring = game::GameSystems::ScoringSystem())
-              line.stars = static_cast<int>(
-                  std::lround(scoring->currentLevelScoreRecord.rating * kStarsPerLevel));
-            line.stateHash = StateHash(world);
-            report(line);
-            const bool ended = line.outcome != "timeout";
-            if (!ended) status = 1;
-            watch.lastLevelID = line.level;
-            watch.report.reset();
-            watch.menuSinceTick = now;
-            finished = !options_.campaign || !ended || line.outcome == "failed";
+            const std::string outcome = closeLine();
+            const bool ended = outcome != "timeout";
+            finished = !options_.campaign || !ended || outcome == "failed";
           }
         } else if (options_.campaign && watch.menuSinceTick > 0 &&
                    now - watch.menuSinceTick > kCampaignMenuSeconds * kTicksPerSecond) {
@@ -349,6 +355,8 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
       }
     }
+    // A game quit in the middle of a level (a player who quits from its pause) still reports it.
+    if (watch.report) closeLine();
     if (watch.lastLevelID.empty() && status == 0) {
       engine::log::Error("The game ended before a level was played");
       status = 1;
