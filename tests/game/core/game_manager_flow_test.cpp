@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/time.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/flow/game_manager.h"
@@ -87,6 +88,15 @@ TEST_F(GameFlowTest, AStartWhileANewGameIsUnderWayIsIgnored) {
   EXPECT_FALSE(manager().m_isReplay);
   scene.RunTicks(1);
   EXPECT_EQ(manager().nameOfCurrentLevelSceneFile, "First");
+}
+
+TEST_F(GameFlowTest, StartsTheNextLevelAtFullSpeedWhenTheLastOneStoppedTheClock) {
+  // Leaving a level from play or from its pause sets the time scale to 0.
+  engine::Time::SetTimeScale(0);
+  manager().PlayLevel(std::string("FIRST"));
+  scene.RunTicks(1);
+  ASSERT_EQ(manager().gameState, GameManager::GameState::StartingGameState);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(GameFlowTest, ContinuesToTheMenuWhenNoSuggestedLevelCanBePlayed) {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
@@ -220,6 +221,9 @@ engine::Routine GameManager::NewGame() {
     while (LoaderUnloading()) co_await NextFrame();
     ResetAfterGamePlay();
   }
+  // A level left from play or from its pause stops the clock on its way out; the next one
+  // loads and starts at full speed.
+  engine::Time::SetTimeScale(1);
   if (currentLevelIndex >= 0 && currentLevelIndex < GetLevelCount()) {
     const LevelDefinition& level = Levels()[static_cast<std::size_t>(currentLevelIndex)];
     nameOfTheFirstLevelSceneFile = level.sceneFileName;
