@@ -149,6 +149,9 @@ engine::Task<> GameManager::StartGameLoop() {
     ChangeScreen(Screen::Title, false);
     co_return;
   }
+  // A level asked for before the loop started (as soon as the systems were ready) is kept: the
+  // menu state would call its start off.
+  if (isBusy) co_return;
   ChangeState("MainMenu");
   PlayerData* record = PlayerRecord();
   if (record && record->HasLevelBeenPlayed(kTutorial)) {
@@ -156,6 +159,9 @@ engine::Task<> GameManager::StartGameLoop() {
     co_return;
   }
   co_await engine::Seconds(kTutorialDelaySeconds);
+  // A level chosen meanwhile may still be waiting for its start: taking over its level id now
+  // would load the tutorial in its place.
+  if (isBusy) co_return;
   PlayLevel(std::string(kTutorial));
 }
 
