@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collision_matrix.h"
 #include "physics_fixture.h"
@@ -58,6 +60,15 @@ TEST_F(Zone, LayersThatDoNotMeetGetNothing) {
   hull.SetLayer(4);
   SailTo(0);
   EXPECT_EQ(zoneLog.Count("TriggerEnter:Hull"), 1);
+}
+
+TEST(CollisionMatrix, ReadsTheTableThatTheContentCheckerReadsAsADataAsset) {
+  CollisionMatrix matrix;
+  matrix.LoadText("type: CollisionLayerTable\nlayers: [Default, Sea]\nignore: [[Sea, Sea]]\n");
+  EXPECT_FALSE(matrix.Interacts(1, 1));
+  EXPECT_TRUE(matrix.Interacts(0, 1));
+  EXPECT_THROW(matrix.LoadText("type: AudioItemTable\nignore: [[0, 0]]\n"), std::runtime_error);
+  EXPECT_FALSE(matrix.Interacts(1, 1)) << "a table with errors leaves the previous one";
 }
 
 TEST_F(Zone, DeactivationGivesNoExitAndReactivationInsideANewEnter) {

@@ -19,7 +19,7 @@ namespace game {
 class InputRig {
  public:
   explicit InputRig(std::string_view yaml) : scene(yaml) {}
-  // The pads are the process's, not the world's: the next test starts without them.
+  // SDL's virtual pads outlive the rig unless detached, and the next test would find them.
   ~InputRig() {
     while (!pads_.empty()) UnplugPad(pads_.back());
   }

@@ -17,10 +17,9 @@ namespace game {
 class QLObjectPoolManagerBaseClass : public SubsystemBehaviour {
  public:
   bool disablePooling = false;  ///< Make plain instances.
+  /// Set when the game quits; a pool manager made afterwards, in a new game, clears it again.
   static inline bool isShuttingDown = false;
 
-  // A world that makes a pool manager has not begun to quit, even when an earlier world of the
-  // same process (a test before this one) has.
   QLObjectPoolManagerBaseClass() { isShuttingDown = false; }
 
   /// At the template's own pose.
