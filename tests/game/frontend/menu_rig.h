@@ -94,10 +94,11 @@ class MenuRig {
          prerequisiteLevelID: WRECKERS_BAY}
   )";
 
-  /// `templates`: further templates the menu refers to, as (path, YAML).
+  /// `templates`: further templates the menu refers to, as (path, YAML); `systems`: further
+  /// roots of the main scene, each one object in flow style, bound with the others.
   explicit MenuRig(std::string menuYaml,
                    std::vector<std::pair<std::string, std::string>> templates = {},
-                   const char* catalogue = kCatalogue)
+                   const char* catalogue = kCatalogue, const std::vector<std::string>& systems = {})
       : scene(R"(
           - name: GameSystems
             components: [GameSystems: {}]
@@ -133,7 +134,7 @@ class MenuRig {
                 components:
                   - ControlScheme: {enumID: OnScreenDualSticks, supportedPlatforms: [iOS]}
           - {name: Menu, template: Test/Menu, active: false}
-        )") {
+        )" + Roots(systems)) {
     scene.library().AddDataText("levels", catalogue);
     scene.AddTemplate("Test/Menu", std::move(menuYaml));
     for (auto& [path, yaml] : templates) scene.AddTemplate(path, std::move(yaml));
@@ -155,6 +156,11 @@ class MenuRig {
   }
 
   engine::SceneObject& menu() { return scene["Menu"]; }
+  static std::string Roots(const std::vector<std::string>& roots) {
+    std::string yaml;
+    for (const std::string& root : roots) yaml += "\n          - " + root;
+    return yaml;
+  }
 
   GameManager& manager() { return *scene["GameManager"].GetComponent<GameManager>(); }
   ControlManager& controls() { return *scene["ControlManager"].GetComponent<ControlManager>(); }
