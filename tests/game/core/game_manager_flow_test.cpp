@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/time.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/flow/game_manager.h"
@@ -59,6 +60,26 @@ TEST_F(GameFlowTest, StartsTheTutorialAFifthOfASecondAfterEnteringTheMenuOnAFirs
   EXPECT_TRUE(manager().isBusy);
 }
 
+TEST_F(GameFlowTest, LeavesTheTutorialUnplayedWhenALevelStartIsUnderWayByThen) {
+  manager().StartGameLoop();
+  scene.RunTicks(2);
+  // A level chosen at once, whose start still waits for the loader when the tutorial is due.
+  manager().isBusy = true;
+  manager().currentLevelID = "FIRST";
+  scene.RunSeconds(0.5f);
+  EXPECT_EQ(manager().currentLevelID, "FIRST");
+  EXPECT_EQ(manager().gameState, GameManager::GameState::MainMenu);
+}
+
+TEST_F(GameFlowTest, KeepsALevelAskedForBeforeTheGameLoopStarts) {
+  manager().PlayLevel(std::string("FIRST"));
+  scene.RunTicks(1);
+  manager().StartGameLoop();
+  scene.RunSeconds(0.5f);
+  EXPECT_EQ(manager().gameState, GameManager::GameState::StartingGameState);
+  EXPECT_EQ(manager().currentLevelID, "FIRST");
+}
+
 TEST_F(GameFlowTest, EntersTheLoadedLevel120FramesAfterLoadingAndIsNoLongerBusy) {
   manager().PlayLevel(std::string("FIRST"));
   scene.RunTicks(1);
@@ -73,6 +94,15 @@ TEST_F(GameFlowTest, EntersTheLoadedLevel120FramesAfterLoadingAndIsNoLongerBusy)
   manager().gameState = GameManager::GameState::StartingGameState;
   manager().PlayLevel(std::string("TUTORIAL"));
   EXPECT_EQ(manager().currentLevelID, "FIRST");
+}
+
+TEST_F(GameFlowTest, StartsTheNextLevelAtFullSpeedWhenTheLastOneStoppedTheClock) {
+  // Leaving a level from play or from its pause sets the time scale to 0.
+  engine::Time::SetTimeScale(0);
+  manager().PlayLevel(std::string("FIRST"));
+  scene.RunTicks(1);
+  ASSERT_EQ(manager().gameState, GameManager::GameState::StartingGameState);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(GameFlowTest, ContinuesToTheMenuWhenNoSuggestedLevelCanBePlayed) {

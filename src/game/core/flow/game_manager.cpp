@@ -7,6 +7,7 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
@@ -148,6 +149,9 @@ engine::Task<> GameManager::StartGameLoop() {
     ChangeScreen(Screen::Title, false);
     co_return;
   }
+  // A level asked for before the loop started (as soon as the systems were ready) is kept: the
+  // menu state would call its start off.
+  if (isBusy) co_return;
   ChangeState("MainMenu");
   PlayerData* record = PlayerRecord();
   if (record && record->HasLevelBeenPlayed(kTutorial)) {
@@ -155,6 +159,9 @@ engine::Task<> GameManager::StartGameLoop() {
     co_return;
   }
   co_await engine::Seconds(kTutorialDelaySeconds);
+  // A level chosen meanwhile may still be waiting for its start: taking over its level id now
+  // would load the tutorial in its place.
+  if (isBusy) co_return;
   PlayLevel(std::string(kTutorial));
 }
 
@@ -209,6 +216,9 @@ engine::Routine GameManager::NewGame() {
     while (LoaderUnloading()) co_await NextFrame();
     ResetAfterGamePlay();
   }
+  // A level left from play or from its pause stops the clock on its way out; the next one
+  // loads and starts at full speed.
+  engine::Time::SetTimeScale(1);
   if (currentLevelIndex >= 0 && currentLevelIndex < GetLevelCount()) {
     const LevelDefinition& level = Levels()[static_cast<std::size_t>(currentLevelIndex)];
     nameOfTheFirstLevelSceneFile = level.sceneFileName;
