@@ -376,8 +376,7 @@ bool Input::Apply(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const glm::vec2 view =
-          Window::Current() ? glm::vec2(Window::Current()->drawableSize()) : glm::vec2(viewSize_);
+      const glm::vec2 view = viewPixels();
       const glm::vec2 at{event.tfinger.x * view.x, (1.0f - event.tfinger.y) * view.y};
       auto found = std::find_if(touches_.begin(), touches_.end(),
                                 [&](const Touch& t) { return t.id == event.tfinger.fingerId; });
@@ -461,9 +460,14 @@ bool Input::GetMouseButtonUp(int button) const {
   return button >= 0 && button < kMouseButtons && GetKeyUp(Code(KeyCode::Mouse0) + button);
 }
 
+glm::vec2 Input::viewPixels() const {
+  const Window* window = Window::Current();
+  return window ? glm::vec2(window->drawableSize()) : glm::vec2(viewSize_);
+}
+
 glm::vec2 Input::mousePosition() const {
   Window* window = Window::Current();
-  const glm::vec2 pixels = window ? glm::vec2(window->drawableSize()) : glm::vec2(viewSize_);
+  const glm::vec2 pixels = viewPixels();
   if (!state_->mouseMoved) return pixels * 0.5f;
   const glm::vec2 points = window ? glm::vec2(window->size()) : pixels;
   const glm::vec2 scale = points.x > 0 && points.y > 0 ? pixels / points : glm::vec2(1);

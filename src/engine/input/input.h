@@ -93,6 +93,9 @@ class Input {
   /// The size, in pixels, of the view that mouse and touch positions refer to when there is no
   /// window.
   void SetViewSize(glm::ivec2 pixels) { viewSize_ = pixels; }
+  /// The size, in pixels, of the view that mouse and touch positions refer to: the window's
+  /// drawable size, or the view size when there is no window.
+  glm::vec2 viewPixels() const;
 
   // --- touch and motion -----------------------------------------------------------------------
   std::span<const Touch> touches() const { return touches_; }

@@ -1,54 +1,210 @@
 #include "tools/playtest/ace_pilot.h"
 
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/scene/scene_object.h"
+#include "game/frontend/controls/select_control_scheme_button.h"
+#include "game/player/schemes/control_scheme.h"
+#include "game/player/targeting/targeting_properties.h"
+#include "game/ui/hud/destroyed_pooled_on_recieving_input.h"
 #include "tools/playtest/cockpit.h"
 
 namespace playtest {
 
 namespace {
-constexpr float kLockRange = 600;    // units, as far as the helicopter's lock reaches
-constexpr float kSightRange = 2500;  // units: pirates appear this far out
+
+constexpr float kLockRange = 600;  // units, as far as the helicopter's lock reaches
 // Closer than this the ace eases off, farther it opens the throttle; units.
 constexpr float kNearRange = 150;
 constexpr float kFarRange = 350;
-constexpr int kFireButton = 0;  // the left mouse button
-constexpr int kFaster = 'w';
-constexpr int kSlower = 's';
+constexpr float kSeaNearRange = 200;
+constexpr float kSeaFarRange = 400;
+constexpr float kLowTargetHeight = 20;  // units above the sea
+constexpr float kSeaAimHeight = 12;
+// A strafing run on a boat starts this far off (units), from at least the lower height, after
+// a climb to the upper one.
+constexpr float kStrafeStart = 450;
+constexpr float kStrafeLowest = 42;
+constexpr float kStrafeHeight = 80;
+// Height, in units, kept above a lead boat or a pad on the way to it.
+constexpr float kFollowHeight = 35;
+constexpr float kApproachHeight = 30;
+// A turn this large, in radians, puts the aim at the edge; the nose is on a target within the
+// smaller one.
+constexpr float kFullAimRadians = 0.6f;
+constexpr float kOnTargetRadians = 0.05f;
+// How far off the middle the aim goes to try the steering out (share of the view).
+constexpr float kTryOutSteer = 0.3f;
+// Ticks between two presses on a pop-up: as long as a button's own answer takes.
+constexpr long kPopUpPressInterval = 20;
+
+int ThrottleFor(float distance, float nearRange, float farRange) {
+  if (distance > farRange) return 1;
+  if (distance < nearRange) return -1;
+  return 0;
+}
+
+// Where the nose goes to lock on: the bull's-eye, or, for a mark on the sea, a point low in its
+// tall lock volume, which the nose can come down onto from the lowest height it flies at.
+glm::vec3 AimPoint(const engine::SceneObject& target, bool markedHigh = true) {
+  glm::vec3 point = target.position();
+  if (markedHigh && point.y < kLowTargetHeight) return {point.x, kSeaAimHeight, point.z};
+  if (const auto* properties = target.GetComponent<game::TargetingProperties>())
+    point += properties->BullsEyeOffset;
+  return point;
+}
+
 }  // namespace
 
 void AcePilot::Fly(Cockpit& cockpit) {
+  VirtualDevices& hands = cockpit.hands();
+  grip().BeginPicture(hands, cockpit.ticks());
   if (!cockpit.inLevelPlay()) {
-    if (firing_) cockpit.hands().MouseButton(kFireButton, false);
-    firing_ = false;
-    cockpit.hands().KeyUp(kFaster);
-    cockpit.hands().KeyUp(kSlower);
+    grip().Release(hands);
     GetThroughMenus(cockpit);
     return;
   }
-  VirtualDevices& hands = cockpit.hands();
+  const Asked asked = AnswerPopUps(cockpit);
   const engine::SceneObject* helicopter = cockpit.helicopter();
-  const engine::SceneObject* pirate =
-      helicopter ? cockpit.NearestTagged("Enemy", *helicopter, kSightRange) : nullptr;
-  // Turn towards the nearest pirate in sight, close in on it, and fire once it is in reach.
-  const bool aimed = pirate && cockpit.AimMouseAt(*pirate);
-  const float distance = pirate ? glm::distance(pirate->position(), helicopter->position()) : 0;
-  const bool inReach = aimed && distance <= kLockRange;
-  if (inReach != firing_) hands.MouseButton(kFireButton, inReach);
-  firing_ = inReach;
-  const bool faster = pirate && distance > kFarRange;
-  const bool slower = pirate && distance < kNearRange;
-  if (faster) {
-    hands.KeyDown(kFaster);
-  } else {
-    hands.KeyUp(kFaster);
+  if (asked == Asked::Choice || !helicopter) {
+    grip().Release(hands);
+    return;
   }
-  if (slower) {
-    hands.KeyDown(kSlower);
-  } else {
-    hands.KeyUp(kSlower);
+  FlyGoal(cockpit, *helicopter, PilotGoal::Current(cockpit), asked);
+}
+
+AcePilot::Asked AcePilot::AnswerPopUps(Cockpit& cockpit) {
+  const long now = cockpit.ticks();
+  // The question of which controls to fly with: the ones in hand.
+  if (const engine::SceneObject* focus = cockpit.selectedWidget(); focus && focus->active()) {
+    if (const auto* choice = focus->GetComponent<game::SelectControlSchemeButton>()) {
+      if (now >= nextPopUpPress_) {
+        nextPopUpPress_ = now + kPopUpPressInterval;
+        const game::ControlSchemeID wanted = grip().onPad() ? game::ControlSchemeID::XboxController
+                                                            : game::ControlSchemeID::KeyboardMouse;
+        if (choice->controlSchemeID == wanted) {
+          grip().Submit(cockpit.hands(), now);
+        } else {
+          grip().FocusNext(cockpit.hands(), now);
+        }
+      }
+      return Asked::Choice;
+    }
   }
+  using Input = game::DestroyedPooledOnRecievingInput::InputToCheck;
+  Asked asked = Asked::Nothing;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    const auto* help = object.GetComponent<game::DestroyedPooledOnRecievingInput>();
+    if (!help || !help->enabled() || !help->isDestructible()) return;
+    if (help->inputToCheck == Input::generalSubmit) asked = Asked::Submit;
+    if (help->inputToCheck == Input::aimInputDevice) asked = Asked::Aim;
+    if (help->inputToCheck == Input::adhocInputDevice) asked = Asked::Speed;
+  });
+  if (asked == Asked::Submit && now >= nextPopUpPress_) {
+    nextPopUpPress_ = now + kPopUpPressInterval;
+    grip().Submit(cockpit.hands(), now);
+  }
+  return asked;
+}
+
+bool AcePilot::SteerTowards(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                            glm::vec3 point) {
+  // The nose is put on the point, as a player puts the sights on it: the turn still to make,
+  // sideways and up or down, sets how far the aim goes from the middle.
+  const glm::vec3 local = glm::inverse(helicopter.rotation()) * (point - helicopter.position());
+  const float yaw = std::atan2(local.x, local.z);
+  const float pitch = std::atan2(local.y, std::hypot(local.x, local.z));
+  // Firm on small errors, as a player nudges the aim onto a mark.
+  const auto push = [](float angle) {
+    return std::copysign(std::sqrt(std::min(std::abs(angle) / kFullAimRadians, 1.0f)), angle);
+  };
+  const glm::vec2 stick(push(yaw), push(pitch));
+  grip().Steer(cockpit.hands(), glm::vec2(0.5f) + stick * 0.5f);
+  return std::abs(yaw) < kOnTargetRadians && std::abs(pitch) < kOnTargetRadians;
+}
+
+bool AcePilot::StrafeRun(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                         const engine::SceneObject& boat, float distance, int& throttle) {
+  // A boat is dived on from above, as the sights cannot come down onto it from the lowest
+  // height: far off or too low, the ace climbs towards it; in reach and high enough, it dives
+  // and fires while the nose is on the boat.
+  const glm::vec3 above{boat.position().x, kStrafeHeight, boat.position().z};
+  const bool diving = distance < kStrafeStart && helicopter.position().y > kStrafeLowest;
+  if (!diving) {
+    SteerTowards(cockpit, helicopter, above);
+    throttle = 1;
+    return false;
+  }
+  const bool onTarget = SteerTowards(cockpit, helicopter, AimPoint(boat, false));
+  throttle = 0;
+  return onTarget && distance <= kLockRange;
+}
+
+void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                       const PilotGoal& goal, Asked asked) {
+  VirtualDevices& hands = cockpit.hands();
+  if (goal.kind == PilotGoal::Kind::None || !goal.target) {
+    // Nothing to fly to: a card that waits for the controls gets a turn or a push on the speed.
+    if (asked == Asked::Aim) {
+      grip().Steer(hands, {0.5f + kTryOutSteer, 0.5f});
+    } else {
+      grip().CentreAim(hands);
+    }
+    grip().Fire(hands, false);
+    grip().Throttle(hands, asked == Asked::Speed ? 1 : 0);
+    return;
+  }
+  const engine::SceneObject& target = *goal.target;
+  const float distance = glm::distance(target.position(), helicopter.position());
+  bool fire = false;
+  int throttle = 0;
+  switch (goal.kind) {
+    case PilotGoal::Kind::FlyThrough:
+      SteerTowards(cockpit, helicopter, target.position());
+      throttle = distance > kFarRange ? 1 : 0;
+      break;
+    case PilotGoal::Kind::Follow: {
+      SteerTowards(cockpit, helicopter, target.position() + glm::vec3(0, kFollowHeight, 0));
+      const float good = (goal.nearDistance + goal.farDistance) / 2;
+      throttle = ThrottleFor(distance, goal.nearDistance * 1.5f, good);
+      break;
+    }
+    case PilotGoal::Kind::Land: {
+      const glm::vec3 approach = target.position() + glm::vec3(0, kApproachHeight, 0);
+      SteerTowards(cockpit, helicopter, approach);
+      throttle = distance > kFarRange ? 1 : 0;
+      break;
+    }
+    case PilotGoal::Kind::Hunt:
+      if (target.position().y < kLowTargetHeight) {
+        fire = StrafeRun(cockpit, helicopter, target, distance, throttle);
+        break;
+      }
+      [[fallthrough]];
+    case PilotGoal::Kind::Aim:
+    case PilotGoal::Kind::Tag:
+    case PilotGoal::Kind::Shoot: {
+      const bool onTarget = SteerTowards(cockpit, helicopter, AimPoint(target));
+      // Something on the sea is kept at a distance, where the sights can come down onto it
+      // from the lowest height the helicopter flies at.
+      const bool onTheSea = target.position().y < kLowTargetHeight;
+      throttle = ThrottleFor(distance, onTheSea ? kSeaNearRange : kNearRange,
+                             onTheSea ? kSeaFarRange : kFarRange);
+      // Marks are held in the sights without a shot: they are to be tagged, not sunk.
+      const bool shoots = goal.kind == PilotGoal::Kind::Shoot || goal.kind == PilotGoal::Kind::Hunt;
+      fire = shoots && onTarget && distance <= kLockRange;
+      break;
+    }
+    case PilotGoal::Kind::None:
+      break;
+  }
+  // A card that waits for the controls gets a clear turn or push on the speed.
+  if (asked == Asked::Aim) grip().Steer(hands, {0.5f + kTryOutSteer, 0.5f});
+  if (asked == Asked::Speed && throttle == 0) throttle = 1;
+  grip().Fire(hands, fire);
+  grip().Throttle(hands, throttle);
 }
 
 }  // namespace playtest

@@ -1,20 +1,39 @@
 #pragma once
 
-// The pilot who plays to win. In the menus it goes the way the game suggests; in a level it
-// puts the pointer on the nearest pirate in sight, which turns the helicopter that way, closes
-// in on it with the throttle keys, and keeps the trigger pulled while it is within the lock's
-// reach.
+// The pilot who plays to win. In the menus it goes the way the game suggests. In a level it
+// reads what the level asks (pilot_goal.h) and does it with one device, keys and mouse or the
+// pad: it picks that device's controls when the game asks, confirms the help it is shown, flies
+// through rings, keeps the lead at a good distance, holds the sights on a float, shoots the
+// practice targets and the pirates, and flies home over the pad to land.
 
 #include "tools/playtest/pilot.h"
+#include "tools/playtest/pilot_goal.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace playtest {
 
 class AcePilot : public Pilot {
  public:
+  using Pilot::Pilot;
   void Fly(Cockpit& cockpit) override;
 
  private:
-  bool firing_ = false;
+  /// What a help card on the screen waits for.
+  enum class Asked { Nothing, Choice, Submit, Aim, Speed };
+  /// Answers the question of the controls, and confirms a card that waits for it.
+  Asked AnswerPopUps(Cockpit& cockpit);
+  /// Turns the helicopter's nose towards a world point; true once it points there.
+  bool SteerTowards(Cockpit& cockpit, const engine::SceneObject& helicopter, glm::vec3 point);
+  /// Dives on a boat from above; true while the nose is on it within reach.
+  bool StrafeRun(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                 const engine::SceneObject& boat, float distance, int& throttle);
+  void FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter, const PilotGoal& goal,
+               Asked asked);
+
+  long nextPopUpPress_ = 0;
 };
 
 }  // namespace playtest

@@ -69,30 +69,39 @@ engine::SceneObject* Cockpit::NearestTagged(const std::string& tag, const engine
   const glm::vec3 origin = from.position();
   engine::SceneObject* nearest = nullptr;
   float best = range * range;
-  for (engine::Scene* scene : world_.scenes()) {
-    for (engine::SceneObject* root : scene->roots()) {
-      EachActive(*root, [&](const engine::SceneObject& object) {
-        if (!object.CompareTag(tag)) return;
-        const glm::vec3 d = object.position() - origin;
-        const float distance = glm::dot(d, d);
-        if (distance < best) {
-          best = distance;
-          nearest = const_cast<engine::SceneObject*>(&object);
-        }
-      });
+  ForEachActive([&](const engine::SceneObject& object) {
+    if (!object.CompareTag(tag)) return;
+    const glm::vec3 d = object.position() - origin;
+    const float distance = glm::dot(d, d);
+    if (distance < best) {
+      best = distance;
+      nearest = const_cast<engine::SceneObject*>(&object);
     }
-  }
+  });
   return nearest;
 }
 
-bool Cockpit::AimMouseAt(const engine::SceneObject& target) {
-  const engine::Camera* camera = engine::Camera::main();
-  if (!camera) return false;
-  const glm::vec3 viewport = camera->WorldToViewportPoint(target.position());
-  if (viewport.z <= 0 || viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1)
-    return false;
-  hands_.MouseTo({viewport.x * kViewWidth, viewport.y * kViewHeight}, kViewHeight);
-  return true;
+void Cockpit::ForEachActive(const std::function<void(const engine::SceneObject&)>& visit) const {
+  for (engine::Scene* scene : world_.scenes()) {
+    for (engine::SceneObject* root : scene->roots()) EachActive(*root, visit);
+  }
+}
+
+const engine::Camera* Cockpit::ViewCamera() {
+  if (const engine::Camera* main = engine::Camera::main()) return main;
+  // Otherwise the picture is the one drawn last over the whole screen: the deepest camera.
+  const engine::Camera* shown = nullptr;
+  for (const engine::Camera* camera : engine::Camera::all()) {
+    if (camera->target || !camera->enabled() || !camera->object().active()) continue;
+    if (!shown || camera->depth >= shown->depth) shown = camera;
+  }
+  return shown;
+}
+
+std::optional<glm::vec3> Cockpit::ViewportPoint(glm::vec3 world) const {
+  const engine::Camera* camera = ViewCamera();
+  if (!camera) return std::nullopt;
+  return camera->WorldToViewportPoint(world);
 }
 
 }  // namespace playtest

@@ -5,13 +5,17 @@
 // are apart from the game's, so that a pilot never changes what the game draws.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include "engine/math/random.h"
 #include "tools/playtest/virtual_devices.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
 class World;
 }  // namespace engine
@@ -42,8 +46,14 @@ class Cockpit {
   engine::SceneObject* NearestTagged(const std::string& tag, const engine::SceneObject& from,
                                      float range) const;
 
-  /// Moves the mouse onto a world point, when the main camera sees it.
-  bool AimMouseAt(const engine::SceneObject& target);
+  /// Every active object of every scene, parents before children, in the scenes' order.
+  void ForEachActive(const std::function<void(const engine::SceneObject&)>& visit) const;
+
+  /// Where a world point shows in the main camera's view: 0..1 from the bottom left, and its
+  /// depth (negative behind the camera); none without a camera.
+  std::optional<glm::vec3> ViewportPoint(glm::vec3 world) const;
+  /// The camera whose picture fills the screen, if any.
+  static const engine::Camera* ViewCamera();
   /// The view, in pixels, that mouse positions refer to.
   static constexpr int kViewWidth = 1280;
   static constexpr int kViewHeight = 720;

@@ -8,6 +8,7 @@ namespace playtest {
 
 class IdlePilot : public Pilot {
  public:
+  using Pilot::Pilot;
   void Fly(Cockpit& cockpit) override;
 };
 

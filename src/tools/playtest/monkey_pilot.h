@@ -11,6 +11,7 @@ namespace playtest {
 
 class MonkeyPilot : public Pilot {
  public:
+  using Pilot::Pilot;
   void Fly(Cockpit& cockpit) override;
 
  private:

@@ -10,21 +10,25 @@ namespace playtest {
 namespace {
 // Ticks between presses in the menus: long enough for a screen's fade to end.
 constexpr long kMenuPressInterval = 45;
-constexpr int kReturn = 13;
-constexpr int kDownArrow = 0x40000051;  // SDL's keycode of the down arrow
 }  // namespace
 
-std::unique_ptr<Pilot> Pilot::Make(const std::string& name) {
-  if (name == "idle") return std::make_unique<IdlePilot>();
-  if (name == "monkey") return std::make_unique<MonkeyPilot>();
-  if (name == "ace") return std::make_unique<AcePilot>();
+std::unique_ptr<Pilot> Pilot::Make(const std::string& name, FlightHands::Device device) {
+  if (name == "idle") return std::make_unique<IdlePilot>(device);
+  if (name == "monkey") return std::make_unique<MonkeyPilot>(device);
+  if (name == "ace") return std::make_unique<AcePilot>(device);
   return nullptr;
 }
 
 void Pilot::GetThroughMenus(Cockpit& cockpit) {
-  if (cockpit.ticks() < nextMenuPress_) return;
-  nextMenuPress_ = cockpit.ticks() + kMenuPressInterval;
-  cockpit.hands().Tap(cockpit.selectedWidget() ? kReturn : kDownArrow);
+  const long now = cockpit.ticks();
+  grip_.BeginPicture(cockpit.hands(), now);
+  if (now < nextMenuPress_) return;
+  nextMenuPress_ = now + kMenuPressInterval;
+  if (cockpit.selectedWidget()) {
+    grip_.Submit(cockpit.hands(), now);
+  } else {
+    grip_.FocusDown(cockpit.hands(), now);
+  }
 }
 
 }  // namespace playtest

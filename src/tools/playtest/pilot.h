@@ -6,26 +6,32 @@
 #include <memory>
 #include <string>
 
+#include "tools/playtest/flight_hands.h"
+
 namespace playtest {
 
 class Cockpit;
 
 class Pilot {
  public:
+  explicit Pilot(FlightHands::Device device = FlightHands::Device::KeysAndMouse) : grip_(device) {}
   virtual ~Pilot() = default;
   /// Decides this picture's presses; called before the events are pumped.
   virtual void Fly(Cockpit& cockpit) = 0;
 
-  /// The pilot of that name; null for an unknown one.
-  static std::unique_ptr<Pilot> Make(const std::string& name);
+  /// The pilot of that name, with its hands on that device; null for an unknown one.
+  static std::unique_ptr<Pilot> Make(const std::string& name, FlightHands::Device device);
+  FlightHands::Device device() const { return grip_.device(); }
 
  protected:
   /// What every pilot does outside play: confirm what has the focus, now and then, and make a
   /// focus with a direction key when there is none. That gets through dialogs and menus the way
   /// a player in a hurry does.
   void GetThroughMenus(Cockpit& cockpit);
+  FlightHands& grip() { return grip_; }
 
  private:
+  FlightHands grip_;
   long nextMenuPress_ = 0;
 };
 

@@ -15,6 +15,8 @@ PlaytestOptions PlaytestOptions::Parse(const std::vector<std::string>& arguments
   level->excludes(campaign);
   app.add_option("--pilot", options.pilot, "Who flies")
       ->check(CLI::IsMember({"ace", "idle", "monkey"}));
+  app.add_option("--hands", options.hands, "What the pilot holds: keys (and the mouse) or a pad")
+      ->check(CLI::IsMember({"keys", "pad"}));
   app.add_option("--seed", options.seed, "Seed of the game's random numbers");
   app.add_option("--seconds", options.seconds, "Game seconds a level may take at most")
       ->check(CLI::PositiveNumber);

@@ -16,6 +16,8 @@ struct PlaytestOptions {
   /// Play on from level to level through the menus until the game has none left to offer.
   bool campaign = false;
   std::string pilot = "ace";  ///< ace, idle or monkey.
+  /// What the pilot holds: "keys" (the keyboard and the mouse) or "pad" (a game pad alone).
+  std::string hands = "keys";
   std::uint64_t seed = 1;
   /// Longest a level may take, in game seconds (ticks / 60), counted from its request.
   double seconds = 900;

@@ -49,6 +49,8 @@ constexpr double kCampaignMenuSeconds = 120;
 // Seconds between pictures saved with --shots.
 constexpr double kShotSeconds = 5;
 constexpr int kStarsPerLevel = 3;
+// Ticks the title screen or another level is left to itself before the level asked for starts.
+constexpr int kSettleTicks = 60;
 // A level whose game time stands still is given this many ticks per game second it may take.
 constexpr std::int64_t kStalledTicksPerGameSecond = 3;
 
@@ -121,19 +123,26 @@ void PlaytestSession::RequestLevelIfAsked(engine::World& world) {
   if (options_.level.empty() || levelRequested_ || !game::GameSystems::isReady) return;
   game::GameManager* manager = game::GameSystems::GameManager();
   const game::ScreenManager* screens = game::GameSystems::ScreenManager();
-  if (!manager || !screens || manager->isBusy) return;
+  if (!manager || !screens) return;
   using State = game::GameManager::GameState;
   using Screen = game::ScreenManager::ScreenTypes;
   // On a first start the game goes to its first level by itself: that one is let be when it
   // is the one asked for, and otherwise left once it has loaded.
-  if (manager->gameState == State::StartingGameState) {
-    if (manager->currentLevelID == options_.level) levelRequested_ = true;
+  const bool starting = manager->gameState == State::StartingGameState;
+  if ((starting || manager->gameState == State::LevelLoaded) &&
+      manager->currentLevelID == options_.level) {
+    levelRequested_ = true;
     return;
   }
+  if (starting || manager->isBusy) return;
+  // The game is given a moment in either place first: on a first start it takes the player to
+  // its first level by itself, a little after the menu comes up, and a screen that has just
+  // come up refuses to change at once.
   const bool atMenu =
       manager->gameState == State::MainMenu && screens->currentScreenType == Screen::Title;
   const bool inOther = manager->gameState == State::LevelLoaded;
-  if (!atMenu && !inOther) return;
+  settledTicks_ = atMenu || inOther ? settledTicks_ + 1 : 0;
+  if (settledTicks_ <= kSettleTicks) return;
   (void)world;
   levelRequested_ = true;
   manager->PlayLevel(options_.level);
@@ -186,7 +195,9 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
   engine::StoredSettings::Instance().SetString(
       std::string(game::ResourceKeys::PlayerPrefs::QUALITY_LEVEL), options_.quality);
 
-  std::unique_ptr<Pilot> pilot = pilot_ ? std::move(pilot_) : Pilot::Make(options_.pilot);
+  FlightHands::Device device = FlightHands::Device::KeysAndMouse;
+  FlightHands::FromName(options_.hands, device);
+  std::unique_ptr<Pilot> pilot = pilot_ ? std::move(pilot_) : Pilot::Make(options_.pilot, device);
   const bool drawing = options_.window || !options_.shotsDir.empty();
   std::unique_ptr<engine::Window> window;
   if (drawing) {
@@ -234,6 +245,9 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     messages->Subscribe(this, &PlaytestSession::OnAchievement);
 
     VirtualDevices hands;
+    // A pad is in hand from the start, as a player's is plugged in before the game starts.
+    if (pilot->device() == FlightHands::Device::Pad)
+      hands.PadAxisValue(VirtualDevices::PadAxis::LeftX, 0);
     Cockpit cockpit(world, hands, options_.seed);
     world.SetSceneProvider(&library);
     if (world.buildList().empty()) {
@@ -244,6 +258,25 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     }
 
     Watch watch;
+    // Reports the level watched as it stands; its outcome.
+    const auto closeLine = [&] {
+      LevelReport& line = *watch.report;
+      line.gameSeconds = world.clock().gameTime - watch.requestedGameTime;
+      line.wallSeconds = WallSeconds() - watch.requestedWall;
+      line.errors = static_cast<int>(errors - watch.errorsAtStart);
+      line.achievements = achievements_;
+      if (const game::ScoringSystem* scoring = game::GameSystems::ScoringSystem())
+        line.stars =
+            static_cast<int>(std::lround(scoring->currentLevelScoreRecord.rating * kStarsPerLevel));
+      line.stateHash = StateHash(world);
+      report(line);
+      if (line.outcome == "timeout") status = 1;
+      watch.lastLevelID = line.level;
+      watch.menuSinceTick = world.clock().ticks;
+      const std::string outcome = line.outcome;
+      watch.report.reset();
+      return outcome;
+    };
     engine::UiPresenter presenter;
     const double started = WallSeconds();
     engine::TickClock clock(started);
@@ -280,22 +313,9 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
                now - watch.requestedTick > kStalledTicksPerGameSecond * limitTicks);
           if (watch.scoringTicksLeft > 0) --watch.scoringTicksLeft;
           if (timedOut || watch.scoringTicksLeft == 0) {
-            LevelReport& line = *watch.report;
-            line.gameSeconds = world.clock().gameTime - watch.requestedGameTime;
-            line.wallSeconds = WallSeconds() - watch.requestedWall;
-            line.errors = static_cast<int>(errors - watch.errorsAtStart);
-            line.achievements = achievements_;
-            if (const game::ScoringSystem* scoring = game::GameSystems::ScoringSystem())
-              line.stars = static_cast<int>(
-                  std::lround(scoring->currentLevelScoreRecord.rating * kStarsPerLevel));
-            line.stateHash = StateHash(world);
-            report(line);
-            const bool ended = line.outcome != "timeout";
-            if (!ended) status = 1;
-            watch.lastLevelID = line.level;
-            watch.report.reset();
-            watch.menuSinceTick = now;
-            finished = !options_.campaign || !ended || line.outcome == "failed";
+            const std::string outcome = closeLine();
+            const bool ended = outcome != "timeout";
+            finished = !options_.campaign || !ended || outcome == "failed";
           }
         } else if (options_.campaign && watch.menuSinceTick > 0 &&
                    now - watch.menuSinceTick > kCampaignMenuSeconds * kTicksPerSecond) {
@@ -335,6 +355,8 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
       }
     }
+    // A game quit in the middle of a level (a player who quits from its pause) still reports it.
+    if (watch.report) closeLine();
     if (watch.lastLevelID.empty() && status == 0) {
       engine::log::Error("The game ended before a level was played");
       status = 1;

@@ -60,6 +60,7 @@ class PlaytestSession {
   std::unique_ptr<Pilot> pilot_;
   std::optional<std::filesystem::path> contentFolder_;
   bool levelRequested_ = false;
+  int settledTicks_ = 0;  // ticks in a row at the title screen or in another level
   std::vector<std::string> achievements_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/time.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/flow/game_manager.h"
@@ -91,6 +92,31 @@ TEST_F(GameFlowTest, EntersTheLoadedLevel120FramesAfterLoadingAndIsNoLongerBusy)
   manager().gameState = GameManager::GameState::StartingGameState;
   manager().PlayLevel(std::string("TUTORIAL"));
   EXPECT_EQ(manager().currentLevelID, "FIRST");
+}
+
+TEST_F(GameFlowTest, AStartWhileANewGameIsUnderWayIsIgnored) {
+  manager().PlayLevel(std::string("FIRST"));
+  ASSERT_TRUE(manager().isBusy);
+  // Before the starting state is entered (a level still unloading), by id, index or directly.
+  manager().gameState = GameManager::GameState::LevelLoaded;
+  manager().PlayLevel(std::string("TUTORIAL"));
+  manager().PlayLevel(0);
+  manager().StartNewGame();
+  manager().RestartGame();
+  EXPECT_EQ(manager().currentLevelID, "FIRST");
+  EXPECT_EQ(manager().currentLevelIndex, 1);
+  EXPECT_FALSE(manager().m_isReplay);
+  scene.RunTicks(1);
+  EXPECT_EQ(manager().nameOfCurrentLevelSceneFile, "First");
+}
+
+TEST_F(GameFlowTest, StartsTheNextLevelAtFullSpeedWhenTheLastOneStoppedTheClock) {
+  // Leaving a level from play or from its pause sets the time scale to 0.
+  engine::Time::SetTimeScale(0);
+  manager().PlayLevel(std::string("FIRST"));
+  scene.RunTicks(1);
+  ASSERT_EQ(manager().gameState, GameManager::GameState::StartingGameState);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST_F(GameFlowTest, ContinuesToTheMenuWhenNoSuggestedLevelCanBePlayed) {

@@ -40,6 +40,11 @@ constexpr std::string_view kHelicopter = R"(
 - name: Cliff
   position: [0, 200, 500]
   components: [BoxCollider: {size: [100, 100, 10]}]
+- name: CatchUpZone
+  position: [0, 200, -1000]
+  components:
+    - RigidBody: {isKinematic: true, useGravity: false}
+    - SphereCollider: {isTrigger: true, radius: 50}
 )";
 
 struct Effects : ::testing::Test {
@@ -105,6 +110,16 @@ TEST_F(Effects, TheRotorGrindsHealthAwayWhileFlownAndThrowsSparksAtItself) {
   scene.RunTicks(2);
   EXPECT_FALSE(rotor._isColliding);
   EXPECT_EQ(rotor.health, 100);
+}
+
+TEST_F(Effects, TheRotorPassesThroughTriggerZonesUnharmed) {
+  Fly({0, 200, -1000});  // the rotor inside a boat's catch-up zone
+  RotorCollisionDamage& rotor = *scene["Heli/Rotor"].GetComponent<RotorCollisionDamage>();
+  const float before = vehicle.currentHealthPoints;
+  scene.RunTicks(5);
+  EXPECT_FALSE(rotor._isColliding);
+  EXPECT_EQ(vehicle.currentHealthPoints, before);
+  EXPECT_FALSE(scene.Find("Sparks"));
 }
 
 TEST(RotationConstraint, HoldsTheFacingWithinTheClimbAngle) {

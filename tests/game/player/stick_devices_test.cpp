@@ -189,5 +189,25 @@ TEST(QLMouseJoystick, MapsThePointerAcrossTheViewWithTheAspectRatio) {
   EXPECT_EQ(QLMouseJoystick::ToJoystickSpace({3, 3}, {0, 0}, true), glm::vec3(0));
 }
 
+TEST(QLMouseJoystick, SteersWithThePointerInARunWithoutAWindow) {
+  InputRig rig(R"(
+name: Mouse
+components: [QLMouseJoystick: {deviceType: BuiltIn, internalSensitivity: 1}]
+)");
+  QLMouseJoystick& mouse = *rig.scene["Mouse"].GetComponent<QLMouseJoystick>();
+  rig.Frames();
+  EXPECT_EQ(mouse.inputX, 0);
+  // Three quarters across the input's own view of 1280 x 720, on its middle line.
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 960;
+  motion.motion.y = 360;
+  SDL_PushEvent(&motion);
+  rig.Frames();
+  EXPECT_TRUE(mouse.isRecievingInput);
+  EXPECT_GT(mouse.inputX, 0.5f);
+  EXPECT_NEAR(mouse.inputY, 0, 1e-5f);
+}
+
 }  // namespace
 }  // namespace game

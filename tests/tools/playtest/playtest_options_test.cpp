@@ -17,13 +17,14 @@ PlaytestOptions Parse(std::vector<std::string> arguments, std::optional<int>& ex
 
 TEST(PlaytestOptions, ReadsEveryOptionOfTheCommandLine) {
   std::optional<int> exit;
-  const PlaytestOptions options =
-      Parse({"--level", "FIRST_WATCH", "--pilot", "idle", "--seed", "42", "--seconds", "90.5",
-             "--data-dir", "here", "--quality", "min", "--shots", "pictures", "--window"},
-            exit);
+  const PlaytestOptions options = Parse(
+      {"--level", "FIRST_WATCH", "--pilot", "idle", "--hands", "pad", "--seed", "42", "--seconds",
+       "90.5", "--data-dir", "here", "--quality", "min", "--shots", "pictures", "--window"},
+      exit);
   ASSERT_FALSE(exit);
   EXPECT_EQ(options.level, "FIRST_WATCH");
   EXPECT_EQ(options.pilot, "idle");
+  EXPECT_EQ(options.hands, "pad");
   EXPECT_EQ(options.seed, 42u);
   EXPECT_DOUBLE_EQ(options.seconds, 90.5);
   EXPECT_EQ(options.dataDir, "here");
@@ -35,8 +36,11 @@ TEST(PlaytestOptions, ReadsEveryOptionOfTheCommandLine) {
 
 TEST(PlaytestOptions, RefusesWhatCannotBeFlown) {
   const std::vector<std::vector<std::string>> refused = {
-      {"--pilot", "rookie"}, {"--quality", "ultra"},
-      {"--seconds", "0"},    {"--level", "TUTORIAL", "--campaign"},
+      {"--pilot", "rookie"},
+      {"--quality", "ultra"},
+      {"--hands", "touch"},
+      {"--seconds", "0"},
+      {"--level", "TUTORIAL", "--campaign"},
       {"--speed", "2"},
   };
   for (const std::vector<std::string>& arguments : refused) {

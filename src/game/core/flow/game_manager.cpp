@@ -7,6 +7,7 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
@@ -164,8 +165,14 @@ engine::Task<> GameManager::StartGameLoop() {
   PlayLevel(std::string(kTutorial));
 }
 
+bool GameManager::StartUnderWay() const {
+  // From the start of a new game (or a restart) until its level is loaded, a second start would
+  // run the new-game routine twice: it is ignored and changes nothing.
+  return gameState == GameState::StartingGameState || isBusy;
+}
+
 void GameManager::PlayLevel(int levelIndex) {
-  if (gameState == GameState::StartingGameState) return;
+  if (StartUnderWay()) return;
   if (levelIndex < 0 || levelIndex >= GetLevelCount()) {
     engine::log::Error("GameManager PlayLevel: no level at index {}", levelIndex);
     return;
@@ -178,7 +185,7 @@ void GameManager::PlayLevel(int levelIndex) {
 }
 
 void GameManager::PlayLevel(const std::string& levelID) {
-  if (gameState == GameState::StartingGameState) return;
+  if (StartUnderWay()) return;
   if (!SetCurrentLevel(levelID)) return;
   m_isReplay = false;
   m_replayCheckpointID.clear();
@@ -198,7 +205,12 @@ bool GameManager::SetCurrentLevel(const std::string& levelID) {
 }
 
 void GameManager::StartNewGame() {
-  if (gameState == GameState::StartingGameState) return;
+  if (StartUnderWay()) return;
+  BeginNewGame();
+}
+
+void GameManager::BeginNewGame() {
+  isBusy = true;
   // Called directly (a start button), the id follows the index that is current.
   if (currentLevelIndex >= 0 && currentLevelIndex < GetLevelCount() &&
       levelStack->GetLevelIndex(currentLevelID) != currentLevelIndex) {
@@ -215,6 +227,9 @@ engine::Routine GameManager::NewGame() {
     while (LoaderUnloading()) co_await NextFrame();
     ResetAfterGamePlay();
   }
+  // A level left from play or from its pause stops the clock on its way out; the next one
+  // loads and starts at full speed.
+  engine::Time::SetTimeScale(1);
   if (currentLevelIndex >= 0 && currentLevelIndex < GetLevelCount()) {
     const LevelDefinition& level = Levels()[static_cast<std::size_t>(currentLevelIndex)];
     nameOfTheFirstLevelSceneFile = level.sceneFileName;
@@ -235,9 +250,10 @@ engine::Routine GameManager::NewGame() {
 }
 
 void GameManager::RestartGame() {
+  if (StartUnderWay()) return;
   isBusy = true;
   StartRoutine(ReplayFlag());
-  StartNewGame();
+  BeginNewGame();
 }
 
 engine::Routine GameManager::ReplayFlag() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
-#include "engine/platform/window.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
 
@@ -25,10 +24,10 @@ glm::vec3 QLMouseJoystick::ToJoystickSpace(glm::vec2 pointer, glm::vec2 size,
 }
 
 glm::vec3 QLMouseJoystick::ConvertMouseToJoystickSpace() const {
-  const engine::Window* window = engine::Window::Current();
-  if (!window || !engine::Input::Exists()) return glm::vec3(0);
-  return ToJoystickSpace(engine::Input::Get().mousePosition(), glm::vec2(window->drawableSize()),
-                         aspectRatioCorrection);
+  // Without a window (a run that draws nothing) the pointer lies on the input's own view.
+  if (!engine::Input::Exists()) return glm::vec3(0);
+  const engine::Input& input = engine::Input::Get();
+  return ToJoystickSpace(input.mousePosition(), input.viewPixels(), aspectRatioCorrection);
 }
 
 float QLMouseJoystick::FrameRateCompensation() const { return engine::Time::frameTime() / 60; }

@@ -20,9 +20,13 @@ void RotorCollisionDamage::OnCreate() {
     playerRigidBody = vehicle->GetComponent<engine::RigidBody>();
 }
 
-void RotorCollisionDamage::OnTriggerEnter(engine::Collider&) { _isColliding = true; }
+// Other trigger volumes (rings, zones round a boat) are not something the rotor can strike.
+void RotorCollisionDamage::OnTriggerEnter(engine::Collider& other) {
+  if (!other.isTrigger) _isColliding = true;
+}
 
-void RotorCollisionDamage::OnTriggerExit(engine::Collider&) {
+void RotorCollisionDamage::OnTriggerExit(engine::Collider& other) {
+  if (other.isTrigger) return;
   _isColliding = false;
   health = _maxHealth;
 }
