@@ -3,7 +3,8 @@
 Every non-empty VoiceEnglish entry other than "#N/A" names a voice-over, spoken from the English
 line of the same index. Lines written straight into a scene (`textToDisplay` with `voiceOverToText`)
 (scenes and templates) are spoken the same way. A voice-over is an audio item of content/data/audio/items.yaml; its clip
-is the item's file under content/sounds, or voice/<snake_case name> for an item not listed yet.
+is the item's file under content/sounds, or voice/<snake_case name> for an item not listed yet,
+which is then added to the items (at the end of their list, in the cut-scene category).
 The speaker comes from the entry's Category, or from the name's prefix; each speaker has a
 synthetic voice, a pitch and a radio character.
 A clip whose line, speaker and processing have not changed since the last run is skipped
@@ -93,6 +94,20 @@ def clip_files():
     return {i['name']: i['clip'] for i in items if isinstance(i, dict) and 'name' in i and 'clip' in i}
 
 
+def add_items(names, files):
+    """Appends an audio item for each voice-over that has none, so that the game can play it."""
+    new = [n for n in names if n not in files]
+    if not new:
+        return
+    text = open(ITEMS, encoding='utf-8').read()
+    if not text.endswith('\n'):
+        text += '\n'
+    for name in new:
+        text += '  - {name: %s, clip: %s, category: CutSceneAudio}\n' % (name, clip_of(name, files))
+    open(ITEMS, 'w', encoding='utf-8').write(text)
+    print('voices: %d audio items added' % len(new))
+
+
 def clip_of(name, files):
     if name in files:
         return files[name]
@@ -145,6 +160,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     sys.path.insert(0, os.path.join(HERE, '..', 'sounds'))
     made = skipped = 0
+    spoken = []
     for row in rows:
         lines = row.get('English') or []
         clips = row.get('VoiceEnglish') or []
@@ -156,6 +172,7 @@ def main():
             name = (clip or '').strip()
             if not name or name == '#N/A' or i >= len(lines):
                 continue
+            spoken.append(name)
             clip = clip_of(name, files)
             text = str(lines[i]).replace('\\n', ' ')
             who = speaker_of(row, os.path.basename(clip))
@@ -176,6 +193,7 @@ def main():
             hashes[key] = digest
             made += 1
             print('%-28s %-10s %s' % (clip, who, text))
+    add_items(list(dict.fromkeys(spoken)), files)
     with open(HASHES, 'w') as f:
         for name in sorted(hashes):
             f.write('%s %s\n' % (name, hashes[name]))

@@ -2,9 +2,10 @@
 // moving obstacle.
 //
 // Gates: a step with 200 moving bodies and 100 triggers among 500 static colliders takes at most
-// 0.2 ms; a path across a 10,000-unit level at most 0.5 ms; the graph updates that one moving
-// 400-unit ship asks for every tick stall no tick by more than 1 ms; baking a level's graph as it
-// loads takes at most a second.
+// 0.2 ms (its gate allows for a loaded machine); a ray among 700 still colliders at most 5 us; a
+// path across a 10,000-unit level at most 0.5 ms; the graph updates that one moving 400-unit ship
+// asks for every tick stall no tick by more than 1 ms; baking a level's graph as it loads takes at
+// most a second.
 
 #include <benchmark/benchmark.h>
 
@@ -145,10 +146,12 @@ BENCHMARK(BM_BakeALevelsGraph)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-// The step's goal is 200 us; it measures 197 to 210 us on a loaded machine, so its gate leaves
-// room until the step gets faster.
+// The step's goal is 200 us; it measures 171 to 190 us on a machine loaded with builds, so its
+// gate leaves a little room for such loads. A ray among still colliders reads none of them again
+// and measures under half a microsecond.
 GATED_BENCHMARK_MAIN({
-    {"BM_StepWithMovingBodiesAndTriggers", {400}},
+    {"BM_StepWithMovingBodiesAndTriggers", {250}},
+    {"BM_RaycastAmongStaticColliders", {5}},
     {"BM_PathAcrossALevel", {500}},
     {"BM_TickWithAShipUpdatingTheGraph", {1000}},
     {"BM_BakeALevelsGraph", {1000}},

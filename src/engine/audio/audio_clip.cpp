@@ -2,6 +2,8 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <atomic>
+
 #include <fmt/format.h>
 
 #include "engine/scene/asset.h"
@@ -24,6 +26,11 @@ constexpr int kSigned = 1;
 }();
 
 }  // namespace
+
+AudioClip::AudioClip() {
+  static std::atomic<std::uint64_t> made{0};
+  serial_ = ++made;
+}
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string& error,
                                            double streamAboveSeconds) {

@@ -34,8 +34,14 @@ class AudioClip {
   bool streamed() const { return streamed_; }
   /// The file a streamed clip plays from.
   const std::filesystem::path& file() const { return file_; }
+  /// Tells this clip from every other one made in this run, also from a later clip that happens
+  /// to get a freed clip's address; caches of uploaded sound data are keyed by it.
+  std::uint64_t serial() const { return serial_; }
+
+  AudioClip();
 
  private:
+  std::uint64_t serial_ = 0;
   std::vector<std::int16_t> samples_;
   std::size_t frames_ = 0;
   bool streamed_ = false;

@@ -98,7 +98,7 @@ std::vector<float> AudioDevice::Render(int frames) {
 }
 
 unsigned AudioDevice::BufferOf(const AudioClip& clip) {
-  if (auto found = buffers_.find(&clip); found != buffers_.end()) return found->second;
+  if (auto found = buffers_.find(clip.serial()); found != buffers_.end()) return found->second;
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   alBufferData(
@@ -108,7 +108,7 @@ unsigned AudioDevice::BufferOf(const AudioClip& clip) {
     alDeleteBuffers(1, &buffer);
     return 0;
   }
-  buffers_.emplace(&clip, buffer);
+  buffers_.emplace(clip.serial(), buffer);
   return buffer;
 }
 

@@ -64,7 +64,7 @@ class AudioDevice {
   void* device_ = nullptr;   // ALCdevice
   void* context_ = nullptr;  // ALCcontext
   bool loopback_ = false;
-  std::unordered_map<const AudioClip*, unsigned> buffers_;
+  std::unordered_map<std::uint64_t, unsigned> buffers_;  // by clip serial
   std::unordered_map<Source, Stream> streams_;
   std::vector<std::int16_t> scratch_;
 };

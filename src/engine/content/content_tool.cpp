@@ -55,7 +55,14 @@ bool IsConcreteComponent(const TypeInfo& type) {
   return type.kind == TypeInfo::Kind::Component && type.createComponent && type.base;
 }
 
+std::vector<ContentTool::ExtraCheck>& ExtraChecks() {
+  static std::vector<ContentTool::ExtraCheck> checks;
+  return checks;
+}
+
 }  // namespace
+
+void ContentTool::AddCheck(ExtraCheck check) { ExtraChecks().push_back(std::move(check)); }
 
 int ContentTool::Check(std::ostream& out) {
   ContentLibrary library;
@@ -65,6 +72,10 @@ int ContentTool::Check(std::ostream& out) {
     return 1;
   }
   std::vector<std::string> errors = library.CheckAll();
+  for (const ExtraCheck& check : ExtraChecks()) {
+    std::vector<std::string> more = check(library);
+    errors.insert(errors.end(), more.begin(), more.end());
+  }
   for (const std::string& error : errors) out << error << '\n';
   if (!errors.empty()) return 1;
   out << fmt::format("{}: {} scenes, {} templates, {} data assets, {} texts, no errors\n",

@@ -9,16 +9,24 @@
 //
 // Options as the game's: `--content DIR` (where content/ is) and `--data-dir DIR`.
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+class ContentLibrary;
+
 class ContentTool {
  public:
   /// Runs a command line (`arguments[0]` is the program); returns the exit status.
   static int Run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+  /// A rule of the game's own over the content, run by `check` after the engine's; it returns
+  /// its errors as "file:line: message".
+  using ExtraCheck = std::function<std::vector<std::string>(ContentLibrary& library)>;
+  static void AddCheck(ExtraCheck check);
 
   static int Check(std::ostream& out);
   static void ListTypes(std::ostream& out);

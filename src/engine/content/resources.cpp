@@ -19,7 +19,7 @@ ContentLibrary* Library() {
 // Requests finish at the start of the next tick. One hook per world serves them all; it stays
 // installed, since a hook cannot remove itself while it runs.
 struct PendingRequests {
-  World* world = nullptr;
+  std::weak_ptr<const void> world;  // a later world at the same address is another one
   int hook = 0;
   std::vector<std::shared_ptr<ResourceRequest>> waiting;
 };
@@ -63,8 +63,8 @@ std::shared_ptr<ResourceRequest> Resources::RequestTemplate(std::string_view pat
   request->asset_ = LoadTemplate(path);
   PendingRequests& pending = Pending();
   World& world = World::Get();
-  if (pending.world != &world) {
-    pending.world = &world;
+  if (pending.world.expired() || pending.world.lock() != world.lifetime().lock()) {
+    pending.world = world.lifetime();
     pending.waiting.clear();
     pending.hook = world.AddPhaseHook(World::Phase::Input, [] {
       std::vector<std::shared_ptr<ResourceRequest>> finished = std::move(Pending().waiting);

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+namespace {
+constexpr std::string_view kTableType = "CollisionLayerTable";
+}
+
 bool CollisionMatrix::Interacts(int a, int b) const {
   if (a < 0 || a >= kLayers || b < 0 || b >= kLayers) return false;
   return (masks_[a] >> b) & 1u;
@@ -84,7 +88,13 @@ void CollisionMatrix::LoadText(std::string_view text) {
   }
   for (const auto& entry : root) {
     const std::string key = entry.first.as<std::string>("");
-    if (key != "ignore" && key != "layers") fail(entry.first, fmt::format("unknown key '{}'", key));
+    if (key == "type") {
+      // The file is also read as a data asset, which names its class.
+      const std::string type = entry.second.as<std::string>("");
+      if (type != kTableType) fail(entry.second, fmt::format("the type is {}", kTableType));
+    } else if (key != "ignore" && key != "layers") {
+      fail(entry.first, fmt::format("unknown key '{}'", key));
+    }
   }
   *this = std::move(result);
 }

@@ -2,8 +2,9 @@
 
 // Which of the 32 layers meet: for solid contacts, triggers and the broad phase alike. Every
 // pair meets unless it is listed as ignored. The game's table is authored in
-// content/data/physics.yaml as the pairs that do not interact:
+// content/data/physics.yaml (a `CollisionLayerTable`) as the pairs that do not interact:
 //
+//   type: CollisionLayerTable
 //   ignore:
 //     - [Sea, Sea]
 //     - [3, 7]

@@ -30,6 +30,8 @@ constexpr float kTouchingGap = 0.01f;
 // a thin trigger (a race gate) between two steps.
 constexpr float kSweepDistance = 0.5f;
 constexpr float kFarthestQuery = 1e6f;
+// Still colliders whose fields one step reads, in turn.
+constexpr std::size_t kStaticFieldLooksPerStep = 32;
 
 btVector3 ToBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -115,6 +117,14 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies;
   std::map<PairKey, PairState> pairs;
   bool inStep = false;
+
+  // What the last look saw, so that a query with nothing changed since costs next to nothing:
+  // the run's pose change count, whether colliders or bodies came or went, and the colliders
+  // whose fields are read at every look (new ones, those without a shape, those on a body).
+  std::uint64_t seenPoseChanges = ~0ull;
+  bool membersChanged = true;
+  std::vector<ColliderRecord*> watched;
+  std::size_t fieldLookCursor = 0;  // the first static collider whose fields the next step reads
 
   // The colliders in creation order, for the loops that run every step and query.
   const std::vector<ColliderRecord*>& Order() {
@@ -328,6 +338,7 @@ void PhysicsWorld::Register(Collider& collider) {
   collider.entry_ = raw;
   impl_->colliders.emplace(raw->id, std::move(record));
   impl_->orderDirty = true;
+  impl_->membersChanged = true;
   // The body, if any, takes it as a child at its next rebuild; until then it stands alone so
   // that queries see it at once.
   if (RigidBody* body = collider.attachedRigidBody(); body && body->entry_) {
@@ -354,7 +365,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
   if (!record) return;
   collider.entry_ = nullptr;
   std::erase_if(impl_->pairs, [&](const auto& pair) {
-    return pair.first.first == record->id || pair.first.second == record->id;
+    return pair.first.first == record->id || pair.first.second == record->id ||
+           pair.second.a.Peek() == &collider || pair.second.b.Peek() == &collider;
   });
   RemoveOwnObject(impl_->dynamics, *record);
   if (record->body) {
@@ -370,6 +382,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
   }
   impl_->colliders.erase(record->id);
   impl_->orderDirty = true;
+  impl_->membersChanged = true;
 }
 
 void PhysicsWorld::Register(RigidBody& body) {
@@ -383,6 +396,7 @@ void PhysicsWorld::Register(RigidBody& body) {
   raw->epoch = body.object().poseEpoch();
   impl_->bodies.emplace(raw->id, std::move(record));
   impl_->bodyOrderDirty = true;
+  impl_->membersChanged = true;
   // Colliders below it that were static (or belonged to a body above) now move with it.
   for (Collider* collider : body.object().GetComponentsInChildren<Collider>(true)) {
     auto* colliderRecord = static_cast<ColliderRecord*>(collider->entry_);
@@ -420,8 +434,13 @@ void PhysicsWorld::Unregister(RigidBody& body) {
     r->child = -1;
     r->poseVersion = ~0u;
   }
+  // A trigger pair that the body stands for ends with it: back inside, it enters anew.
+  std::erase_if(impl_->pairs, [&](const auto& pair) {
+    return pair.first.first == record->id || pair.first.second == record->id;
+  });
   impl_->bodies.erase(record->id);
   impl_->bodyOrderDirty = true;
+  impl_->membersChanged = true;
   for (Collider* orphan : orphans) {
     Unregister(*orphan);
     Register(*orphan);
@@ -504,25 +523,22 @@ void PhysicsWorld::WakeDozing() {
   dozingColliders_.insert(dozingColliders_.end(), stillColliders.begin(), stillColliders.end());
 }
 
+bool PhysicsWorld::UnchangedSinceLastLook() {
+  Impl& impl = *impl_;
+  if (impl.membersChanged || SceneObject::poseChangeCount() != impl.seenPoseChanges) return false;
+  for (BodyRecord* body : impl.BodyOrder()) {
+    const RigidBody& rb = *body->body;
+    if (body->rebuild || rb.isKinematic != body->kinematic || rb.mass != body->mass) return false;
+  }
+  for (ColliderRecord* record : impl.watched)
+    if (!record->shape || !(record->collider->shape() == record->spec)) return false;
+  return true;
+}
+
 void PhysicsWorld::SyncFromScene(bool full) {
   Impl& impl = *impl_;
   WakeDozing();
-  // Colliders that have changed parents may belong to another body now.
-  std::vector<Collider*> moved;
-  for (ColliderRecord* record : impl.Order()) {
-    SceneObject& object = record->collider->object();
-    if (object.poseEpoch() != record->poseEpoch && record->poseEpoch != ~0u &&
-        object.poseVersion() != record->poseVersion) {
-      RigidBody* body = record->collider->attachedRigidBody();
-      BodyRecord* wanted = body ? static_cast<BodyRecord*>(body->entry_) : nullptr;
-      if (wanted != record->body) moved.push_back(record->collider);
-    }
-  }
-  for (Collider* collider : moved) {
-    Unregister(*collider);
-    Register(*collider);
-  }
-
+  if (!full && UnchangedSinceLastLook()) return;
   for (BodyRecord* body : impl.BodyOrder()) {
     RigidBody& rb = *body->body;
     if (rb.isKinematic != body->kinematic || rb.mass != body->mass) body->rebuild = true;
@@ -570,6 +586,9 @@ void PhysicsWorld::SyncFromScene(bool full) {
       body->rigid->setUserIndex(kBodyObject);
       body->rigid->setDamping(0, 0);
       body->rigid->setSleepingThresholds(0, 0);
+      // Spin follows our own rule alone; Bullet's gyroscopic term would add to it, and costs a
+      // solve per body each step.
+      body->rigid->setFlags(body->rigid->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
       body->rigid->forceActivationState(DISABLE_DEACTIVATION);
       if (body->kinematic)
         body->rigid->setCollisionFlags(body->rigid->getCollisionFlags() |
@@ -603,14 +622,30 @@ void PhysicsWorld::SyncFromScene(bool full) {
     impl.dynamics.updateSingleAabb(body->rigid.get());
   }
 
-  // Colliders follow their objects' poses and fields.
-  for (ColliderRecord* record : impl.Order()) {
+  // Colliders follow their objects' poses and fields. A static collider's fields are looked at
+  // while it is new (its first step catches a size written after it came) and when it moves;
+  // beyond that each step looks at a few in turn, so that hundreds of still colliders cost next
+  // to nothing per step and a size written to one later is still taken within a few steps.
+  std::vector<Collider*> moved;
+  const std::vector<ColliderRecord*>& order = impl.Order();
+  const std::size_t count = order.size();
+  const std::size_t turnFrom = count ? impl.fieldLookCursor % count : 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    ColliderRecord* record = order[i];
     SceneObject& object = record->collider->object();
     const std::uint32_t version = object.poseVersion();
-    // Between steps a static collider's fields are only looked at when it is new or moves:
-    // queries stay cheap among hundreds of them, and the step catches a size written later.
+    // A collider that has changed parents may belong to another body now: it comes back anew.
+    if (version != record->poseVersion && record->poseEpoch != ~0u &&
+        object.poseEpoch() != record->poseEpoch) {
+      RigidBody* body = record->collider->attachedRigidBody();
+      if ((body ? static_cast<BodyRecord*>(body->entry_) : nullptr) != record->body) {
+        moved.push_back(record->collider);
+        continue;
+      }
+    }
+    const bool inTurn = full && (i + count - turnFrom) % count < kStaticFieldLooksPerStep;
     const bool look =
-        full || record->fresh || record->body || !record->shape || version != record->poseVersion;
+        inTurn || record->fresh || record->body || !record->shape || version != record->poseVersion;
     if (full) record->fresh = false;
     const bool shapeChanged = look && ShapeChanged(*record, version != record->poseVersion);
     if (version == record->poseVersion && !shapeChanged) continue;
@@ -655,9 +690,20 @@ void PhysicsWorld::SyncFromScene(bool full) {
       impl.dynamics.updateSingleAabb(record->object.get());
     }
   }
+  if (full) impl.fieldLookCursor = turnFrom + kStaticFieldLooksPerStep;
+  for (Collider* collider : moved) {
+    Unregister(*collider);
+    Register(*collider);
+  }
   // A collider that joined a body above asks for a rebuild; do it now so queries see it.
   for (BodyRecord* body : impl.BodyOrder())
     if (body->rebuild) return SyncFromScene(full);
+
+  impl.watched.clear();
+  for (ColliderRecord* record : impl.Order())
+    if (record->fresh || record->body || !record->shape) impl.watched.push_back(record);
+  impl.membersChanged = false;
+  impl.seenPoseChanges = SceneObject::poseChangeCount();
 }
 
 // --- the step
@@ -793,8 +839,19 @@ namespace engine {
 
 namespace {
 
+// A trigger meets a body once, however many of the body's solid colliders touch it: one pass of
+// a helicopter through a gate is one enter. Such a pair is keyed by the trigger and the body,
+// and speaks for the body through its lowest collider in touch. Every other pair is keyed by its
+// two colliders.
+std::uint64_t UnitOf(const ColliderRecord& self, const ColliderRecord& other) {
+  if (other.trigger() && !self.trigger() && self.body) return self.body->id;
+  return self.id;
+}
+
 PairKey KeyOf(const ColliderRecord& a, const ColliderRecord& b) {
-  return a.id < b.id ? PairKey(a.id, b.id) : PairKey(b.id, a.id);
+  const std::uint64_t unitA = UnitOf(a, b);
+  const std::uint64_t unitB = UnitOf(b, a);
+  return unitA < unitB ? PairKey(unitA, unitB) : PairKey(unitB, unitA);
 }
 
 glm::vec3 VelocityOf(const ColliderRecord& record) {
@@ -802,16 +859,22 @@ glm::vec3 VelocityOf(const ColliderRecord& record) {
 }
 
 PairState& PairFor(std::map<PairKey, PairState>& out, ColliderRecord& a, ColliderRecord& b) {
-  auto [it, added] = out.try_emplace(KeyOf(a, b));
+  const PairKey key = KeyOf(a, b);
+  auto [it, added] = out.try_emplace(key);
   PairState& state = it->second;
+  const bool aIsLow = UnitOf(a, b) == key.first;
+  ColliderRecord& low = aIsLow ? a : b;
+  ColliderRecord& high = aIsLow ? b : a;
   if (added) {
-    ColliderRecord& low = a.id < b.id ? a : b;
-    ColliderRecord& high = a.id < b.id ? b : a;
     state.a = Ref<Collider>(low.collider);
     state.b = Ref<Collider>(high.collider);
     state.trigger = a.trigger() || b.trigger();
     state.velocityA = VelocityOf(low);
     state.velocityB = VelocityOf(high);
+  } else {
+    // The body's lowest collider in touch speaks for it, whatever order Bullet lists them in.
+    if (low.id < state.a.id()) state.a = Ref<Collider>(low.collider);
+    if (high.id < state.b.id()) state.b = Ref<Collider>(high.collider);
   }
   return state;
 }

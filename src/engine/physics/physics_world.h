@@ -48,8 +48,9 @@ class PhysicsWorld {
 
   /// One step of 1/60 s: poses in from the scene, simulation, poses out, then events.
   void Step();
-  /// Brings Bullet up to date with poses and shapes written since the last look; between steps
-  /// (`full` false) a static collider's fields are read only when it has moved.
+  /// Brings Bullet up to date with poses and shapes written since the last look. A static
+  /// collider's fields are read while it is new and when it moves; a step (`full`) also reads
+  /// a few more in turn. A look with nothing changed since the last one reads no collider.
   void SyncFromScene(bool full = true);
 
   std::vector<RaycastHit> Ray(glm::vec3 from, glm::vec3 to, std::uint32_t mask,
@@ -76,6 +77,7 @@ class PhysicsWorld {
  private:
   void DeliverEvents();
   void WakeDozing();
+  bool UnchangedSinceLastLook();
   void CollectTouching(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out);
   void CollectSwept(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out);
 

@@ -201,6 +201,11 @@ struct Renderer::State {
   std::vector<WorldVertex> immediate;
   std::vector<UiBatch::Vertex> uiVertices;
   std::vector<UiBatch::Run> uiRuns;
+  std::size_t uiIndexQuads = 0;  // quads the UI's index buffer holds
+  // The enabled cameras in drawing order, kept while none comes, goes or changes depth.
+  std::vector<Camera*> sortedCameras;
+  std::vector<float> cameraDepths;  // in the order the cameras were enabled
+  std::uint64_t cameraListVersion = ~0ull;
   std::vector<glm::mat4> nodes;
   std::filesystem::path captureFile;
   int captureScale = 0;
@@ -547,10 +552,7 @@ void Renderer::DrawAll(World& world, float interpolation, glm::ivec2 size, unsig
   glClearColor(kPanel.r, kPanel.g, kPanel.b, transparent ? 0.0f : 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
 
-  std::vector<Camera*> cameras(Camera::all().begin(), Camera::all().end());
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  for (Camera* camera : cameras) {
+  for (Camera* camera : SortedCameras()) {
     if (camera->target) {
       GpuTexture& target = GpuTexture::Sync(*camera->target);
       const glm::ivec2 screen = Camera::screenSize();
@@ -586,15 +588,20 @@ void Renderer::DrawAll(World& world, float interpolation, glm::ivec2 size, unsig
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(s.uiVertices.size() * sizeof(UiBatch::Vertex)),
                  s.uiVertices.data(), GL_STREAM_DRAW);
-    // Quads as two triangles each, from one shared index list.
-    std::vector<std::uint32_t> indices;
-    indices.reserve(s.ui.size() * 6);
-    for (std::uint32_t q = 0; q < s.ui.size(); ++q)
-      for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
+    // Quads as two triangles each, from one shared index list that only ever grows.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.uiIndices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
-                 GL_STREAM_DRAW);
+    if (s.ui.size() > s.uiIndexQuads) {
+      const std::size_t quads = std::max<std::size_t>(s.ui.size(), s.uiIndexQuads * 2);
+      std::vector<std::uint32_t> indices;
+      indices.reserve(quads * 6);
+      for (std::uint32_t q = 0; q < quads; ++q)
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(q * 4 + i);
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)), indices.data(),
+                   GL_STATIC_DRAW);
+      s.uiIndexQuads = quads;
+      ++stats_.uiIndexUploads;
+    }
     for (const UiBatch::Run& run : s.uiRuns) {
       glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D,
@@ -622,6 +629,24 @@ int Renderer::AddOverlay(std::function<void(glm::ivec2 size)> draw) {
 
 void Renderer::RemoveOverlay(int id) {
   std::erase_if(Overlays(), [id](const auto& entry) { return entry.first == id; });
+}
+
+const std::vector<Camera*>& Renderer::SortedCameras() {
+  State& s = *state_;
+  const std::span<Camera* const> enabled = Camera::all();
+  bool stale = s.cameraListVersion != RenderRegistry::Version<Camera>() ||
+               s.cameraDepths.size() != enabled.size();
+  for (std::size_t i = 0; !stale && i < enabled.size(); ++i)
+    stale = s.cameraDepths[i] != enabled[i]->depth;
+  if (!stale) return s.sortedCameras;
+  s.cameraListVersion = RenderRegistry::Version<Camera>();
+  s.cameraDepths.clear();
+  for (const Camera* camera : enabled) s.cameraDepths.push_back(camera->depth);
+  s.sortedCameras.assign(enabled.begin(), enabled.end());
+  std::stable_sort(s.sortedCameras.begin(), s.sortedCameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  ++stats_.cameraSorts;
+  return s.sortedCameras;
 }
 
 void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuffer,

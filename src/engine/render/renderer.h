@@ -37,6 +37,9 @@ struct RenderStats {
   int culled = 0;     ///< Renderers skipped by the view or a cull distance.
   int farModels = 0;  ///< Renderers drawn with their simpler far model.
   int cameras = 0;
+  int cameraSorts =
+      0;  ///< 1 when the camera order was made again (a camera came, went or moved in depth).
+  int uiIndexUploads = 0;  ///< 1 when the UI's index buffer had to grow.
   float milliseconds = 0;  ///< Time spent in the last Draw.
 };
 
@@ -98,6 +101,7 @@ class Renderer {
                bool transparent);
   void DrawCamera(Camera& camera, float interpolation, unsigned framebuffer, glm::ivec2 size,
                   bool transparent);
+  const std::vector<Camera*>& SortedCameras();
 
   std::unique_ptr<State> state_;
   RenderStats stats_;

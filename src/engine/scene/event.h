@@ -4,7 +4,9 @@
 // snapshot of the list, so a handler may raise the event again or add and remove handlers; those
 // changes apply to the next raise. Duplicates are allowed; `Remove` takes out one (owner,
 // operation) pair at a time. A handler whose owner has died is dropped. What a handler throws is
-// caught and logged, and the rest are still called.
+// caught and logged, and the rest are still called. A handler that nothing owns belongs to the
+// world that was running when it was added and goes with it, so that a class-wide event cannot
+// call into a world, or a stack frame, that has gone.
 
 #include <array>
 #include <cstring>
@@ -39,6 +41,9 @@ struct OperationKey {
 
 void ReportHandlerFailure(const Object* owner, const char* what);
 
+// The lifetime of the world that is running now; expired (or empty) when none runs.
+std::weak_ptr<const void> RunningWorldLifetime();
+
 }  // namespace detail
 
 template <typename... Args>
@@ -52,12 +57,19 @@ class Event {
     Insert(Handler{detail::LifeRef(owner->life()), detail::OperationKey::Of(operation),
                    [owner, operation](Args... args) { (owner->*operation)(args...); }});
   }
-  /// Calls `function` for as long as `owner` lives.
+  /// Calls `function` for as long as `owner` lives (without one, as `Add(function)`).
   void Add(const Object* owner, Function function) {
-    Insert(Handler{detail::LifeRef(owner ? owner->life() : nullptr), {}, std::move(function)});
+    if (!owner) return Add(std::move(function));
+    Insert(Handler{detail::LifeRef(owner->life()), {}, std::move(function)});
   }
-  /// A handler that nothing owns; it stays until the event is cleared.
-  void Add(Function function) { Insert(Handler{{}, {}, std::move(function)}); }
+  /// A handler that nothing owns; it stays until the event is cleared or the world that runs
+  /// now ends. Added while no world runs, it stays for good.
+  void Add(Function function) {
+    Handler handler{{}, {}, std::move(function)};
+    handler.world = detail::RunningWorldLifetime();
+    handler.worldBound = !handler.world.expired();
+    Insert(std::move(handler));
+  }
 
   /// Removes the first handler added for this pair, if any.
   template <typename C>
@@ -105,7 +117,12 @@ class Event {
     detail::LifeRef owner;  // empty: owned by nothing
     detail::OperationKey key;
     Function call;
-    bool Live() const { return owner.empty() || owner.alive(); }
+    std::weak_ptr<const void> world;  // for a handler without an owner
+    bool worldBound = false;
+    bool Live() const {
+      if (!owner.empty()) return owner.alive();
+      return !worldBound || !world.expired();
+    }
   };
 
   // Copy-on-write: a raise in progress keeps its own snapshot.

@@ -299,17 +299,38 @@ template <typename T>
 class ComponentRefCodec final : public FieldCodec {
  public:
   std::string TypeName() const override { return "ref<" + detail::TypeNameOf<T>() + ">"; }
+  // `{path: P, component: Name}` picks the component of that class where the object holds more
+  // than one of the kind; a plain path takes the first.
   bool Read(void* value, const ContentNode& node, ReadContext& context) const override {
     auto* ref = static_cast<Ref<T>*>(value);
+    const ContentNode* path = &node;
+    std::string kind;
+    if (node.IsMap() && node.Find("component")) {
+      const ContentNode* named = node.Find("component");
+      path = node.Find("path");
+      if (!path || node.entries.size() != 2 || !named->IsScalar()) {
+        context.Error(node, "expected {path: path, component: class}");
+        return false;
+      }
+      kind = named->scalar;
+    }
     return detail::ReadObjectReference(
-        node, context, ref, [ref](SceneObject* target) -> std::string {
+        *path, context, ref, [ref, kind](SceneObject* target) -> std::string {
           if (!target) {
             ref->Reset();
             return {};
           }
-          T* found = target->GetComponent<T>();
+          T* found = nullptr;
+          for (T* candidate : target->GetComponents<T>()) {
+            const auto* component = dynamic_cast<const Component*>(candidate);
+            if (kind.empty() || (component && component->type().name == kind)) {
+              found = candidate;
+              break;
+            }
+          }
           if (!found)
-            return fmt::format("{} has no {}: {}", target->name(), detail::TypeNameOf<T>(),
+            return fmt::format("{} has no {}: {}", target->name(),
+                               kind.empty() ? detail::TypeNameOf<T>() : kind,
                                detail::DescribeComponents(*target));
           *ref = Ref<T>(found);
           return {};

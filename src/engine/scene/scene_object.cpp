@@ -260,6 +260,7 @@ bool SceneObject::AnySurvives() const {
 void SceneObject::MarkPoseChanged() {
   if (worldDirty_) return;  // a dirty object's descendants are dirty already
   worldDirty_ = true;
+  ++poseChanges_;
   for (SceneObject* child : children_) child->MarkPoseChanged();
 }
 

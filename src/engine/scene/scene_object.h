@@ -131,6 +131,10 @@ class SceneObject final : public Object {
   void SnapPose() { ++poseEpoch_; }
   /// Counts every change of the world pose; cheap to compare.
   std::uint32_t poseVersion() const;
+  /// Counts, over the whole run, each time a world pose that had been read became out of date.
+  /// While it stands still, no pose read since has changed: mirrors of poses (the physics) can
+  /// skip looking.
+  static std::uint64_t poseChangeCount() { return poseChanges_; }
 
   // --- components -----------------------------------------------------------------------------
   std::span<Component* const> components() const { return componentView_; }
@@ -252,6 +256,7 @@ class SceneObject final : public Object {
   std::optional<glm::vec3> eulerHint_;  // the angles last written, read back without drift
   mutable glm::mat4 world_{1};
   mutable bool worldDirty_ = true;
+  static inline std::uint64_t poseChanges_ = 0;
   std::uint32_t poseEpoch_ = 0;
   mutable std::uint32_t poseVersion_ = 0;
   std::uint32_t zombieComponents_ = 0;  // destroyed alone, kept for their tasks

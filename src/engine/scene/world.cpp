@@ -75,6 +75,7 @@ World::World(std::uint64_t seed)
 World::~World() {
   Quit();
   scheduler_.reset();
+  lifetime_.reset();
   current = nullptr;
 }
 
@@ -84,6 +85,10 @@ World& World::Get() {
 }
 
 bool World::Exists() { return current != nullptr; }
+
+std::weak_ptr<const void> detail::RunningWorldLifetime() {
+  return current ? current->lifetime() : std::weak_ptr<const void>();
+}
 
 // --- scenes
 

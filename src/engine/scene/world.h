@@ -74,6 +74,8 @@ class World {
 
   static World& Get();
   static bool Exists();
+  /// Expires when this world ends. Unlike its address, it tells a later world from this one.
+  std::weak_ptr<const void> lifetime() const { return lifetime_; }
 
   // --- scenes ---------------------------------------------------------------------------------
   void SetSceneProvider(SceneProvider* provider) { provider_ = provider; }
@@ -186,6 +188,7 @@ class World {
   void Guard(const Component& component, const char* handler, F&& call);
 
  private:
+  std::shared_ptr<const int> lifetime_ = std::make_shared<const int>(0);
   struct PendingSceneOp;
   struct TickList {
     std::vector<Component*> items;

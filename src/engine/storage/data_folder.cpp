@@ -95,7 +95,8 @@ std::optional<std::filesystem::path> FindContentFolderAbove(const std::filesyste
   }
   for (;;) {
     std::filesystem::path candidate = folder / kContentFolderName;
-    if (std::filesystem::is_directory(candidate, error)) {
+    // A build folder has sub-folders named `content` too; the game's own holds its scenes.
+    if (std::filesystem::is_directory(candidate / "scenes", error)) {
       return candidate;
     }
     if (!folder.has_parent_path() || folder.parent_path() == folder) {

@@ -13,11 +13,11 @@ std::filesystem::path DataFolder();
 /// Overrides DataFolder() (--data-dir, tests); an empty path goes back to the default.
 void SetDataFolder(const std::filesystem::path& folder);
 
-/// The game's content folder: the one set, or else the first folder named `content` found on the
-/// way up from the executable's folder.
+/// The game's content folder: the one set, or else the first folder named `content` with scenes
+/// in it found on the way up from the executable's folder.
 std::filesystem::path ContentFolder();
 void SetContentFolder(const std::filesystem::path& folder);
-/// The first `<folder>/content` directory at `start` or above it.
+/// The first `<folder>/content` directory with scenes in it, at `start` or above it.
 std::optional<std::filesystem::path> FindContentFolderAbove(const std::filesystem::path& start);
 
 /// $XDG_DESKTOP_DIR, or ~/Desktop: where pictures that the player takes go.

@@ -84,21 +84,20 @@ bool TextLayout::Fits(const TextLayoutRequest& request, int size) {
     const float kern = previous ? fonts.Kerning(*previous, glyph) * s : 0.0f;
     const float advance = glyph.advance * s + request.spacingX;
     if (wrap && !IsSpace(c) && i > lineStart && width + kern + advance > limit) {
-      // Break at the last space or CJK boundary of this line, else right here.
-      const std::size_t at = lastBreak > lineStart ? lastBreak : i;
-      const float before = lastBreak > lineStart ? trimmedAtBreak : width;
-      breaks_.push_back(at);
-      lineWidths_.push_back(before);
-      lineStart = at;
-      lastBreak = 0;
-      // Measure again from the break up to this character.
-      width = 0;
-      previous = nullptr;
-      for (std::size_t j = at; j < i; ++j) {
-        const FontLibrary::Glyph& g = fonts.Find(request.style, characters_[j]);
-        width +=
-            (previous ? fonts.Kerning(*previous, g) * s : 0.0f) + g.advance * s + request.spacingX;
-        previous = &g;
+      // Break at the last space or CJK boundary of this line, else right here, though never
+      // inside what reads as one character (a base and its marks, a syllable of jamo).
+      const bool atSpaceOrCjk = lastBreak > lineStart;
+      std::size_t at = atSpaceOrCjk ? lastBreak : i;
+      while (at > lineStart && continuesCluster_[at]) --at;
+      if (at > lineStart) {
+        const bool trimmed = atSpaceOrCjk && at == lastBreak;
+        breaks_.push_back(at);
+        lineWidths_.push_back(trimmed ? trimmedAtBreak : Measure(request, size, lineStart, at));
+        lineStart = at;
+        lastBreak = 0;
+        // Measure again from the break up to this character.
+        width = Measure(request, size, at, i);
+        previous = i > at ? &fonts.Find(request.style, characters_[i - 1]) : nullptr;
       }
     }
     const float kernNow = previous ? fonts.Kerning(*previous, glyph) * s : 0.0f;
@@ -108,7 +107,7 @@ bool TextLayout::Fits(const TextLayoutRequest& request, int size) {
       lastBreak = i + 1;
       trimmedAtBreak = spaceRunStart;
     } else {
-      if (BreaksAnywhere(c) && i > lineStart) {
+      if (BreaksAnywhere(c) && i > lineStart && !continuesCluster_[i]) {
         lastBreak = i;
         trimmedAtBreak = width;
       }
@@ -168,8 +167,32 @@ void TextLayout::Place(const TextLayoutRequest& request, int size) {
   printed_ = {widest, lineHeight_ * static_cast<float>(lineWidths_.size()) - request.spacingY};
 }
 
+float TextLayout::Measure(const TextLayoutRequest& request, int size, std::size_t from,
+                          std::size_t to) const {
+  FontLibrary& fonts = FontLibrary::Get();
+  const float s = static_cast<float>(size);
+  float width = 0;
+  const FontLibrary::Glyph* previous = nullptr;
+  for (std::size_t j = from; j < to; ++j) {
+    const FontLibrary::Glyph& g = fonts.Find(request.style, characters_[j]);
+    width += (previous ? fonts.Kerning(*previous, g) * s : 0.0f) + g.advance * s + request.spacingX;
+    previous = &g;
+  }
+  return width;
+}
+
+void TextLayout::FindClusters() {
+  continuesCluster_.assign(characters_.size(), false);
+  utf8proc_int32_t state = 0;
+  for (std::size_t i = 1; i < characters_.size(); ++i)
+    continuesCluster_[i] =
+        !utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(characters_[i - 1]),
+                                          static_cast<utf8proc_int32_t>(characters_[i]), &state);
+}
+
 void TextLayout::Run(std::string_view text, const TextLayoutRequest& request) {
   Decode(text, characters_);
+  FindClusters();
   int size = std::max(request.fontSize, 1);
   if (request.overflow == TextOverflow::ShrinkContent) {
     while (size > 1 && !Fits(request, size)) --size;

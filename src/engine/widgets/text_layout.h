@@ -2,7 +2,8 @@
 
 // `TextLayout` places a label's text: it reads UTF-8 (an invalid byte becomes a replacement
 // mark), breaks lines at "\n", wraps at spaces, or anywhere between Chinese and Japanese
-// characters, and, when asked, shrinks the font until the text fits its box. It measures in UI
+// characters, never inside a grapheme (a letter and its marks, a Korean syllable written in
+// jamo), and, when asked, shrinks the font until the text fits its box. It measures in UI
 // units with unhinted font metrics, so the result does not depend on the window. Each character
 // gets a box in the label's space; spaces count as characters, line breaks do not, and runs of
 // spaces are kept.
@@ -68,10 +69,14 @@ class TextLayout {
 
  private:
   bool Fits(const TextLayoutRequest& request, int size);
+  /// Width of characters [from, to) on one line.
+  float Measure(const TextLayoutRequest& request, int size, std::size_t from, std::size_t to) const;
+  void FindClusters();
   void Place(const TextLayoutRequest& request, int size);
 
   std::vector<char32_t> characters_;
-  std::vector<std::size_t> breaks_;  // indices of characters_ that start a wrapped line
+  std::vector<bool> continuesCluster_;  // no line may start here: it belongs to the one before
+  std::vector<std::size_t> breaks_;     // indices of characters_ that start a wrapped line
   std::string processed_;
   std::vector<PlacedGlyph> glyphs_;
   std::vector<float> lineWidths_;

@@ -39,9 +39,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void Walk(const UIRoot& root, SceneObject& object, WalkState state, int& sequence,
           std::vector<UiCanvas::Entry>& out, bool visibleOnly) {
   if (!object.active()) return;
+  state.alpha = UiCanvas::WithPanels(object, state.alpha);
   for (Component* component : object.components()) {
     if (auto* panel = dynamic_cast<UIPanel*>(component); panel && panel->isActiveAndEnabled()) {
-      state.alpha *= panel->alpha;
       state.panelDepth = panel->depth;
       state.interactable = state.interactable && panel->interactable;
       if (panel->clipping) {
@@ -54,16 +54,18 @@ void Walk(const UIRoot& root, SceneObject& object, WalkState state, int& sequenc
       }
     }
   }
+  float below = state.alpha;
   for (Component* component : object.components()) {
     auto* widget = dynamic_cast<Widget*>(component);
     if (!widget) continue;
-    state.alpha *= widget->color.a;
+    below *= widget->color.a;
     if (!widget->isActiveAndEnabled()) continue;
-    const float alpha = std::clamp(state.alpha, 0.0f, 1.0f);
+    const float alpha = std::clamp(state.alpha * widget->color.a, 0.0f, 1.0f);
     if (visibleOnly && !(alpha > 0.0f)) continue;
     out.push_back(UiCanvas::Entry{widget, &root, alpha, state.clip, state.interactable, root.depth,
                                   state.panelDepth, sequence++});
   }
+  state.alpha = below;
   for (SceneObject* child : object.children())
     Walk(root, *child, state, sequence, out, visibleOnly);
 }
@@ -97,6 +99,20 @@ void AppendBatched(std::vector<UiQuad>& quads, const UiQuad& quad) {
 }
 
 }  // namespace
+
+float UiCanvas::WithPanels(const SceneObject& object, float incoming) {
+  for (const Component* component : object.components())
+    if (const auto* panel = dynamic_cast<const UIPanel*>(component); panel && panel->enabled())
+      incoming *= panel->alpha;
+  return incoming;
+}
+
+float UiCanvas::AlphaForChildren(const SceneObject& object) {
+  float alpha = WithPanels(object, object.parent() ? AlphaForChildren(*object.parent()) : 1.0f);
+  for (const Component* component : object.components())
+    if (const auto* widget = dynamic_cast<const Widget*>(component)) alpha *= widget->color.a;
+  return alpha;
+}
 
 void UiCanvas::AddRoot(UIRoot& root) {
   auto& roots = Roots();

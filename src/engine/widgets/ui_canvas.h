@@ -42,6 +42,13 @@ class UiCanvas {
   /// From view pixels to an object's local space (on its plane z = 0).
   static glm::vec2 FromView(const UIRoot& root, const SceneObject& object, glm::vec2 pixels);
 
+  /// The alpha an object passes down to its children: what it got from above, times the alpha
+  /// of each enabled panel on it, times the colour alpha of each widget on it (disabled ones
+  /// too). Drawing, picking and `finalAlpha` all rest on this one rule.
+  static float AlphaForChildren(const SceneObject& object);
+  /// `incoming` times the alpha of each enabled panel on the object.
+  static float WithPanels(const SceneObject& object, float incoming);
+
   /// A new child of `parent` (a copy of `original`, or an empty object) at the parent's origin:
   /// local position 0, no turn, scale 1, and the parent's layer.
   static SceneObject& AddChild(SceneObject& parent, const SceneObject* original = nullptr);

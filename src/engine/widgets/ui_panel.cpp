@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/field_codec.h"
+#include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
 
@@ -26,13 +27,7 @@ void UIPanel::SetAlpha(float value) {
 }
 
 float UIPanel::finalAlpha() const {
-  float result = alpha;
-  if (const Widget* own = object().GetComponent<Widget>()) result *= own->color.a;
-  for (const SceneObject* at = object().parent(); at; at = at->parent()) {
-    if (const Widget* above = at->GetComponent<Widget>()) result *= above->color.a;
-    if (const UIPanel* panel = at->GetComponent<UIPanel>()) result *= panel->alpha;
-  }
-  return result;
+  return std::clamp(UiCanvas::AlphaForChildren(object()), 0.0f, 1.0f);
 }
 
 Rect UIPanel::clipRect() const {

@@ -23,7 +23,8 @@ class UIPanel : public Component, public TweenTarget {
   bool interactable = true;
 
   void SetAlpha(float value);
-  /// This panel's alpha times those of the widgets and panels above it.
+  /// The alpha its children start from: this panel's (while enabled) times those of the
+  /// widgets on its object and of the widgets and enabled panels above it.
   float finalAlpha() const;
   /// The clip rectangle in the object's local space; the root's rectangle when not clipping.
   Rect clipRect() const;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/record.h"
+#include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
@@ -77,13 +78,9 @@ void Widget::SetAlpha(float newAlpha) {
 }
 
 float Widget::finalAlpha() const {
-  float alpha = color.a;
-  for (const SceneObject* at = object().parent(); at; at = at->parent()) {
-    if (const Widget* above = at->GetComponent<Widget>()) alpha *= above->color.a;
-    if (const UIPanel* panel = at->GetComponent<UIPanel>()) alpha *= panel->alpha;
-  }
-  if (const UIPanel* own = object().GetComponent<UIPanel>()) alpha *= own->alpha;
-  return std::clamp(alpha, 0.0f, 1.0f);
+  const SceneObject* parent = object().parent();
+  const float above = parent ? UiCanvas::AlphaForChildren(*parent) : 1.0f;
+  return std::clamp(UiCanvas::WithPanels(object(), above) * color.a, 0.0f, 1.0f);
 }
 
 glm::vec2 Widget::pivotOffset() const {

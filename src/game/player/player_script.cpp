@@ -41,7 +41,8 @@ engine::Routine PlayerScript::ActivateWhenGameSystemsAreReady() {
 std::vector<std::string> PlayerScript::GetVehicleNamesList() const {
   std::vector<std::string> names;
   const auto& vehicles = _availableVehicles ? *_availableVehicles : PlayerVehicle::playerVehicles();
-  for (const auto& [name, vehicle] : vehicles) names.push_back(name);
+  for (const auto& [name, vehicle] : vehicles)
+    if (vehicle) names.push_back(name);
   return names;
 }
 

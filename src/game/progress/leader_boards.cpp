@@ -66,6 +66,8 @@ engine::Task<bool> LeaderBoards::Init(std::any /*initData*/) {
 engine::Task<> LeaderBoards::WaitForSignIn() {
   remoteDataState_ = RemoteDataStates::WaitingForUserAuthenticationToFinish;
   engine::log::Info("Leaderboards Waiting for Social");
+  // The sign-in may never come: meanwhile the screens show the tables stored on the device.
+  if (tablesState_ == ContentState::NotReady) co_await LoadingCachedDataState();
   co_await engine::Until([this] { return SignedIn(); });
 }
 

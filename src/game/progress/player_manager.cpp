@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/platform/device.h"
 #include "engine/platform/local_clock.h"
@@ -16,6 +17,7 @@
 #include "game/core/systems/game_systems.h"
 #include "game/player/player_script.h"
 #include "game/progress/cloud/player_cloud_save.h"
+#include "game/progress/leader_boards.h"
 #include "game/progress/player_data.h"
 #include "game/progress/scoring_system.h"
 #include "game/services/i_backend_service.h"
@@ -27,6 +29,21 @@ namespace {
 
 // The quality that an unlocked-by-developer level is raised to.
 constexpr float kUnlockedQuality = 0.66f;
+
+// Reports the star total and, once the game service has accepted it, fetches the tables again so
+// that the screens never show a stale rank. Nobody waits for it.
+engine::Task<> ReportScoreAndRefreshTables(ISocialService* social, int stars) {
+  bool accepted = false;
+  try {
+    accepted = co_await social->ReportScore(stars);
+  } catch (const std::exception& error) {
+    engine::log::Error("PlayerManager could not report the star total: {}", error.what());
+  }
+  if (!accepted || !DependencyLocator::Has<ILeaderBoards>()) co_return;
+  if (ILeaderBoards* tables = DependencyLocator::Get<ILeaderBoards>()) {
+    co_await tables->RefreshRemoteDataState();
+  }
+}
 
 std::string LocalDateText() {
   const engine::LocalDateTime now = engine::LocalClock::Now();
@@ -75,6 +92,23 @@ void PlayerManager::Initialize() {
     authentication_ = ProcessAuthentication();
   } else {
     engine::log::Warning("PlayerManager Skipping Social Authentication");
+    // Without a game service the cloud still knows the player: that name is the support id.
+    supportId_ = FetchSupportId();
+  }
+}
+
+engine::Task<> PlayerManager::FetchSupportId() {
+  IBackendService* backend = DependencyLocator::Has<IBackendService>()
+                                 ? DependencyLocator::Get<IBackendService>()
+                                 : nullptr;
+  try {
+    if (!backend || !backend->Authenticated()) co_return;
+    std::string name = co_await backend->GetPlayerName();
+    if (!name.empty()) SupportId = std::move(name);
+  } catch (const std::logic_error&) {
+    // A backend that keeps no player names: the support id stays "n/a".
+  } catch (const std::exception& error) {
+    engine::log::Error("PlayerManager could not fetch the support id: {}", error.what());
   }
 }
 
@@ -118,6 +152,7 @@ engine::Task<> PlayerManager::ProcessAuthentication() {
     engine::log::Error("PlayerManager could not fetch the cloud copy of the record: {}",
                        error.what());
   }
+  co_await FetchSupportId();
 }
 
 bool PlayerManager::CheckIfPlayerIsLinkedToSocialPlatform() {
@@ -160,8 +195,14 @@ void PlayerManager::MigrateLocalPlayerToGameCenter(PlayerData& playerRecord) {
   playerRecord.name = social->LocalPlayerName();
   playerRecord.UpdateSettings(std::string(LINKED_TO_GAME_SERVICE), "True");
   engine::StoredSettings::Instance().SetString(PREVIOUS_PLAYER_ID, id);
-  SaveToDatabase();
-  if (database_ && previousID == DEFAULT_PLAYER && id != DEFAULT_PLAYER) {
+  // The default player's file goes only once the record is safe under its new name: after a
+  // failed write it is the only copy on the device.
+  const bool saved = SaveToDatabase();
+  if (!saved) {
+    engine::log::Error("PlayerManager kept {} since the record could not be saved as {}",
+                       DEFAULT_PLAYER, id);
+  }
+  if (saved && database_ && previousID == DEFAULT_PLAYER && id != DEFAULT_PLAYER) {
     database_->DeletePlayerRecord(std::string(DEFAULT_PLAYER));
   }
   ReportMigratedPlayerScoresToGameCenter();
@@ -192,6 +233,9 @@ engine::Routine PlayerManager::ReplaceCurrentPLayerWithAuthenticated(PlayerData 
   });
   SavePlayerData();
   AdoptRecord(std::move(newPlayer));
+  // The account's record may come from an older catalogue: without the newer levels' records
+  // their results would have nowhere to go.
+  AddMissingLevelRecords();
   OnPlayerHasChanged.Raise();
   PlayerDataHasBeenInitialized();
 }
@@ -233,6 +277,14 @@ void PlayerManager::LoadDefaultOrPreviousPlayer() {
     previous = std::string(DEFAULT_PLAYER);
   }
   previousPlayerExists = database_ && database_->CheckIfAnyPlayerRecordExist(previous);
+  if (!previousPlayerExists && previous != DEFAULT_PLAYER && database_ &&
+      database_->CheckIfAnyPlayerRecordExist(std::string(DEFAULT_PLAYER))) {
+    // The note names an account whose record never reached the disk (its first save failed):
+    // the default player's record, kept for that case, is the latest there is.
+    engine::log::Warning("PlayerManager: no record of {}; loading {}", previous, DEFAULT_PLAYER);
+    previous = std::string(DEFAULT_PLAYER);
+    previousPlayerExists = true;
+  }
   bool loaded = false;
   if (previousPlayerExists) {
     database_->NewLoadPlayerData(previous, [&](PlayerData& record) {
@@ -289,7 +341,13 @@ void PlayerManager::AdoptRecord(PlayerData record) {
 void PlayerManager::AddMissingLevelRecords() {
   const LevelStackObject* catalogue = Catalogue();
   if (!catalogue) return;
-  // Records match the catalogue by position.
+  // Records match the catalogue by position. One read back without an id (a null entry of the
+  // file) takes the id of its position, else no result of that level could be stored again.
+  const std::size_t kept = std::min(record_->levelRecords.size(), catalogue->levels.size());
+  for (std::size_t i = 0; i < kept; ++i) {
+    LevelRecord& level = record_->levelRecords[i];
+    if (level.levelID.empty()) level.levelID = catalogue->levels[i].levelID;
+  }
   for (std::size_t i = record_->levelRecords.size(); i < catalogue->levels.size(); ++i) {
     const LevelDefinition& level = catalogue->levels[i];
     engine::log::Info("PlayerManager: Adding Missing LevelRecord for{} Level ID: {}", level.name,
@@ -580,12 +638,8 @@ void PlayerManager::ReportStarTotal() const {
   if (!record_ || !DependencyLocator::Has<ISocialService>()) return;
   ISocialService* social = DependencyLocator::Get<ISocialService>();
   if (!social) return;
-  try {
-    // Not waited for: the leaderboard catches up whenever the game service answers.
-    engine::Task<bool> report = social->ReportScore(GetTotalRatingSymbolCountBasedLevel());
-  } catch (const std::exception& error) {
-    engine::log::Error("PlayerManager could not report the star total: {}", error.what());
-  }
+  // Not waited for: the leaderboard catches up whenever the game service answers.
+  ReportScoreAndRefreshTables(social, GetTotalRatingSymbolCountBasedLevel());
 }
 
 }  // namespace game

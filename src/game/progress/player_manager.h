@@ -141,6 +141,8 @@ class PlayerManager : public SubsystemBehaviour {
   void AddMissingLevelRecords();
   void PlayerDataHasBeenInitialized();
   engine::Task<> RestoreFromCloud();
+  /// Takes the cloud's name for the player as `SupportId`; it stays "n/a" without one.
+  engine::Task<> FetchSupportId();
   engine::Routine ReplaceCurrentPLayerWithAuthenticated(PlayerData newPlayer);
   ISocialService* Social() const;
   bool SocialSignedIn() const;
@@ -156,6 +158,7 @@ class PlayerManager : public SubsystemBehaviour {
   bool _initializing = false;
   engine::Task<> restore_;  ///< Fetching the cloud copy of an unreadable record.
   engine::Task<> authentication_;
+  engine::Task<> supportId_;
   std::unique_ptr<PlayerData> _backendRecord;  ///< The cloud copy fetched after sign-in; kept.
 };
 ENUM_NAMES(PlayerManager::PlayerAuthenticationState, LocalPlayer, AutenticatedGameCenterPlayer,

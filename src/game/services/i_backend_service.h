@@ -36,6 +36,11 @@ class IBackendService : public IDependency {
   virtual engine::Task<std::optional<std::string>> Download(std::string key) {
     ThrowUnsupported("IBackendService", "Download");
   }
+  /// The signed-in player's name on the cloud services, made up and kept the first time it is
+  /// asked for; the game shows it as the player's support id. Throws when nobody is signed in.
+  virtual engine::Task<std::string> GetPlayerName() {
+    ThrowUnsupported("IBackendService", "GetPlayerName");
+  }
   /// The remote configuration, read during `Init`; empty before.
   virtual const RemoteConfig& RemoteConfiguration() const {
     ThrowUnsupported("IBackendService", "RemoteConfiguration");

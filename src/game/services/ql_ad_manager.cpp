@@ -8,6 +8,7 @@
 #include "game/core/services/dependency_locator.h"
 #include "game/services/ads/ql_ad_platform_none.h"
 #include "game/services/ads/ql_fake_ads.h"
+#include "game/services/ads/ql_mediation_ads.h"
 #include "game/services/config/service_settings.h"
 #include "game/services/i_privacy_service.h"
 
@@ -33,6 +34,9 @@ void QLAdManager::Initialize() {
   const std::string chosen = ServiceSettings::Instance().GetString("ads.platform", "none");
   if (chosen == "fake") {
     _activeAdPlatform = std::make_shared<QLFakeAds>();
+  } else if (chosen == "mediation") {
+    _activeAdPlatform =
+        std::make_shared<QLMediationAds>(ServiceSettings::Instance().GetString("ads.app_key", ""));
   } else {
     if (chosen != "none") {
       engine::log::Error("QLAdManager: no ad platform '{}'; showing no ads", chosen);

@@ -3,7 +3,8 @@
 // Owns the game's one ad source and decides whether an ad may be shown: not before
 // `minAdInterval` real seconds have passed since the last ad ended, and only when the source
 // has one. The source is the setting `ads.platform` of the services: "none" (the default, no
-// ads at all) or "fake" (a card that stands in for an ad). The player's answer to targeted ads
+// ads at all), "fake" (a card that stands in for an ad) or "mediation" (interstitials through an
+// ad mediator, with the application key `ads.app_key`). The player's answer to targeted ads
 // is passed to the source at start-up and on every change.
 
 #include <limits>

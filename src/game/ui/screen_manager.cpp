@@ -9,7 +9,9 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
 #include "engine/storage/log.h"
+#include "game/core/services/dependency_locator.h"
 #include "game/level/level_systems.h"
+#include "game/services/i_ql_analytics.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screens/fade_widget_panel_transition.h"
 #include "game/ui/screens/screen_object.h"
@@ -119,6 +121,13 @@ void ScreenManager::InitializeGUIScalingAttributes() {
       physicalScreenSize > kLargeScreenInches ? extraLargeScreenScaleFactor : 1;
 }
 
+void ScreenManager::ReportScreenShown(const std::string& screenName) {
+  engine::log::Info("ScreenManager: screen shown: {}", screenName);
+  if (!DependencyLocator::Has<IQLAnalytics>()) return;
+  if (IQLAnalytics* analytics = DependencyLocator::Get<IQLAnalytics>())
+    analytics->ReportScreenShown(screenName);
+}
+
 void ScreenManager::CalculateScalingForNormalTV() {
   globalUIElementScaleFactor = 1;
   globalUIFontScaleFactor = 1;
@@ -217,7 +226,7 @@ bool ScreenManager::ChangeScreen(SceneObject& newScreenGameObject, bool showTran
   previousScreen_ = currentScreen_;
   currentScreen_ = newScreenGameObject;
   currentScreenObjectComponent_ = newScreenGameObject.GetComponent<ScreenObject>();
-  engine::log::Info("ScreenManager: screen shown: {}", engine::EnumName(currentScreenType));
+  ReportScreenShown(std::string(engine::EnumName(currentScreenType)));
   if (showTransition)
     ShowTransition(kTransitionSeconds, [this] { ScreenChangedTransitionFinished(); });
   else
@@ -238,6 +247,8 @@ void ScreenManager::ShowTransition(float, std::function<void()> onFinished) {
       StartRoutine(WhenFadeSettles([this, onFinished] {
         FadeWidgetPanelTransition* settled = screenChangeTransition.TryGet();
         if (settled && !settled->TransitionIsVisible()) {
+          // The fade went down meanwhile: raise it anew for this caller.
+          showingScreenChangeTransition = false;
           ShowTransition(kTransitionSeconds, onFinished);
           return;
         }
@@ -281,6 +292,7 @@ void ScreenManager::HideTransition(float transitionTime, std::function<void()> o
   }
   screenChangeTransitionInProgress = true;
   auto hidden = [this, onFinished] {
+    showingScreenChangeTransition = false;
     screenChangeTransitionInProgress = false;
     if (onFinished) onFinished();
   };

@@ -108,6 +108,8 @@ class ScreenManager : public SubsystemBehaviour {
   static glm::ivec2 CalculateTVOSRenderTargetResolution() { return {1920, 1080}; }
   /// The world camera's render target size for a screen of that many pixels.
   static glm::ivec2 WorldCameraRenderTargetSize(glm::ivec2 screen);
+  /// Tells analytics, when the game has it, that a screen (or an ad shown over one) came up.
+  static void ReportScreenShown(const std::string& screenName);
 
   static void Describe(engine::Type<ScreenManager>& type);
 

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/content/content_library.h"
 #include "engine/scene/world.h"
@@ -350,6 +351,32 @@ TEST_F(LoopbackTest, APausedSoundIsSilentAndResumes) {
   audio.Unpause("Effects");
   Ticks(1);
   EXPECT_GT(Heard(), 0.1f);
+}
+
+TEST(AudioDevice, AClipMadeAtAFreedClipsAddressPlaysItsOwnSamples) {
+  std::unique_ptr<AudioDevice> device = AudioDevice::OpenLoopback(kRate);
+  ASSERT_TRUE(device);
+  auto heard = [&] {
+    device->Render(kRate / 100);  // a source starts within the first mix
+    return Loudness(device->Render(kRate / 20));
+  };
+  std::shared_ptr<AudioClip> tone = Tone(1.0);
+  const AudioClip* freedAt = tone.get();
+  AudioDevice::Source source = device->Start(*tone, true, 0);
+  ASSERT_GT(heard(), 0.1f);
+  device->Stop(source);
+  tone.reset();
+
+  // The allocator hands a freed block of the same size out again; keep trying until it does.
+  std::vector<std::shared_ptr<AudioClip>> made;
+  std::shared_ptr<AudioClip> silence;
+  for (int attempt = 0; attempt < 64 && !silence; ++attempt) {
+    made.push_back(AudioClip::FromSamples(std::vector<std::int16_t>(kRate, 0), 1, kRate));
+    if (made.back().get() == freedAt) silence = made.back();
+  }
+  if (!silence) silence = made.back();
+  device->Start(*silence, true, 0);
+  EXPECT_LT(heard(), 1e-4f);
 }
 
 }  // namespace

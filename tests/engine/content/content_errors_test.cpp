@@ -47,6 +47,10 @@ const BadContent kBadContent[] = {
      "  - name: A\n    components: [Lantern: {partner: Bulb}]\n    children: [{name: Bulb, "
      "components: [Recorder]}]",
      "scenes/Bad.yaml:3: Bulb has no Lantern: it has Recorder"},
+    {"NamedComponentMissingBehindAReference",
+     "  - name: A\n    components: [Lantern: {partner: {path: Bulb, component: Pump}}]\n"
+     "    children: [{name: Bulb, components: [Lantern, Pump]}]",
+     "scenes/Bad.yaml:3: Bulb has no Pump: it has Lantern, Pump"},
     {"InterfaceMissingBehindAReference",
      "  - name: A\n    components: [Lantern: {control: Bulb}]\n    children: [{name: Bulb}]",
      "scenes/Bad.yaml:3: Bulb has no Switchable: it has no components"},

@@ -155,7 +155,7 @@ TEST(ContentLoading, BoxesCurvesAndPosesReadAsAuthored) {
 TEST(ContentLoading, AReferenceToAnInterfaceFindsTheComponentThatImplementsIt) {
   TestScene scene(R"(
     name: Station
-    components: [Lantern: {control: Engine, partner: Engine}]
+    components: [Lantern: {control: {path: Engine, component: Pump}, partner: Engine}]
     children: [{name: Engine, components: [Recorder, Pump, Lantern]}]
   )");
   auto& lantern = *scene["Station"].GetComponent<Lantern>();

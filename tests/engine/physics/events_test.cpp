@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collision_matrix.h"
 #include "physics_fixture.h"
@@ -60,6 +62,15 @@ TEST_F(Zone, LayersThatDoNotMeetGetNothing) {
   EXPECT_EQ(zoneLog.Count("TriggerEnter:Hull"), 1);
 }
 
+TEST(CollisionMatrix, ReadsTheTableThatTheContentCheckerReadsAsADataAsset) {
+  CollisionMatrix matrix;
+  matrix.LoadText("type: CollisionLayerTable\nlayers: [Default, Sea]\nignore: [[Sea, Sea]]\n");
+  EXPECT_FALSE(matrix.Interacts(1, 1));
+  EXPECT_TRUE(matrix.Interacts(0, 1));
+  EXPECT_THROW(matrix.LoadText("type: AudioItemTable\nignore: [[0, 0]]\n"), std::runtime_error);
+  EXPECT_FALSE(matrix.Interacts(1, 1)) << "a table with errors leaves the previous one";
+}
+
 TEST_F(Zone, DeactivationGivesNoExitAndReactivationInsideANewEnter) {
   SailTo(0);
   world.Tick();
@@ -76,6 +87,15 @@ TEST_F(Zone, DeactivationGivesNoExitAndReactivationInsideANewEnter) {
   zoneBox.SetEnabled(true);  // switched on around the hull: an enter in the next step
   world.Tick();
   EXPECT_EQ(zoneLog.Count("TriggerEnter:Hull"), 3);
+}
+
+TEST_F(Zone, AStillTriggerGrownLongAfterItCameMeetsWhatItNowReaches) {
+  for (int i = 0; i < 100; ++i) Box(Object("Rock", {0, 100.0f + i * 10, 0}), {1, 1, 1});
+  Ticks(3);
+  ASSERT_TRUE(zoneLog.events.empty());
+  zoneBox.size = {30, 4, 4};  // now round the boat at x = -10
+  Ticks(10);
+  EXPECT_EQ(zoneLog.Count("TriggerEnter:Hull"), 1);
 }
 
 TEST_F(Zone, AHandlerMaySwitchItsOwnTriggerOffOrDeactivateTheOther) {
@@ -106,6 +126,26 @@ TEST_F(Zone, AFastBodyCannotSkipAThinGate) {
   Ticks(5);
   EXPECT_EQ(zoneLog.Count("TriggerEnter:Heli"), 1);
   EXPECT_EQ(zoneLog.Count("TriggerExit:Heli"), 1);
+}
+
+TEST_F(Zone, ABodyOfSeveralCollidersEntersAndLeavesOnceAtFullSpeed) {
+  zoneBox.size = {0.2f, 20, 20};
+  SceneObject& heli = Object("Heli", {-6, 0, 0});
+  EventLog& heliLog = heli.AddComponent<EventLog>();
+  for (float x : {-0.8f, 0.0f, 0.8f}) Box(Object("Part", {-6 + x, 0, 0}, &heli), {1, 1, 1});
+  RigidBody& body = Body(heli);
+  for (float speed : {3.0f, 150.0f}) {
+    body.SetVelocity({speed, 0, 0});
+    Ticks(speed > 100 ? 6 : 300);
+    heli.SetPosition({-6, 0, 0});
+    heli.SnapPose();
+    body.SetVelocity({0, 0, 0});
+    Ticks(1);
+  }
+  EXPECT_EQ(zoneLog.Count("TriggerEnter:Part"), 2) << "one a pass, slow or fast";
+  EXPECT_EQ(zoneLog.Count("TriggerExit:Part"), 2);
+  EXPECT_EQ(heliLog.Count("TriggerEnter:Zone"), 2);
+  EXPECT_EQ(heliLog.Count("TriggerExit:Zone"), 2);
 }
 
 TEST_F(Zone, AKinematicBodyMovedFastCannotSkipAThinGateButATeleportMeetsNothing) {

@@ -286,6 +286,35 @@ TEST_F(PictureTest, UiQuadsAreClippedAndDrawnInOrderOverTheWorld) {
   EXPECT_GT(At(90 / 160.0f, 0.5f).b, 200);
 }
 
+TEST_F(PictureTest, CameraOrderAndUiIndicesAreMadeAgainOnlyWhenTheyChange) {
+  SceneObject& overlayRig = world_.CreateObject("Overlay");
+  Camera& overlay = overlayRig.AddComponent<Camera>();
+  overlay.clear = ClearMode::Color;
+  overlay.background = Color::green;  // the camera drawn last gives the corners their colour
+  overlay.depth = 1;
+  Cube("Red", {0, 0, 3}, Color::red);
+  auto picture = [&](int quads) {
+    for (int i = 0; i < quads; ++i) renderer_->ui().AddRect(Rect{i * 2.0f, 0, 2, 2}, Color::blue);
+    Draw();
+    return renderer_->stats();
+  };
+  EXPECT_EQ(picture(3).cameraSorts, 1);
+  RenderStats same = picture(3);
+  EXPECT_EQ(same.cameraSorts, 0);
+  EXPECT_EQ(same.uiIndexUploads, 0);
+  EXPECT_EQ(same.cameras, 2);
+  EXPECT_GT(At(0.9f, 0.9f).g, 200);
+  EXPECT_EQ(picture(2).uiIndexUploads, 0) << "fewer quads use the same indices";
+  EXPECT_EQ(picture(40).uiIndexUploads, 1);
+
+  overlay.depth = -1;
+  EXPECT_EQ(picture(1).cameraSorts, 1);
+  EXPECT_LT(At(0.9f, 0.9f).g, 50);
+  overlay.SetEnabled(false);
+  EXPECT_EQ(picture(1).cameraSorts, 1);
+  EXPECT_EQ(renderer_->stats().cameras, 1);
+}
+
 TEST_F(PictureTest, ACaptureOfTheNextPictureHoldsItsUiAtTheCapturesScale) {
   renderer_->ui().AddRect(Rect{0, 0, 80, 120}, Color::blue);  // the left half of the window
   const std::filesystem::path file = std::filesystem::temp_directory_path() /

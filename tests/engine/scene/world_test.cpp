@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,47 @@ TEST_F(WorldTest, QuittingDisablesEverythingBeforeDestroying) {
   Make("A").SetActive(true);
   world.Quit();
   EXPECT_EQ(journal, (std::vector<std::string>{"A.create", "A.enable", "A.disable", "A.destroy"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Class-wide, as the game's lifecycle announcements are: it outlives every world.
+Event<int> announced;
+
+TEST(SuccessiveWorlds, AHandlerThatNothingOwnsEndsWithItsWorldAndTheNextWorldRunsClean) {
+  std::optional<World> world;  // each world at the same address, as one test after another
+  std::vector<int> first;
+  world.emplace();
+  world->CreateScene("First");
+  announced.Add([&](int value) { first.push_back(value); });
+  world->CreateObject("Player").AddComponent<Recorder>();
+  announced.Raise(1);
+  world.reset();
+
+  world.emplace();
+  world->CreateScene("Second");
+  journal.clear();
+  SceneObject& player = world->CreateObject("Player");
+  player.SetActive(false);
+  player.AddComponent<Recorder>().react = [](Recorder&, std::string_view handler) {
+    if (handler == "enable") announced.Raise(2);
+  };
+  player.SetActive(true);
+  world->Tick();
+  EXPECT_EQ(first, std::vector<int>{1}) << "the first world's handler is gone with it";
+  EXPECT_EQ(journal, (std::vector<std::string>{"Player.create", "Player.enable", "Player.start",
+                                               "Player.step", "Player.update"}));
+  world.reset();
+
+  int withoutWorld = 0;
+  announced.Add([&](int) { ++withoutWorld; });
+  world.emplace();
+  world.reset();
+  announced.Raise(3);
+  EXPECT_EQ(withoutWorld, 1) << "added while no world ran, it stays";
+  announced.Clear();
 }
 
 }  // namespace

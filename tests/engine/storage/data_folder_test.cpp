@@ -57,8 +57,10 @@ TEST_F(Folders, TheDataFolderFollowsTheEnvironmentUnlessSetAndIsMade) {
 }
 
 TEST_F(Folders, TheContentFolderIsTheNearestOneAbove) {
-  std::filesystem::create_directories(folder() / "game" / "content");
+  std::filesystem::create_directories(folder() / "game" / "content" / "scenes");
   std::filesystem::create_directories(folder() / "game" / "build" / "release" / "content.txt");
+  // The build folder of the content tool, with no scenes in it.
+  std::filesystem::create_directories(folder() / "game" / "build" / "release" / "content");
   std::filesystem::create_directories(folder() / "game" / "build" / "release" / "bin");
 
   EXPECT_EQ(FindContentFolderAbove(folder() / "game" / "build" / "release" / "bin"),

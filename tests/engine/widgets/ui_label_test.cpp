@@ -68,6 +68,33 @@ TEST(UiLabel, WrapsChineseAndJapaneseBetweenAnyCharacters) {
   EXPECT_NEAR(label.characterBoxes()[0].size().x, 20.0f, 2.0f);
 }
 
+TEST(UiLabel, NeverWrapsInsideALetterWithItsMarksOrAKoreanSyllableOfJamo) {
+  std::unique_ptr<TestScene> holder;
+  TestScene& scene =
+      Make(holder, "UILabel: {width: 30, height: 800, fontSize: 20, overflow: ClampContent}");
+  UILabel& label = LabelIn(scene);
+  struct Row {
+    const char* text;
+    std::vector<std::string> neverStartsALine;
+  };
+  const Row rows[] = {
+      // Kana with a combining voicing mark, which itself lies in the range that breaks anywhere.
+      {"\u304B\u3099\u304D\u3099\u304F\u3099\u3051\u3099\u3053\u3099", {"\u3099"}},
+      // Syllables spelt in conjoining jamo: a vowel or final consonant never opens a line.
+      {"\u1112\u1161\u11AB\u1100\u1173\u11AF \u1112\u1161\u11AB\u1100\u1173\u11AF",
+       {"\u1161", "\u11AB", "\u1173", "\u11AF"}},
+      // Latin letters with combining accents, in a word too long for a line.
+      {"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301", {"\u0301"}},
+  };
+  for (const Row& row : rows) {
+    label.SetText(row.text);
+    const std::string wrapped = label.processedText();
+    EXPECT_GE(label.lineCount(), 2) << row.text;
+    for (const std::string& mark : row.neverStartsALine)
+      EXPECT_EQ(wrapped.find("\n" + mark), std::string::npos) << wrapped;
+  }
+}
+
 TEST(UiLabel, InvalidBytesAndMissingGlyphsDrawAReplacementMark) {
   std::unique_ptr<TestScene> holder;
   TestScene& scene = Make(holder, "UILabel: {width: 400, height: 50}");

@@ -5,6 +5,7 @@
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_drag_scroll_view.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_scroll_view.h"
@@ -93,6 +94,33 @@ TEST(UiLayout, FinalAlphaMultipliesWidgetsAndPanelsAboveAndDrawsNothingAtZero) {
   std::vector<UiCanvas::Entry> visible;
   UiCanvas::Collect(visible, true);
   EXPECT_TRUE(visible.empty());
+}
+
+TEST(UiLayout, FinalAlphaIsWhatTheCanvasDrawsWithTwoWidgetsOnAnObjectAndADisabledPanel) {
+  TestScene scene(R"(
+    name: UI
+    components: [UIRoot: {}, UIPanel: {alpha: 0.8}]
+    children:
+      - name: Pair
+        components: [Widget: {color: "#FFFFFF80"}, UILabel: {color: "#FFFFFF40", text: "A"}]
+        children:
+          - name: Off
+            components: [UIPanel: {alpha: 0.1, enabled: false}, Widget: {color: "#FFFFFFC0"}]
+            children: [{name: Leaf, components: [Widget: {}]}]
+  )");
+  scene.RunTicks(1);
+  std::vector<UiCanvas::Entry> drawn;
+  UiCanvas::Collect(drawn, false);
+  ASSERT_EQ(drawn.size(), 4u);
+  for (const UiCanvas::Entry& entry : drawn)
+    EXPECT_FLOAT_EQ(entry.alpha, entry.widget->finalAlpha()) << entry.widget->object().Path();
+  // A sibling widget's alpha is not above the other; both are above the children.
+  const float pair = 0.8f * (128.0f / 255.0f) * (64.0f / 255.0f);
+  EXPECT_NEAR(scene["UI/Pair"].GetComponent<UILabel>()->finalAlpha(), 0.8f * 64.0f / 255.0f, 1e-4f);
+  EXPECT_NEAR(scene["UI/Pair/Off/Leaf"].GetComponent<Widget>()->finalAlpha(),
+              pair * 192.0f / 255.0f, 1e-4f);
+  EXPECT_NEAR(scene["UI/Pair/Off"].GetComponent<UIPanel>()->finalAlpha(), pair * 192.0f / 255.0f,
+              1e-4f);
 }
 
 TEST(UiLayout, ATableLaysOutActiveChildrenInColumnsAfterTheLateUpdates) {

@@ -13,6 +13,7 @@
 #include "engine/storage/nrbf_writer.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/expected_errors.h"
+#include "fresh_game_data.h"
 #include "game/progress/player_data.h"
 
 namespace game {
@@ -50,7 +51,7 @@ struct NrbfCodec<Logbook> {
 
 namespace {
 
-class GameDatabaseTest : public ::testing::Test {
+class GameDatabaseTest : public FreshGameData {
  protected:
   GameDatabaseTest() {
     sink = engine::log::AddSink([this](engine::log::Level level, std::string_view message) {

@@ -12,6 +12,7 @@
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/expected_errors.h"
+#include "fresh_game_data.h"
 #include "game/core/services/default_message_service.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/services/internet_reachability_verifier.h"
@@ -70,7 +71,10 @@ struct Progress {
   }
 };
 
-TEST(GameLoaderV2, PassesAFailingAndAHangingServiceAndReportsEveryStage) {
+// Each start on a fresh device, its services put back afterwards.
+using GameLoaderStart = FreshGameData;
+
+TEST_F(GameLoaderStart, PassesAFailingAndAHangingServiceAndReportsEveryStage) {
   engine::World world;
   world.CreateScene("GameLoader");
   auto analytics = std::make_shared<Analytics>();
@@ -122,6 +126,41 @@ TEST(GameLoaderV2, PassesAFailingAndAHangingServiceAndReportsEveryStage) {
   const std::string onDisk = engine::ReadFile(engine::StoredSettings::Instance().file()).bytes;
   EXPECT_NE(onDisk.find("QUALITY_LEVEL"), std::string::npos);
   DependencyLocator::Get<IMessageService>()->Unsubscribe(&progress, &Progress::On);
+}
+
+TEST_F(GameLoaderStart, TakesThePopUpDownWhenTheNetworkWaitRunsOut) {
+  engine::World world;
+  world.CreateScene("GameLoader");
+  DependencyLocator::Register<IBackendService>(nullptr);
+  DependencyLocator::Register<ISocialService>(nullptr);
+  DependencyLocator::Register<IPrivacyService>(std::make_shared<Privacy>());
+  DependencyLocator::Register<IQLAnalytics>(std::make_shared<Analytics>());
+  engine::StoredSettings::Instance().SetInt("DISPLAYED_LEGAL", 1);
+  engine::ExpectErrorLog("GameLoader: no verified internet connection after 15 s; going on");
+  engine::ExpectErrorLog("Leaderboards: no game service to fetch the tables from");
+  engine::ExpectErrorLog("no scene has build index 1");
+  engine::SceneObject& reachability = world.CreateObject("Reachability");
+  reachability.SetActive(false);
+  reachability.AddComponent<InternetReachabilityVerifier>().probeAddress = "probe.invalid";
+  reachability.SetActive(true);
+  engine::SceneObject& screens = world.CreateObject("States");
+  screens.SetActive(false);
+  engine::SceneObject& loading = world.CreateObject("Loading", &screens);
+  auto& machine = screens.AddComponent<GameObjectStateMachine>();
+  screens.SetActive(true);
+  engine::SceneObject& popup = world.CreateObject("NetworkPopup");
+  engine::SceneObject& object = world.CreateObject("Loader");
+  object.SetActive(false);
+  auto& loader = object.AddComponent<GameLoaderV2>();
+  loader.loadingState = loading;
+  loader.networkConnectionPopup = popup;
+  loader.stateMachine = machine;
+  object.SetActive(true);
+  for (int i = 0; i < 60 * 10; ++i) world.Tick();
+  EXPECT_TRUE(popup.activeSelf()) << "shown while the game waits";
+  for (int i = 0; i < 60 * 10; ++i) world.Tick();
+  EXPECT_FALSE(popup.activeSelf());
+  EXPECT_FLOAT_EQ(loader.networkPopupAlpha(), 0);
 }
 
 }  // namespace

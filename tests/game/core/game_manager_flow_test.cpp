@@ -58,6 +58,26 @@ TEST_F(GameFlowTest, StartsTheTutorialAFifthOfASecondAfterEnteringTheMenuOnAFirs
   EXPECT_TRUE(manager().isBusy);
 }
 
+TEST_F(GameFlowTest, LeavesTheTutorialUnplayedWhenALevelStartIsUnderWayByThen) {
+  manager().StartGameLoop();
+  scene.RunTicks(2);
+  // A level chosen at once, whose start still waits for the loader when the tutorial is due.
+  manager().isBusy = true;
+  manager().currentLevelID = "FIRST";
+  scene.RunSeconds(0.5f);
+  EXPECT_EQ(manager().currentLevelID, "FIRST");
+  EXPECT_EQ(manager().gameState, GameManager::GameState::MainMenu);
+}
+
+TEST_F(GameFlowTest, KeepsALevelAskedForBeforeTheGameLoopStarts) {
+  manager().PlayLevel(std::string("FIRST"));
+  scene.RunTicks(1);
+  manager().StartGameLoop();
+  scene.RunSeconds(0.5f);
+  EXPECT_EQ(manager().gameState, GameManager::GameState::StartingGameState);
+  EXPECT_EQ(manager().currentLevelID, "FIRST");
+}
+
 TEST_F(GameFlowTest, EntersTheLoadedLevel120FramesAfterLoadingAndIsNoLongerBusy) {
   manager().PlayLevel(std::string("FIRST"));
   scene.RunTicks(1);
@@ -72,6 +92,22 @@ TEST_F(GameFlowTest, EntersTheLoadedLevel120FramesAfterLoadingAndIsNoLongerBusy)
   manager().gameState = GameManager::GameState::StartingGameState;
   manager().PlayLevel(std::string("TUTORIAL"));
   EXPECT_EQ(manager().currentLevelID, "FIRST");
+}
+
+TEST_F(GameFlowTest, AStartWhileANewGameIsUnderWayIsIgnored) {
+  manager().PlayLevel(std::string("FIRST"));
+  ASSERT_TRUE(manager().isBusy);
+  // Before the starting state is entered (a level still unloading), by id, index or directly.
+  manager().gameState = GameManager::GameState::LevelLoaded;
+  manager().PlayLevel(std::string("TUTORIAL"));
+  manager().PlayLevel(0);
+  manager().StartNewGame();
+  manager().RestartGame();
+  EXPECT_EQ(manager().currentLevelID, "FIRST");
+  EXPECT_EQ(manager().currentLevelIndex, 1);
+  EXPECT_FALSE(manager().m_isReplay);
+  scene.RunTicks(1);
+  EXPECT_EQ(manager().nameOfCurrentLevelSceneFile, "First");
 }
 
 TEST_F(GameFlowTest, StartsTheNextLevelAtFullSpeedWhenTheLastOneStoppedTheClock) {

@@ -90,6 +90,17 @@ TEST_F(GameSystemsTest, GivesEachIndependentSubsystemNotReadyOneFrameAndNoMore) 
   EXPECT_FALSE(GameSystems::isReady);
 }
 
+TEST_F(GameSystemsTest, EndsTheProgramWhenTheScenesOwnGUIHasNoGUISystem) {
+  world.CreateObject("ScreenManager");
+  engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
+  engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: no GUISystem in scene");
+  root->SetActive(true);
+  for (int i = 0; i < 5; ++i) world.Tick();
+  EXPECT_TRUE(world.quitRequested());
+  EXPECT_TRUE(GameSystems::startupFailed);
+  EXPECT_FALSE(GameSystems::isReady);
+}
+
 TEST_F(GameSystemsTest, RestoresTheTimeScaleThatFocusLossFound) {
   root->SetActive(true);
   for (float scale : {0.5f, 0.0f}) {

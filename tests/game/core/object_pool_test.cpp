@@ -56,6 +56,8 @@ REGISTER_COMPONENT(Shell, engine::Component);
 class PoolTest : public ::testing::Test {
  protected:
   PoolTest() {
+    // A world that quit before this one leaves the class-wide flag set.
+    QLObjectPoolManagerBaseClass::isShuttingDown = false;
     world.CreateScene("Main");
     prefab = std::make_unique<SceneObject>("Shell");
     prefab->AddDetachedComponent(engine::TypeOf<PoolableGameObject>());
@@ -107,6 +109,16 @@ TEST_F(PoolTest, TakesBackAStrayIntoItsTemplatesPoolAndIgnoresASecondReturn) {
   EXPECT_EQ(manager->CreatePooled(*prefab), &stray);
 }
 
+TEST_F(PoolTest, ForgetsInstancesDestroyedWithTheirLevel) {
+  for (int level = 0; level < 3; ++level) {
+    SceneObject* shell = manager->CreatePooled(*prefab);
+    ASSERT_NE(shell, nullptr);
+    world.DestroyNow(*shell);  // unloaded with its scene, never returned
+  }
+  manager->CreatePooled(*prefab);
+  EXPECT_EQ(manager->pools().instance2pool.size(), 1u);
+}
+
 TEST_F(PoolTest, DestroysWhatIsNotPoolable) {
   prefab->GetComponent<PoolableGameObject>()->poolingEnabled = false;
   SceneObject* plain = manager->CreatePooled(*prefab);
@@ -154,6 +166,7 @@ TEST_F(PoolTest, HandsOutAndTakesBackWithNoAllocationOfItsOwn) {
 }
 
 TEST(ObjectPoolManager, DestroysAPooledObjectThatIsNotALevelObject) {
+  ObjectPoolManager::isShuttingDown = false;
   engine::World world;
   world.CreateScene("Main");
   SceneObject prefab("Crate");
@@ -176,6 +189,7 @@ namespace game {
 namespace {
 
 TEST(UniquePoolableObject, LeavesOnlyTheLastEnabledInstance) {
+  ObjectPoolManager::isShuttingDown = false;  // set when an earlier world quit
   engine::World world;
   world.CreateScene("Main");
   engine::Ref<engine::SceneObject> first = world.CreateObject("Marker");

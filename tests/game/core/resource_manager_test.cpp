@@ -20,13 +20,17 @@ class ResourceManagerTest : public ::testing::Test {
           children:
             - {name: AssetBundleManager, components: [AssetBundleManager: {}]}
             - {name: ResourceManager, components: [ResourceManager: {}]}
-        )") {}
+        )") {
+    ResourceManager::m_isReady = false;  // class-wide: an earlier manager may have set it
+  }
+  ~ResourceManagerTest() override { engine::SetContentFolder(content_); }
 
   static void MakeBundle(const std::string& name) {
     std::filesystem::create_directories(engine::ContentFolder() / "bundles" / "AssetBundles" /
                                         AssetBundleManager::PlatformFolderName() / name);
   }
 
+  std::filesystem::path content_ = engine::ContentFolder();
   engine::TestScene scene;
 };
 

@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
 #include "engine/testing/test_scene.h"
 #include "game/enemies/ai/ai_objective.h"
+#include "game/enemies/formations/formation.h"
 #include "game/enemies/targets/ai_objective_target.h"
 #include "game/enemies/units/ai_unit.h"
 #include "game/enemies/waves/ai_attack_wave_mixed.h"
@@ -18,7 +21,7 @@ using engine::TestScene;
 // A boarding wave of single skiffs against one ship. The skiffs' mover and task are the test
 // ones of the unit tests: they arrive at once and work until told otherwise.
 struct Wave {
-  explicit Wave(const std::string& waveFields)
+  explicit Wave(const std::string& waveFields, const std::string& skiffTaskFields = "")
       : scene(R"(
 - name: MissionManager
   components: [MissionManager: {}]
@@ -57,7 +60,26 @@ children:
 name: Skiff
 components:
   - BasicEnemy: {healthPoints: 30, poolingEnabled: true}
-  - ScriptedObjective: {objectiveType: Boarding}
+  - ScriptedObjective: {objectiveType: Boarding)" +
+                                                 skiffTaskFields +
+                                                 R"(}
+  - JumpingMover: {}
+  - AIUnit: {}
+)");
+    scene.AddTemplate("Enemies/Boats/Attack/Attack_Formation_1x", R"(
+name: Attack_Formation_1x
+components:
+  - LevelObject: {poolingEnabled: true}
+  - Formation: {formationType: Sea, positions: [P0]}
+children:
+  - name: P0
+    components: [FormationPosition: {role: Leader, unitTypePrefab: {template: Enemies/Boats/Gunboat}}]
+)");
+    scene.AddTemplate("Enemies/Boats/Gunboat", R"(
+name: Gunboat
+components:
+  - BasicEnemy: {healthPoints: 30, poolingEnabled: true}
+  - ScriptedObjective: {objectiveType: AttackPlayer}
   - JumpingMover: {}
   - AIUnit: {}
 )");
@@ -118,6 +140,21 @@ TEST(AIAttackWaveMixed, CarriesOnWithItsSequenceWhenEnabledAgain) {
   EXPECT_EQ(w.wave->numberOfSpawnTicketsUsed(), 3);
 }
 
+TEST(AIAttackWaveMixed, SpawningOnEnableRunsOneSequenceSpawner) {
+  Wave w(
+      "            spawnTicketAllocation: 3\n            spawnInterval: 1\n"
+      "            spawnMode: JustSpawnOnEnable\n");
+  w.wave->InitializeWave();
+  const engine::Scheduler& routines = engine::World::Get().scheduler();
+  const std::size_t before = routines.routineCount();
+  w.scene["MissionManager/Waves"].SetActive(true);
+  ASSERT_EQ(w.Skiffs().size(), 1u);
+  w.Skiffs()[0]->object().SetActive(false);  // its own routines end with it
+  EXPECT_EQ(routines.routineCount(), before + 2) << "the sequence spawner and its interval timer";
+  w.scene.RunSeconds(2.5f);
+  EXPECT_EQ(w.wave->numberOfSpawnTicketsUsed(), 3);
+}
+
 TEST(AIAttackWaveMixed, ABudgetRaisedAfterTheSequenceWasBuiltStillLetsTheWaveEnd) {
   Wave w("            spawnTicketAllocation: 1\n            spawnInterval: 1\n");
   w.wave->InitializeWave();
@@ -130,6 +167,33 @@ TEST(AIAttackWaveMixed, ABudgetRaisedAfterTheSequenceWasBuiltStillLetsTheWaveEnd
   ASSERT_EQ(w.wave->activeAIUnits().size(), 1u);
   w.wave->activeAIUnits()[0]->object().SetActive(false);
   EXPECT_TRUE(w.scene.Eventually(2, [&] { return w.wave->state == AttackWaveState::Completed; }));
+}
+
+TEST(AIAttackWaveMixed, AUnitWhoseTaskRefusesItsTargetGoesHomeAndTheWaveEnds) {
+  // The ship's own test still lists it, but the skiffs' task calls it obsolete, so every start is
+  // refused from inside the assignment.
+  Wave w("            spawnTicketAllocation: 1\n            spawnInterval: 1\n",
+         ", objectiveTargetStatus: ObjectiveIsObsolete");
+  w.Start();
+  w.scene.RunSeconds(0.5f);
+  EXPECT_EQ(w.wave->state, AttackWaveState::Completed) << "no target is left for its kind";
+  EXPECT_TRUE(w.scene.Eventually(3, [&] { return w.Skiffs().empty(); })) << "home, and pooled";
+  EXPECT_EQ(w.ship->objectiveTargetState, ObjectiveState::NotStarted);
+}
+
+TEST(AIAttackWaveMixed, AFormationWhoseLeaderFindsNoTargetLeavesAndTheWaveEnds) {
+  Wave w("            spawnTicketAllocation: 2\n            spawnInterval: 1\n");
+  w.wave->attackType = AIAttackWaveMixed::AttackType::AttackPlayer;  // and there is no player
+  w.Start();
+  w.scene.RunSeconds(0.5f);
+  EXPECT_TRUE(w.Skiffs().empty()) << "the gunboat did not wait at its spawn point";
+  EXPECT_TRUE(w.scene.Eventually(1, [&] {
+    for (SceneObject* root : w.scene.scene()->roots())
+      if (root->GetComponentInChildren<Formation>()) return false;
+    return true;
+  })) << "nor did its formation";
+  EXPECT_TRUE(w.scene.Eventually(3, [&] { return w.wave->state == AttackWaveState::Completed; }));
+  EXPECT_EQ(w.wave->numberOfSpawnTicketsUsed(), 2);
 }
 
 TEST(AIAttackWaveMixed, KeepsTheAuthoredSettingsOutsideTheTable) {

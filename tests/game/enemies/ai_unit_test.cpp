@@ -162,6 +162,14 @@ TEST(AIUnit, WithAnObsoleteTargetRefusesToStartAndSaysSo) {
   u.scene.RunSeconds(0.5f);
   EXPECT_EQ(u.units[0]->state, AIUnit::State::HeadingForObjective);
   EXPECT_TRUE(static_cast<JumpingMover*>(u.units[0]->movementController())->moves.empty());
+
+  // Sent home after the refusal, it has no mission running yet and must still get there.
+  int backInBase = 0;
+  u.units[0]->OnBackInBase.Add([&](AIUnit*) { ++backInBase; });
+  u.units[0]->missionCompletionRequiresReturnToBase = false;
+  u.units[0]->ReturnToBase();
+  EXPECT_TRUE(u.scene.Eventually(
+      1, [&] { return u.units[0]->state == AIUnit::State::BackInBase && backInBase == 1; }));
 }
 
 TEST(AIUnit, ReportsItsEndOncePerLifeAndForgetsThoseWhoListenedToTheLastOne) {

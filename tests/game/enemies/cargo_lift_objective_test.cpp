@@ -110,6 +110,29 @@ TEST(CargoLiftObjective, HoversOverASlotWinchesTheCrateUpAndTakesTheSlotOutOfUse
       << "cargo is left: the work stops but is not won";
 }
 
+TEST(CargoLiftObjective, AWinchThatFindsNoCrateLeavesItAboardCountedAndItsSlotFree) {
+  Deck deck;
+  deck.heli->rayCastLayerMaskToWinchPosition = 0;  // the ray meets nothing
+  deck.Lift();
+  ASSERT_TRUE(deck.scene.Eventually(
+      1, [&] { return deck.task->unitObjectiveState == ObjectiveState::InProgress; }));
+  SceneObject* slot = deck.task->slot();
+  ASSERT_NE(slot, nullptr);
+  engine::Ref<SceneObject> crate(slot->GetComponent<CargoSlot>()->cargoObject.TryGet());
+  ASSERT_TRUE(crate);
+
+  ASSERT_TRUE(deck.scene.Eventually(
+      20, [&] { return deck.task->unitObjectiveState == ObjectiveState::Completed; }));
+  EXPECT_FALSE(deck.heli->carryingCargo);
+  EXPECT_FALSE(deck.heli->cargoGameObject);
+  EXPECT_FLOAT_EQ(deck.ship->cargoLevel, 100);
+  EXPECT_EQ(slot->GetComponent<CargoSlot>()->cargoObject.TryGet(), crate.TryGet());
+  EXPECT_LT(crate->position().y, 20) << "still on deck";
+  EXPECT_TRUE(slot->activeSelf());
+  const auto& free = deck.target->unusedSlots();
+  EXPECT_TRUE(std::any_of(free.begin(), free.end(), [&](auto& s) { return s.Peek() == slot; }));
+}
+
 TEST(CargoLiftObjective, AShipEmptiedBeforeItDocksSendsItAwayButAHoveringOneStillLifts) {
   Deck deck;
   deck.Lift();

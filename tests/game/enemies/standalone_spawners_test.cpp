@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/testing/test_scene.h"
+#include "game/enemies/ai/ai_objective.h"
 #include "game/enemies/aircraft/pirate_helicopter_ai.h"
 #include "game/enemies/aircraft/pirate_helicopter_ai_mission.h"
 #include "game/enemies/targets/ai_objective_target.h"
@@ -20,7 +21,8 @@ using engine::TestScene;
 // An older wave of single boats against one target. The boats' mover and task are the test ones
 // of the unit tests: they arrive at once and work until told otherwise.
 struct OldWave {
-  explicit OldWave(const std::string& fields)
+  explicit OldWave(const std::string& fields, const std::string& boatTaskFields = "",
+                   const std::string& boatFields = "")
       : scene(R"(
 - name: MissionManager
   components: [MissionManager: {}]
@@ -56,9 +58,11 @@ children:
 name: Boat
 components:
   - BasicEnemy: {healthPoints: 30, poolingEnabled: true}
-  - ScriptedObjective: {objectiveType: Boarding}
+  - ScriptedObjective: {objectiveType: Boarding)" +
+                                  boatTaskFields +
+                                  R"(}
   - JumpingMover: {}
-  - AIUnit: {}
+  - AIUnit: {)" + boatFields + R"(}
 )");
     scene.Build();
     scene["MissionManager"].GetComponent<MissionManager>()->state =
@@ -102,12 +106,42 @@ TEST(AIAttackWave2, FailsAndSwitchesOffOnceThePiratesHaveDoneEverything) {
   EXPECT_EQ(old.wave->numberOfSpawnedFormations(), 1);
 }
 
-TEST(AIAttackWave2, SendsNobodyToATargetThatHasGone) {
+TEST(AIAttackWave2, SendsNobodyToATargetThatHasGoneAndEndsWithoutFailingTheLevel) {
   OldWave old("        numberOfFormationsToSpawn: 3\n");
   old.scene["Ship"].SetActive(false);
   old.scene.RunTicks(3);
   EXPECT_EQ(old.wave->numberOfSpawnedFormations(), 0);
-  EXPECT_EQ(old.wave->state, AttackWave2State::Failed);
+  EXPECT_EQ(old.wave->state, AttackWave2State::Completed) << "the pirates won nothing there";
+  EXPECT_TRUE(old.scene["Wave"].activeSelf());
+}
+
+TEST(AIAttackWave2, ABoatHomeWithNothingLeftToAttackLeavesAndTheWaveEnds) {
+  OldWave old("        numberOfFormationsToSpawn: 2\n", "",
+              "missionCompletionRequiresReturnToBase: false");
+  ASSERT_TRUE(old.scene.Eventually(1, [&] {
+    const auto boats = old.Boats();
+    return boats.size() == 1 && boats[0]->state == AIUnit::State::ExecutingObjective;
+  }));
+  AIUnit* boat = old.Boats()[0];
+  old.scene["Ship"].SetActive(false);  // sunk under the boarders
+  boat->GetObjective()->unitObjectiveState = ObjectiveState::Completed;
+  EXPECT_TRUE(old.scene.Eventually(3, [&] { return old.Boats().empty(); }));
+  EXPECT_TRUE(
+      old.scene.Eventually(1, [&] { return old.wave->state == AttackWave2State::Completed; }));
+  EXPECT_EQ(old.wave->numberOfSpawnedFormations(), 1);
+}
+
+TEST(AIAttackWave2, ABoatWhoseTaskRefusesItsTargetGoesHomeAndTheWaveEnds) {
+  // The ship's own test still lists it, but the boats' task calls it obsolete, so every start is
+  // refused from inside the assignment.
+  OldWave old("        numberOfFormationsToSpawn: 2\n",
+              ", objectiveTargetStatus: ObjectiveIsObsolete");
+  old.scene.RunTicks(2);
+  EXPECT_EQ(old.wave->numberOfSpawnedFormations(), 1);
+  EXPECT_TRUE(old.scene.Eventually(3, [&] { return old.Boats().empty(); })) << "home, and pooled";
+  EXPECT_TRUE(
+      old.scene.Eventually(1, [&] { return old.wave->state == AttackWave2State::Completed; }));
+  EXPECT_EQ(old.wave->numberOfSpawnedFormations(), 1);
 }
 
 // Scripted helicopters against one ship with two crates.

@@ -5,10 +5,12 @@
 // with three schemes, and the achievements. The menu under test
 // is one root, "Menu", given as YAML; it is switched on once the systems are bound.
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/storage/data_folder.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/flow/game_manager.h"
@@ -58,6 +60,17 @@ class MenuRig {
       - {FieldID: ControlScheme_DisplayName_OnScreenDualSticks, English: [Touch sticks]}
   )";
 
+  /// The rows above, then the game's own, so that a screen of the game finds every text it
+  /// names; where both have a row, the one above wins.
+  static std::string Texts() {
+    std::string texts = kTexts;
+    texts.erase(texts.find_last_not_of(' ') + 1);
+    std::ifstream game(engine::ContentFolder() / "data/TextDatabase.yaml");
+    for (std::string line; std::getline(game, line);)
+      if (line.starts_with("  - {")) texts += "    " + line + "\n";
+    return texts;
+  }
+
   /// The campaign's nine levels with their side branches, as the sea chart draws them.
   static constexpr const char* kCampaign = R"(
     type: LevelStackObject
@@ -81,10 +94,11 @@ class MenuRig {
          prerequisiteLevelID: WRECKERS_BAY}
   )";
 
-  /// `templates`: further templates the menu refers to, as (path, YAML).
+  /// `templates`: further templates the menu refers to, as (path, YAML); `systems`: further
+  /// roots of the main scene, each one object in flow style, bound with the others.
   explicit MenuRig(std::string menuYaml,
                    std::vector<std::pair<std::string, std::string>> templates = {},
-                   const char* catalogue = kCatalogue)
+                   const char* catalogue = kCatalogue, const std::vector<std::string>& systems = {})
       : scene(R"(
           - name: GameSystems
             components: [GameSystems: {}]
@@ -120,11 +134,11 @@ class MenuRig {
                 components:
                   - ControlScheme: {enumID: OnScreenDualSticks, supportedPlatforms: [iOS]}
           - {name: Menu, template: Test/Menu, active: false}
-        )") {
+        )" + Roots(systems)) {
     scene.library().AddDataText("levels", catalogue);
     scene.AddTemplate("Test/Menu", std::move(menuYaml));
     for (auto& [path, yaml] : templates) scene.AddTemplate(path, std::move(yaml));
-    scene.library().AddDataText("TextDatabase", kTexts);
+    scene.library().AddDataText("TextDatabase", Texts());
     // The start-up chain binds the registry, then stops for want of the other subsystems.
     engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
     engine::ExpectErrorLog("GameSystems Cant Find");
@@ -142,6 +156,11 @@ class MenuRig {
   }
 
   engine::SceneObject& menu() { return scene["Menu"]; }
+  static std::string Roots(const std::vector<std::string>& roots) {
+    std::string yaml;
+    for (const std::string& root : roots) yaml += "\n          - " + root;
+    return yaml;
+  }
 
   GameManager& manager() { return *scene["GameManager"].GetComponent<GameManager>(); }
   ControlManager& controls() { return *scene["ControlManager"].GetComponent<ControlManager>(); }

@@ -131,8 +131,6 @@ TEST(MenuScreens, TheOptionsOpenEachPaneOverTheListAndCloseBackToIt) {
   engine::SetContentFolder(kContent);
   MenuRig rig(OnRoot("Menus/SettingsScreen"));
   engine::ExpectErrorLog("no input device manager");
-  // The language names come from the text table, which holds only some of them here.
-  engine::ExpectErrorLog("Failed Fetching : Language_");
   rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
   rig.scene.RunSeconds(0.5f);
   Picture(rig.scene.world(), "options.png");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/scene/scene_object.h"
@@ -12,6 +13,7 @@
 #include "engine/widgets/ui_table.h"
 #include "game/frontend/options/display_build_number_label.h"
 #include "game/frontend/options/language_selection_table.h"
+#include "game/frontend/options/selection_table.h"
 #include "game/world/audio/sound_director_extensions.h"
 
 namespace game {
@@ -98,6 +100,22 @@ TEST_F(LanguageTableTest, ListsEveryLanguageInColumnsAndChainsTheKeysThroughTheC
       << "Down from the next to last entry reaches the last one";
   EXPECT_EQ(keys(close).onUp.TryGet(), &last);
   EXPECT_TRUE(keys(close).startsSelected);
+}
+
+TEST(SelectionTable, LaysElevenEntriesOutInListOrderAsTheKeysMove) {
+  engine::TestScene scene(R"(
+    - {name: Table, components: [UITable: {cellSize: [100, 20]}]}
+    - {name: Item, active: false, components: [Widget: {}, UIKeyNavigation: {}]}
+  )");
+  std::vector<std::string> names;
+  for (int i = 0; i < 11; ++i) names.push_back("Level" + std::to_string(i));
+  std::vector<engine::SceneObject*> entries =
+      SelectionTable::Build(scene["Table"], scene["Item"], names, 1);
+  ASSERT_EQ(entries.size(), 11u);
+  for (engine::SceneObject* entry : entries) entry->SetActive(true);
+  scene["Table"].GetComponent<engine::UITable>()->Reposition();
+  for (std::size_t i = 1; i < entries.size(); ++i)
+    EXPECT_LT(entries[i]->localPosition().y, entries[i - 1]->localPosition().y) << i;
 }
 
 TEST(DisplayBuildNumberLabel, DotsLongBuildNumbersForReading) {

@@ -9,10 +9,12 @@
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_progress_bar.h"
+#include "engine/widgets/ui_spring_panel.h"
 #include "engine/widgets/widget.h"
 #include "game/frontend/progress_map/progress_map_icon.h"
 #include "game/frontend/progress_map/progress_map_path_segment.h"
 #include "game/frontend/progress_map/progress_map_start_level_button.h"
+#include "game/ui/widgets/ui_slider_tween.h"
 #include "menu_rig.h"
 
 namespace game {
@@ -28,6 +30,16 @@ std::string Icon(const std::string& name, const std::string& levelID, int x) {
          "before]}}]\n    children: [{name: Locked}, {name: Unlocked}, "
          "{name: InFocusAndUnlocked}, {name: ComingSoon}, {name: InFocusButLocked, children: "
          "[{name: Locked_Reason_Label, components: [UILabel: {}]}]}]\n";
+}
+
+// Icons given for the root's children, one level further in.
+std::string Nested(const std::string& children) {
+  std::string nested = "  ";
+  for (char c : children) {
+    nested += c;
+    if (c == '\n') nested += "  ";
+  }
+  return nested;
 }
 
 // The chart of the four levels, and a start button that shows for the focused level.
@@ -138,6 +150,28 @@ TEST_F(ProgressMapTest, DrawsTheRouteToALevelChosenForTheFirstTimeBeforeStarting
   EXPECT_EQ(rig.manager().currentLevelIndex, 1);
 }
 
+TEST_F(ProgressMapTest, ARouteWithNothingToDrawStartsItsLevelAtOnce) {
+  rig.Complete("TUTORIAL");
+  Reopen();
+  segment("FIRST_WATCH").object().GetComponent<UISliderTween>()->Destroy();
+  rig.scene.RunTicks(1);
+  icon("FirstWatch").OnClick();
+  icon("FirstWatch").OnClick();
+  EXPECT_TRUE(Started("FIRST_WATCH"));
+}
+
+TEST_F(ProgressMapTest, AChoiceWhileAnotherLevelIsStartingLeavesTheChartUsable) {
+  rig.manager().gameState = GameManager::GameState::StartingGameState;
+  map().SelectLevelInFocus();
+  EXPECT_FALSE(rig.manager().isBusy);
+  EXPECT_FALSE(map().levelSelectionTriggered);
+  EXPECT_TRUE(map().acceptingInput);
+
+  rig.manager().gameState = GameManager::GameState::MainMenu;
+  map().SelectLevelInFocus();
+  EXPECT_TRUE(Started("TUTORIAL"));
+}
+
 TEST_F(ProgressMapTest, ARecordReplacedShowsTheNewProgressWithoutMovingTheFocus) {
   icon("IceLane").OnClick();
   ASSERT_EQ(map().currentFocusWaypointIndex, 2);
@@ -185,6 +219,22 @@ TEST_F(ProgressMapTest, ArrowKeysMoveTheFocusWithinTheChart) {
   EXPECT_EQ(map().currentFocusWaypointIndex, 0) << "the first waypoint has nothing before it";
   for (int i = 0; i < 5; ++i) key(engine::KeyCode::RightArrow);
   EXPECT_EQ(map().currentFocusWaypointIndex, 3) << "and the last nothing after it";
+}
+
+TEST(ProgressMapFocus, EachFocusWaitsForItsScrollAndLeavesOneHandlerOnTheSpring) {
+  MenuRig rig(
+      "name: View\ncomponents: [UIPanel: {clipping: true}]\nchildren:\n  - name: Chart\n"
+      "    components: [ProgressMap: {}, UICenterOnChildManual: {}]\n    children:\n" +
+      Nested(Icon("Tutorial", "TUTORIAL", 0) + Icon("FirstWatch", "FIRST_WATCH", 300)));
+  ProgressMap& map = *rig.scene["Menu/Chart"].GetComponent<ProgressMap>();
+  for (int waypoint : {1, 0, 1}) {
+    map.FocusOnWayPoint(waypoint);
+    EXPECT_FALSE(map.isFocused) << "until the scroll ends";
+    ASSERT_TRUE(rig.scene.Eventually(3.0f, [&] { return map.isFocused; })) << waypoint;
+  }
+  auto* spring = rig.scene["Menu"].GetComponent<engine::UISpringPanel>();
+  ASSERT_NE(spring, nullptr);
+  EXPECT_EQ(spring->OnFinished.count(), 1u);
 }
 
 TEST(ProgressMapIconCompanions, TheMarkerFadesOnceChosenAndComingSoonShowsAfterTheLevelBefore) {

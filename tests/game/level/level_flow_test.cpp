@@ -75,6 +75,21 @@ TEST_F(LevelFlowTest, StaysInInitializeUntilTheRegistryIsReady) {
   EXPECT_EQ(broadcasts, std::vector<LevelState>{LevelState::Initialize});
 }
 
+TEST(LevelSetup, WaitsForThePlayerManager) {
+  std::string text = testing::LevelSceneText();
+  const std::string authored = "- name: PlayerManager\n";
+  text.replace(text.find(authored), authored.size(), authored + "  active: false\n");
+  TestScene scene(text);
+  LevelManager& manager = *scene["LevelSystems/LevelManager"].GetComponent<LevelManager>();
+  LevelSystems::isReady = true;
+  scene.RunSeconds(1);
+  EXPECT_EQ(manager.levelState, LevelState::Setup);
+  EXPECT_FALSE(manager.playerSpawnPointTransform);
+
+  scene["PlayerManager"].SetActive(true);
+  EXPECT_TRUE(scene.Eventually(1, [&] { return manager.levelState == LevelState::LevelReady; }));
+}
+
 TEST_F(LevelFlowTest, StaysInSetupWithoutAStartPadAndSaysWhy) {
   engine::ExpectErrorLog("LevelManager): FindPlayerStartingPoint(): Cant find StartPosition");
   scene["LevelObjects/PlayerSpawnPoint"].SetActive(false);

@@ -1,9 +1,9 @@
 #pragma once
 
-// The text of a small level scene for tests: the main scene's time manager, the level's
-// registry, its manager with the seven level states (authored inactive, as in the real levels),
-// a start pad (or the level objects a test gives), and whatever the test adds under the registry
-// (a mission controller, say).
+// The text of a small level scene for tests: the main scene's time and player managers, the
+// level's registry, its manager with the seven level states (authored inactive, as in the real
+// levels), a start pad (or the level objects a test gives), and whatever the test adds under the
+// registry (a mission controller, say).
 
 #include <string>
 #include <string_view>
@@ -17,6 +17,8 @@ inline std::string LevelSceneText(
   std::string text = R"(
 - name: TimeManager
   components: [TimeManager]
+- name: PlayerManager
+  components: [PlayerManager]
 - name: LevelSystems
   components: [LevelSystems]
   children:

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "game/progress/scoring/game_play_stats_script.h"
 
 #include "engine/scene/world.h"
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/core/services/dependency_locator.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
+#include "game/level/missions/mission.h"
+#include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/progress/scoring_system.h"
+#include "game/services/i_ql_analytics.h"
+#include "game/ui/gui_system.h"
 
 namespace game {
 namespace {
@@ -26,6 +36,7 @@ class LevelStatsTest : public ::testing::Test {
             children:
               - name: LevelManager
                 components: [LevelManager: {levelStateFSM: .}, GameObjectStateMachine, LevelStats]
+              - {name: MissionManager, components: [MissionManager]}
           - {name: LevelObjects}
           - {name: Convoy_Start, position: [0, 0, 0]}
           - {name: Convoy_Finish, position: [0, 0, 400]}
@@ -45,10 +56,11 @@ class LevelStatsTest : public ::testing::Test {
     LevelStats::OnAllEnemiesDestroyed.Clear();
     LevelStats::OnAllDestructibleObjectsDestroyed.Clear();
   }
-  void Play() {
-    manager->levelState = LevelState::Ingame;
-    LevelManager::OnLevelStateChanged.Raise(LevelState::Ingame);
+  void Enter(LevelState state) {
+    manager->levelState = state;
+    LevelManager::OnLevelStateChanged.Raise(state);
   }
+  void Play() { Enter(LevelState::Ingame); }
   SceneObject& at(const char* name) { return scene[name]; }
 
   TestScene scene;
@@ -129,6 +141,102 @@ TEST_F(LevelStatsTest, MeasuresTheConvoyAndThePlayTime) {
   EXPECT_NEAR(stats->levelPlayTime, 1, 0.02f);
   EXPECT_EQ(stats->distanceTravelled, 30);  // one ship is enough
   EXPECT_EQ(stats->freezeCount, 0);
+}
+
+// Keeps the frame-rate reports.
+class FrameRateAnalytics : public IQLAnalytics {
+ public:
+  struct Report {
+    float fps;
+    int freezes;
+  };
+  std::vector<Report> reports;
+  engine::Task<bool> Init(std::any) override { co_return true; }
+  DependencyState State() const override { return DependencyState::Initialized; }
+  void ReportFPS(float fps, int freezes) override { reports.push_back({fps, freezes}); }
+  void ReportTime(const std::string&, float) override {}
+  void ReportPlayThroughStarted() override {}
+  void ReportPlayerSettingsUsed() override {}
+  void ReportLevelCompleted(const std::string&, const std::string&, float) override {}
+  void ReportGameCompleted() override {}
+};
+
+TEST_F(LevelStatsTest, AveragesTheFrameRateWhileTheMissionRunsAndReportsItAtTheEnd) {
+  auto analytics = std::make_shared<FrameRateAnalytics>();
+  DependencyLocator::Register<IQLAnalytics>(analytics);
+  MissionManager& missions = *scene["LevelSystems/MissionManager"].GetComponent<MissionManager>();
+  Play();
+  scene.RunSeconds(1);
+  EXPECT_EQ(stats->averageFPS, 0) << "no sample before the mission is under way";
+
+  missions.state = MissionManager::State::InProgress;
+  scene.RunTicks(2);
+  // Without a window the rate is ticks against tick time; the average starts from 0.
+  EXPECT_EQ(stats->averageFPS, 30);
+  Enter(LevelState::Paused);
+  scene.RunSeconds(3);
+  EXPECT_EQ(stats->averageFPS, 30) << "no sample while paused";
+  Play();
+  scene.RunSeconds(1);
+  EXPECT_EQ(stats->averageFPS, 45) << "sampled again as play resumes";
+  EXPECT_TRUE(analytics->reports.empty());
+
+  Enter(LevelState::Completed);
+  ASSERT_EQ(analytics->reports.size(), 1u);
+  EXPECT_EQ(analytics->reports[0].fps, 45);
+  EXPECT_EQ(analytics->reports[0].freezes, 0);
+  scene.RunSeconds(3);
+  EXPECT_EQ(stats->averageFPS, 45) << "sampling ends with play";
+  EXPECT_EQ(analytics->reports.size(), 1u);
+
+  Enter(LevelState::Failed);
+  EXPECT_EQ(analytics->reports.size(), 2u) << "a failed level reports too";
+  DependencyLocator::Register<IQLAnalytics>(nullptr);
+}
+
+TEST(LevelStatsScore, CountsEnteringEnemiesInTheScoreRecordAndCopiesTheScoreDuringPlay) {
+  TestScene scene(R"(
+    - {name: GameSystems, components: [GameSystems]}
+    - {name: ScreenManager}
+    - {name: GUISystem, components: [GUISystem]}
+    - {name: ScoringSystem, components: [ScoringSystem]}
+    - name: LevelSystems
+      components: [LevelSystems]
+      children:
+        - name: LevelManager
+          components: [LevelManager: {levelStateFSM: .}, GameObjectStateMachine, LevelStats]
+        - {name: MissionManager, components: [MissionManager, BasicMission]}
+    - {name: LevelObjects}
+    - {name: Gunboat}
+  )");
+  // The start-up chain binds the registry, then stops for want of the other subsystems.
+  engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
+  engine::ExpectErrorLog("GameSystems Cant Find");
+  engine::ExpectErrorLog("GameSystems cannot start without");
+  scene.Build();
+  scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
+  scene.RunTicks(2);
+  GameSystems::isReady = true;
+  ScoringSystem& scoring = *scene["ScoringSystem"].GetComponent<ScoringSystem>();
+  ASSERT_EQ(GameSystems::ScoringSystem(), &scoring);
+  LevelStats& stats = *LevelSystems::LevelStats();
+  ScoreRecord& record = scoring.currentLevelScoreRecord;
+
+  stats.OnAddLevelObjectToGame(scene["Gunboat"], Type::Enemy, 50);
+  stats.OnAddLevelObjectToGame(scene["Gunboat"], Type::Enemy, 50);
+  EXPECT_EQ(record.numberOfEnemiesSpawned, 1);
+
+  scene["LevelSystems/MissionManager"].GetComponent<Mission>()->ExecutionQuality = 0.4f;
+  record.score = 120;
+  scene.RunTicks(1);
+  EXPECT_EQ(stats.totalPointsAchieved, 0) << "not in play";
+  EXPECT_EQ(record.executionQuality, 0);
+
+  LevelSystems::LevelManager()->levelState = LevelState::Ingame;
+  scene.RunTicks(1);
+  EXPECT_EQ(stats.totalPointsAchieved, 120);
+  EXPECT_FLOAT_EQ(stats.levelExecutionQuality, 0.4f);
+  EXPECT_FLOAT_EQ(record.executionQuality, 0.4f);
 }
 
 TEST(LevelStatsAltitude, FoldsTheSamplesIntoTheirTruncatedMeanPastTheBound) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/objectives/cutscenes/player_objective_cutscene.h"
+#include "game/objectives/manager/player_objectives_manager.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "level_scene_text.h"
 
@@ -67,6 +70,27 @@ TEST_F(ExecutionQuality, IsNothingWhenTheThresholdsCannotCapThePrimaries) {
   EXPECT_EQ(Mission::CombineExecutionQuality({Goal(1)}, {Goal(0), Goal(0)}, &one), 0);
   engine::ExpectErrorLog("ScoringSystem.RatingThresholds is null or shorter");
   EXPECT_EQ(Mission::CombineExecutionQuality({Goal(1)}, {}, nullptr), 0);
+}
+
+TEST(MissionExecutionQuality, ReportsAResultThatIsNotANumberWithItsTwoSharesAndKeepsIt) {
+  TestScene scene(R"(
+    name: MissionManager
+    components: [BasicMission, PlayerObjectivesManager]
+    children:
+      - name: Escort
+        components: [PlayerObjective: {settings: {name: Escort, countable: true,
+                                                  startTrigger: ExternalTrigger}}]
+  )");
+  auto& objectives = *scene["MissionManager"].GetComponent<PlayerObjectivesManager>();
+  objectives.CollectObjectives();
+  scene["MissionManager/Escort"].GetComponent<PlayerObjective>()->SetExecutionQuality(
+      std::numeric_limits<float>::quiet_NaN());
+  const std::vector<float> thresholds{0.5f, 0.7f, 0.9f};
+  engine::ExpectErrorLog(
+      "CalculateExecutionQuality error, NaN result: primaryExecutionQuality: nan, "
+      "bonusExecutionQuality: 0, allObjectives: 1, primaryObjectives: 1, bonusObjectives: 0");
+  EXPECT_TRUE(std::isnan(
+      scene["MissionManager"].GetComponent<Mission>()->CalculateExecutionQuality(&thresholds)));
 }
 
 // Play -> Evaluate -> End, with nothing to play at the end.

@@ -10,6 +10,7 @@
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/ui/gui_system.h"
 #include "level_scene_text.h"
 #include "player_rig.h"
 
@@ -136,6 +137,26 @@ TEST_F(PauseControllerTest, ALostControllerPausesTheLevelOnlyAfterTheGraceTime) 
   EXPECT_EQ(manager().levelState, LevelState::Ingame);
   scene.RunSeconds(0.2f);
   EXPECT_EQ(manager().levelState, LevelState::Paused);
+  EXPECT_FALSE(pause().m_waitingForController);
+}
+
+TEST_F(PauseControllerTest, TheLostControllerWidgetGoesBackToThePoolWhenTheServiceEnds) {
+  scene.AddTemplate(
+      "Disconnected",
+      "{name: Disconnected, components: [PoolableGameObject: {poolingEnabled: true}]}");
+  TakeControl();
+  scene.world().CreateObject("GUISystem").AddComponent<GUISystem>();
+  pause().controllerDisconnectedPrefab = scene.library().LoadTemplate("Disconnected");
+  scene.RunSeconds(2.1f);
+  scheme().forceNotAvailable = true;
+  scene.RunTicks(2);
+  engine::SceneObject* widget = pause()._instantiatedObject.TryGet();
+  ASSERT_NE(widget, nullptr);
+  EXPECT_TRUE(widget->active());
+
+  scene["LevelSystems/Pause"].SetActive(false);  // the level is left while the widget shows
+  EXPECT_FALSE(widget->active());
+  EXPECT_FALSE(pause()._instantiatedObject);
   EXPECT_FALSE(pause().m_waitingForController);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-// The main scene's side of the player for level tests: the player manager (with a database to
-// stand on), the player object with one helicopter, its flight controller and its camera, and
-// a control manager whose scheme has a pause button and built-in devices. The scene text goes
-// before the level's own; `Bind` wires what the real start-up chain would.
+// The main scene's side of the player for level tests: the player object with one helicopter,
+// its flight controller and its camera, and a control manager whose scheme has a pause button
+// and built-in devices. The player manager comes with the level scene's text and stands on the
+// database registered here. The scene text goes before the level's own; `Bind` wires what the
+// real start-up chain would.
 
 #include <memory>
 #include <string>
@@ -24,8 +25,6 @@ namespace game::testing {
 
 inline std::string PlayerSceneText() {
   return R"(
-- name: PlayerManager
-  components: [PlayerManager]
 - name: Player
   components: [PlayerScript: {currentVehicle: Heli, playerCamera: Camera}]
   children:

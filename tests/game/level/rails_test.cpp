@@ -10,10 +10,13 @@
 #include "engine/testing/test_scene.h"
 #include "game/core/systems/game_systems.h"
 #include "game/enemies/units/ai_unit.h"
+#include "game/level/flow/in_game_screen.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/rails/playable_area.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/stats/level_stats.h"
+#include "game/ui/in_game_screen_object.h"
+#include "game/ui/screen_manager.h"
 #include "level_scene_text.h"
 #include "player_rig.h"
 
@@ -27,9 +30,9 @@ using Substate = VechicleStateInGameSubstates;
 // A section whose helicopter path takes 2 s and camera path 4 s.
 class RailsTest : public ::testing::Test {
  protected:
-  RailsTest()
+  explicit RailsTest(const std::string& mainScene = "")
       : scene((testing::RegisterPlayerDatabase(),
-               testing::PlayerSceneText() +
+               testing::PlayerSceneText() + mainScene +
                    testing::LevelSceneText(R"(
     - name: Rails
       active: false
@@ -101,6 +104,48 @@ TEST_F(RailsTest, StartsOnlyUnderThePlayersControlAndEndsWhenSwitchedOff) {
   scene["LevelSystems/Rails"].SetActive(false);
   EXPECT_TRUE(rails().onTheRailsFinished);
   EXPECT_EQ(heli().inGameStateSubState, Substate::UnderPlayerControl);
+}
+
+TEST_F(RailsTest, ASectionSwitchedOffDoesNotStartWhenAskedLater) {
+  scene["LevelSystems/Rails"].SetActive(true);
+  scene["LevelSystems/Rails"].SetActive(false);
+  rails().RequestOnTHeRailHookUp();
+  EXPECT_FALSE(rails().inProgress);
+  EXPECT_EQ(heli().inGameStateSubState, Substate::UnderPlayerControl);
+}
+
+// The same section with an in-game screen that fades for the camera change.
+class RailsBehindTransitionTest : public RailsTest {
+ protected:
+  RailsBehindTransitionTest()
+      : RailsTest(R"(
+- name: ScreenManager
+  components: [ScreenManager: {ingameScreen: Ingame, requiredScreens: [Ingame]}]
+  children:
+    - name: Ingame
+      active: false
+      components: [InGameScreenObject: {screenType: Ingame, cameraChangeTransition: Fade}]
+      children: [{name: Fade, components: [UIPanel: {}, FadeWidgetPanelTransition: {}]}]
+)") {
+    EXPECT_TRUE(scene["ScreenManager"].GetComponent<ScreenManager>()->ChangeScreen(
+        ScreenManager::ScreenTypes::Ingame, false));
+    scene.RunTicks(1);
+  }
+};
+
+TEST_F(RailsBehindTransitionTest, StartsOnceTheScreenHasFadedUnlessSwitchedOffMeanwhile) {
+  for (bool switchedOff : {true, false}) {
+    scene["LevelSystems/Rails"].SetActive(true);
+    rails().showTransition = true;
+    rails().RequestOnTHeRailHookUp();
+    EXPECT_FALSE(rails().inProgress) << "the screen fades first";
+    if (switchedOff) scene["LevelSystems/Rails"].SetActive(false);
+    scene.RunSeconds(1.5f);
+    EXPECT_EQ(rails().inProgress, !switchedOff) << switchedOff;
+    EXPECT_EQ(heli().inGameStateSubState == Substate::UnderPlayerControl, switchedOff)
+        << switchedOff;
+    EXPECT_FALSE(InGameScreen()->showingTransition) << "the screen does not stay covered";
+  }
 }
 
 TEST(PlayableArea, LetsTheLastEnemiesGoOnceTheyHeadHome) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/tutorial/follow_me_checker.h"
+#include "game/level/tutorial/follow_me_checker_indicator_based.h"
 #include "game/level/tutorial/follow_me_waypoint.h"
 #include "game/level/tutorial/player_is_close_checker.h"
+#include "game/ui/indicators/kinds/follow_me_game_play_event_indicator.h"
 #include "game/world/navigation/waypoint_ai.h"
 #include "level_scene_text.h"
 #include "player_rig.h"
@@ -43,6 +46,13 @@ class FlightSchoolTest : public ::testing::Test {
         - FollowMeChecker: {tooCloseThreshold: 20, tooFarAwayThreshold: 60, disqualificationThreshold: 100, timeToDisqualifation: 5.5, followMeUnit: ../Lead}
     - name: Gate
       components: [PlayerIsCloseChecker, FollowMeWaypoint: {waypointAI: ../Lead, playerIsCloseChecker: ., checkInSound: ''}]
+    - name: LeadIndicator
+      active: false
+      components:
+        - LevelObjectIndicator: {pointAtGameObject: ../Lead}
+        - FollowMeCheckerIndicatorBased: {tooCloseThreshold: 20, tooFarAwayThreshold: 60, disqualificationThreshold: 100, timeToDisqualifation: 1.5, uiLabelForTextOutput: Countdown}
+      children:
+        - {name: Countdown, components: [UILabel: {color: [0.5, 0.5, 0.5, 1]}]}
 )",
                                            "[{name: PlayerSpawnPoint, components: "
                                            "[PlayerSpawnPoint]}]"))) {
@@ -62,6 +72,9 @@ class FlightSchoolTest : public ::testing::Test {
   }
   FollowMeChecker& checker() {
     return *scene["LevelSystems/Checker"].GetComponent<FollowMeChecker>();
+  }
+  FollowMeCheckerIndicatorBased& indicatorChecker() {
+    return *scene["LevelSystems/LeadIndicator"].GetComponent<FollowMeCheckerIndicatorBased>();
   }
 
   TestScene scene;
@@ -83,6 +96,51 @@ TEST_F(FlightSchoolTest, StayingTooFarBehindFailsTheLevelAfterTheCountdown) {
       5.4f, [&] { return LevelSystems::LevelManager()->levelState == LevelState::Ingame; }));
   EXPECT_TRUE(scene.Eventually(
       0.3f, [&] { return LevelSystems::LevelManager()->levelState == LevelState::Failed; }));
+}
+
+TEST_F(FlightSchoolTest, TheIndicatorBasedCheckerNamesTheBandAndCountsDownInItsLabel) {
+  scene["LevelSystems/LeadIndicator"].SetActive(true);
+  FollowMeCheckerIndicatorBased& lead = indicatorChecker();
+  const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
+  struct Row {
+    float distance;
+    const char* text;
+    engine::Color colour;
+  };
+  for (const Row& row :
+       {Row{40, "Follow Me", grey}, Row{10, "Slow down, too close!!", lead.warningColour},
+        Row{80, "You are falling behind!", lead.warningColour},
+        Row{150, "Disqualification in 1", lead.criticalColour}}) {
+    PlayerAt(row.distance);
+    scene.RunTicks(1);
+    EXPECT_EQ(lead.labelText, row.text) << row.distance;
+    EXPECT_EQ(lead.labelColour, row.colour) << row.distance;
+  }
+  auto& countdown = *scene["LevelSystems/LeadIndicator/Countdown"].GetComponent<engine::UILabel>();
+  EXPECT_EQ(countdown.text(), "") << "the label is written only by the countdown";
+  scene.RunTicks(1);
+  EXPECT_EQ(countdown.text(), "Disqualification in 1");
+
+  EXPECT_TRUE(scene.Eventually(
+      1.6f, [&] { return LevelSystems::LevelManager()->levelState == LevelState::Failed; }));
+  EXPECT_EQ(countdown.text(), "Disqualification in 0");
+}
+
+TEST(FollowMeCheckerLabel, ShowsTheStatusOfTheIndicatorAboveIt) {
+  TestScene scene(R"(
+    name: Indicator
+    components: [FollowMeGamePlayEventIndicator]
+    children: [{name: Status, components: [UILabel, FollowMeCheckerLabel]}]
+  )");
+  auto& indicator = *scene["Indicator"].GetComponent<FollowMeGamePlayEventIndicator>();
+  auto& label = *scene["Indicator/Status"].GetComponent<engine::UILabel>();
+  for (const char* text : {"Too close", "Catch up"}) {
+    indicator.currentStatusLabelText = text;
+    indicator.labelColour = indicator.warningColour;
+    scene.RunTicks(1);
+    EXPECT_EQ(label.text(), text);
+    EXPECT_EQ(label.color, indicator.warningColour);
+  }
 }
 
 TEST_F(FlightSchoolTest, AWaypointChecksThePlayerInOnlyOnceTheLeadWaitsThere) {

@@ -69,6 +69,17 @@ TEST_F(PathBlockage, ASmallClusterStillGetsAWideBox) {
   EXPECT_EQ(target->m_initalTargetSubObjectCount, 4);
 }
 
+TEST_F(PathBlockage, EnabledAgainItListsEachBlockerOnce) {
+  (*scene)["Blockage"].SetActive(false);
+  (*scene)["Blockage"].SetActive(true);
+  EXPECT_EQ(target->blockingObjects.size(), 4u);
+  EXPECT_EQ(target->m_initalTargetSubObjectCount, 4);
+  target->InProgress();
+  for (int i = 0; i < 4; ++i) Kill(i);
+  EXPECT_EQ(target->objectiveTargetState, ObjectiveState::Completed);
+  EXPECT_FLOAT_EQ(target->scoreRating, 1);
+}
+
 TEST(PathBlockageObjectiveTarget, WithoutBlockersSaysSo) {
   engine::ExpectErrorLog("Failed as there are no blockers");
   engine::TestScene scene(R"(

@@ -191,6 +191,20 @@ TEST(PlayerObjectiveTarget, ChildWatchersRateTheShareOfChildren) {
   EXPECT_FLOAT_EQ(protect.scoreRating, 0);
 }
 
+TEST(PlayerObjectiveTarget, ATargetThatGainsChildrenAfterItsEnableRatesNothingYet) {
+  TestScene scene(R"(
+    name: Destroy
+    components: [PlayerObjectiveTarget: {completionType: NoChildObjectsRemaining}]
+  )");
+  Target& destroy = TargetAt(scene, "Destroy");
+  engine::World::Get().CreateObject("Late", &scene["Destroy"]);
+  destroy.InProgress();
+  scene.RunTicks(2);
+  EXPECT_EQ(destroy.objectiveTargetState, ObjectiveState::InProgress);
+  EXPECT_FLOAT_EQ(destroy.scoreRating, 0);
+  EXPECT_FLOAT_EQ(destroy.progress, 0);
+}
+
 TEST(PlayerObjectiveTarget, AResetDuringTheNotificationCoolDownLetsTheNextStartNotify) {
   TestScene scene(R"(
     name: T

@@ -85,6 +85,9 @@ TEST(StayAliveObjectiveTarget, RatesTheHealthLeftWhenItCompletes) {
   heli.vehicle->currentHealthPoints = 40;
   heli.target->Completed();
   EXPECT_FLOAT_EQ(heli.target->scoreRating, 0.4f);
+  heli.vehicle->currentHealthPoints = 90;  // repaired after the mission: the rating stands
+  heli.target->Completed();
+  EXPECT_FLOAT_EQ(heli.target->scoreRating, 0.4f);
 }
 
 class StayInArea : public ::testing::Test {

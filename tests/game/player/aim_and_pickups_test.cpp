@@ -8,6 +8,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/testing/test_scene.h"
 #include "game/player/flight/ql_vehicle_controller.h"
+#include "game/player/targeting/player_targeting.h"
+#include "game/player/targeting/targeting_properties.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/player/weapons/player_weapons_aim_script.h"
 #include "game/player/weapons/weapon_launcher.h"
@@ -46,6 +48,30 @@ TEST(PlayerWeaponsAimScript, LeadsAMovingTargetAndFallsBackWhenItCannotBeCaught)
   for (glm::vec3 escape : {glm::vec3(200, 0, 0), glm::vec3(0, 0, 200)}) {
     aim._previousTargetPosition = boat.position() - escape * dt;
     EXPECT_EQ(aim.CalculatePredictiveAim(boat), boat.position()) << escape.x << " " << escape.z;
+  }
+}
+
+TEST(PlayerWeaponsAimScript, AimsAtANewlyTakenStillTargetWithoutLeadingItByTheJump) {
+  engine::TestScene scene(R"(
+- name: Heli
+  tag: PlayerVehicle
+  components: [PlayerTargeting: {}]
+  children:
+    - name: Gun
+      components: [WeaponLauncher: {projectileSpeed: 500}, PlayerWeaponsAimScript: {thePlayer: ..}]
+- name: Skiff
+  position: [-200, 0, 100]
+  components: [TargetingProperties: {aimSolutionMode: PredictiveLookAtGameObject}]
+- name: Gunboat
+  position: [200, 0, 100]
+  components: [TargetingProperties: {aimSolutionMode: PredictiveLookAtGameObject}]
+)");
+  auto& targeting = *scene["Heli"].GetComponent<PlayerTargeting>();
+  PlayerWeaponsAimScript& aim = *scene["Heli/Gun"].GetComponent<PlayerWeaponsAimScript>();
+  for (const char* target : {"Skiff", "Gunboat", "Skiff"}) {
+    targeting.targetProperties = scene[target].GetComponent<TargetingProperties>();
+    scene.RunTicks(1);
+    EXPECT_EQ(aim.predictiveAimCoordinates, scene[target].position()) << target;
   }
 }
 

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/expected_errors.h"
+#include "game/core/services/dependency_locator.h"
 #include "game/core/text/text_database.h"
 #include "game/player/controls/input_device_manager.h"
 #include "game/player/controls/ql_button.h"
@@ -15,6 +19,8 @@
 #include "game/player/devices/dual_to_single_axis_input_converter.h"
 #include "game/player/schemes/automatic_control_scheme_selector.h"
 #include "game/progress/player_manager.h"
+#include "game/services/backend/remote_config.h"
+#include "game/services/i_backend_service.h"
 #include "input_rig.h"
 
 namespace game {
@@ -111,7 +117,7 @@ TEST_F(ControlManagerTest, RegistersTheFirstSchemeOfEachIdThatThePlatformSupport
 TEST_F(ControlManagerTest, SelectingMovesTheSchemesDevicesIntoPlayAndSavesTheChoice) {
   Start();
   int updates = 0;
-  ControlManager::OnControlManagerUpdated.Add([&] { ++updates; });
+  ControlManager::OnControlManagerUpdated.Add(&manager(), [&] { ++updates; });
   manager().UseDefaultSettings();
   ASSERT_TRUE(manager().selectedControlScheme);
   EXPECT_EQ(manager().selectedControlScheme->enumID, ControlSchemeID::KeyboardMouse);
@@ -267,6 +273,46 @@ TEST_F(ControlPreferences, ArePerSchemeAndOnlyTheSelectedSchemeAppliesItsSensiti
   EXPECT_FLOAT_EQ(device("Mouse").GetComponent<QLDualAxisInputDevice>()->sensitivity(),
                   0.8f * 0.5f);
   EXPECT_FLOAT_EQ(padLeft.sensitivity(), 0.3f) << "the pad keeps its own";
+}
+
+// A backend whose remote configuration turns both stick preferences on for the mouse.
+class RemoteDefaults : public IBackendService {
+ public:
+  RemoteDefaults() {
+    config.Parse(R"({"INVERT_VERTICAL_AXIS_KeyboardMouse": true,
+                     "SWAPPED_CONTROLLER_POSITIONS_KeyboardMouse": true})");
+  }
+  engine::Task<bool> Init(std::any) override { co_return true; }
+  DependencyState State() const override { return DependencyState::Initialized; }
+  engine::Task<bool> Authenticate(bool, std::string) override { co_return true; }
+  bool Authenticated() const override { return false; }
+  const RemoteConfig& RemoteConfiguration() const override { return config; }
+  RemoteConfig config;
+};
+
+TEST_F(ControlPreferences, AnUnreadableStoredFlagCountsAsAbsent) {
+  DependencyLocator::Register<IBackendService>(std::make_shared<RemoteDefaults>());
+  StartWithPlayer();
+  struct Row {
+    const char* stored;
+    bool inverted;
+  };
+  for (const Row& row :
+       {Row{"fALSE", false}, Row{"TRUE", true}, Row{"yes", true}, Row{"", true}, Row{"0", true}}) {
+    players().UpdatePlayerSettingsForKeyValue("I_V_A_KeyboardMouse", row.stored);
+    players().UpdatePlayerSettingsForKeyValue("S_C_P_KeyboardMouse", row.stored);
+    manager().FetchPlayerSettings();
+    EXPECT_EQ(manager().PrefersInvertedYAxisForCurrentScheme(), row.inverted) << row.stored;
+    EXPECT_EQ(manager().PrefersSwappedControllerPositionsForCurrentScheme(), row.inverted)
+        << row.stored;
+  }
+  // An old global flag that cannot be read is dropped without setting anything.
+  players().UpdatePlayerSettingsForKeyValue("I_V_A_KeyboardMouse", "False");
+  players().UpdatePlayerSettingsForKeyValue("I_V_A", "maybe");
+  manager().UpgradePlayerSettings();
+  EXPECT_FALSE(players().HasPlayerSettingForKey("I_V_A"));
+  EXPECT_EQ(players().GetPlayerSettingsForKey("I_V_A_KeyboardMouse"), "False");
+  DependencyLocator::Register<IBackendService>(nullptr);
 }
 
 TEST_F(ControlPreferences, OldSettingsWithoutASchemeMoveToTheSelectedSchemesKeysOnce) {

@@ -21,7 +21,8 @@ TEST(EngineInputAssistant, MapsNamesToTheFirstJoystickWhoseNameContainsTheDevice
   InputRig rig(kAssistant);
   rig.Frames();
   int changes = 0;
-  EngineInputAssistant::OnEngineInputDevicesChanged.Add([&] { ++changes; });
+  EngineInputAssistant::OnEngineInputDevicesChanged.Add(&rig.scene["InputDeviceManager"],
+                                                        [&] { ++changes; });
   rig.PlugPad("Alpha Pad");
   rig.PlugPad("Beta Pad");
   rig.Frames(10);  // one poll interval
@@ -78,6 +79,7 @@ TEST(CheckGamePadAvailability, WatchesForItsPadOnceTheGameSystemsAreReady) {
   components: [EngineInputAssistant: {}]
 - {name: Pad, components: [CheckGamePadAvailability: {engineJoystickName: GamePad}]}
 )");
+  GameSystems::isReady = false;  // the main scene is still starting
   rig.PlugPad("Test Pad");
   rig.Frames(30);
   auto& check = *rig.scene["Pad"].GetComponent<CheckGamePadAvailability>();

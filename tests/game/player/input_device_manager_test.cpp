@@ -31,6 +31,11 @@ struct InputDeviceManagerTest : ::testing::Test {
 };
 
 TEST_F(InputDeviceManagerTest, RegistersDevicesByNameAndDeactivatesThemAll) {
+  // The registry is the whole run's: a name known from an earlier scene is not counted again.
+  const int registeredBefore = QLInputDeviceBaseClass::numberOfInputDevices;
+  int newNames = 0;
+  for (const char* name : {"Aim", "Adhoc"})
+    newNames += QLInputDeviceBaseClass::inputDevices().contains(name) ? 0 : 1;
   rig.Frames();
   EXPECT_TRUE(manager().isReady());
   EXPECT_EQ(manager().GetInputDeviceNameList(), (std::vector<std::string>{"Adhoc", "Aim"}));
@@ -38,7 +43,8 @@ TEST_F(InputDeviceManagerTest, RegistersDevicesByNameAndDeactivatesThemAll) {
   for (int child : {0, 2}) EXPECT_FALSE(device(child).activeSelf()) << child;
   EXPECT_FALSE(rig.scene["InputDeviceManager/Group/Adhoc"].activeSelf());
 
-  EXPECT_EQ(QLInputDeviceBaseClass::numberOfInputDevices, 2);
+  EXPECT_EQ(QLInputDeviceBaseClass::numberOfInputDevices - registeredBefore, newNames);
+  EXPECT_EQ(QLInputDeviceBaseClass::inputDevices().at("Aim").TryGet(), &device(0));
   auto* builtIn = rig.scene["InputDeviceManager/Group/Adhoc"].GetComponent<QLDualAxisInputDevice>();
   auto* connected = device(0).GetComponent<QLDualAxisInputDevice>();
   EXPECT_TRUE(builtIn->isAvailable());

@@ -19,8 +19,9 @@ namespace game {
 class InputRig {
  public:
   explicit InputRig(std::string_view yaml) : scene(yaml) {}
+  // SDL's virtual pads outlive the rig unless detached, and the next test would find them.
   ~InputRig() {
-    for (SDL_Joystick* pad : pads_) SDL_JoystickClose(pad);
+    while (!pads_.empty()) UnplugPad(pads_.back());
   }
 
   void Key(SDL_Keycode key, bool down) {

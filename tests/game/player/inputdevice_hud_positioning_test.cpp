@@ -78,6 +78,7 @@ TEST_F(HudPositioningTest, PutsPrimaryAndAdhocInOppositeCornersNegatingYOnTheRig
 }
 
 TEST_F(HudPositioningTest, FollowsTheSchemeOnlyOnceTheGameSystemsAreReady) {
+  GameSystems::isReady = false;  // the main scene is still starting
   layout().positionConfig = Config::PrimaryRightAdHocLeft;
   ControlManager::OnControlManagerUpdated.Raise();
   EXPECT_EQ(layout().positionConfig, Config::PrimaryRightAdHocLeft);

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/rigid_body.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/core/systems/game_systems.h"
 #include "game/player/vehicle/player_vehicle.h"
 
 namespace game {
@@ -24,7 +28,8 @@ children:
     components: [RigidBody: {useGravity: false}, PlayerVehicle: {}]
 )");
   engine::ExpectErrorLog("(PlayerVehicle): Can't find VehicleController with name: ");
-  scene.RunTicks(1);  // vehicles without controllers, parked at their first start
+  GameSystems::isReady = false;  // the main scene is still starting
+  scene.RunTicks(1);             // vehicles without controllers, parked at their first start
   PlayerScript& player = *scene["Player"].GetComponent<PlayerScript>();
   EXPECT_EQ(player.GetVehicleNamesList(), (std::vector<std::string>{"Gull", "Tern"}));
   EXPECT_FALSE(player.isReady) << "waits for the game systems";
@@ -55,6 +60,31 @@ children:
   EXPECT_TRUE(tern.active());
   EXPECT_EQ(tern.position(), glm::vec3(0, 50, 0));
   EXPECT_EQ(tern.GetComponent<PlayerVehicle>()->vehicleState, VehicleState::InGame);
+}
+
+TEST(PlayerScript, AVehicleOfASceneSinceGoneGivesWayToTheNewOneOfItsName) {
+  constexpr const char* kPlayer = R"(
+name: Player
+components: [PlayerScript: {currentVehicle: Gull}]
+children:
+  - name: Gull
+    components: [RigidBody: {useGravity: false}, PlayerVehicle: {}]
+)";
+  engine::ExpectErrorLog("(PlayerVehicle): Can't find VehicleController with name: ");
+  {
+    engine::TestScene earlier(std::string(kPlayer) + R"(
+  - name: Skua
+    components: [RigidBody: {useGravity: false}, PlayerVehicle: {}]
+)");
+    earlier.RunTicks(1);
+  }
+  engine::TestScene scene(kPlayer);
+  scene.RunTicks(1);
+  PlayerScript& player = *scene["Player"].GetComponent<PlayerScript>();
+  EXPECT_EQ(player.GetVehicleNamesList(), std::vector<std::string>{"Gull"});
+  EXPECT_EQ(PlayerVehicle::playerVehicles().at("Gull").TryGet(), &scene["Player/Gull"]);
+  player.SelectVehicleByName("Gull");
+  EXPECT_EQ(player.currentVehicle.TryGet(), &scene["Player/Gull"]);
 }
 
 }  // namespace

@@ -93,6 +93,21 @@ TEST_F(TouchControls, AStickCentresWhereItIsPressedAndStopsAtItsRadius) {
   EXPECT_EQ(scene["Stick/Base/Thumb"].localPosition(), glm::vec3(0));
 }
 
+TEST_F(TouchControls, AStickWithoutReachGivesNothingRatherThanNoNumber) {
+  scene.RunTicks(1);
+  Connect(stickObject);
+  stick.radius = 0;
+  stick.normalize = true;
+  Finger({100, 100});
+  stick.OnPress(true);
+  Finger({150, 120});
+  stick.OnDrag();
+  EXPECT_EQ(stick.position, glm::vec2(0));
+  scene.RunTicks(1);
+  EXPECT_EQ(stick.inputX, 0);
+  EXPECT_EQ(stick.inputY, 0);
+}
+
 TEST_F(TouchControls, AForwardOnlyThrottleIgnoresPullingBackAndReachesTwiceAsFar) {
   scene.RunTicks(1);
   Connect(scene["Throttle"]);

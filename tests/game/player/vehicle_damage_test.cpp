@@ -56,9 +56,10 @@ TEST_F(VehicleDamage, CountsOnlyWhileFlownAndDestroysOnceAtZero) {
   vehicle.VehicleDamage(100);
   EXPECT_EQ(vehicle.currentHealthPoints, 1000) << "parked";
   std::vector<float> hits;
-  PlayerVehicle::OnPlayerVehicleHit.Add([&](float health, float) { hits.push_back(health); });
+  PlayerVehicle::OnPlayerVehicleHit.Add(&vehicle,
+                                        [&](float health, float) { hits.push_back(health); });
   int destroyed = 0;
-  PlayerVehicle::OnPlayerVehicleDestroyed.Add([&](glm::vec3) { ++destroyed; });
+  PlayerVehicle::OnPlayerVehicleDestroyed.Add(&vehicle, [&](glm::vec3) { ++destroyed; });
   Fly();
   hits.clear();
 
@@ -78,7 +79,7 @@ TEST_F(VehicleDamage, CountsOnlyWhileFlownAndDestroysOnceAtZero) {
 
 TEST_F(VehicleDamage, AResetDuringTheDestructionSequenceSendsNoDestroyedEvent) {
   int destroyed = 0;
-  PlayerVehicle::OnPlayerVehicleDestroyed.Add([&](glm::vec3) { ++destroyed; });
+  PlayerVehicle::OnPlayerVehicleDestroyed.Add(&vehicle, [&](glm::vec3) { ++destroyed; });
   Fly();
   vehicle.VehicleDamage(PlayerVehicle::kInstantDeathDamage);
   scene.RunTicks(5);
@@ -102,7 +103,7 @@ TEST_F(VehicleDamage, RegenerationStopsAtFullHealthAndIsAnnounced) {
   Fly();
   vehicle.VehicleDamage(20);
   float shown = 0;
-  PlayerVehicle::OnPlayerVehicleHit.Add([&](float health, float) { shown = health; });
+  PlayerVehicle::OnPlayerVehicleHit.Add(&vehicle, [&](float health, float) { shown = health; });
   scene.RunTicks(2);
   EXPECT_GT(vehicle.currentHealthPoints, 980);
   EXPECT_LT(vehicle.currentHealthPoints, 1000);

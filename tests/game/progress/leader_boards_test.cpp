@@ -59,6 +59,10 @@ TEST_F(LeaderBoardsTest, WaitsForSignInThenShowsAndStoresTheTablesOnce) {
   scene.RunTicks(5);
   EXPECT_EQ(boards.State(), DependencyState::Initializing);
   EXPECT_EQ(boards.RemoteDataState(), Remote::WaitingForUserAuthenticationToFinish);
+  // Without a sign-in the screens are not left waiting: they show what is stored, here nothing.
+  EXPECT_EQ(boards.TablesState(), Content::OfflineData);
+  EXPECT_EQ(boards.CachedDataState(), ILeaderBoards::CachedDataStates::NoCachedDataAvailable);
+  EXPECT_EQ(updates, 1);
 
   SignIn();
   ASSERT_TRUE(scene.Eventually(1.0f, [&] { return boards.Initialized(); }));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/fresh_game_data.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
@@ -14,13 +15,18 @@
 #include "engine/testing/test_scene.h"
 #include "game/core/data/game_database.h"
 #include "game/core/services/dependency_locator.h"
+#include "game/progress/leader_boards.h"
 #include "game/progress/player_data.h"
 #include "game/progress/player_manager.h"
+#include "game/services/backend/cloud_backend_service.h"
 #include "game/services/i_backend_service.h"
 #include "game/services/i_social_service.h"
 
 namespace game {
 namespace {
+
+// A fresh device whose services are put back afterwards.
+using FreshServices = FreshGameData;
 
 PlayerData TwoLevels() {
   PlayerData record;
@@ -74,15 +80,40 @@ class Leaderboard : public ISocialService {
   DependencyState State() const override { return DependencyState::Initialized; }
   engine::Task<bool> ReportScore(int newScore) override {
     reported.push_back(newScore);
-    co_return true;
+    co_return accept;
   }
   std::vector<int> reported;
+  bool accept = true;
 };
 
-TEST(PlayerManagerStars, TheStarTotalIsReportedAgainOnceALevelCountsAsCompleted) {
+// Tables that only count how often they are fetched again.
+class Tables : public ILeaderBoards {
+ public:
+  engine::Task<bool> Init(std::any) override { co_return true; }
+  DependencyState State() const override { return DependencyState::Initialized; }
+  ContentState TablesState() const override { return ContentState::RemoteData; }
+  CachedDataStates CachedDataState() const override { return CachedDataStates::Idle; }
+  RemoteDataStates RemoteDataState() const override { return RemoteDataStates::DataReady; }
+  const HighScoreData& Boards() const override { return boards; }
+  int GetLocalUserRank(QLUserScope) const override { return 0; }
+  engine::Event<>& OnTablesUpdated() override { return updated; }
+  engine::Task<> RefreshRemoteDataState() override {
+    ++refreshes;
+    co_return;
+  }
+  HighScoreData boards;
+  engine::Event<> updated;
+  int refreshes = 0;
+};
+
+using PlayerManagerStars = FreshServices;
+
+TEST_F(PlayerManagerStars, TheStarTotalIsReportedAgainOnceALevelCountsAsCompleted) {
   DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
   auto leaderboard = std::make_shared<Leaderboard>();
   DependencyLocator::Register<ISocialService>(leaderboard);
+  auto tables = std::make_shared<Tables>();
+  DependencyLocator::Register<ILeaderBoards>(tables);
   engine::TestScene scene(R"(
     name: PlayerManager
     components: [PlayerManager]
@@ -98,6 +129,14 @@ TEST(PlayerManagerStars, TheStarTotalIsReportedAgainOnceALevelCountsAsCompleted)
   EXPECT_EQ(leaderboard->reported.size(), 2u) << "and again once it counts as a win";
   players.ReportNewLevelScoreRecord("L1", won);
   EXPECT_EQ(leaderboard->reported.size(), 2u) << "no better: nothing new to report";
+  scene.RunTicks(1);
+  EXPECT_EQ(tables->refreshes, 2) << "each accepted score fetches the tables again";
+
+  leaderboard->accept = false;
+  players.UpdateWithLevelCompleted("L1");
+  scene.RunTicks(1);
+  EXPECT_EQ(leaderboard->reported.size(), 3u);
+  EXPECT_EQ(tables->refreshes, 2) << "a refused score leaves the tables as they are";
 }
 
 }  // namespace
@@ -125,7 +164,28 @@ class CloudCopy : public IBackendService {
   std::map<std::string, std::string> stored;
 };
 
-TEST(PlayerManagerRestore, AnUnreadableRecordComesBackFromTheCloudCopy) {
+using PlayerManagerRestore = FreshServices;
+
+TEST_F(PlayerManagerRestore, TheSupportIdIsTheCloudsNameForThePlayerAndStaysTheSame) {
+  DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
+  auto cloud = std::make_shared<CloudBackendService>();
+  DependencyLocator::Register<IBackendService>(cloud);
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    engine::TestScene scene("{name: PlayerManager, components: [PlayerManager]}");
+    engine::Task<bool> signIn = cloud->Authenticate(true, {});
+    scene.RunTicks(2);
+    PlayerManager& players = *scene["PlayerManager"].GetComponent<PlayerManager>();
+    EXPECT_EQ(players.SupportId, "n/a");
+    players.Initialize();
+    scene.RunTicks(2);
+    EXPECT_TRUE(players.SupportId.starts_with("Pilot-")) << players.SupportId;
+    if (run == 0) first = players.SupportId;
+    EXPECT_EQ(players.SupportId, first);
+  }
+}
+
+TEST_F(PlayerManagerRestore, AnUnreadableRecordComesBackFromTheCloudCopy) {
   engine::ExpectErrorLog("is damaged");
   DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
   auto cloud = std::make_shared<CloudCopy>();
@@ -178,14 +238,23 @@ class Account : public ISocialService {
   std::vector<std::string> achievements;
 };
 
-class SignIn : public ::testing::Test {
+// The device's save database, whose writes can be made to fail.
+class FlakyDatabase : public GameDatabase {
+ public:
+  bool SavePlayerData(const PlayerData& record) override {
+    return !failing && GameDatabase::SavePlayerData(record);
+  }
+  bool failing = false;
+};
+
+class SignIn : public FreshServices {
  protected:
   bool Register() {
     DependencyLocator::Register<IGameDatabase>(database);
     DependencyLocator::Register<ISocialService>(account);
     return true;
   }
-  std::shared_ptr<GameDatabase> database = std::make_shared<GameDatabase>();
+  std::shared_ptr<FlakyDatabase> database = std::make_shared<FlakyDatabase>();
   std::shared_ptr<Account> account = std::make_shared<Account>();
   bool registered = Register();  // before the scene, whose player manager takes them
   engine::TestScene scene{"{name: PlayerManager, components: [PlayerManager]}"};
@@ -205,6 +274,27 @@ TEST_F(SignIn, TheLocalRecordTakesOnTheAccountAndReportsItsProgress) {
   EXPECT_FALSE(database->CheckIfPlayerFileRecordExists("DEFAULT_PLAYER"));
   EXPECT_EQ(account->scores.size(), 1u);
   EXPECT_EQ(account->achievements, std::vector<std::string>{"Wings"});
+}
+
+TEST_F(SignIn, TheDefaultRecordStaysWhenItCouldNotBeSavedUnderTheAccount) {
+  players.Initialize();
+  players.currentPlayerRecord->levelRecords.emplace_back("L1");
+  players.UpdateWithLevelCompleted("L1");
+  database->failing = true;
+  engine::ExpectErrorLog("could not be saved as G:1");
+  engine::Task<> signIn = players.ProcessAuthentication();
+  scene.RunTicks(2);
+  EXPECT_EQ(players.GetCurrentPlayerID(), "G:1");
+  EXPECT_TRUE(database->CheckIfPlayerFileRecordExists("DEFAULT_PLAYER"));
+  EXPECT_FALSE(database->CheckIfPlayerFileRecordExists("G:1"));
+
+  // The next start finds no record of the account it noted, and takes the kept one.
+  database->failing = false;
+  engine::TestScene next("{name: PlayerManager, components: [PlayerManager]}");
+  PlayerManager& again = *next["PlayerManager"].GetComponent<PlayerManager>();
+  again.Initialize();
+  ASSERT_NE(again.GetLevelRecord("L1"), nullptr);
+  EXPECT_TRUE(again.GetLevelRecord("L1")->hasBeenCompleted);
 }
 
 TEST_F(SignIn, AnAccountsOwnRecordIsNeverWrittenOver) {

@@ -6,13 +6,18 @@
 #include <limits>
 #include <memory>
 
+#include "../core/fresh_game_data.h"
 #include "engine/storage/nrbf_reader.h"
 #include "engine/storage/nrbf_writer.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/data/game_database.h"
+#include "game/core/flow/game_manager.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/progress/player_data.h"
+#include "game/services/i_social_service.h"
+#include "game/ui/gui_system.h"
 
 namespace game {
 namespace {
@@ -24,11 +29,12 @@ constexpr const char* kPlayers = R"(
     components: [PlayerManager]
 )";
 
-class PlayerManagerTest : public ::testing::Test {
+class PlayerManagerTest : public FreshGameData {
  protected:
   PlayerManagerTest() {
     database = std::make_shared<GameDatabase>();
     DependencyLocator::Register<IGameDatabase>(database);
+    DependencyLocator::Register<ISocialService>(nullptr);
   }
   PlayerManager& StartPlayers(TestScene& scene) {
     PlayerManager& players = *scene["PlayerManager"].GetComponent<PlayerManager>();
@@ -114,6 +120,87 @@ TEST_F(PlayerManagerTest, SettingsKeepTheirPlaceAndMissingOnesGetDefaults) {
   players.DeleteSettingsKey("S_C_S");
   ASSERT_EQ(data.settingsKeys.size(), data.settingsValues.size());
   EXPECT_EQ(players.GetPlayerSettingsForKey("C_S_Classic"), "0.5");
+}
+
+// The player manager beside the game manager and its two-level catalogue, bound in the registry
+// as the start-up chain binds them, in the main menu. `Start` runs the chain, whose game manager
+// initialises the player manager.
+class PlayerManagerCatalogue : public FreshGameData {
+ protected:
+  PlayerManagerCatalogue() {
+    DependencyLocator::Register<IGameDatabase>(database);
+    DependencyLocator::Register<ISocialService>(nullptr);
+    scene.library().AddDataText("levels", R"(
+      type: LevelStackObject
+      levels: [{levelID: TUTORIAL, sceneFileName: Tutorial}, {levelID: FIRST, sceneFileName: First}]
+    )");
+  }
+  void Start() {
+    // The start-up chain binds the registry, then stops for want of the other subsystems.
+    engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
+    engine::ExpectErrorLog("GameSystems Cant Find");
+    engine::ExpectErrorLog("GameSystems cannot start without");
+    scene.Build();
+    scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
+    scene.RunTicks(3);
+    ASSERT_TRUE(players().isReady());
+  }
+  PlayerManager& players() { return *scene["PlayerManager"].GetComponent<PlayerManager>(); }
+
+  std::shared_ptr<GameDatabase> database = std::make_shared<GameDatabase>();
+  engine::TestScene scene{R"(
+    - {name: GameSystems, components: [GameSystems: {}]}
+    - {name: ScreenManager}
+    - {name: GUISystem, components: [GUISystem: {}]}
+    - name: GameManager
+      components: [GameManager: {levelStack: levels}, GameObjectStateMachine: {}]
+    - {name: PlayerManager, components: [PlayerManager: {}]}
+  )"};
+};
+
+TEST_F(PlayerManagerCatalogue, ALevelRecordSavedWithoutAnIdTakesTheIdOfItsPlace) {
+  PlayerData saved;
+  saved.playerID = "DEFAULT_PLAYER";
+  saved.levelRecords = {LevelRecord("TUTORIAL"), LevelRecord("")};
+  ASSERT_TRUE(database->SavePlayerData(saved));
+  Start();
+  ASSERT_NE(players().GetLevelRecord("FIRST"), nullptr);
+  ScoreRecord won;
+  won.executionQuality = 0.8f;
+  players().ReportNewLevelScoreRecord("FIRST", won);
+  players().UpdateWithLevelCompleted("FIRST");
+  EXPECT_TRUE(players().currentPlayerRecord->HasLevelBeenCompleted("FIRST"));
+  EXPECT_FLOAT_EQ(players().GetLevelRecord("FIRST")->scoreRecord.executionQuality, 0.8f);
+}
+
+// A game service with one signed-in account.
+class SignedInAccount : public ISocialService {
+ public:
+  engine::Task<bool> Init(std::any) override { co_return true; }
+  DependencyState State() const override { return DependencyState::Initialized; }
+  engine::Task<bool> Login() override { co_return true; }
+  bool IsAuthenticated() const override { return true; }
+  std::string LocalPlayerId() const override { return "G:1"; }
+  std::string LocalPlayerName() const override { return "Ada"; }
+  engine::Task<bool> ReportScore(int) override { co_return true; }
+};
+
+TEST_F(PlayerManagerCatalogue, AnAccountsRecordFromAnOlderCatalogueGainsTheNewerLevels) {
+  PlayerData own;
+  own.playerID = "G:1";
+  own.levelRecords = {LevelRecord("TUTORIAL")};
+  own.levelRecords[0].hasBeenCompleted = true;
+  ASSERT_TRUE(database->SavePlayerData(own));
+  DependencyLocator::Register<ISocialService>(std::make_shared<SignedInAccount>());
+  Start();
+  engine::Task<> signIn = players().ProcessAuthentication();
+  ASSERT_TRUE(scene.Eventually(1.0f, [&] { return players().GetCurrentPlayerID() == "G:1"; }));
+  ASSERT_NE(players().GetLevelRecord("FIRST"), nullptr);
+  ScoreRecord won;
+  won.executionQuality = 0.9f;
+  players().ReportNewLevelScoreRecord("FIRST", won);
+  EXPECT_FLOAT_EQ(players().GetLevelRecord("FIRST")->scoreRecord.executionQuality, 0.9f);
+  EXPECT_TRUE(players().GetLevelRecord("TUTORIAL")->hasBeenCompleted);
 }
 
 TEST(PlayerData, SurvivesTheSaveFormatAndRepairsBrokenQualities) {

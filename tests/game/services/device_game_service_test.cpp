@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/world.h"
@@ -76,6 +77,30 @@ TEST_F(DeviceGameServiceTest, RefusesReportsBeforeSignInAndOffersNoNativeScreens
   EXPECT_EQ(service.BestScore("stars_earned"), std::nullopt);
   EXPECT_FALSE(Await(service.ShowNativeLeaderboards()));
   EXPECT_FALSE(Await(service.ShowNativeAchievements()));
+}
+
+TEST_F(DeviceGameServiceTest, LoadsTheLocalPlayersEntryAndProgressOnceReported) {
+  EXPECT_TRUE(Await(service.FetchScores(QLTimeScope::AllTime, true, 10)).empty()) << "signed out";
+  Await(service.Login());
+  EXPECT_TRUE(Await(service.FetchScores(QLTimeScope::AllTime, true, 10)).empty());
+  EXPECT_TRUE(Await(service.FetchAchievements()).empty());
+
+  Await(service.ReportScore(7));
+  Await(service.ReportAchievement("ace", 0.5f));
+  for (auto [scope, global] :
+       {std::pair{QLTimeScope::AllTime, true}, std::pair{QLTimeScope::Today, false}}) {
+    std::vector<HighScoreEntry> entries = Await(service.FetchScores(scope, global, 10));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].playerID, "DEFAULT_PLAYER");
+    EXPECT_EQ(entries[0].rank, 1);
+    EXPECT_EQ(entries[0].playerScore, 7);
+  }
+  std::vector<AchievementRecord> achievements = Await(service.FetchAchievements());
+  ASSERT_EQ(achievements.size(), 1u);
+  EXPECT_EQ(achievements[0].shortID, "ace");
+  EXPECT_FLOAT_EQ(achievements[0].progress, 0.5f);
+  EXPECT_TRUE(achievements[0].reportedToItunes);
+  EXPECT_TRUE(Await(service.FetchAchievementDescriptions()).empty());
 }
 
 TEST_F(DeviceGameServiceTest, SetsADamagedRecordAsideAndStartsAfresh) {

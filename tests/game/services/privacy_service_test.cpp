@@ -137,6 +137,21 @@ TEST_F(PrivacyServiceTest, ResetStoresEveryAnswerAsARefusalAndForgetsThemInMemor
   EXPECT_FALSE(service->HasResponse("TARGETED_ADS_CONSENT"));
 }
 
+TEST_F(PrivacyServiceTest, ResetKeepsRefusalsThatWereRefusalsAlreadyAndTheNextLaunchGrantsNothing) {
+  Start("DE");
+  service->SetConsent("ANALYTICS_CONSENT", false);
+  service->SetConsent("TARGETED_ADS_CONSENT", false);
+  events.clear();
+  service->Reset();
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(Stored(), R"({"ANALYTICS_CONSENT":false,"TARGETED_ADS_CONSENT":false})");
+
+  EXPECT_TRUE(Start("DE").result());
+  EXPECT_TRUE(service->Accepted().empty());
+  EXPECT_FALSE(service->AnalyticsConsent());
+  EXPECT_FALSE(service->TargetedAdsConsent());
+}
+
 TEST(LocaleCountry, TakesTheTerritoryOfALocaleName) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"zh_CN.UTF-8", "CN"},   {"de_at@euro", "AT"}, {"en_GB", "GB"},          {"C", std::nullopt},

@@ -25,6 +25,15 @@ TEST(HtmlText, KeepsHeadingsParagraphsAndListsAndDropsScripts) {
             "- Consents");
 }
 
+TEST(PrivacyPolicyPage, ShipsWithTheGameAndSaysWhatIsKeptAndWhatIsSent) {
+  const engine::ReadResult page =
+      engine::ReadFile(engine::ContentFolder() / ShowPrivacyView::kPolicyAddress);
+  ASSERT_EQ(page.error, engine::FileError::None);
+  const std::string text = HtmlText::Extract(page.bytes);
+  for (const char* says : {"data folder", "sends nothing", "country look-up host"})
+    EXPECT_NE(text.find(says), std::string::npos) << says;
+}
+
 // The policy page is read from a content folder of the test's own.
 class PrivacyViewTest : public ::testing::Test {
  protected:
@@ -35,6 +44,7 @@ class PrivacyViewTest : public ::testing::Test {
                             "<h1>Privacy</h1><p>Nothing leaves this machine.</p>");
     engine::SetContentFolder(content);
   }
+  ~PrivacyViewTest() override { engine::SetContentFolder({}); }
   engine::SceneObject& Close() { return scene["Policy/Screen/Close"]; }
   std::string PageText() {
     return scene["Policy/Screen/Text"].GetComponent<engine::UILabel>()->text();
@@ -73,6 +83,11 @@ TEST_F(PrivacyViewTest, ShowsTheLocalPolicyWhilePausedAndItsCloseButtonAfterTheD
   privacy.HidePrivacyPolicy();
   EXPECT_FALSE(scene["Policy/Screen"].activeSelf());
   EXPECT_FALSE(ShowPrivacyView::Instance->Displaying());
+
+  privacy.ShowPrivacyPolicy();
+  EXPECT_TRUE(scene.Throughout(3.3f, [&] { return !Close().activeSelf(); }))
+      << "a second opening waits for its page again";
+  EXPECT_TRUE(scene.Eventually(0.5f, [&] { return Close().activeSelf(); }));
   engine::Time::SetTimeScale(1);
 }
 

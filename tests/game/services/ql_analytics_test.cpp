@@ -146,6 +146,19 @@ TEST(QLAnalytics, SendsNothingAndHasNoPolicyBeforeInit) {
   EXPECT_TRUE(analytics.platforms().empty());
 }
 
+TEST(QLAnalytics, StartsWithoutAPrivacyServiceAndThenCollectsNothing) {
+  DependencyLocator::Register<IPrivacyService>(nullptr);
+  engine::World world;
+  QLAnalytics analytics;
+  engine::Task<bool> init = analytics.Init(AnalyticsInitData(true));
+  for (int i = 0; i < 5 && !init.done(); ++i) world.Tick();
+  ASSERT_TRUE(init.done());
+  EXPECT_TRUE(init.result());
+  EXPECT_FALSE(analytics.IsCollecting());
+  analytics.ReportScreenShown("Title");
+  EXPECT_TRUE(AnalyticsEventQueue(engine::DataFolder() / "analytics_queue.jsonl").Lines().empty());
+}
+
 TEST(AnalyticsPlatform_Cloud, RoundsHalvesToEvenAndRefusesOtherStartData) {
   for (const auto& [value, rounded] :
        std::vector<std::pair<double, int>>{{2.5, 2}, {3.5, 4}, {-2.5, -2}, {12.49, 12}}) {

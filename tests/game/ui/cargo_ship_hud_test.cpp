@@ -77,5 +77,15 @@ TEST_F(CargoShipHudTest, TheWarningShowsOnlyBelowTheThresholdAndOutlivesALevelWi
   EXPECT_TRUE(scene["Warning/Sign"].activeSelf());
 }
 
+TEST_F(CargoShipHudTest, TheWarningFindsAConvoyThatComesAfterTheLevelBegan) {
+  scene["MissionManager"].SetName("Elsewhere");
+  scene.RunTicks(2);
+  EXPECT_FALSE(scene["Warning/Sign"].activeSelf());
+  scene["Elsewhere"].SetName("MissionManager");
+  scene["MissionManager"].GetComponent<PirateAttackMission>()->currentCargoLevel = 10;
+  EXPECT_TRUE(scene.Eventually(1.1f, [&] { return scene["Warning/Sign"].activeSelf(); }));
+  EXPECT_EQ(scene["Warning/Sign/Level"].GetComponent<engine::UILabel>()->text(), "10 %");
+}
+
 }  // namespace
 }  // namespace game

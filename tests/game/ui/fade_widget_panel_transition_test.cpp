@@ -56,12 +56,21 @@ TEST_F(FadeTest, ACallbackRunsOnceAndALaterFadeWithoutOneCallsNothing) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST_F(FadeTest, AnInterruptedFadesCallbackStillRunsAtTheEndOfTheNext) {
-  fade().FadeIn(0.5f, FadeWidgetPanelTransition::kFadeColor, [this] { ++calls; });
+TEST_F(FadeTest, AnInterruptingFadeDropsTheCallbackOfTheOneItCutShort) {
+  // The result table's backdrop cuts a level's fade short: the level's callback must not step
+  // its state machine when the backdrop is up.
+  fade().FadeOut(0.5f, [this] { ++calls; });
   scene.RunTicks(3);
-  fade().FadeOut(0.1f, nullptr);
-  scene.RunSeconds(0.2f);
-  EXPECT_EQ(calls, 1);
+  fade().FadeIn(0.1f, FadeWidgetPanelTransition::kFadeColor, nullptr);
+  scene.RunSeconds(0.3f);
+  EXPECT_EQ(fade().state, State::PanelIsFullyVisible);
+  EXPECT_EQ(calls, 0);
+
+  fade().FadeOut(0.5f, [this] { ++calls; });
+  scene.RunTicks(3);
+  fade().FadeIn(0.1f, FadeWidgetPanelTransition::kFadeColor, [this] { calls += 10; });
+  scene.RunSeconds(0.3f);
+  EXPECT_EQ(calls, 10) << "only the new fade's own callback";
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/time.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/core/services/dependency_locator.h"
 #include "game/ui/screens/change_screen.h"
 #include "game/ui/screens/fade_widget_panel_transition.h"
 #include "game/ui/screens/screen_manager_adaptor.h"
 #include "game/ui/screens/screen_object.h"
+#include "recording_analytics.h"
 
 namespace game {
 namespace {
@@ -166,6 +170,51 @@ TEST_F(ScreenManagerTest, AChangeScreenComponentAsksAgainUntilItIsAccepted) {
   asker.SetActive(true);
   EXPECT_EQ(screens().currentScreenType, Screen::Settings) << "accepted during the cool-down";
   EXPECT_TRUE(scene.Eventually(0.7f, [&] { return Shown("HighScore"); }));
+}
+
+TEST_F(ScreenManagerTest, AFadeHiddenByHandCanBeShownAgain) {
+  screens().ShowTransition(0.5f, [] {});
+  ASSERT_TRUE(scene.Eventually(0.6f, [&] { return !fade().InProgress(); }));
+  bool hidden = false;
+  screens().HideTransition(0.5f, [&] { hidden = true; });
+  ASSERT_TRUE(scene.Eventually(0.6f, [&] { return hidden; }));
+  EXPECT_FALSE(screens().showingScreenChangeTransition);
+
+  bool covered = false;
+  screens().ShowTransition(0.5f, [&] { covered = true; });
+  EXPECT_TRUE(scene.Eventually(0.6f, [&] { return covered; }));
+  EXPECT_EQ(fade().state, FadeWidgetPanelTransition::State::PanelIsFullyVisible);
+}
+
+TEST_F(ScreenManagerTest, AShowRequestForAFadeLeftFlaggedButDownRaisesItAnew) {
+  screens().showingScreenChangeTransition = true;
+  bool covered = false;
+  screens().ShowTransition(0.5f, [&] { covered = true; });
+  EXPECT_TRUE(scene.Eventually(0.6f, [&] { return covered; }));
+  EXPECT_TRUE(fade().TransitionIsVisible());
+}
+
+TEST_F(ScreenManagerTest, AChangeScreenComponentForAMissingScreenGivesUp) {
+  engine::ExpectErrorLog("ScreenManager.ChangeScreen: The screen is not setupCredits");
+  SceneObject& asker = scene.world().CreateObject("Asker");
+  asker.SetActive(false);
+  asker.AddComponent<ChangeScreen>().newScreen = Screen::Credits;
+  asker.SetActive(true);
+  scene.RunSeconds(1.0f);
+  long errors = std::count_if(
+      engine::ExpectedErrors::logged().begin(), engine::ExpectedErrors::logged().end(),
+      [](const std::string& error) { return error.find("not setup") != std::string::npos; });
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(screens().currentScreenType, Screen::Title);
+}
+
+TEST_F(ScreenManagerTest, EachAcceptedChangeIsReportedByName) {
+  auto analytics = std::make_shared<RecordingAnalytics>();
+  DependencyLocator::Register<IQLAnalytics>(analytics);
+  ASSERT_TRUE(screens().ChangeScreen(Screen::Settings, false));
+  EXPECT_FALSE(screens().ChangeScreen(Screen::HighScore, false));
+  EXPECT_TRUE(screens().ChangeScreen(Screen::Settings, false));
+  EXPECT_EQ(analytics->screens, std::vector<std::string>{"Settings"});
 }
 
 TEST(ScreenManagerSetup, ListsEveryMistakeInOrder) {

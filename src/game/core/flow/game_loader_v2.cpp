@@ -170,6 +170,9 @@ engine::Task<> GameLoaderV2::WaitForNetwork() {
     if (Now() - start > kServiceStageSeconds) {
       engine::log::Error("GameLoader: no verified internet connection after {} s; going on",
                          kServiceStageSeconds);
+      // Start-up goes on offline: the pop-up that asks for a connection goes with the wait.
+      SetPopupAlpha(0);
+      if (engine::SceneObject* popup = networkConnectionPopup.TryGet()) popup->SetActive(false);
       co_return;
     }
     if (Now() - start > kPopupDelaySeconds && popupAlpha_ < 1) {

@@ -149,6 +149,9 @@ engine::Task<> GameManager::StartGameLoop() {
     ChangeScreen(Screen::Title, false);
     co_return;
   }
+  // A level asked for before the loop started (as soon as the systems were ready) is kept: the
+  // menu state would call its start off.
+  if (isBusy) co_return;
   ChangeState("MainMenu");
   PlayerData* record = PlayerRecord();
   if (record && record->HasLevelBeenPlayed(kTutorial)) {
@@ -156,11 +159,20 @@ engine::Task<> GameManager::StartGameLoop() {
     co_return;
   }
   co_await engine::Seconds(kTutorialDelaySeconds);
+  // A level chosen meanwhile may still be waiting for its start: taking over its level id now
+  // would load the tutorial in its place.
+  if (isBusy) co_return;
   PlayLevel(std::string(kTutorial));
 }
 
+bool GameManager::StartUnderWay() const {
+  // From the start of a new game (or a restart) until its level is loaded, a second start would
+  // run the new-game routine twice: it is ignored and changes nothing.
+  return gameState == GameState::StartingGameState || isBusy;
+}
+
 void GameManager::PlayLevel(int levelIndex) {
-  if (gameState == GameState::StartingGameState) return;
+  if (StartUnderWay()) return;
   if (levelIndex < 0 || levelIndex >= GetLevelCount()) {
     engine::log::Error("GameManager PlayLevel: no level at index {}", levelIndex);
     return;
@@ -173,7 +185,7 @@ void GameManager::PlayLevel(int levelIndex) {
 }
 
 void GameManager::PlayLevel(const std::string& levelID) {
-  if (gameState == GameState::StartingGameState) return;
+  if (StartUnderWay()) return;
   if (!SetCurrentLevel(levelID)) return;
   m_isReplay = false;
   m_replayCheckpointID.clear();
@@ -193,7 +205,12 @@ bool GameManager::SetCurrentLevel(const std::string& levelID) {
 }
 
 void GameManager::StartNewGame() {
-  if (gameState == GameState::StartingGameState) return;
+  if (StartUnderWay()) return;
+  BeginNewGame();
+}
+
+void GameManager::BeginNewGame() {
+  isBusy = true;
   // Called directly (a start button), the id follows the index that is current.
   if (currentLevelIndex >= 0 && currentLevelIndex < GetLevelCount() &&
       levelStack->GetLevelIndex(currentLevelID) != currentLevelIndex) {
@@ -233,9 +250,10 @@ engine::Routine GameManager::NewGame() {
 }
 
 void GameManager::RestartGame() {
+  if (StartUnderWay()) return;
   isBusy = true;
   StartRoutine(ReplayFlag());
-  StartNewGame();
+  BeginNewGame();
 }
 
 engine::Routine GameManager::ReplayFlag() {

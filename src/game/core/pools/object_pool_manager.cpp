@@ -30,6 +30,8 @@ bool IsPooledLevelObject(const SceneObject& obj) {
 
 void ObjectPoolManager::OnCreate() {
   if (!instance) instance = Ref<ObjectPoolManager>(this);
+  // A manager made after a quit belongs to a new game.
+  isShuttingDown = false;
 }
 
 void ObjectPoolManager::OnQuit() {

@@ -21,6 +21,10 @@ class ObjectPoolManager : public engine::Component {
   static inline bool disablePooling = false;
   static inline bool isShuttingDown = false;
 
+  // A world that makes a pool manager has not begun to quit, even when an earlier world of the
+  // same process (a test before this one) has.
+  ObjectPoolManager() { isShuttingDown = false; }
+
   /// The one in the scenes, or a new object "ObjectPoolManager" carrying it.
   static ObjectPoolManager& Instance();
   static engine::SceneObject* CreatePooled(engine::SceneObject& prefab);

@@ -25,7 +25,12 @@ ObjectPool* PoolRegistry::PoolOf(const SceneObject& instance) const {
 
 void PoolRegistry::Remember(SceneObject& instance, ObjectPool& pool) {
   // An instance keeps its pool for life; handing it out again finds the entry and adds nothing.
-  instance2pool.try_emplace(Ref<SceneObject>(instance), Ref<ObjectPool>(pool));
+  const auto [entry, added] =
+      instance2pool.try_emplace(Ref<SceneObject>(instance), Ref<ObjectPool>(pool));
+  if (!added) return;
+  // Instances destroyed with their level never come back: forget them as new ones arrive, so
+  // that the table holds only the living.
+  std::erase_if(instance2pool, [](const auto& remembered) { return !remembered.first.TryGet(); });
 }
 
 }  // namespace game

@@ -17,7 +17,10 @@ namespace game {
 class QLObjectPoolManagerBaseClass : public SubsystemBehaviour {
  public:
   bool disablePooling = false;  ///< Make plain instances.
+  /// Set when the game quits; a pool manager made afterwards, in a new game, clears it again.
   static inline bool isShuttingDown = false;
+
+  QLObjectPoolManagerBaseClass() { isShuttingDown = false; }
 
   /// At the template's own pose.
   engine::SceneObject* CreatePooled(engine::SceneObject& prefab);

@@ -55,6 +55,23 @@ void DependencyLocator::AddStartupEntry(StartupEntry entry) {
   PendingStartup().push_back(std::move(entry));
 }
 
+DependencyLocator::Table DependencyLocator::Entries() {
+  Registry& registry = Instance();
+  std::lock_guard guard(registry.lock);
+  return registry.dependencies;
+}
+
+void DependencyLocator::RestoreEntries(Table table) {
+  Registry& registry = Instance();
+  Table replaced;
+  {
+    std::lock_guard guard(registry.lock);
+    replaced.swap(registry.dependencies);
+    registry.dependencies = std::move(table);
+  }
+  // The services let go here, outside the lock, may reach the locator as they end.
+}
+
 void DependencyLocator::Store(const std::type_info& key, std::shared_ptr<void> object) {
   Registry& registry = Instance();
   std::lock_guard guard(registry.lock);

@@ -9,9 +9,11 @@
 // implementation and a build without some service still links.
 //
 // Entries are never removed; a later `Register` of the same interface replaces the earlier one.
+// Whoever swaps services for a while (a test, a tool) can take the whole table and put it back.
 // Lookups are exact: an object registered under an interface is not found under its base.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -51,6 +53,13 @@ class DependencyLocator {
   /// Adds a row to the first-use table. Called by REGISTER_STARTUP_DEPENDENCY before main; a row
   /// added after the first use of the locator is made and registered at once.
   static void AddStartupEntry(StartupEntry entry);
+
+  /// Every entry as it stands, the services it holds kept alive.
+  using Table = std::map<std::type_index, std::shared_ptr<void>>;
+  static Table Entries();
+  /// Puts back a table taken with `Entries`: entries registered since are gone, replaced ones
+  /// are back.
+  static void RestoreEntries(Table table);
 
   /// The readable name that errors give for a type.
   static std::string TypeName(const std::type_info& type);

@@ -259,6 +259,14 @@ engine::Routine GameSystems::LoadGUISystem() {
       overrideGUISceneFile.empty() ? std::string(kDefaultGUITemplate) : overrideGUISceneFile;
   if (engine::World::Get().Find("ScreenManager")) {
     engine::log::Error("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
+    // The scene's own GUI is used. Without a GUI system beside it nothing would ever report the
+    // GUI ready, and the start would hang for ever: the program ends as without a template.
+    if (!GUISystem::instance && !engine::World::Get().FindObjectOfType<GUISystem>(true)) {
+      engine::log::Error("GameSystems LoadGUISystem Failed: no GUISystem in scene");
+      startupFailed = true;
+      engine::World::Get().RequestQuit();
+      co_return;
+    }
   } else {
     SceneObject* gui = engine::Resources::LoadTemplate(path);
     if (!gui) {

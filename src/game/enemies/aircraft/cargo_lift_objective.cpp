@@ -173,7 +173,8 @@ void CargoLiftObjective::InProgressStep() {
       const engine::SceneObject* slot = _slot.TryGet();
       const CargoSlot* place = slot ? slot->GetComponent<CargoSlot>() : nullptr;
       engine::SceneObject* crate = place ? place->cargoObject.TryGet() : nullptr;
-      if (crate) {
+      // A winch that found nothing below has no crate in its clamp, whatever the slot holds.
+      if (crate && helicopter->winchReachedCargo()) {
         if (ParentGameObject* parenting = crate->GetComponent<ParentGameObject>())
           parenting->Parent();
         helicopter->ClampCargo(crate);
@@ -200,8 +201,14 @@ void CargoLiftObjective::InProgressStep() {
 void CargoLiftObjective::ExecuteLoad() {
   CargoShip* ship = _cargoShip.TryGet();
   engine::SceneObject* slot = _slot.TryGet();
-  engine::SceneObject* crate = ship && slot ? ship->UnloadCargoObjectFromSlot(*slot) : nullptr;
-  if (PirateHelicopter* helicopter = _pirateHelicopter.TryGet()) helicopter->LoadCargo(crate);
+  PirateHelicopter* helicopter = _pirateHelicopter.TryGet();
+  // Only a crate in the clamp leaves the ship: one the winch missed stays aboard and counted.
+  const CargoSlot* place = slot ? slot->GetComponent<CargoSlot>() : nullptr;
+  const bool clamped = helicopter && place && place->cargoObject &&
+                       helicopter->cargoGameObject.Peek() == place->cargoObject.Peek();
+  engine::SceneObject* crate =
+      ship && slot && clamped ? ship->UnloadCargoObjectFromSlot(*slot) : nullptr;
+  if (helicopter) helicopter->LoadCargo(crate);
   if (CargoLiftObjectiveTarget* target = _cargoLiftObjectiveTarget.TryGet())
     ++target->stats.numberOfPursuersThatCompletedTheirMission;
 }

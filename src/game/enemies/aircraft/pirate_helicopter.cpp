@@ -47,6 +47,7 @@ REGISTER_COMPONENT(PirateHelicopter, EnemyBaseClass);
 void PirateHelicopter::OnEnable() {
   BaseClassOnEnable();
   winchInUse = false;
+  m_winchReachedCargo = false;
   if (engine::SceneObject* crate = cargoGameObject.TryGet()) {
     LoadCargo(crate);
   } else {
@@ -128,6 +129,7 @@ engine::Routine PirateHelicopter::OperateWinch(bool directionDown) {
   float tolerance = kRaisingTolerance;
   if (directionDown) {
     tolerance = kLoweringTolerance;
+    m_winchReachedCargo = false;
     bool found = false;
     const double giveUpAt = engine::Time::gameTime() + kWinchSearchSeconds;
     while (!found) {
@@ -136,6 +138,7 @@ engine::Routine PirateHelicopter::OperateWinch(bool directionDown) {
                                             rayCastLayerMaskToWinchPosition);
         if (hit && hit->object().CompareTag(tagOnObjectToPickup)) {
           found = true;
+          m_winchReachedCargo = true;
           _raycastHitPosition = hit->point;
           _cableTargetLength = pivot->position().y - hit->point.y;
           clampRotationTargetTransform = &hit->object();

@@ -51,6 +51,8 @@ class PirateHelicopter : public EnemyBaseClass {
   void RaiseWinch();
 
   float cableLength() const { return _cargoCableCurrentLength; }
+  /// The last lowering met a crate below; false once it gave up the search.
+  bool winchReachedCargo() const { return m_winchReachedCargo; }
   float cableTargetLength() const { return _cableTargetLength; }
 
   static void Describe(engine::Type<PirateHelicopter>& type);
@@ -70,6 +72,7 @@ class PirateHelicopter : public EnemyBaseClass {
   engine::Ref<CargoContainer> _cargoContainerComponent;
   glm::vec3 _raycastHitPosition{0};
   engine::RoutineHandle _winch;
+  bool m_winchReachedCargo = false;
 };
 
 }  // namespace game

@@ -6,7 +6,9 @@
 
 #include "engine/scene/time.h"
 #include "engine/storage/log.h"
+#include "game/enemies/ai/ai_objective.h"
 #include "game/enemies/formations/formation_position.h"
+#include "game/enemies/targets/ai_objective_target.h"
 #include "game/enemies/units/ai_unit.h"
 
 namespace game {
@@ -104,6 +106,20 @@ AIUnit* Formation::FindNewLeader() {
   chosen->formationPosition = positions.empty() ? nullptr : positions.front().TryGet();
   leader = chosen;
   return chosen;
+}
+
+void Formation::SendMembersAfterLeader() {
+  const AIUnit* head = leader.TryGet();
+  const AIObjective* objective = head ? head->GetObjective() : nullptr;
+  AIObjectiveTarget* target = objective ? objective->aiObjectiveTarget.TryGet() : nullptr;
+  // A copy: a member's start may change the list.
+  const auto group = members;
+  for (const auto& entry : group) {
+    AIUnit* member = entry.TryGet();
+    if (!member || member->formationRole == FormationRole::Leader) continue;
+    member->SetMissionObjective(target);
+    member->StartNewMission();
+  }
 }
 
 void Formation::OnFormationMemberDestroyed(AIUnit* sender) {

@@ -55,6 +55,8 @@ class Formation : public SpawnerBaseClass {
   void CheckIn(AIUnit* member);
   void CheckOut(AIUnit* member);
   AIUnit* FindNewLeader();
+  /// Every member but the leader takes the leader's current target and sets off after it.
+  void SendMembersAfterLeader();
 
   static void Describe(engine::Type<Formation>& type);
 

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
 #include "game/enemies/ai/ai_objective.h"
 #include "game/enemies/formations/formation.h"
 #include "game/enemies/movement/ai_unit_movement_controller.h"
@@ -85,11 +86,14 @@ void AIUnit::StartNewMission() {
   }
   state = State::StartingMission;
   StopAllRoutines();
-  StartRoutine(MissionStateMachine());
+  m_missionStateMachine = StartRoutine(MissionStateMachine());
 }
 
 void AIUnit::ReturnToBase() {
-  if (state == State::Idle) {
+  // Only a running mission steps a unit home: one whose first start was refused has none yet.
+  const bool running =
+      m_missionStateMachine && engine::World::Get().scheduler().IsRunning(m_missionStateMachine);
+  if (state == State::Idle || (!running && object().active())) {
     StartReturnToBaseMission();
     return;
   }
@@ -104,7 +108,7 @@ void AIUnit::StartReturnToBaseMission() {
   state = State::ReturningToBase;
   MoveToDestination(finalDestination.TryGet());
   StopAllRoutines();
-  StartRoutine(MissionStateMachine());
+  m_missionStateMachine = StartRoutine(MissionStateMachine());
 }
 
 void AIUnit::JoinFormation(game::Formation* formationToJoin,

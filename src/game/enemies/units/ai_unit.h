@@ -110,6 +110,7 @@ class AIUnit : public engine::Component {
   engine::Ref<AIUnitMovementController> _movementController;
   float _currentSpeed = 0;  ///< Read by the reach test; the unit never changes it.
   bool _hasSentDestroyed = false;
+  engine::RoutineHandle m_missionStateMachine;
 };
 
 }  // namespace game

@@ -15,9 +15,8 @@
 #include "game/enemies/targets/boarding_objective_target.h"
 #include "game/enemies/targets/cargo_lift_objective_target.h"
 #include "game/enemies/units/ai_unit.h"
-#include "game/level/flow/level_manager.h"
+#include "game/enemies/waves/ai_attack_wave_base_class.h"
 #include "game/level/missions/pirate_attack_mission.h"
-#include "game/level/registry/level_systems.h"
 #include "game/player/player_script.h"
 #include "game/world/camera/fix_positioned_follow_camera_rig.h"
 #include "game/world/objects/level_object_base_class.h"
@@ -125,40 +124,41 @@ void AIAttackWave2::CollectObjectives() {
 }
 
 void AIAttackWave2::Update() {
-  switch (state) {
-    case State::InProgress:
-      InProgressStep();
-      break;
-    case State::Completed:
-      if (justDisableOnFinish) object().SetActive(false);
-      break;
-    case State::Failed:
-      if (justDisableOnFinish || !LevelSystems::LevelManager()) {
-        object().SetActive(false);
-      } else {
-        LevelSystems::LevelManager()->LevelFailed();
-      }
-      break;
-    default:
-      break;
-  }
+  if (state == State::InProgress)
+    InProgressStep();
+  else if (state == State::Completed || state == State::Failed)
+    AIAttackWaveBaseClass::StepEndedWave(*this, state == State::Failed, justDisableOnFinish);
 }
 
+// The wave fails the level when the pirates have completed every one of its targets. Targets
+// that are done with in another way (a ship sunk, a target switched off, the player's vehicle
+// gone) leave the list too, so that no unit is sent to them, but the pirates have won nothing
+// there: they fail nothing.
 void AIAttackWave2::CheckObjectives() {
-  // Sunk or switched-off targets count as done too, so that no unit is sent to them.
   std::erase_if(_remainingObjectiveTargets, [](const auto& entry) {
     const AIObjectiveTarget* target = entry.TryGet();
     return !target || target->IsObsolete();
   });
   allObjectivesComplete = _remainingObjectiveTargets.empty();
-  if (allObjectivesComplete) state = State::Failed;
+  int listed = 0;
+  int completed = 0;
+  for (const auto& entry : _objectivesTargets) {
+    const AIObjectiveTarget* target = entry.TryGet();
+    if (!target) continue;
+    ++listed;
+    if (target->objectiveTargetState == ObjectiveState::Completed) ++completed;
+  }
+  if (allObjectivesComplete && listed > 0 && completed == listed) state = State::Failed;
 }
 
 void AIAttackWave2::InProgressStep() {
   CheckObjectives();
+  // With nothing left to attack and nothing won, no more formations set out and the wave ends.
+  const bool nothingToAttack = allObjectivesComplete && state != State::Failed;
+  const bool noneLeftToSpawn = numberOfFormationsToSpawn <= 0 || nothingToAttack;
   allAIUnitsDestroyed = _activeAIUnits.empty();
-  if (numberOfFormationsToSpawn <= 0 && allAIUnitsDestroyed) state = State::Completed;
-  if (completionCondition == CompletionCondition::AllUnitsSpawned && numberOfFormationsToSpawn <= 0)
+  if (noneLeftToSpawn && allAIUnitsDestroyed) state = State::Completed;
+  if (completionCondition == CompletionCondition::AllUnitsSpawned && noneLeftToSpawn)
     state = State::Completed;
   for (auto it = _activeAIUnits.rbegin(); it != _activeAIUnits.rend(); ++it) {
     const AIUnit* unit = it->TryGet();
@@ -239,7 +239,15 @@ void AIAttackWave2::SpawnFormation(engine::SceneObject* formationGameObjectType,
     unit->spawnpoint = spawnPoint;
     unit->finalDestination = spawnPoint;
   }
-  AssignAIMissionToFormation(formation);
+  if (!AssignAIMissionToFormation(formation)) {
+    // With nothing for its leader to go for, the group would wait where it is for ever and hold
+    // the wave open: it goes back to the pool, and the formation with its last member.
+    const auto members = formation->members;
+    for (const auto& entry : members)
+      if (AIUnit* member = entry.TryGet())
+        LevelObjectBaseClass::DestroyLevelObject(member->object());
+    return;
+  }
   formation->Initialize();
 }
 
@@ -267,6 +275,8 @@ void AIAttackWave2::Subscribe(AIUnit& unit) {
   unit.OnMissionCompleted.Add(this, &AIAttackWave2::OnMissionCompleted);
   unit.OnAIUnitEnteredIdle.Add(this, &AIAttackWave2::OnMissionCompleted);
   unit.OnMissionAborted.Add(this, &AIAttackWave2::OnMissionAborted);
+  // A unit that reached home is sent out again or leaves, so that none holds the wave open.
+  unit.OnBackInBase.Add(this, &AIAttackWave2::OnBackInBase);
 }
 
 bool AIAttackWave2::AssignAIMission(AIUnit* aiUnit) {
@@ -274,27 +284,19 @@ bool AIAttackWave2::AssignAIMission(AIUnit* aiUnit) {
   CheckObjectives();
   const int count = static_cast<int>(_remainingObjectiveTargets.size());
   if (count == 0) return false;
-  // The last of several targets is never drawn.
-  const int index = count == 1 ? 0 : engine::World::Get().random().Range(0, count - 1);
-  AIObjectiveTarget* target = _remainingObjectiveTargets[index].TryGet();
+  AIObjectiveTarget* target =
+      _remainingObjectiveTargets[AIAttackWaveBaseClass::DrawTargetIndex(count)].TryGet();
   if (!target) return false;
   aiUnit->SetMissionObjective(target);
   aiUnit->StartNewMission();
   return true;
 }
 
-void AIAttackWave2::AssignAIMissionToFormation(Formation* formation) {
+bool AIAttackWave2::AssignAIMissionToFormation(Formation* formation) {
   AIUnit* leader = formation ? formation->leader.TryGet() : nullptr;
-  if (!leader || !AssignAIMission(leader)) return;
-  const AIObjective* objective = leader->GetObjective();
-  AIObjectiveTarget* target = objective ? objective->aiObjectiveTarget.TryGet() : nullptr;
-  const auto members = formation->members;
-  for (const auto& entry : members) {
-    AIUnit* member = entry.TryGet();
-    if (!member || member->formationRole == FormationRole::Leader) continue;
-    member->SetMissionObjective(target);
-    member->StartNewMission();
-  }
+  if (!leader || !AssignAIMission(leader)) return false;
+  formation->SendMembersAfterLeader();
+  return true;
 }
 
 void AIAttackWave2::ReAssign(AIUnit* aiUnit) {
@@ -323,7 +325,20 @@ void AIAttackWave2::SendHomeOrReAssign(AIUnit* unit) {
 
 void AIAttackWave2::OnMissionCompleted(AIUnit* sender) { SendHomeOrReAssign(sender); }
 
-void AIAttackWave2::OnMissionAborted(AIUnit* sender) { SendHomeOrReAssign(sender); }
+void AIAttackWave2::OnMissionAborted(AIUnit* sender) {
+  // A target that the unit's own task calls obsolete serves none of this wave's units, even while
+  // the target's own test still lists it: each such abort takes one target off the list, so that
+  // a start refused from inside the reassignment does not set off another one for ever.
+  if (const AIObjective* objective = sender ? sender->GetObjective() : nullptr)
+    if (objective->objectiveTargetStatus == ObjectiveTargetStatus::ObjectiveIsObsolete) {
+      const AIObjectiveTarget* refused = objective->aiObjectiveTarget.Peek();
+      std::erase_if(_remainingObjectiveTargets,
+                    [&](const auto& entry) { return entry.Peek() == refused; });
+    }
+  SendHomeOrReAssign(sender);
+}
+
+void AIAttackWave2::OnBackInBase(AIUnit* sender) { SendHomeOrReAssign(sender); }
 
 void AIAttackWave2::OnAIUnitDestroyed(AIUnit* sender) {
   if (debug && sender)

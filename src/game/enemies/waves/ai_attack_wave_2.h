@@ -83,7 +83,8 @@ class AIAttackWave2 : public engine::Component {
   AIUnit* SpawnUnit(engine::SceneObject* unitType, engine::SceneObject* spawnPoint,
                     glm::vec3 position, glm::quat rotation);
   bool AssignAIMission(AIUnit* aiUnit);
-  void AssignAIMissionToFormation(Formation* formation);
+  /// False when the leader found no target, so that nobody was sent anywhere.
+  bool AssignAIMissionToFormation(Formation* formation);
   void ReAssign(AIUnit* aiUnit);
   void ConfigureSpawnAttributes(int levelIndex);
   void DestroyAttackWave() {}
@@ -106,6 +107,7 @@ class AIAttackWave2 : public engine::Component {
   void OnAIUnitDestroyed(AIUnit* sender);
   void OnMissionCompleted(AIUnit* sender);
   void OnMissionAborted(AIUnit* sender);
+  void OnBackInBase(AIUnit* sender);
   void SendHomeOrReAssign(AIUnit* unit);
   engine::Routine SpawnIntervalTimer(float time);
 

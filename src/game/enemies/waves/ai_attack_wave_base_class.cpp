@@ -108,23 +108,24 @@ void AIAttackWaveBaseClass::BindDependencies() {
 }
 
 void AIAttackWaveBaseClass::Update() {
-  switch (state) {
-    case State::InProgress:
-      InProgressState();
-      break;
-    case State::Completed:
-      if (justDisableOnFinish) object().SetActive(false);
-      break;
-    case State::Failed:
-      if (justDisableOnFinish || !LevelSystems::LevelManager()) {
-        object().SetActive(false);
-      } else {
-        LevelSystems::LevelManager()->LevelFailed();
-      }
-      break;
-    default:
-      break;
+  if (state == State::InProgress)
+    InProgressState();
+  else if (state == State::Completed || state == State::Failed)
+    StepEndedWave(*this, state == State::Failed, justDisableOnFinish);
+}
+
+void AIAttackWaveBaseClass::StepEndedWave(engine::Component& wave, bool failed,
+                                          bool justDisableOnFinish) {
+  LevelManager* manager = LevelSystems::LevelManager();
+  if (justDisableOnFinish || (failed && !manager)) {
+    wave.object().SetActive(false);
+  } else if (failed) {
+    manager->LevelFailed();
   }
+}
+
+int AIAttackWaveBaseClass::DrawTargetIndex(int count) {
+  return count > 1 ? engine::World::Get().random().Range(0, count - 1) : 0;
 }
 
 void AIAttackWaveBaseClass::InProgressState() {
@@ -266,17 +267,15 @@ void AIAttackWaveBaseClass::SpawnFormation(engine::SceneObject* formationTemplat
     unit->finalDestination = base;
   }
   AIUnit* leader = formation->leader.TryGet();
-  if (leader && AssignAIMission(leader)) {
-    AIObjective* objective = leader->GetObjective();
-    AIObjectiveTarget* target = objective ? objective->aiObjectiveTarget.TryGet() : nullptr;
+  if (!leader || !AssignAIMission(leader)) {
+    // With nothing for its leader to go for, the group would wait where it is for ever and hold
+    // the wave open: it goes back to the pool, and the formation with its last member.
     const auto members = formation->members;
-    for (const auto& entry : members) {
-      AIUnit* member = entry.TryGet();
-      if (!member || member->formationRole == FormationRole::Leader) continue;
-      member->SetMissionObjective(target);
-      member->StartNewMission();
-    }
+    for (const auto& entry : members)
+      if (AIUnit* member = entry.TryGet()) DeSpawn(member);
+    return;
   }
+  formation->SendMembersAfterLeader();
   formation->Initialize();
 }
 
@@ -328,13 +327,8 @@ bool AIAttackWaveBaseClass::AssignAIMission(AIUnit* aiUnit) {
     target = m_playerAsAIObjectiveTarget.TryGet();
   } else if (TargetList* remaining = RemainingTargetsFor(*aiUnit)) {
     DropObsoleteTargets(*remaining);
-    const int count = static_cast<int>(remaining->size());
-    if (count == 1) {
-      target = remaining->front().TryGet();
-    } else if (count > 1) {
-      // The last of several targets is never drawn; each gets its own wave where that matters.
-      target = (*remaining)[engine::World::Get().random().Range(0, count - 1)].TryGet();
-    }
+    if (!remaining->empty())
+      target = (*remaining)[DrawTargetIndex(static_cast<int>(remaining->size()))].TryGet();
   }
   if (!target) return false;
   aiUnit->SetMissionObjective(target);
@@ -347,15 +341,7 @@ void AIAttackWaveBaseClass::AssignAIMissionToFormation(Formation* formation) {
   AIUnit* leader = formation->leader.TryGet();
   if (!leader) return;
   AssignAIMission(leader);
-  AIObjective* objective = leader->GetObjective();
-  AIObjectiveTarget* target = objective ? objective->aiObjectiveTarget.TryGet() : nullptr;
-  const auto members = formation->members;
-  for (const auto& entry : members) {
-    AIUnit* member = entry.TryGet();
-    if (!member || member->formationRole == FormationRole::Leader) continue;
-    member->SetMissionObjective(target);
-    member->StartNewMission();
-  }
+  formation->SendMembersAfterLeader();
 }
 
 void AIAttackWaveBaseClass::ReAssign(AIUnit* aiUnit) {
@@ -425,6 +411,12 @@ void AIAttackWaveBaseClass::OnUnitEnteredIdle(AIUnit* sender) {
 }
 
 void AIAttackWaveBaseClass::OnMissionAborted(AIUnit* sender) {
+  // A target that the unit's own task calls obsolete serves no unit of this wave, even while the
+  // target's own test still lists it. Each such abort so takes one target off the lists, and the
+  // reassignment that a refused start sets off from inside `StartNewMission` comes to an end.
+  if (const AIObjective* objective = sender ? sender->GetObjective() : nullptr)
+    if (objective->objectiveTargetStatus == ObjectiveTargetStatus::ObjectiveIsObsolete)
+      OnAIObjectiveTargetCompleted(objective->aiObjectiveTarget.Peek());
   ApplyOutcome(sender, UnitObjectiveOutcomeBehaviour::ReAssign);
 }
 

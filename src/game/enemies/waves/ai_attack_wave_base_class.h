@@ -118,6 +118,14 @@ class AIAttackWaveBaseClass : public SpawnerBaseClass, public ILevelObjectPoolRe
   void ReSpawn(AIUnit* aiUnit);
   void DeSpawn(AIUnit* aiUnit);
 
+  /// What an ended wave does each frame, the older waves' too: a completed one switches off when
+  /// `justDisableOnFinish` is set; a failed one as well, or when there is no level manager, and
+  /// otherwise fails the level, every frame.
+  static void StepEndedWave(engine::Component& wave, bool failed, bool justDisableOnFinish);
+  /// An index among `count` targets: the last of two or more is never drawn. Where every target
+  /// matters, each gets its own wave.
+  static int DrawTargetIndex(int count);
+
   int numberOfSpawnTicketsUsed() const { return _numberOfSpawnTicketsUsed; }
   const std::vector<engine::Ref<AIUnit>>& activeAIUnits() const { return _activeAIUnits; }
   AIObjectiveTarget* playerAsAIObjectiveTarget() const {

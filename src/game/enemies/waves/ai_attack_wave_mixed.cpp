@@ -77,9 +77,11 @@ REGISTER_COMPONENT(AIAttackWaveMixed, AIAttackWaveBaseClass);
 void AIAttackWaveMixed::OnEnable() {
   InitializeObjectives();
   AIAttackWaveBaseClass::OnEnable();
-  // A wave switched off in the middle of its sequence carries on where it stopped.
+  // A wave switched off in the middle of its sequence carries on where it stopped, with one
+  // spawner: the base's enabling may have started it already, and one whose component alone was
+  // switched off runs on.
   if (sequenceRunning() && _sequenceIndex < static_cast<int>(waveSpawnSequence.size()))
-    StartRoutine(SequenceSpawner());
+    StartSequenceSpawner();
 }
 
 void AIAttackWaveMixed::OnDisable() { AIAttackWaveBaseClass::OnDisable(); }
@@ -219,7 +221,14 @@ void AIAttackWaveMixed::Spawn() {
   if (!_readyToSpawnSequence || !CheckIfAnyObjectiveTargetsRemain()) return;
   _sequenceIndex = 0;
   _readyToSpawnSequence = false;
-  StartRoutine(SequenceSpawner());
+  StartSequenceSpawner();
+}
+
+void AIAttackWaveMixed::StartSequenceSpawner() {
+  // A wave told to spawn while switched off sets its sequence going once it is enabled.
+  if (!object().active()) return;
+  if (m_sequenceSpawner && engine::World::Get().scheduler().IsRunning(m_sequenceSpawner)) return;
+  m_sequenceSpawner = StartRoutine(SequenceSpawner());
 }
 
 engine::Routine AIAttackWaveMixed::SequenceSpawner() {

@@ -60,12 +60,15 @@ class AIAttackWaveMixed : public AIAttackWaveBaseClass {
 
  private:
   const PointList* SpawnPointsFor(const Formation& formation) const;
+  /// Starts the sequence spawner unless it runs already.
+  void StartSequenceSpawner();
   engine::Routine SequenceSpawner();
   void SpawnElementInSequence(const WaveSpawnSequenceElement& element);
 
   bool _readyToSpawnSequence = false;
   int m_previouslyGeneratedSpawnPointIndex = -1;
   int _sequenceIndex = -1;  // the next element to spawn; -1 before the sequence starts
+  engine::RoutineHandle m_sequenceSpawner;
 };
 
 }  // namespace game

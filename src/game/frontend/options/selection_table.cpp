@@ -18,7 +18,8 @@ std::vector<engine::SceneObject*> SelectionTable::Build(engine::SceneObject& tab
     entries.push_back(&entry);
   }
   if (engine::UITable* layout = table.GetComponent<engine::UITable>()) {
-    layout->sorting = engine::TableSorting::Alphabetic;
+    // In list order, as the keys move: by name "10_" would come before "2_".
+    layout->sorting = engine::TableSorting::None;
     layout->columns = columns;
     layout->Reposition();
   }

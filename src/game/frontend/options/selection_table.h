@@ -1,8 +1,8 @@
 #pragma once
 
-// What the language and quality panes share: a table of entries made from one template, named so
-// that alphabetic sorting keeps their order, and chained for up and down keys from the pane's
-// close button through every entry and back to it.
+// What the language and quality panes share: a table of entries made from one template, named
+// after their place in the list and laid out in that order, and chained for up and down keys from
+// the pane's close button through every entry and back to it.
 
 #include <string>
 #include <vector>
@@ -20,7 +20,8 @@ class SelectionTable {
   SelectionTable() = delete;
 
   /// One active child of `table` per name, named index + "_" + name, in order; null entries
-  /// where the template could not be made. The layout is sorted, given `columns` and laid out.
+  /// where the template could not be made. The layout keeps the list order, takes `columns` and
+  /// is laid out.
   static std::vector<engine::SceneObject*> Build(engine::SceneObject& table,
                                                  const engine::SceneObject& itemPrefab,
                                                  const std::vector<std::string>& names,

@@ -245,7 +245,7 @@ void ProgressMap::LevelSelected(const std::string& levelID) {
   levelSelectionTriggered = true;
   acceptingInput = false;
   if (selectedLevelIndex == 0 || played)
-    manager->PlayLevel(levelID);
+    Play(selectedLevelIndex);
   else
     StartWithTheDrawing(levelID);
 }
@@ -270,7 +270,15 @@ void ProgressMap::OnFinishedDrawingPathSegment(ProgressMapPathSegment& segment) 
 }
 
 void ProgressMap::Play(int levelIndex) {
-  if (game::GameManager* manager = Manager()) manager->PlayLevel(levelIndex);
+  game::GameManager* manager = Manager();
+  if (!manager) return;
+  // The manager refuses a level while another is starting; the chart then takes input again.
+  if (manager->gameState == game::GameManager::GameState::StartingGameState) {
+    levelSelectionTriggered = false;
+    acceptingInput = isFocused;
+    return;
+  }
+  manager->PlayLevel(levelIndex);
 }
 
 int ProgressMap::GetWaypointIndex(const std::string& levelID) const {

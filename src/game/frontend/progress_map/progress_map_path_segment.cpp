@@ -51,7 +51,11 @@ void ProgressMapPathSegment::Initialize() {
 
 void ProgressMapPathSegment::DrawPathSegment(bool animate, float finishThreshold) {
   UISliderTween* tween = fillTween_.TryGet();
-  if (!tween) return;
+  if (!tween) {
+    // Nothing to draw: the drawing is over at once, so that the level it leads to starts.
+    if (animate) OnFinishedDrawing.Raise(*this);
+    return;
+  }
   tween->doneValueThreshold = finishThreshold;
   if (!animate) {
     tween->SkipTween();

@@ -57,6 +57,10 @@ void LevelManager::Describe(engine::Type<LevelManager>& type) {
       .Field("playerSpawnState", &LevelManager::playerSpawnState,
              "how a pad brings the helicopter in")
       .Field("setCheckPointAtCompletion", &LevelManager::setCheckPointAtCompletion)
+      .Field("editorInLevelStartIsReplay", &LevelManager::editorInLevelStartIsReplay,
+             "a replay, for a level opened in an editor; the game has none")
+      .Field("editorInLevelStartCheckpointIndex", &LevelManager::editorInLevelStartCheckpointIndex,
+             "its checkpoint, for a level opened in an editor")
       .Field("levelStateFSM", &LevelManager::levelStateFSM, "the level state machine")
       .Field("playerSpawnPointTransform", &LevelManager::playerSpawnPointTransform,
              "the start pad; found by name when empty")

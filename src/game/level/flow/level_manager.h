@@ -63,6 +63,11 @@ class LevelManager : public SubsystemBehaviour {
   bool m_allowPauseOverride = false;  ///< Set while a level script forbids pausing.
   bool m_isReplay = false;
   LevelCheckpointIndex m_replayCheckpointIndex = LevelCheckpointIndex::Zero;
+  // A level opened in an editor would replay from these instead. The game has no editor, so
+  // they are kept for the authored values only and `editorInLevelStart` stays false.
+  bool editorInLevelStartIsReplay = false;
+  LevelCheckpointIndex editorInLevelStartCheckpointIndex = LevelCheckpointIndex::Zero;
+  bool editorInLevelStart = false;
   bool enablePausingFromStart = true;
   std::string NameOfLevel = "No Name Set";  ///< The level's scene file name.
   std::string missionText = "Lorem Ipsum";

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include "engine/scene/field_codec.h"
 
+#include "engine/math/number_text.h"
+#include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
@@ -97,6 +98,13 @@ float Mission::CalculateWeightedContribution(const std::vector<PlayerObjective*>
 }
 
 float Mission::CalculateExecutionQuality() const {
+  const ScoringSystem* scoring = GameSystems::ScoringSystem();
+  const std::vector<float> thresholds =
+      scoring ? scoring->RatingThresholds() : std::vector<float>{};
+  return CalculateExecutionQuality(scoring ? &thresholds : nullptr);
+}
+
+float Mission::CalculateExecutionQuality(const std::vector<float>* thresholds) const {
   const PlayerObjectivesManager* objectives = _playerObjectivesManager.TryGet();
   if (!objectives) {
     engine::log::Error("PlayerObjectivesManager or its allObjectives are null.");
@@ -111,17 +119,16 @@ float Mission::CalculateExecutionQuality() const {
     if (objective->settings.category == Category::Primary) primary.push_back(objective);
     if (objective->settings.category == Category::Bonus) bonus.push_back(objective);
   }
-  const ScoringSystem* scoring = GameSystems::ScoringSystem();
-  const std::vector<float> thresholds =
-      scoring ? scoring->RatingThresholds() : std::vector<float>{};
-  const float result = CombineExecutionQuality(primary, bonus, scoring ? &thresholds : nullptr);
+  QualityShares shares;
+  const float result = CombineExecutionQuality(primary, bonus, thresholds, &shares);
   if (std::isnan(result)) {
     const GameManager* game = GameSystems::GameManager();
     engine::log::Error(
-        "Mission {} CalculateExecutionQuality error, NaN result: allObjectives: {}, "
-        "primaryObjectives: {}, bonusObjectives: {}",
-        game ? game->currentLevelID : std::string(), objectives->allObjectives.size(),
-        primary.size(), bonus.size());
+        "Mission {} CalculateExecutionQuality error, NaN result: primaryExecutionQuality: {}, "
+        "bonusExecutionQuality: {}, allObjectives: {}, primaryObjectives: {}, bonusObjectives: {}",
+        game ? game->currentLevelID : std::string(), engine::FormatFloat(shares.primary),
+        engine::FormatFloat(shares.bonus), objectives->allObjectives.size(), primary.size(),
+        bonus.size());
     for (const engine::Ref<PlayerObjective>& objective : objectives->allObjectives)
       if (objective) objective->DebugLog();
   }
@@ -130,7 +137,8 @@ float Mission::CalculateExecutionQuality() const {
 
 float Mission::CombineExecutionQuality(const std::vector<PlayerObjective*>& primary,
                                        const std::vector<PlayerObjective*>& bonus,
-                                       const std::vector<float>* thresholds) {
+                                       const std::vector<float>* thresholds,
+                                       QualityShares* shares) {
   // At most two bonus objectives lower the cap on what the primaries can reach.
   const std::size_t cappedBonus = std::min<std::size_t>(bonus.size(), 2);
   if (!thresholds || (cappedBonus >= 1 && thresholds->size() <= cappedBonus)) {
@@ -146,6 +154,7 @@ float Mission::CombineExecutionQuality(const std::vector<PlayerObjective*>& prim
     for (const PlayerObjective* objective : bonus)
       if (objective->Success()) bonusQuality += share;
   }
+  if (shares) *shares = {primaryQuality, bonusQuality};
   return primaryQuality + bonusQuality;
 }
 

@@ -35,12 +35,22 @@ class Mission : public engine::Component {
   /// The level's quality: the primary objectives' weighted quality, capped below the top star
   /// thresholds when there are bonus objectives, plus an equal share of the rest per bonus won.
   float CalculateExecutionQuality() const;
+  /// The same against the given ascending star thresholds (none: the scoring system is
+  /// missing). A result that is not a number is logged with its parts and still returned.
+  float CalculateExecutionQuality(const std::vector<float>* thresholds) const;
+
+  /// The two shares of an execution quality: the capped primaries' and the bonuses'.
+  struct QualityShares {
+    float primary = 0;
+    float bonus = 0;
+  };
   /// The quality from the countable primary and bonus objectives and the ascending star
   /// thresholds (none: the scoring system is missing); 0, with an error, when the thresholds
-  /// cannot cap the primaries.
+  /// cannot cap the primaries. `shares`, when given, receives the two parts of the sum.
   static float CombineExecutionQuality(const std::vector<PlayerObjective*>& primary,
                                        const std::vector<PlayerObjective*>& bonus,
-                                       const std::vector<float>* thresholds);
+                                       const std::vector<float>* thresholds,
+                                       QualityShares* shares = nullptr);
   /// The objectives' qualities weighted by their score contribution; 0 without weight.
   static float CalculateWeightedContribution(const std::vector<PlayerObjective*>& objectives);
   /// A fresh record of every objective, kept in `playerObjectiveRecords`.

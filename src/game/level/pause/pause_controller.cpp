@@ -50,6 +50,10 @@ void PauseController::OnCreate() { instance = this; }
 
 void PauseController::OnDisable() {
   StopAllRoutines();
+  // A lost-device wait ends with its routine: its widget goes back to the pool, or it would
+  // stay on screen after the level is gone.
+  m_waitingForController = false;
+  if (_instantiatedObject) HideWidget();
   if (instance.TryGet() == this) instance = {};
 }
 

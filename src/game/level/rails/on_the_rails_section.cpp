@@ -70,9 +70,7 @@ void OnTheRailsSection::RequestOnTHeRailHookUp() {
   _currentPlayerVehicle = PlayerScript::CurrentPlayerVehicle();
   PlayerVehicle* vehicle = _currentPlayerVehicle.TryGet();
   _playerRigidBody = vehicle ? vehicle->GetComponent<engine::RigidBody>() : nullptr;
-  if (enableRails && vehicle &&
-      vehicle->inGameStateSubState == VechicleStateInGameSubstates::UnderPlayerControl)
-    PrepareToStartOnTheRailsSection();
+  if (MayStart()) PrepareToStartOnTheRailsSection();
 }
 
 void OnTheRailsSection::PrepareToStartOnTheRailsSection() {
@@ -81,10 +79,22 @@ void OnTheRailsSection::PrepareToStartOnTheRailsSection() {
     StartTheSection();
     return;
   }
+  // The section may have been switched off, or the player may have lost control, while the
+  // screen faded; it then does not start at all, and the screen clears again.
   screen->ShowCameraChangeTransition(kTransitionSeconds,
                                      [self = engine::Ref<OnTheRailsSection>(this)] {
-                                       if (self) self->StartTheSection();
+                                       if (self && self->MayStart()) {
+                                         self->StartTheSection();
+                                       } else if (InGameScreenObject* faded = InGameScreen()) {
+                                         faded->HideTransition();
+                                       }
                                      });
+}
+
+bool OnTheRailsSection::MayStart() const {
+  const PlayerVehicle* vehicle = _currentPlayerVehicle.TryGet();
+  return isActiveAndEnabled() && enableRails && !inProgress && vehicle &&
+         vehicle->inGameStateSubState == VechicleStateInGameSubstates::UnderPlayerControl;
 }
 
 void OnTheRailsSection::StartTheSection() {

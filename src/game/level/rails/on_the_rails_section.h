@@ -70,6 +70,8 @@ class OnTheRailsSection : public engine::Component {
   void LateUpdate() override;
 
  private:
+  /// Switched on, allowed, not running, and the player flies.
+  bool MayStart() const;
   glm::vec3 MappedPosition(const engine::SceneObject& source) const;
   glm::quat MappedRotation(const engine::SceneObject& source) const;
 };

@@ -11,6 +11,7 @@
 #include "game/level/registry/level_systems.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
+#include "game/progress/player_manager.h"
 #include "game/ui/gui_element_factory.h"
 #include "game/ui/gui_system.h"
 
@@ -31,6 +32,8 @@ engine::Routine SetupState::CR_SetupState() {
   // The machine announces "Setup" after this state's enable handler; wait for that, so that
   // "LevelReady" can never be announced before it.
   co_await engine::EndOfFrame();
+  // The helicopter's pool needs come from the player, whom the player manager knows.
+  co_await engine::Until([] { return bool(PlayerManager::instance); });
   LevelManager* manager = Manager();
   if (!manager) co_return;
   PreBuildPools();

@@ -1,8 +1,9 @@
 #pragma once
 
-// The level machine's set-up state: it builds the pools that the level's components declare,
-// finds the start pad and, once there is one, declares the level ready to start. A level without an
-// object "PlayerSpawnPoint" stays here while `respawnPlayer` is set.
+// The level machine's set-up state: once the main scene's player manager is there, it builds the
+// pools that the level's components declare, finds the start pad and, once there is one,
+// declares the level ready to start. A level without an object "PlayerSpawnPoint" stays here
+// while `respawnPlayer` is set.
 
 #include "engine/scene/routine.h"
 #include "game/level/states/level_state_object.h"

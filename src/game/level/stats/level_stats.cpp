@@ -1,13 +1,17 @@
 #include "game/level/stats/level_stats.h"
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 
+#include "engine/math/rounding.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "game/core/config/ql_config.h"
+#include "game/core/services/dependency_locator.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/convoy/player_ships.h"
 #include "game/level/missions/mission.h"
@@ -15,12 +19,42 @@
 #include "game/level/registry/level_systems.h"
 #include "game/player/player_script.h"
 #include "game/progress/scoring/game_play_stats_script.h"
+#include "game/progress/scoring_system.h"
+#include "game/services/i_ql_analytics.h"
 
 namespace game {
 namespace {
 
 constexpr std::size_t kMaxAltitudeSamples = 1024;
-constexpr int kAltitudeSampleInterval = 10;  // frames
+constexpr int kAltitudeSampleInterval = 10;   // frames
+constexpr float kFrameRateSampleSeconds = 2;  // game time
+
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+struct FrameClock {
+  std::int64_t frames = 0;
+  double seconds = 0;  // since start-up
+};
+
+// With a window the frame rate is that of the pictures really shown, against the clock; a run
+// without one counts ticks against tick time, as everything else there does.
+FrameClock Now() {
+  if (const std::int64_t pictures = engine::Renderer::picturesDrawn(); pictures > 0) {
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - kProcessStart;
+    return {pictures, elapsed.count()};
+  }
+  return {engine::Time::frameCount(), engine::Time::realTime()};
+}
+
+LevelState CurrentLevelState() {
+  const LevelManager* manager = LevelSystems::LevelManager();
+  return manager ? manager->levelState : LevelState::Initialize;
+}
+
+bool MissionInProgress() {
+  const MissionManager* missions = LevelSystems::MissionManager();
+  return missions && missions->state == MissionManager::State::InProgress;
+}
 
 bool Contains(const LevelStats::ObjectList& list, const engine::SceneObject& object) {
   return std::any_of(list.begin(), list.end(),
@@ -56,11 +90,17 @@ void LevelStats::Describe(engine::Type<LevelStats>& type) {
              &LevelStats::numberOfDestructibleObjectsDestroyed)
       .Field("distanceBetweenStartAndFinish", &LevelStats::distanceBetweenStartAndFinish,
              "world units")
-      .Field("distanceTravelled", &LevelStats::distanceTravelled, "world units");
+      .Field("distanceTravelled", &LevelStats::distanceTravelled, "world units")
+      .Field("totalPointsAchieved", &LevelStats::totalPointsAchieved)
+      .Field("averageFPS", &LevelStats::averageFPS, "frames a second")
+      .Field("freezeCount", &LevelStats::freezeCount, "frames");
 }
 REGISTER_COMPONENT(LevelStats, engine::Component);
 
-void LevelStats::OnEnable() { StartRoutine(Initialise()); }
+void LevelStats::OnEnable() {
+  StartRoutine(Initialise());
+  StartRoutine(SampleFrameRate());
+}
 
 void LevelStats::OnDisable() {
   if (!subscribed_) return;
@@ -105,7 +145,7 @@ void LevelStats::Update() {
   if (!activeFriendlies.empty() && _convoyStart && _convoyFinish)
     if (engine::SceneObject* lead = activeFriendlies.front().TryGet())
       distanceTravelled = glm::distance(_convoyStart->position(), lead->position());
-  CopyExecutionQuality();
+  CopyScore();
   if (altitudeInterval_.ShoudlWeExecuteThisFrameForInterwal(kAltitudeSampleInterval))
     if (const engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject())
       AddAltitudeSample(vehicle->position().y);
@@ -116,6 +156,44 @@ void LevelStats::CopyExecutionQuality() {
   const MissionManager* missions = LevelSystems::MissionManager();
   if (const Mission* mission = missions ? missions->mission.TryGet() : nullptr)
     levelExecutionQuality = mission->ExecutionQuality;
+}
+
+void LevelStats::CopyScore() {
+  ScoringSystem* scoring = GameSystems::ScoringSystem();
+  if (scoring) totalPointsAchieved = static_cast<float>(scoring->currentLevelScoreRecord.score);
+  CopyExecutionQuality();
+  if (scoring) scoring->currentLevelScoreRecord.executionQuality = levelExecutionQuality;
+}
+
+engine::Routine LevelStats::SampleFrameRate() {
+  co_await engine::Until([] { return CurrentLevelState() == LevelState::Ingame; });
+  for (;;) {
+    const LevelState state = CurrentLevelState();
+    if (state != LevelState::Ingame && state != LevelState::Paused) co_return;
+    if (state == LevelState::Paused || !MissionInProgress()) {
+      co_await engine::NextFrame();
+      continue;
+    }
+    averageFPS = (averageFPS + static_cast<float>(CaptureFPS())) * 0.5f;
+    co_await engine::Seconds(kFrameRateSampleSeconds);
+    co_await engine::NextFrame();
+  }
+}
+
+int LevelStats::CaptureFPS() {
+  const FrameClock now = Now();
+  const double seconds = now.seconds - lastFPSFrameCaptureTime;
+  const double frames = static_cast<double>(now.frames - lastFPSFrameCaptureCount);
+  lastFPSFrameCaptureCount = now.frames;
+  lastFPSFrameCaptureTime = now.seconds;
+  if (seconds <= 0) return 0;
+  return static_cast<int>(engine::RoundHalfEven(static_cast<float>(frames / seconds)));
+}
+
+void LevelStats::ReportFrameRate() const {
+  if (!DependencyLocator::Has<IQLAnalytics>()) return;
+  if (IQLAnalytics* analytics = DependencyLocator::Get<IQLAnalytics>())
+    analytics->ReportFPS(averageFPS, freezeCount);
 }
 
 void LevelStats::FetchPlayerObjectiveRecords() {
@@ -134,8 +212,10 @@ void LevelStats::OnAddLevelObjectToGame(engine::SceneObject& sender, LevelObject
       if (!AddOnce(activeEnemies, sender)) break;
       ++numberOfEnemiesSpawned;
       ++numberOfActiveEnemies;
-      totalPointsAddedToGame += baseScoreValue;
       OnEnemiesAddedToTheLevel.Raise();
+      totalPointsAddedToGame += baseScoreValue;
+      if (ScoringSystem* scoring = GameSystems::ScoringSystem())
+        ++scoring->currentLevelScoreRecord.numberOfEnemiesSpawned;
       break;
     case LevelObjectType::SubEnemy:
       if (AddOnce(activeSubEnemies, sender)) totalPointsAddedToGame += baseScoreValue;
@@ -198,8 +278,9 @@ void LevelStats::OnLevelStateChanged(LevelState) {
     if (engine::World::Get().Find("Convoy")) FindPLayerShips();
     FindConvoyEnds();
   }
-  if (manager->levelState == LevelState::Ingame || manager->levelState == LevelState::Completed)
-    CopyExecutionQuality();
+  const LevelState state = manager->levelState;
+  if (state == LevelState::Ingame || state == LevelState::Completed) CopyExecutionQuality();
+  if (state == LevelState::Completed || state == LevelState::Failed) ReportFrameRate();
 }
 
 void LevelStats::FindPLayerShips() {

@@ -3,7 +3,9 @@
 // The running statistics of the loaded level, on the level manager's object: which enemies,
 // parts of enemies, friendly ships, destructible objects and other level objects are present,
 // how many enemies and destructibles entered and were destroyed, the points put into the level,
-// the time in play, how far the convoy has come and how often a frame froze.
+// the time in play, how far the convoy has come, the height the player flies at, how often a
+// frame froze and the frame rate, which goes to analytics when the level ends. During play it
+// keeps a copy of the level's score and quality, and passes the quality to the score record.
 //
 // Level objects report their entry, their exit and their destruction by the player. An object
 // is listed once, and its exit counts only if it was listed, so pre-built pools (whose instances
@@ -11,6 +13,7 @@
 // play, every entry or exit repeats "all enemies destroyed" and "all destructibles destroyed"
 // for as long as they hold: triggers enabled late rely on hearing them again.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -33,6 +36,7 @@ class LevelStats : public engine::Component {
 
   float levelExecutionQuality = 0;   ///< 0..1, from the mission.
   float totalPointsAddedToGame = 0;  ///< Base score of the enemies and destructibles that entered.
+  float totalPointsAchieved = 0;     ///< The level's score so far, copied during play.
   float levelPlayTime = 0;           ///< Game seconds in play.
   float distanceBetweenStartAndFinish = 0;  ///< From "Convoy_Start" to "Convoy_Finish".
   float distanceTravelled = 0;              ///< From "Convoy_Start" to the first friendly present.
@@ -42,7 +46,10 @@ class LevelStats : public engine::Component {
   int numberOfActiveFriendlies = 0;
   int numberOfDestructibleObjectsSpawned = 0;
   int numberOfDestructibleObjectsDestroyed = 0;
-  int freezeCount = 0;  ///< Frames in play longer than the freeze threshold.
+  int freezeCount = 0;   ///< Frames in play longer than the freeze threshold.
+  float averageFPS = 0;  ///< Running frame-rate average, sampled every 2 s of play.
+  std::int64_t lastFPSFrameCaptureCount = 0;  ///< Pictures counted at the last sample.
+  double lastFPSFrameCaptureTime = 0;         ///< Seconds, at the last sample.
 
   ObjectList activeEnemies;
   ObjectList activeSubEnemies;
@@ -73,6 +80,9 @@ class LevelStats : public engine::Component {
   void AddAltitudeSample(float altitude);
   /// The mean of the samples; 0 without any.
   float CalculateAverageAltitude() const;
+  /// Frames a second since the previous sample (the first: since start-up), rounded half to
+  /// even; starts the next sample.
+  int CaptureFPS();
 
   static void Describe(engine::Type<LevelStats>& type);
 
@@ -83,6 +93,7 @@ class LevelStats : public engine::Component {
 
  private:
   engine::Routine Initialise();
+  engine::Routine SampleFrameRate();
   void OnLevelStateChanged(LevelState newLevelState);
   void FindConvoyEnds();
   /// Takes the fleet of the object "Convoy" and enters each of its ships as a level object.
@@ -91,6 +102,8 @@ class LevelStats : public engine::Component {
   bool InPlay() const;
 
   void CopyExecutionQuality();
+  void CopyScore();
+  void ReportFrameRate() const;
 
   bool subscribed_ = false;
   InterwalUpdateHelper altitudeInterval_;

@@ -69,7 +69,8 @@ void PathBlockageObjectiveTarget::CustomInitialization() {
   if (_initialized) return;
   _destroyedByPlayer = 0;
   if (childrenAreBlockingObjects) {
-    for (engine::SceneObject* child : object().children()) blockingObjects.emplace_back(child);
+    // Enabled again, the target finds the same children: each is listed once.
+    for (engine::SceneObject* child : object().children()) AddBlockingObject(child);
   }
   if (blockingObjects.empty()) {
     engine::log::Error(

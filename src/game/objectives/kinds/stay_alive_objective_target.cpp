@@ -9,6 +9,8 @@ void StayAliveObjectiveTarget::Describe(engine::Type<StayAliveObjectiveTarget>&)
 REGISTER_COMPONENT(StayAliveObjectiveTarget, PlayerObjectiveTarget);
 
 void StayAliveObjectiveTarget::Completed() {
+  // A finished target keeps its rating: completing it again changes nothing.
+  if (IsFinished()) return;
   if (const PlayerVehicle* vehicle = object().GetComponent<PlayerVehicle>()) {
     // Health as a fraction of the full points; a vehicle without points has nothing to lose.
     const float full = static_cast<float>(vehicle->maximumHealthPoints);

@@ -1,5 +1,7 @@
 #include "game/objectives/targets/player_objective_target.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model_renderer.h"
@@ -530,8 +532,12 @@ engine::Routine PlayerObjectiveTarget::UpdateInProgressNoChildObjectsRemainingCo
     }
     if (count != m_previousChildCount) UpdateChildReferenceList();
     m_childObjectsRemaining = true;
+    // The share of the children at enable that is gone. A target that gains children it did not
+    // have at enable rates nothing yet, rather than a negative or infinite share.
     const float initial = static_cast<float>(m_initalTargetSubObjectCount);
-    scoreRating = progress = (initial - static_cast<float>(count)) / initial;
+    scoreRating = progress =
+        initial > 0 ? std::clamp((initial - static_cast<float>(count)) / initial, 0.0f, 1.0f)
+                    : 0.0f;
     m_previousChildCount = count;
     co_await engine::NextFrame();
   }

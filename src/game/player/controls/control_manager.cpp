@@ -53,11 +53,14 @@ void StoreSetting(std::string_view key, const std::string& value) {
     players->UpdatePlayerSettingsForKeyValue(std::string(key), value);
 }
 
-bool ReadBool(const std::string& text) {
+// "True" or "False" in any letter case; anything else is unreadable and counts as absent.
+std::optional<bool> ReadBool(const std::string& text) {
   std::string lower = text;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower == "true";
+  if (lower == "true") return true;
+  if (lower == "false") return false;
+  return std::nullopt;
 }
 
 std::optional<float> ReadNumber(const std::string& text) {
@@ -203,7 +206,8 @@ void ControlManager::FetchPlayerSettings() {
   const RemoteConfig* remote = Remote();
   auto flag = [&](std::string_view mainKey, std::string_view remoteKey) {
     const std::string key = ControlSchemeSettingsKey(mainKey);
-    if (HasSetting(key)) return ReadBool(Setting(key));
+    if (std::optional<bool> stored = HasSetting(key) ? ReadBool(Setting(key)) : std::nullopt)
+      return *stored;
     return remote && remote->GetBool(ControlSchemeSettingsKey(remoteKey), false);
   };
   m_PrefersInvertedYAxisForCurrentScheme = flag(kInvertKey, "INVERT_VERTICAL_AXIS");
@@ -268,11 +272,13 @@ void ControlManager::UpgradePlayerSettings() {
   PlayerManager* players = Players();
   if (!players) return;
   if (HasSetting(kInvertKey)) {
-    SetPlayerPreferenceForInvertedYAxis(ReadBool(Setting(kInvertKey)));
+    if (std::optional<bool> inverted = ReadBool(Setting(kInvertKey)))
+      SetPlayerPreferenceForInvertedYAxis(*inverted);
     players->DeleteSettingsKey(std::string(kInvertKey));
   }
   if (HasSetting(kSwapKey)) {
-    SetPlayerPreferenceForSwappedControllerPositions(ReadBool(Setting(kSwapKey)));
+    if (std::optional<bool> swapped = ReadBool(Setting(kSwapKey)))
+      SetPlayerPreferenceForSwappedControllerPositions(*swapped);
     players->DeleteSettingsKey(std::string(kSwapKey));
   }
   if (HasSetting(kSensitivityKey)) {

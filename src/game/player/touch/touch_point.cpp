@@ -34,6 +34,8 @@ glm::vec2 PlaceThumb(engine::SceneObject& thumb, glm::vec3 centre, glm::vec3 off
 }
 
 glm::vec2 NormalizedStick(glm::vec2 local, float limit, float deadZone) {
+  // A stick without reach has no travel to measure against.
+  if (!(limit > 0)) return glm::vec2(0);
   const float c = limit == deadZone ? 0 : std::clamp((1 - limit) / (deadZone - limit), 0.0f, 1.0f);
   return local / limit * c;
 }

@@ -68,12 +68,14 @@ void PlayerVehicle::OnCreate() {
 
 void PlayerVehicle::AddPlayerVehicle(engine::SceneObject* vehicle, bool debug) {
   auto& vehicles = playerVehicles();
-  if (!vehicle || vehicles.contains(vehicle->name())) {
+  auto found = vehicle ? vehicles.find(vehicle->name()) : vehicles.end();
+  // A dead entry of the same name (its scene is gone) gives way to the live vehicle.
+  if (!vehicle || (found != vehicles.end() && found->second)) {
     if (debug) engine::log::Error("PlayerVehicle: vehicle not added to the registry");
     return;
   }
-  vehicles.emplace(vehicle->name(), engine::Ref<engine::SceneObject>(*vehicle));
-  ++numberOfPlayerVehicles;
+  if (found == vehicles.end()) ++numberOfPlayerVehicles;
+  vehicles[vehicle->name()] = engine::Ref<engine::SceneObject>(*vehicle);
 }
 
 void PlayerVehicle::OnEnable() {

@@ -50,6 +50,9 @@ void PlayerWeaponsAimScript::TakeOver(engine::SceneObject& target) {
     engine::log::Warning("No Targetting properties on :{}", target.name());
   }
   _previousTargetGameObject = engine::Ref<engine::SceneObject>(target);
+  // The speed estimate starts from the new target: measured from where the old one was, the
+  // first prediction would lead it by the whole jump between them.
+  _previousTargetPosition = target.position();
 }
 
 void PlayerWeaponsAimScript::PhysicsStep() {

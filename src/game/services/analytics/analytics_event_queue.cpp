@@ -1,6 +1,8 @@
 #include "game/services/analytics/analytics_event_queue.h"
 
+#include <cstdint>
 #include <string_view>
+#include <system_error>
 
 #include "engine/storage/files.h"
 #include "engine/storage/log.h"
@@ -13,18 +15,24 @@ AnalyticsEventQueue::AnalyticsEventQueue(std::filesystem::path file, std::size_t
 void AnalyticsEventQueue::Push(const std::string& line) {
   const std::string entry = line + '\n';
   if (entry.size() > capBytes_) return;  // could never be kept
-  engine::ReadResult held = engine::ReadFile(file_);
-  std::string_view kept = held.bytes;
-  // Drop whole lines from the front until the new one fits.
-  while (kept.size() + entry.size() > capBytes_) {
-    const std::size_t end = kept.find('\n');
-    kept = end == std::string_view::npos ? std::string_view{} : kept.substr(end + 1);
-  }
+  // The file is read only when the event does not fit behind what it holds.
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(file_, unknown);
   engine::FileError error = engine::FileError::None;
-  if (kept.size() == held.bytes.size()) {
+  if (!unknown && size + entry.size() <= capBytes_) {
     error = engine::AppendFile(file_, entry);
   } else {
-    error = engine::WriteFileAtomic(file_, std::string(kept) + entry);
+    engine::ReadResult held = engine::ReadFile(file_);
+    std::string_view kept = held.bytes;
+    // Drop whole lines from the front until the new one fits.
+    while (kept.size() + entry.size() > capBytes_) {
+      const std::size_t end = kept.find('\n');
+      kept = end == std::string_view::npos ? std::string_view{} : kept.substr(end + 1);
+    }
+    if (kept.size() == held.bytes.size())
+      error = engine::AppendFile(file_, entry);
+    else
+      error = engine::WriteFileAtomic(file_, std::string(kept) + entry);
   }
   if (error != engine::FileError::None && !failureReported_) {
     failureReported_ = true;

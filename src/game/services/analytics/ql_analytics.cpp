@@ -42,12 +42,19 @@ QLAnalytics::QLAnalytics(Sources sources, PlatformFactory factory)
 
 engine::Task<bool> QLAnalytics::Init(std::any initData) {
   state_ = DependencyState::Initializing;
-  privacyService_ = DependencyLocator::Get<IPrivacyService>();
-  // The privacy service may outlive this one; the handler then does nothing.
-  std::weak_ptr<int> life = life_;
-  privacyService_->OnConsentStateChange().Add([this, life](std::string id, bool hasConsent) {
-    if (!life.expired()) OnConsentStateChange(id, hasConsent);
-  });
+  privacyService_ = DependencyLocator::Has<IPrivacyService>()
+                        ? DependencyLocator::Get<IPrivacyService>()
+                        : nullptr;
+  if (privacyService_) {
+    // The privacy service may outlive this one; the handler then does nothing.
+    std::weak_ptr<int> life = life_;
+    privacyService_->OnConsentStateChange().Add([this, life](std::string id, bool hasConsent) {
+      if (!life.expired()) OnConsentStateChange(id, hasConsent);
+    });
+  } else {
+    engine::log::Warning("QLAnalytics: no privacy service; nothing is collected");
+    withoutPrivacyService_ = true;
+  }
   platforms_.push_back(factory_());
   for (const std::unique_ptr<IQLAnalyticsPlatform>& platform : platforms_) {
     if (platform->Initialized()) continue;
@@ -63,6 +70,7 @@ engine::Task<bool> QLAnalytics::Init(std::any initData) {
 }
 
 bool QLAnalytics::DontSend() const {
+  if (withoutPrivacyService_) return true;
   return privacyService_ && !privacyService_->HasGivenConsent(IPrivacyService::kAnalyticsConsent);
 }
 

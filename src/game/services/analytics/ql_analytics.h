@@ -83,7 +83,8 @@ class QLAnalytics : public IQLAnalytics {
   DependencyState state_ = DependencyState::None;
   std::vector<std::unique_ptr<IQLAnalyticsPlatform>> platforms_;
   IPrivacyService* privacyService_ = nullptr;
-  std::vector<Report> held_;  // reports made before the legal dialog was first shown
+  bool withoutPrivacyService_ = false;  ///< Initialised with no consent to ask: nothing is sent.
+  std::vector<Report> held_;            // reports made before the legal dialog was first shown
   std::shared_ptr<int> life_ = std::make_shared<int>();
 };
 

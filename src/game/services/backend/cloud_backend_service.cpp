@@ -1,6 +1,9 @@
 #include "game/services/backend/cloud_backend_service.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
+#include <random>
 #include <stdexcept>
 
 #include "engine/scene/routine.h"
@@ -71,6 +74,24 @@ void CloudBackendService::OnSignInFailed(const std::string& error) {
 
 std::filesystem::path CloudBackendService::SaveFile() const {
   return engine::DataFolder() / "cloud" / kEnvironment / (playerId_ + ".json");
+}
+
+std::filesystem::path CloudBackendService::NameFile() const {
+  return engine::DataFolder() / "cloud" / kEnvironment / (playerId_ + ".name");
+}
+
+engine::Task<std::string> CloudBackendService::GetPlayerName() {
+  co_await engine::NextFrame();
+  if (!authenticated_) throw std::runtime_error("BackendService: the player is not signed in");
+  const engine::ReadResult read = engine::ReadFile(NameFile());
+  if (read.error == engine::FileError::None && !read.bytes.empty()) co_return read.bytes;
+  // A player without a name is given one, kept from then on.
+  std::string name = fmt::format("Pilot-{:08X}", std::random_device{}());
+  if (engine::MakeFolders(NameFile().parent_path()) != engine::FileError::None ||
+      engine::WriteFileAtomic(NameFile(), name) != engine::FileError::None) {
+    engine::log::Error("BackendService: could not keep the player name in {}", NameFile().string());
+  }
+  co_return name;
 }
 
 engine::Task<bool> CloudBackendService::UploadData(std::string key, std::string json) {

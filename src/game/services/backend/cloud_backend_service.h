@@ -29,10 +29,13 @@ class CloudBackendService : public IBackendService {
   engine::Task<bool> UploadData(std::string key, std::string json) override;
   engine::Task<bool> UploadData(std::vector<Entry> payload) override;
   engine::Task<std::optional<std::string>> Download(std::string key) override;
+  engine::Task<std::string> GetPlayerName() override;
   const RemoteConfig& RemoteConfiguration() const override { return remoteConfig_; }
 
   /// The file that holds the signed-in player's cloud save.
   std::filesystem::path SaveFile() const;
+  /// The file that holds the signed-in player's name.
+  std::filesystem::path NameFile() const;
 
  private:
   void OnSignedIn(const std::string& playerId);

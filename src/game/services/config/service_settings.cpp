@@ -1,5 +1,8 @@
 #include "game/services/config/service_settings.h"
 
+#include <optional>
+#include <system_error>
+
 #include "engine/content/content_parser.h"
 #include "engine/scene/content_node.h"
 #include "engine/storage/data_folder.h"
@@ -25,8 +28,22 @@ bool Flatten(const engine::ContentNode& node, const std::string& prefix, Values&
 }  // namespace
 
 const ServiceSettings& ServiceSettings::Instance() {
-  static const ServiceSettings settings(engine::DataFolder() / "services.yaml");
-  return settings;
+  // Read again only when the file is another one, or has changed since it was read.
+  struct Cache {
+    std::filesystem::path file;
+    std::filesystem::file_time_type written;
+    std::optional<ServiceSettings> settings;
+  };
+  static Cache cache;
+  const std::filesystem::path file = engine::DataFolder() / "services.yaml";
+  std::error_code missing;
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, missing);
+  if (!cache.settings || cache.file != file || cache.written != written) {
+    cache.file = file;
+    cache.written = written;
+    cache.settings.emplace(file);
+  }
+  return *cache.settings;
 }
 
 ServiceSettings::ServiceSettings(const std::filesystem::path& file) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // How the platform services are set up on this machine: an optional `services.yaml` in the data
-// folder, read on first use. Nested maps are read by dotted keys ("ads.platform"). Without the
-// file every service keeps its default, which opens no connection and shows no ad; a damaged
-// file is reported and read as no settings.
+// folder, read on first use and again when it changes. Nested maps are read by dotted keys
+// ("ads.platform"). Without the file every service keeps its default, which opens no connection
+// and shows no ad; a damaged file is reported and read as no settings.
 
 #include <filesystem>
 #include <map>
@@ -14,7 +14,7 @@ namespace game {
 
 class ServiceSettings {
  public:
-  /// The settings of `services.yaml` in the data folder.
+  /// The settings of `services.yaml` in the data folder, read again once the file changes.
   static const ServiceSettings& Instance();
 
   /// Reads the file now; a missing file gives no settings.

@@ -143,6 +143,8 @@ void PrivacyService::Reset() {
   std::vector<std::string> ids;
   for (const auto& [id, answer] : answers_) ids.push_back(id);
   for (const std::string& id : ids) SetConsent(id, false);
+  // Stored also when every answer was already a refusal, and so no change wrote it back.
+  if (!answers_.empty()) Save();
   answers_.clear();
 }
 

@@ -18,5 +18,6 @@ ENUM_NAMES(AuthenticationState, None, Authenticating, AuthenticatedOnline, Authe
 
 /// The span of a leaderboard.
 enum class QLTimeScope { Today = 0, Week = 1, AllTime = 2 };
+ENUM_NAMES(QLTimeScope, Today, Week, AllTime);
 
 }  // namespace game

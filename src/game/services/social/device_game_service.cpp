@@ -1,5 +1,6 @@
 #include "game/services/social/device_game_service.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -108,6 +109,41 @@ engine::Task<bool> DeviceGameService::ReportAchievement(std::string achievementI
     co_return false;
   }
   co_return true;
+}
+
+engine::Task<std::vector<AchievementRecord>> DeviceGameService::FetchAchievements() {
+  co_await engine::NextFrame();
+  std::vector<AchievementRecord> records;
+  if (!IsAuthenticated()) co_return records;
+  for (const auto& [id, percent] : Load().achievements) {
+    const float progress = std::clamp(static_cast<float>(percent) / kPercent, 0.0f, 1.0f);
+    records.emplace_back(id, progress, true);
+    engine::log::Info("QLAchievementRecord: {} {}", id, progress);
+  }
+  co_return records;
+}
+
+engine::Task<std::vector<QLAchievementDescription>>
+DeviceGameService::FetchAchievementDescriptions() {
+  co_await engine::NextFrame();
+  co_return std::vector<QLAchievementDescription>{};
+}
+
+engine::Task<std::vector<HighScoreEntry>> DeviceGameService::FetchScores(QLTimeScope timeScope,
+                                                                         bool global, int size) {
+  engine::log::Info("FetchScores {} - Global {}", engine::EnumName(timeScope), global);
+  co_await engine::NextFrame();
+  std::vector<HighScoreEntry> entries;
+  if (!IsAuthenticated()) co_return entries;
+  const Record record = Load();
+  const auto stars = record.scores.find(kStarsLeaderboard);
+  cachedStars_ = stars == record.scores.end() ? std::nullopt : std::optional<int>(stars->second);
+  // The device's board holds the local player alone, and only once a score was reported.
+  if (cachedStars_ && size > 0) {
+    entries.push_back({kPlayerId, kPlayerName, 1, *cachedStars_});
+    engine::log::Info("Converted: {}", entries.back().ToString());
+  }
+  co_return entries;
 }
 
 int DeviceGameService::GetLocalUserRankOn(bool global) const {

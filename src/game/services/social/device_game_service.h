@@ -36,6 +36,14 @@ class DeviceGameService : public ISocialService {
   engine::Task<bool> ReportScore(int newScore) override;
   engine::Task<bool> ReportAchievement(std::string achievementID) override;
   engine::Task<bool> ReportAchievement(std::string achievementID, float progress) override;
+  /// The device's own progress; none before sign-in or from a damaged file.
+  engine::Task<std::vector<AchievementRecord>> FetchAchievements() override;
+  /// The device has no descriptions of its own: the game's translated texts stand.
+  engine::Task<std::vector<QLAchievementDescription>> FetchAchievementDescriptions() override;
+  /// The local player's entry on "stars_earned", when a score was reported; scope and
+  /// friends change nothing.
+  engine::Task<std::vector<HighScoreEntry>> FetchScores(QLTimeScope timeScope, bool global,
+                                                        int size) override;
   int GetLocalUserRankOn(bool global) const override;
   int GetLocalUserOnlineScore() const override;
   engine::Task<bool> ShowNativeLeaderboards() override;

@@ -67,6 +67,9 @@ void ShowPrivacyView::ShowPrivacy() {
   QLSWebview* webview = QLSWebview::Instance.TryGet();
   if (!webview) return;
   m_displaying = true;
+  // Each opening waits for its own page before the player may close it.
+  StopAllRoutines();
+  if (closeButton) closeButton->SetActive(false);
   webview->ShowPage(PolicyAddress());
   StartRoutine(ShowCloseButton());
 }

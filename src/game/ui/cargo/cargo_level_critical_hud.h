@@ -12,6 +12,9 @@ class UILabel;
 
 namespace game {
 
+class LevelSystems;
+class PirateAttackMission;
+
 class CargoLevelCriticalHud : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> hudObject;  ///< Shown while critical.
@@ -21,6 +24,17 @@ class CargoLevelCriticalHud : public engine::Component {
 
  protected:
   void Update() override;
+
+ private:
+  /// The mission of the level in play: looked up again for a new level, and while none is
+  /// found at most once a second, as a level without a convoy has none.
+  PirateAttackMission* Mission();
+
+  engine::Ref<PirateAttackMission> mission_;
+  engine::Ref<LevelSystems> searchedLevel_;
+  bool searched_ = false;
+  double nextSearchTime_ = 0;  ///< Real seconds.
+  int shownLevel_ = -1;        ///< The percentage on the label; -1 before any.
 };
 
 }  // namespace game

@@ -34,6 +34,11 @@ engine::Routine ChangeScreen::AskUntilAccepted() {
     if (!screens) screens = ScreenManager::instance.TryGet();
     if (screens) {
       if (screens->currentScreenType == newScreen) co_return;
+      // A screen the manager does not have never comes: asked once, for its error, and left.
+      if (!screens->GetScreen(newScreen)) {
+        screens->ChangeScreen(newScreen, showTransition);
+        co_return;
+      }
       // Asked only when it can be accepted, so that no refusal is logged while waiting.
       if (screens->ScreenChangeAllowed() && screens->ChangeScreen(newScreen, showTransition))
         co_return;

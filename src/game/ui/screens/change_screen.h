@@ -2,7 +2,8 @@
 
 // Asks for a screen change when enabled: a scene switches menus by activating an object with
 // one. A refused request (another change or its cool-down running) is asked again each frame
-// until it is accepted or the component is disabled.
+// until it is accepted or the component is disabled; one for a screen that is not there is
+// asked once.
 
 #include <string>
 

@@ -42,7 +42,7 @@ void FadeWidgetPanelTransition::FadeIn(float duration, engine::Color color,
                                        std::function<void()> callback) {
   SetAlpha(0);
   duration_ = duration;
-  if (callback) onFinishedCallback_ = std::move(callback);
+  onFinishedCallback_ = std::move(callback);
   if (sprite_) sprite_->SetColor(color);
   if (duration <= 0)
     Finish(State::PanelIsFullyVisible, 1);
@@ -53,7 +53,7 @@ void FadeWidgetPanelTransition::FadeIn(float duration, engine::Color color,
 void FadeWidgetPanelTransition::FadeOut(float duration, std::function<void()> callback) {
   SetAlpha(1);
   duration_ = duration;
-  if (callback) onFinishedCallback_ = std::move(callback);
+  onFinishedCallback_ = std::move(callback);
   if (duration <= 0)
     Finish(State::PanelIsHidden, 0);
   else

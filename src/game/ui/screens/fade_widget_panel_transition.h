@@ -26,9 +26,9 @@ class FadeWidgetPanelTransition : public engine::Component {
 
   State state = State::PanelIsHidden;
 
-  /// Covers the screen over `duration` real seconds; `callback` when fully covered. A fade
-  /// without a callback keeps one that an interrupted fade has not yet called; each callback
-  /// runs once.
+  /// Covers the screen over `duration` real seconds; `callback` when fully covered. A new fade
+  /// drops the callback of the one it interrupts, even when it brings none: that one no longer
+  /// ends as its caller asked. Each callback runs once.
   void FadeIn(float duration, engine::Color color, std::function<void()> callback);
   void FadeOut(float duration, std::function<void()> callback);
   bool TransitionIsVisible() const { return state != State::PanelIsHidden; }

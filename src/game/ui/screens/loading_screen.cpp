@@ -6,10 +6,12 @@
 #include "game/core/config/ql_config.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/level_definition.h"
+#include "game/core/services/dependency_locator.h"
 #include "game/core/systems/game_systems.h"
 #include "game/frontend/loading/tip_view.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_systems.h"
+#include "game/services/i_ql_analytics.h"
 #include "game/services/ql_ad_manager.h"
 #include "game/ui/tweens/ui_tween_controller.h"
 
@@ -21,6 +23,12 @@ using engine::UIPanel;
 namespace {
 
 constexpr const char* kMenuAudio = "MenuAudio";
+
+void ReportAdOpportunity() {
+  if (!DependencyLocator::Has<IQLAnalytics>()) return;
+  if (IQLAnalytics* analytics = DependencyLocator::Get<IQLAnalytics>())
+    analytics->ReportShowAdOpportunity();
+}
 
 void SetActive(const Ref<UIPanel>& panel, bool active) {
   if (UIPanel* target = panel.TryGet()) target->object().SetActive(active);
@@ -78,7 +86,9 @@ void LoadingScreen::PrepareForDisplay() {
   // A new showing replaces the flow of the last one, so that a level is started once.
   ++flow_;
   if constexpr (QLConfig::PlatformSupportsAds) {
-    Flow(AdIsDue(), flow_);
+    bool adDue = AdIsDue();
+    if (adDue) ReportAdOpportunity();
+    Flow(adDue, flow_);
   } else {
     HidePanel(preAdLoadingPanel, false);
     HidePanel(postAdLoadingPanel, false);
@@ -91,6 +101,7 @@ engine::Task<> LoadingScreen::Flow(bool withAd, int flow) {
   Ref<UIPanel> waitFor;
   if (withAd && ads && ads->AdsAvailable()) {
     waitFor = postAdTipPanel;
+    ScreenManager::ReportScreenShown("FullScreenAD");
     AdSequence();
   } else {
     waitFor = normalLoadingPanel;
@@ -113,6 +124,7 @@ engine::Task<> LoadingScreen::Flow(bool withAd, int flow) {
 }
 
 engine::Task<> LoadingScreen::AdSequence() {
+  ScreenManager::ReportScreenShown("Ad Screen");
   engine::Audio::Get().StopCategory(kMenuAudio, showAdDelay * 0.5f);
   co_await ShowPanel(preAdLoadingPanel, true);
   bool tip = tipView_ && tipView_->HasTipToShow();

@@ -136,12 +136,13 @@ void ScreenObject::ChangeWorldCamera(SceneObject* newCamera, bool showTransition
       if (nextWorldCamera_ == currentWorldCamera) {
         engine::log::Error("WorldCameraChangedTransitionFinished Error Same camera twice{}",
                            nextWorldCamera_ ? nextWorldCamera_->name() : "");
+        AbandonCameraChange();
         return;
       }
       CameraRig* rig = RigOf(nextWorldCamera_);
       if (!rig) {
-        cameraChangeInProgress = false;
         engine::log::Error("No Camera Rig");
+        AbandonCameraChange();
         return;
       }
       rig->EnableRig([this] {
@@ -262,8 +263,20 @@ void ScreenObject::EnableOverrideRig(bool withTransition) {
   } else {
     engine::log::Warning("ScreenObject Camera: {} has no Rig",
                          overrideCamera_ ? overrideCamera_->name() : object().name());
+    overrideCamera_ = nullptr;
+    if (withTransition)
+      AbandonCameraChange();
+    else
+      cameraChangeInProgress = false;
   }
   RefreshAttachment();
+}
+
+void ScreenObject::AbandonCameraChange() {
+  // The camera stays as it was; the flag and the fade would otherwise refuse every later change
+  // and leave the screen covered.
+  cameraChangeInProgress = false;
+  if (FadeVisible()) HideTransition();
 }
 
 void ScreenObject::OverrideRigReady(bool withTransition) {

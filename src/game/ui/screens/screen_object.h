@@ -69,6 +69,8 @@ class ScreenObject : public engine::Component {
   void OverrideRigReady(bool withTransition);
   void EnableOverrideRig(bool withTransition);
   void ReturnFromOverride();
+  /// Gives up a camera change that cannot be carried out.
+  void AbandonCameraChange();
   engine::Routine HideWhenFadeEnds(float transitionTime, std::function<void()> onFinished);
   bool FadeVisible() const;
 

@@ -24,7 +24,13 @@ void SoundDirectorSaveToSettings::OnDisable() {
 }
 
 void SoundDirectorSaveToSettings::LoadCategoryVolume(const std::string& category) {
-  engine::Audio::Get().SetVolume(category, engine::StoredSettings::Instance().GetFloat(category));
+  const float volume = engine::StoredSettings::Instance().GetFloat(category);
+  engine::Audio::Get().SetVolume(category, volume);
+  for (std::size_t i = 0; i < std::size(kCategories); ++i) {
+    const char* following = kFollowingCategories[i];
+    if (category == kCategories[i] && engine::Audio::Get().HasCategory(following))
+      engine::Audio::Get().SetVolume(following, volume);
+  }
 }
 
 // The volume the player chose, not the 0 of a category muted for a moment.

@@ -14,6 +14,13 @@ namespace {
 
 // Where exponential fog leaves about 1/527 of the view: e^-6.2659 per unit of density.
 constexpr float kExponentialFogReach = 6.2659016f;
+// The far clip of a scene whose fog sets no limit.
+constexpr float kUnfoggedFarClip = 50000;
+
+// Fog of no density hides nothing: the reach would be infinite, or negative.
+float ExponentialReach(float density) {
+  return density > 0 ? kExponentialFogReach / density : kUnfoggedFarClip;
+}
 
 }  // namespace
 
@@ -94,13 +101,13 @@ float CameraRig::CalulateFogBasedFarClipPlane() const {
     case engine::FogMode::Linear:
       return fog.end;
     case engine::FogMode::Exponential:
-      return kExponentialFogReach / fog.density;
+      return ExponentialReach(fog.density);
     case engine::FogMode::ExponentialSquared:
       engine::log::Error(
           "CalculateFogBasedFarClipPlane ExponentialSquared not supported using, exp");
-      return kExponentialFogReach / fog.density;
+      return ExponentialReach(fog.density);
   }
-  return 50000;
+  return kUnfoggedFarClip;
 }
 
 }  // namespace game

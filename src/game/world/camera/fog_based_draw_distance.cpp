@@ -13,6 +13,10 @@ void FogBasedDrawDistance::OnEnable() {
   engine::Camera* camera = m_camera.TryGet();
   if (!camera) return;
   const engine::Fog& fog = engine::RenderSettings::Active().fog;
+  // Exponential fog of no density sets no limit: the far clip plane stays as it is.
+  const bool exponential =
+      fog.mode == engine::FogMode::Exponential || fog.mode == engine::FogMode::ExponentialSquared;
+  if (exponential && !(fog.density > 0)) return;
   switch (fog.mode) {
     case engine::FogMode::Linear:
       camera->farClip = fog.end;

@@ -35,6 +35,9 @@ void MainCameraAttachment::AttachToMainCamera() {
     return;
   }
   m_currentCamera = camera;
+  // A new main camera without a rig to follow leaves the object where it is, not on the old rig.
+  m_attachedCameraRig = nullptr;
+  m_attached = false;
   CameraRig* rig = camera->GetComponent<CameraRig>();
   if (!rig && camera->object().parent()) rig = camera->object().parent()->GetComponent<CameraRig>();
   if (!rig) return;

@@ -23,9 +23,12 @@ void PhysicsDebrisExplosion::Describe(engine::Type<PhysicsDebrisExplosion>& type
 }
 REGISTER_COMPONENT(PhysicsDebrisExplosion, DebrisExplosion);
 
+// Read afresh each time, as the destructible objects do: appending on every read would pool the
+// effect once per read.
 std::vector<SpawnObjectData> DebrisExplosion::LevelObjectPoolRequirements() const {
-  if (vfxExplosionPrefab) m_objectPoolRequirements.emplace_back(vfxExplosionPrefab, 1);
-  return m_objectPoolRequirements;
+  std::vector<SpawnObjectData> requirements = m_objectPoolRequirements;
+  if (vfxExplosionPrefab) requirements.emplace_back(vfxExplosionPrefab, 1);
+  return requirements;
 }
 
 void DebrisExplosion::OnEnable() {

@@ -36,7 +36,7 @@ class DebrisExplosion : public SpawnerBaseClass, public ILevelObjectPoolRequirem
   engine::SceneObject* explosionInstance() const { return m_explosionInstance.TryGet(); }
   bool explosionInProgress() const { return _explosionInProgress; }
 
-  /// One entry for the effect when there is one; each read adds one more entry.
+  /// One entry for the effect when there is one.
   std::vector<SpawnObjectData> LevelObjectPoolRequirements() const override;
 
   virtual void Detonate();
@@ -63,7 +63,7 @@ class DebrisExplosion : public SpawnerBaseClass, public ILevelObjectPoolRequirem
   bool _explosionInProgress = false;
 
  private:
-  mutable std::vector<SpawnObjectData> m_objectPoolRequirements;
+  std::vector<SpawnObjectData> m_objectPoolRequirements;
   engine::Ref<engine::SceneObject> m_explosionInstance;
 };
 

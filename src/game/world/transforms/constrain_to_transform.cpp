@@ -12,6 +12,10 @@ void ConstrainToTransform::Describe(engine::Type<ConstrainToTransform>& type) {
 }
 REGISTER_COMPONENT(ConstrainToTransform, engine::Component);
 
+void ConstrainToTransform::OnCreate() { m_authoredTransform = constrainingTransform; }
+
+void ConstrainToTransform::OnDisable() { constrainingTransform = m_authoredTransform; }
+
 void ConstrainToTransform::Update() {
   const engine::SceneObject* target = constrainingTransform.TryGet();
   if (!target) return;

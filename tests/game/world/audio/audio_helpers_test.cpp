@@ -18,11 +18,13 @@ namespace {
 
 using engine::TestScene;
 
-// A silent audio manager with the two in-game categories and a few items of `seconds` each.
+// A silent audio manager with the in-game and menu categories and a few items of `seconds` each.
 struct Sounds {
   explicit Sounds(TestScene& scene) : audio(scene.world(), engine::Audio::Output::None) {
     audio.AddCategory("IngameAudio");
     audio.AddCategory("IngameMusic");
+    audio.AddCategory("MenuAudio");
+    audio.AddCategory("MenuMusic");
     Add("Horn", "IngameAudio");
     Add("Engine", "IngameAudio", true);
     Add("Theme", "IngameMusic");
@@ -67,6 +69,8 @@ TEST(SoundDirectorSaveToSettingsTest, StoresTheVolumesOnAFirstRunAndRestoresThem
     scene["Main"].SetActive(true);
     EXPECT_FLOAT_EQ(sounds.audio.volume("IngameAudio"), 0.8f);
     EXPECT_FLOAT_EQ(sounds.audio.volume("IngameMusic"), 0.3f);
+    EXPECT_FLOAT_EQ(sounds.audio.volume("MenuAudio"), 0.8f) << "the menus follow from the start";
+    EXPECT_FLOAT_EQ(sounds.audio.volume("MenuMusic"), 0.3f);
   }
 }
 

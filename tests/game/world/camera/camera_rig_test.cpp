@@ -86,6 +86,11 @@ TEST(CameraRigTest, SetsTheFarClipFromTheDrawDistanceOrTheFog) {
   a.SetCameraActive(true);
   EXPECT_NEAR(camera.farClip, 6265.9016f * 3.33f, 0.5f);
 
+  fog.mode = engine::FogMode::Exponential;
+  fog.density = 0;  // no fog at all: the unfogged reach, not an infinite one
+  a.SetCameraActive(true);
+  EXPECT_FLOAT_EQ(camera.farClip, 50000 * 3.33f);
+
   scene["Distance"].SetActive(true);
   a.SetCameraActive(true);
   EXPECT_FLOAT_EQ(camera.farClip, 66600);

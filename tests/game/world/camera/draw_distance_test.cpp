@@ -50,6 +50,13 @@ TEST(DrawDistanceTest, FogAndLayerSettingsWriteTheCameraWhenEnabled) {
   EXPECT_FLOAT_EQ(camera.CullDistance(4), 1200);
   EXPECT_FLOAT_EQ(camera.CullDistance(9), 300);
   EXPECT_FLOAT_EQ(camera.CullDistance(5), 0);
+
+  // Fog of no density sets no limit, so the plane stays where it was.
+  scene["Camera"].SetActive(false);
+  fog.mode = engine::FogMode::Exponential;
+  fog.density = 0;
+  scene["Camera"].SetActive(true);
+  EXPECT_NEAR(camera.farClip, 2503.1784f, 1e-2);
 }
 
 }  // namespace

@@ -36,6 +36,38 @@ TEST(MainCameraAttachmentTest, FollowsTheRigOfTheMainCameraButSkipsThePlayersWhe
   scene.RunTicks(2);
   EXPECT_EQ(scene["Snow"].position(), glm::vec3(500, 20, 0));
   EXPECT_EQ(scene["Spray"].position(), glm::vec3(500, 20, 0));
+
+  // Back to the player's rig: the snow stays put rather than riding on the shot's rig.
+  scene["ShotRig/Camera"].GetComponent<engine::Camera>()->SetEnabled(false);
+  scene["PlayerRig/Camera"].GetComponent<engine::Camera>()->SetEnabled(true);
+  scene.RunTicks(1);
+  scene["ShotRig"].SetPosition({900, 20, 0});
+  scene.RunTicks(2);
+  EXPECT_EQ(scene["Snow"].position(), glm::vec3(500, 20, 0));
+  EXPECT_FALSE(scene["Snow"].GetComponent<MainCameraAttachment>()->attached());
+  EXPECT_EQ(scene["Spray"].position(), glm::vec3(0, 50, 0));
+}
+
+TEST(MainCameraAttachmentTest, AMainCameraWithoutARigLeavesTheObjectWhereItIs) {
+  TestScene scene(R"(
+- name: Rig
+  position: [0, 50, 0]
+  components: [CameraRig: {camera: Camera}]
+  children: [{name: Camera, tag: MainCamera, components: [Camera]}]
+- {name: Loose, tag: MainCamera, position: [300, 0, 0], components: [Camera: {enabled: false}]}
+- {name: Spray, components: [MainCameraAttachment]}
+)");
+  scene.Build();
+  scene["Rig/Camera"].GetComponent<engine::Camera>()->SetEnabled(true);
+  scene.RunTicks(2);
+  ASSERT_EQ(scene["Spray"].position(), glm::vec3(0, 50, 0));
+
+  scene["Rig/Camera"].GetComponent<engine::Camera>()->SetEnabled(false);
+  scene["Loose"].GetComponent<engine::Camera>()->SetEnabled(true);
+  scene.RunTicks(1);
+  scene["Rig"].SetPosition({0, 80, 0});
+  scene.RunTicks(2);
+  EXPECT_EQ(scene["Spray"].position(), glm::vec3(0, 50, 0));
 }
 
 TEST(ParticleSystemRealtimeOptimizerTest, OutsideThePlayScreenLeavesEmissionAlone) {

@@ -59,6 +59,7 @@ TEST(ControlledPhysicsExplosionTest, ThrowsEveryPieceAfterItsDelayAndRestoresThe
               "power: 20");
   auto& explosion = *blast.scene["Wreck"].GetComponent<ControlledPhysicsExplosion>();
   EXPECT_EQ(explosion.LevelObjectPoolRequirements().size(), 1u);
+  EXPECT_EQ(explosion.LevelObjectPoolRequirements().size(), 1u) << "a second read pools no more";
 
   blast.scene["Wreck"].SetActive(true);
   ASSERT_NE(explosion.explosionInstance(), nullptr);

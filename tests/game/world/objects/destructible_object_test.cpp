@@ -5,7 +5,6 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/testing/test_scene.h"
-#include "game/core/pools/ql_object_pool_manager_base_class.h"
 #include "game/world/objects/collision_damage.h"
 #include "game/world/objects/destructible_object.h"
 #include "game/world/transforms/constrain_to_transform.h"
@@ -75,8 +74,7 @@ TEST(DestructibleObjectTest, GoesOnceWhenItsHealthReachesZeroAsItsBehaviourSays)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fields);
-    // The pools stay shut once a world has quit, which each round's does.
-    QLObjectPoolManagerBaseClass::isShuttingDown = false;
+    // Each round's world quits; the next one's pools must open all the same.
     Rock r(c.fields);
     r.rock->HitByProjectile(3);
     EXPECT_FALSE(r.rock->isDestroyed());
@@ -111,6 +109,10 @@ TEST(DestructibleObjectTest, ARockSwitchedOnAgainComesBackWhole) {
   SceneObject* blast = r.rock->OnDestructionExplosionInstance();
   ASSERT_NE(blast, nullptr);
   EXPECT_EQ(blast->GetComponent<ConstrainToTransform>()->constrainingTransform.TryGet(), r.object);
+  blast->SetActive(false);  // back in its pool, and lent out again
+  blast->SetActive(true);
+  EXPECT_FALSE(blast->GetComponent<ConstrainToTransform>()->constrainingTransform)
+      << "its next life follows no wreck of the last one";
   r.rock->IncreaseHealth(2);  // never revives
   EXPECT_FLOAT_EQ(r.rock->currentHealthPoints, 0);
 

@@ -5,7 +5,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/contact.h"
 #include "engine/testing/test_scene.h"
-#include "game/core/pools/ql_object_pool_manager_base_class.h"
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/world/objects/basic_notification_object.h"
 #include "game/world/objects/instantiate_level_object_trigger.h"
@@ -113,8 +112,7 @@ TEST(LevelObjectTest, ParentToHierarchyKeepsTheWorldPoseAndOwnScale) {
 TEST(InstantiateLevelObjectTriggerTest, SpawnsOncePerCoolDownOrOnceForEver) {
   for (bool singleUse : {false, true}) {
     SCOPED_TRACE(singleUse ? "single use" : "cool-down");
-    // The pools stay shut once a world has quit, which the first round's does.
-    QLObjectPoolManagerBaseClass::isShuttingDown = false;
+    // The first round's world quits; the second's pools must open all the same.
     TestScene scene(Level(R"(
 - name: Gate
   components:

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/test_scene.h"
+#include "game/enemies/targets/boarding_objective_target.h"
+#include "game/enemies/targets/cargo_lift_objective_target.h"
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/world/cargo/cargo_container.h"
 #include "game/world/navigation/waypoint_ai.h"
 #include "game/world/ships/cargo_ship.h"
 #include "game/world/ships/cargo_ship_life_boat_launcher.h"
 #include "game/world/ships/collision_based_velocity_controller.h"
+#include "game/world/ships/enemy_near_warning.h"
 #include "game/world/ships/waypoint_ai_path_scanner.h"
 
 namespace game {
@@ -81,6 +84,32 @@ TEST(CargoShipTemplateTest, OnceBoardedItsCrewLeavesInTheLifeBoatAfterTheCountDo
   scene.RunSeconds(8);
   EXPECT_GT(glm::distance(scene["Convoy/Ship/LifeBoat"].position(), moored), 50);
   EXPECT_NEAR(scene["Convoy/Ship/LifeBoat"].position().y, 0, 0.5f);  // on the water
+}
+
+TEST(CargoShipTemplateTest, PiratesWhoFinishBoardingHerTakeHerAndShowTheirFlare) {
+  TestScene scene(kConvoy);
+  scene.Build();
+  SceneObject& root = scene["Convoy/Ship"];
+  CargoShip& ship = *root.GetComponent<CargoShip>();
+  auto* boarding = root.GetComponent<BoardingObjectiveTarget>();
+  ASSERT_NE(boarding, nullptr) << "the waves look for the ship's targets on the ship itself";
+  auto* lift = root.GetComponent<CargoLiftObjectiveTarget>();
+  ASSERT_NE(lift, nullptr);
+  EXPECT_EQ(boarding->slots.size(), 4u);
+  EXPECT_EQ(lift->slots.size(), ship.loadingSlots.size()) << "lifters dock at the filled slots";
+  ASSERT_TRUE(ship.m_enemyNearWarning);
+  EXPECT_EQ(ship.m_enemyNearWarning->boardingObjectiveTarget.TryGet(), boarding);
+  EXPECT_EQ(ship.m_enemyNearWarning->cargoLiftObjectiveTarget.TryGet(), lift);
+  ASSERT_TRUE(ship._stopBoardingObjectiveTarget);
+  EXPECT_EQ(ship._stopBoardingObjectiveTarget->aiBoardingObjectiveTarget.TryGet(), boarding);
+  EXPECT_FALSE(scene["Convoy/Ship/Boarders"].activeSelf());
+
+  boarding->InProgress(&scene["Convoy"]);
+  boarding->Completed();
+
+  EXPECT_EQ(ship._stopBoardingObjectiveTarget->objectiveTargetState, ObjectiveState::Failed);
+  EXPECT_TRUE(ship.boardedByPirates());
+  EXPECT_TRUE(scene["Convoy/Ship/Boarders"].activeSelf());
 }
 
 }  // namespace

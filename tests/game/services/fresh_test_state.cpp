@@ -1,0 +1,5 @@
+#include "fresh_test_state.h"
+
+namespace {
+const bool kFreshTestState = game::test_support::Installed();
+}
