@@ -322,6 +322,7 @@ glm::quat SceneObject::rotation() const {
 glm::vec3 SceneObject::eulerAngles() const { return ToEuler(rotation()); }
 
 glm::vec3 SceneObject::lossyScale() const {
+  if (!parent_) return localScale_;  // exact, where the matrix would give it back with wobble
   const glm::mat4& m = localToWorld();
   glm::mat3 unrotated = glm::mat3_cast(glm::inverse(rotation())) * glm::mat3(m);
   return {unrotated[0][0], unrotated[1][1], unrotated[2][2]};

@@ -18,15 +18,20 @@ struct Expectation {
 struct State {
   std::vector<Expectation> expected;
   std::vector<std::string> logged;
+  bool programEnded = false;
 };
 
+// Never destroyed: objects with static lifetime may still log while the process exits, such as
+// the settings flushing what a test left unsaved.
 State& Current() {
-  static State state;
-  return state;
+  static State* state = new State;
+  return *state;
 }
 
 void OnError(std::string_view message) {
   State& state = Current();
+  // After the last test there is no test to fail; the console sink has shown the line.
+  if (state.programEnded) return;
   state.logged.emplace_back(message);
   bool expected = false;
   for (Expectation& expectation : state.expected)
@@ -47,6 +52,7 @@ class ExpectationListener final : public testing::EmptyTestEventListener {
         ADD_FAILURE() << "expected an error log containing: " << expectation.text;
     Current().expected.clear();
   }
+  void OnTestProgramEnd(const testing::UnitTest&) override { Current().programEnded = true; }
 };
 
 }  // namespace

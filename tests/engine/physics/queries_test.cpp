@@ -96,6 +96,27 @@ TEST_F(Range, OverlapsSeeTriggersAndWritesAtOnce) {
   EXPECT_FALSE(Physics::CheckSphere({50, 0, 0}, 0.1f));
 }
 
+TEST_F(PhysicsTest, EachQuerySeesWhatChangedSinceTheLastWithNoStepBetween) {
+  SceneObject& dock = Object("Dock");
+  SceneObject& pier = Object("Pier", {0, 0, 0}, &dock);
+  Box(pier, {2, 2, 2});
+  SceneObject& buoy = Object("Buoy", {10, 0, 0});
+  SphereCollider& ring = buoy.AddComponent<SphereCollider>();
+  ring.radius = 1;
+  Body(buoy, true);
+  world.Tick();
+  const glm::vec3 down{0, -1, 0};
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, down, 10));
+  ASSERT_FALSE(Physics::CheckSphere({13, 0, 0}, 0.5f));
+  for (int query = 0; query < 3; ++query) EXPECT_TRUE(Physics::Raycast({0, 5, 0}, down, 10));
+
+  dock.SetPosition({40, 0, 0});  // the parent moves, the collider's own object does not
+  EXPECT_FALSE(Physics::Raycast({0, 5, 0}, down, 10));
+  EXPECT_TRUE(Physics::Raycast({40, 5, 0}, down, 10));
+  ring.radius = 4;  // a field of a collider on a body, written between two queries
+  EXPECT_TRUE(Physics::CheckSphere({13, 0, 0}, 0.5f));
+}
+
 TEST_F(PhysicsTest, BoundsAndClosestPointsAreRightWithNoStepBetween) {
   SceneObject& ship = Object("Ship", {100, 0, 0});
   RigidBody& body = Body(ship, true);

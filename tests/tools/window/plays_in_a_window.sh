@@ -20,7 +20,7 @@ export SDL_AUDIODRIVER=dummy
 # In the sanitizer build: the X display's GL driver is loaded and unloaded at run time and leaves
 # a few allocations behind that the leak checker can no longer name. The game's own code has its
 # leak checks in the unit tests; here every other check stays on.
-if [[ -n "${ASAN_OPTIONS:-}" ]]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 fail() {
   echo "FAILED: $*"
