@@ -23,11 +23,6 @@ constexpr float kSeaNearRange = 200;
 constexpr float kSeaFarRange = 400;
 constexpr float kLowTargetHeight = 20;  // units above the sea
 constexpr float kSeaAimHeight = 12;
-// A strafing run on a boat starts this far off (units), from at least the lower height, after
-// a climb to the upper one.
-constexpr float kStrafeStart = 450;
-constexpr float kStrafeLowest = 42;
-constexpr float kStrafeHeight = 80;
 // Height, in units, kept above a lead boat or a pad on the way to it.
 constexpr float kFollowHeight = 35;
 constexpr float kApproachHeight = 30;
@@ -46,11 +41,12 @@ int ThrottleFor(float distance, float nearRange, float farRange) {
   return 0;
 }
 
-// Where the nose goes to lock on: the bull's-eye, or, for a mark on the sea, a point low in its
-// tall lock volume, which the nose can come down onto from the lowest height it flies at.
-glm::vec3 AimPoint(const engine::SceneObject& target, bool markedHigh = true) {
+// Where the nose goes to lock on: the bull's-eye, or, for a mark or a boat on the sea, a point
+// low in its tall lock volume, which the nose can come down onto from the lowest height it flies
+// at; once locked, the guns find the boat themselves.
+glm::vec3 AimPoint(const engine::SceneObject& target) {
   glm::vec3 point = target.position();
-  if (markedHigh && point.y < kLowTargetHeight) return {point.x, kSeaAimHeight, point.z};
+  if (point.y < kLowTargetHeight) return {point.x, kSeaAimHeight, point.z};
   if (const auto* properties = target.GetComponent<game::TargetingProperties>())
     point += properties->BullsEyeOffset;
   return point;
@@ -125,23 +121,6 @@ bool AcePilot::SteerTowards(Cockpit& cockpit, const engine::SceneObject& helicop
   return std::abs(yaw) < kOnTargetRadians && std::abs(pitch) < kOnTargetRadians;
 }
 
-bool AcePilot::StrafeRun(Cockpit& cockpit, const engine::SceneObject& helicopter,
-                         const engine::SceneObject& boat, float distance, int& throttle) {
-  // A boat is dived on from above, as the sights cannot come down onto it from the lowest
-  // height: far off or too low, the ace climbs towards it; in reach and high enough, it dives
-  // and fires while the nose is on the boat.
-  const glm::vec3 above{boat.position().x, kStrafeHeight, boat.position().z};
-  const bool diving = distance < kStrafeStart && helicopter.position().y > kStrafeLowest;
-  if (!diving) {
-    SteerTowards(cockpit, helicopter, above);
-    throttle = 1;
-    return false;
-  }
-  const bool onTarget = SteerTowards(cockpit, helicopter, AimPoint(boat, false));
-  throttle = 0;
-  return (onTarget || cockpit.LockedOn(boat)) && distance <= kLockRange;
-}
-
 void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
                        const PilotGoal& goal, Asked asked) {
   VirtualDevices& hands = cockpit.hands();
@@ -178,11 +157,6 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
       break;
     }
     case PilotGoal::Kind::Hunt:
-      if (target.position().y < kLowTargetHeight) {
-        fire = StrafeRun(cockpit, helicopter, target, distance, throttle);
-        break;
-      }
-      [[fallthrough]];
     case PilotGoal::Kind::Aim:
     case PilotGoal::Kind::Tag:
     case PilotGoal::Kind::Shoot: {

@@ -27,9 +27,6 @@ class AcePilot : public Pilot {
   Asked AnswerPopUps(Cockpit& cockpit);
   /// Turns the helicopter's nose towards a world point; true once it points there.
   bool SteerTowards(Cockpit& cockpit, const engine::SceneObject& helicopter, glm::vec3 point);
-  /// Dives on a boat from above; true while the nose is on it within reach.
-  bool StrafeRun(Cockpit& cockpit, const engine::SceneObject& helicopter,
-                 const engine::SceneObject& boat, float distance, int& throttle);
   void FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter, const PilotGoal& goal,
                Asked asked);
 

@@ -26,6 +26,8 @@ namespace {
 
 constexpr float kSightRange = 2500;  // units: pirates appear this far out
 constexpr const char* kTargetTag = "DestructibleObject";
+constexpr const char* kPirateTag = "Enemy";
+constexpr const char* kShipTag = "CargoShip";
 
 // The goal that one target of an objective in progress asks for; None when it asks for nothing
 // that flying can do.
@@ -69,6 +71,27 @@ const engine::SceneObject* NearestTarget(const Cockpit& cockpit, const engine::S
     }
   });
   return nearest;
+}
+
+// The pirate closest to boarding: the one nearest the ship it is after, as a player reads it off
+// the radar; with no ship to defend, the one nearest the helicopter.
+const engine::SceneObject* NextPirate(const Cockpit& cockpit,
+                                      const engine::SceneObject& helicopter) {
+  const engine::SceneObject* ship = cockpit.NearestTagged(kShipTag, helicopter, kSightRange * 4);
+  const engine::SceneObject& from = ship ? *ship : helicopter;
+  const engine::SceneObject* next = nullptr;
+  float best = kSightRange;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    if (!object.CompareTag(kPirateTag)) return;
+    const auto* properties = object.GetComponent<game::TargetingProperties>();
+    if (!properties || !properties->targetIsActive) return;
+    const float distance = glm::distance(object.position(), from.position());
+    if (distance < best) {
+      best = distance;
+      next = &object;
+    }
+  });
+  return next;
 }
 
 }  // namespace
@@ -128,7 +151,7 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit) {
       }
     }
   }
-  if (const engine::SceneObject* pirate = cockpit.NearestTagged("Enemy", *helicopter, kSightRange))
+  if (const engine::SceneObject* pirate = NextPirate(cockpit, *helicopter))
     return {Kind::Hunt, pirate};
   // With nothing else asked, whatever is marked as a target on the screen is shot down.
   if (const engine::SceneObject* target = NearestTarget(cockpit, *helicopter))

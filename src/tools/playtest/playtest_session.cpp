@@ -1,5 +1,6 @@
 #include "tools/playtest/playtest_session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -28,6 +29,8 @@
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/progress/level_record.h"
+#include "game/progress/player_manager.h"
 #include "game/progress/scoring_system.h"
 #include "game/ui/screen_manager.h"
 #include "tools/playtest/allocation_counter.h"
@@ -48,7 +51,6 @@ constexpr int kScoringTicks = 90;
 constexpr double kCampaignMenuSeconds = 120;
 // Seconds between pictures saved with --shots.
 constexpr double kShotSeconds = 5;
-constexpr int kStarsPerLevel = 3;
 // Ticks the title screen or another level is left to itself before the level asked for starts.
 constexpr int kSettleTicks = 60;
 // A level whose game time stands still is given this many ticks per game second it may take.
@@ -164,7 +166,21 @@ void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
     watch.scoringTicksLeft = -1;
     achievements_.clear();
   }
-  if (!watch.report || watch.scoringTicksLeft >= 0) return;
+  if (!watch.report) return;
+  if (watch.scoringTicksLeft >= 0) {
+    // The stars are read as soon as the result is known, from the record the level's score was
+    // handed over to: the running record may already be a fresh one for what comes next. A
+    // failed level earns none.
+    const game::ScoringSystem* scoring = game::GameSystems::ScoringSystem();
+    const game::PlayerManager* players = game::GameSystems::PlayerManager();
+    const game::LevelRecord* record =
+        players ? players->GetLevelRecord(watch.report->level) : nullptr;
+    if (scoring && record && watch.report->outcome == "completed") {
+      const int stars = scoring->CalculateRatingSymbolCount(record->scoreRecord.executionQuality);
+      watch.report->stars = std::max(watch.report->stars, stars);
+    }
+    return;
+  }
   const game::LevelManager* level =
       game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
   if (level && level->levelState == game::LevelState::Completed) {
@@ -265,9 +281,6 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
       line.wallSeconds = WallSeconds() - watch.requestedWall;
       line.errors = static_cast<int>(errors - watch.errorsAtStart);
       line.achievements = achievements_;
-      if (const game::ScoringSystem* scoring = game::GameSystems::ScoringSystem())
-        line.stars =
-            static_cast<int>(std::lround(scoring->currentLevelScoreRecord.rating * kStarsPerLevel));
       line.stateHash = StateHash(world);
       report(line);
       if (line.outcome == "timeout") status = 1;

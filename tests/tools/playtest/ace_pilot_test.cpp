@@ -1,5 +1,6 @@
 // The ace flies the shipped flight school from a first start, with keys and the mouse and with a
-// pad alone, and earns its wings either way: every lesson is flown through input only.
+// pad alone, and earns its wings either way: every lesson is flown through input only. It also
+// sees the first escort to the harbour, keeping the pirates off the ship, and is given its stars.
 
 #include <gtest/gtest.h>
 
@@ -14,13 +15,13 @@
 namespace playtest {
 namespace {
 
-LevelReport FlyTheFlightSchool(const std::string& hands) {
+LevelReport Fly(const std::string& level, const std::string& hands, double seconds) {
   PlaytestOptions options;
-  options.level = "TUTORIAL";
+  options.level = level;
   options.pilot = "ace";
   options.hands = hands;
-  options.seconds = 300;
-  options.dataDir = (engine::DataFolder() / ("school-" + hands)).string();
+  options.seconds = seconds;
+  options.dataDir = (engine::DataFolder() / (level + "-" + hands)).string();
   PlaytestSession session(options);
   std::vector<LevelReport> reports;
   EXPECT_EQ(session.Run([&](const LevelReport& report) { reports.push_back(report); }), 0);
@@ -30,7 +31,7 @@ LevelReport FlyTheFlightSchool(const std::string& hands) {
 
 // The game's services live once per process, so each device has a test (a process) of its own.
 void ExpectWings(const std::string& hands) {
-  const LevelReport report = FlyTheFlightSchool(hands);
+  const LevelReport report = Fly("TUTORIAL", hands, 300);
   EXPECT_EQ(report.level, "TUTORIAL");
   EXPECT_EQ(report.outcome, "completed");
   EXPECT_NE(std::find(report.achievements.begin(), report.achievements.end(), "Wings"),
@@ -42,6 +43,16 @@ void ExpectWings(const std::string& hands) {
 TEST(AcePilot, EarnsItsWingsInTheFlightSchoolWithKeysAndMouse) { ExpectWings("keys"); }
 
 TEST(AcePilot, EarnsItsWingsInTheFlightSchoolWithAPadAlone) { ExpectWings("pad"); }
+
+// The stars are those of the level just won, although the game has moved on by the time the line
+// is written.
+TEST(AcePilot, KeepsThePiratesOffTheShipAllTheWayToTheHarbourAndEarnsItsStars) {
+  const LevelReport report = Fly("FIRST_WATCH", "keys", 600);
+  EXPECT_EQ(report.level, "FIRST_WATCH");
+  EXPECT_EQ(report.outcome, "completed");
+  EXPECT_GT(report.stars, 0);
+  EXPECT_EQ(report.errors, 0);
+}
 
 }  // namespace
 }  // namespace playtest
