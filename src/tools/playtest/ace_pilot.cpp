@@ -68,7 +68,9 @@ void AcePilot::Fly(Cockpit& cockpit) {
     grip().Release(hands);
     return;
   }
-  FlyGoal(cockpit, *helicopter, PilotGoal::Current(cockpit), asked);
+  const PilotGoal goal = PilotGoal::Current(cockpit, chased_);
+  chased_ = goal.kind == PilotGoal::Kind::Hunt ? goal.target : nullptr;
+  FlyGoal(cockpit, *helicopter, goal, asked);
 }
 
 AcePilot::Asked AcePilot::AnswerPopUps(Cockpit& cockpit) {

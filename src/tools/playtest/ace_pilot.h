@@ -31,6 +31,7 @@ class AcePilot : public Pilot {
                Asked asked);
 
   long nextPopUpPress_ = 0;
+  const engine::SceneObject* chased_ = nullptr;  // the pirate the ace went for last picture
 };
 
 }  // namespace playtest

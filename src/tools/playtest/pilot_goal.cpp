@@ -28,6 +28,9 @@ constexpr float kSightRange = 2500;  // units: pirates appear this far out
 constexpr const char* kTargetTag = "DestructibleObject";
 constexpr const char* kPirateTag = "Enemy";
 constexpr const char* kShipTag = "CargoShip";
+// How much nearer the ship, in units, another pirate must be than the one chased to be chased
+// instead.
+constexpr float kChaseKept = 60;
 
 // The goal that one target of an objective in progress asks for; None when it asks for nothing
 // that flying can do.
@@ -75,8 +78,8 @@ const engine::SceneObject* NearestTarget(const Cockpit& cockpit, const engine::S
 
 // The pirate closest to boarding: the one nearest the ship it is after, as a player reads it off
 // the radar; with no ship to defend, the one nearest the helicopter.
-const engine::SceneObject* NextPirate(const Cockpit& cockpit,
-                                      const engine::SceneObject& helicopter) {
+const engine::SceneObject* NextPirate(const Cockpit& cockpit, const engine::SceneObject& helicopter,
+                                      const engine::SceneObject* chased) {
   const engine::SceneObject* ship = cockpit.NearestTagged(kShipTag, helicopter, kSightRange * 4);
   const engine::SceneObject& from = ship ? *ship : helicopter;
   const engine::SceneObject* next = nullptr;
@@ -85,7 +88,8 @@ const engine::SceneObject* NextPirate(const Cockpit& cockpit,
     if (!object.CompareTag(kPirateTag)) return;
     const auto* properties = object.GetComponent<game::TargetingProperties>();
     if (!properties || !properties->targetIsActive) return;
-    const float distance = glm::distance(object.position(), from.position());
+    float distance = glm::distance(object.position(), from.position());
+    if (&object == chased) distance -= kChaseKept;
     if (distance < best) {
       best = distance;
       next = &object;
@@ -118,7 +122,7 @@ std::string_view PilotGoal::KindName(Kind kind) {
   return "none";
 }
 
-PilotGoal PilotGoal::Current(const Cockpit& cockpit) {
+PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* chased) {
   const engine::SceneObject* helicopter = cockpit.helicopter();
   if (!helicopter) return {};
   // A target of the aiming lesson comes first once it may be locked.
@@ -151,7 +155,7 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit) {
       }
     }
   }
-  if (const engine::SceneObject* pirate = NextPirate(cockpit, *helicopter))
+  if (const engine::SceneObject* pirate = NextPirate(cockpit, *helicopter, chased))
     return {Kind::Hunt, pirate};
   // With nothing else asked, whatever is marked as a target on the screen is shot down.
   if (const engine::SceneObject* target = NearestTarget(cockpit, *helicopter))

@@ -3,7 +3,7 @@
 // What the level asks of the pilot right now, read as a player reads the screen: a target of
 // the aiming lesson once it may be locked; else the objective in progress and its target (a
 // ring to fly through, a boat to follow, a float to hold in the sights, a pad to land on); else
-// the nearest pirate in sight; else the nearest target that can be shot down.
+// the pirate closest to boarding the ship; else the nearest target that can be shot down.
 
 #include <string>
 
@@ -24,8 +24,9 @@ struct PilotGoal {
   float nearDistance = 0;
   float farDistance = 0;
 
-  /// The goal for this picture.
-  static PilotGoal Current(const Cockpit& cockpit);
+  /// The goal for this picture. The pirate already chased, if any, is kept unless another comes
+  /// clearly closer to boarding, so that the sights do not swap between boats side by side.
+  static PilotGoal Current(const Cockpit& cockpit, const engine::SceneObject* chased = nullptr);
   static std::string_view KindName(Kind kind);
 };
 
