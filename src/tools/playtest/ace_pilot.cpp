@@ -35,6 +35,33 @@ constexpr float kTryOutSteer = 0.3f;
 // Ticks between two presses on a pop-up: as long as a button's own answer takes.
 constexpr long kPopUpPressInterval = 20;
 
+// A pirate this close to the ship, in units, lies alongside her: from her far side her hull hides
+// it from the sights, so the ace comes round to its open side first.
+constexpr float kAlongside = 150;
+// Closer to a pirate than this (units) the nose cannot come down onto it: the ace opens out to
+// the farther range, off its open side, and turns in again from there.
+constexpr float kTooClose = 100;
+constexpr float kOpenOutRange = 320;
+
+glm::vec2 Flat(glm::vec3 point) { return {point.x, point.z}; }
+
+// The ship lies between the helicopter and a pirate alongside her.
+bool HullInTheWay(const engine::SceneObject& helicopter, const engine::SceneObject& pirate,
+                  const engine::SceneObject& ship) {
+  const glm::vec2 outwards = Flat(pirate.position()) - Flat(ship.position());
+  if (glm::length(outwards) > kAlongside) return false;
+  return glm::dot(Flat(helicopter.position()) - Flat(pirate.position()), outwards) < 0;
+}
+
+// Off the pirate's open side, away from the ship, at a good range for the sights.
+glm::vec3 OpenSideOf(const engine::SceneObject& pirate, const engine::SceneObject& ship,
+                     float range) {
+  glm::vec2 outwards = Flat(pirate.position()) - Flat(ship.position());
+  outwards = glm::length(outwards) > 0 ? glm::normalize(outwards) : glm::vec2(1, 0);
+  const glm::vec2 point = Flat(pirate.position()) + outwards * range;
+  return {point.x, kFollowHeight, point.y};
+}
+
 int ThrottleFor(float distance, float nearRange, float farRange) {
   if (distance > farRange) return 1;
   if (distance < nearRange) return -1;
@@ -159,6 +186,15 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
       break;
     }
     case PilotGoal::Kind::Hunt:
+      if (distance < kTooClose) openingOut_ = true;
+      if (distance > kSeaFarRange * 0.65f) openingOut_ = false;
+      if (goal.guarded && (openingOut_ || HullInTheWay(helicopter, target, *goal.guarded))) {
+        const float range = openingOut_ ? kOpenOutRange : kSeaNearRange;
+        SteerTowards(cockpit, helicopter, OpenSideOf(target, *goal.guarded, range));
+        throttle = 1;
+        break;
+      }
+      [[fallthrough]];
     case PilotGoal::Kind::Aim:
     case PilotGoal::Kind::Tag:
     case PilotGoal::Kind::Shoot: {

@@ -32,6 +32,7 @@ class AcePilot : public Pilot {
 
   long nextPopUpPress_ = 0;
   const engine::SceneObject* chased_ = nullptr;  // the pirate the ace went for last picture
+  bool openingOut_ = false;  // too close to the pirate, it opens the range before turning in
 };
 
 }  // namespace playtest

@@ -31,6 +31,7 @@ constexpr const char* kShipTag = "CargoShip";
 // How much nearer the ship, in units, another pirate must be than the one chased to be chased
 // instead.
 constexpr float kChaseKept = 60;
+constexpr float kShipRange = 10000;  // units: the ship is watched wherever she is
 
 // The goal that one target of an objective in progress asks for; None when it asks for nothing
 // that flying can do.
@@ -80,7 +81,7 @@ const engine::SceneObject* NearestTarget(const Cockpit& cockpit, const engine::S
 // the radar; with no ship to defend, the one nearest the helicopter.
 const engine::SceneObject* NextPirate(const Cockpit& cockpit, const engine::SceneObject& helicopter,
                                       const engine::SceneObject* chased) {
-  const engine::SceneObject* ship = cockpit.NearestTagged(kShipTag, helicopter, kSightRange * 4);
+  const engine::SceneObject* ship = cockpit.NearestTagged(kShipTag, helicopter, kShipRange);
   const engine::SceneObject& from = ship ? *ship : helicopter;
   const engine::SceneObject* next = nullptr;
   float best = kSightRange;
@@ -155,8 +156,11 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
       }
     }
   }
-  if (const engine::SceneObject* pirate = NextPirate(cockpit, *helicopter, chased))
-    return {Kind::Hunt, pirate};
+  if (const engine::SceneObject* pirate = NextPirate(cockpit, *helicopter, chased)) {
+    PilotGoal hunt{Kind::Hunt, pirate};
+    hunt.guarded = cockpit.NearestTagged(kShipTag, *helicopter, kShipRange);
+    return hunt;
+  }
   // With nothing else asked, whatever is marked as a target on the screen is shot down.
   if (const engine::SceneObject* target = NearestTarget(cockpit, *helicopter))
     return {Kind::Shoot, target};

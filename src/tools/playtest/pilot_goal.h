@@ -23,6 +23,8 @@ struct PilotGoal {
   /// For following: the distances, in units, between which the lead is followed well.
   float nearDistance = 0;
   float farDistance = 0;
+  /// For a hunt: the ship the pirate is after, if there is one.
+  const engine::SceneObject* guarded = nullptr;
 
   /// The goal for this picture. The pirate already chased, if any, is kept unless another comes
   /// clearly closer to boarding, so that the sights do not swap between boats side by side.
