@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,13 +13,17 @@
 #include "engine/devgui/dev_gui.h"
 #include "engine/storage/log.h"
 
+#include "engine/render/texture.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/testing/test_scene.h"
+#include "game/core/config/ql_config.h"
+#include "game/devtools/labels/on_gui_display_time.h"
 #include "game/devtools/scratch/distance_alpha_tween_test.h"
 #include "game/devtools/scratch/level_object_behaviour.h"
 #include "game/devtools/scratch/main_menu_manager.h"
 #include "game/devtools/scratch/predictive_aim_code.h"
+#include "game/devtools/scratch/sine_look_up_texture_generator.h"
 #include "game/devtools/testing/convert_player_record.h"
 
 namespace game {
@@ -68,6 +74,23 @@ TEST(WorkshopScenes, TheScratchBenchRunsEveryScratchComponent) {
   EXPECT_TRUE(gui.Shows("Total Camera Count: 2"));
   EXPECT_TRUE(gui.Shows("Current Main Camera: Camera"));
   EXPECT_TRUE(gui.Shows("SideCamera Type/Tag: Untagged"));
+}
+
+TEST(WorkshopScenes, TheDevToolsBenchKeepsItsGroupAndShowsTheTimeAndTheStrip) {
+  engine::TestScene scene(Workshop("DevToolsBench.yaml"));
+  scene.RunSeconds(1);
+  ASSERT_TRUE(scene.loaded());
+  EXPECT_EQ(scene["DevelopmentOnly"].activeSelf(), QLConfig::DevelopmentBuild);
+  if (QLConfig::DevelopmentBuild) {
+    const float counted =
+        scene["DevelopmentOnly/Clock"].GetComponent<OnGuiDisplayTime>()->currentTime;
+    EXPECT_NEAR(counted, 1, 0.05f);
+    EXPECT_TRUE(engine::DevGui::Get().Shows(fmt::format("Game Time: {}", counted)));
+  }
+  const auto& strip = scene["LookUp"].GetComponent<SineLookUpTextureGenerator>()->texture;
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->width(), 512);
+  EXPECT_EQ(strip->height(), 1);
 }
 
 }  // namespace
