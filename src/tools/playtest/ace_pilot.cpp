@@ -139,7 +139,7 @@ bool AcePilot::StrafeRun(Cockpit& cockpit, const engine::SceneObject& helicopter
   }
   const bool onTarget = SteerTowards(cockpit, helicopter, AimPoint(boat, false));
   throttle = 0;
-  return onTarget && distance <= kLockRange;
+  return (onTarget || cockpit.LockedOn(boat)) && distance <= kLockRange;
 }
 
 void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
@@ -194,7 +194,7 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
                              onTheSea ? kSeaFarRange : kFarRange);
       // Marks are held in the sights without a shot: they are to be tagged, not sunk.
       const bool shoots = goal.kind == PilotGoal::Kind::Shoot || goal.kind == PilotGoal::Kind::Hunt;
-      fire = shoots && onTarget && distance <= kLockRange;
+      fire = shoots && (onTarget || cockpit.LockedOn(target)) && distance <= kLockRange;
       break;
     }
     case PilotGoal::Kind::None:

@@ -12,6 +12,8 @@
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/player/player_script.h"
+#include "game/player/targeting/player_targeting.h"
+#include "game/player/targeting/targeting_properties.h"
 #include "game/progress/player_manager.h"
 #include "game/ui/screen_manager.h"
 
@@ -79,6 +81,17 @@ engine::SceneObject* Cockpit::NearestTagged(const std::string& tag, const engine
     }
   });
   return nearest;
+}
+
+bool Cockpit::LockedOn(const engine::SceneObject& target) const {
+  const engine::SceneObject* vehicle = helicopter();
+  const auto* sights = vehicle ? vehicle->GetComponent<game::PlayerTargeting>() : nullptr;
+  if (!sights || !sights->targetLock) return false;
+  const game::TargetingProperties* locked = sights->targetProperties.TryGet();
+  if (!locked) return false;
+  for (const engine::SceneObject* part = &target; part; part = part->parent())
+    if (part == &locked->object()) return true;
+  return false;
 }
 
 void Cockpit::ForEachActive(const std::function<void(const engine::SceneObject&)>& visit) const {

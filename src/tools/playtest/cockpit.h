@@ -46,6 +46,9 @@ class Cockpit {
   engine::SceneObject* NearestTagged(const std::string& tag, const engine::SceneObject& from,
                                      float range) const;
 
+  /// The helicopter's sights hold a lock on this object or on the one it is part of (the reticle
+  /// a player sees close round it).
+  bool LockedOn(const engine::SceneObject& target) const;
   /// Every active object of every scene, parents before children, in the scenes' order.
   void ForEachActive(const std::function<void(const engine::SceneObject&)>& visit) const;
 

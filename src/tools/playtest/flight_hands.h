@@ -19,7 +19,7 @@ class FlightHands {
 
   Device device() const { return device_; }
   bool onPad() const { return device_ == Device::Pad; }
-  /// "keys" or "pad"; any other name: none.
+  /// Reads "keys" or "pad" into `device`; false for any other name.
   static bool FromName(const std::string& name, Device& device);
 
   /// Points the aim at a place of the view: 0..1 from the bottom left, the middle flies straight

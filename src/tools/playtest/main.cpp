@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
     // Nothing is shown or heard unless asked for.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (options.shotsDir.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // A window drawn off screen never has the focus, and the pilot's pad is heard all the same.
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 0);
   }
   engine::log::SetTerminalLevel(engine::log::Level::Error);
   playtest::PlaytestSession session(options);

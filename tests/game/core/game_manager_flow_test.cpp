@@ -7,7 +7,9 @@
 #include "engine/testing/test_scene.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/level_stack_object.h"
+#include "game/core/systems/game_systems.h"
 #include "game/level/level_loader.h"
+#include "game/ui/gui_system.h"
 
 namespace game {
 namespace {
@@ -94,22 +96,6 @@ TEST_F(GameFlowTest, EntersTheLoadedLevel120FramesAfterLoadingAndIsNoLongerBusy)
   EXPECT_EQ(manager().currentLevelID, "FIRST");
 }
 
-TEST_F(GameFlowTest, AStartWhileANewGameIsUnderWayIsIgnored) {
-  manager().PlayLevel(std::string("FIRST"));
-  ASSERT_TRUE(manager().isBusy);
-  // Before the starting state is entered (a level still unloading), by id, index or directly.
-  manager().gameState = GameManager::GameState::LevelLoaded;
-  manager().PlayLevel(std::string("TUTORIAL"));
-  manager().PlayLevel(0);
-  manager().StartNewGame();
-  manager().RestartGame();
-  EXPECT_EQ(manager().currentLevelID, "FIRST");
-  EXPECT_EQ(manager().currentLevelIndex, 1);
-  EXPECT_FALSE(manager().m_isReplay);
-  scene.RunTicks(1);
-  EXPECT_EQ(manager().nameOfCurrentLevelSceneFile, "First");
-}
-
 TEST_F(GameFlowTest, StartsTheNextLevelAtFullSpeedWhenTheLastOneStoppedTheClock) {
   // Leaving a level from play or from its pause sets the time scale to 0.
   engine::Time::SetTimeScale(0);
@@ -125,6 +111,72 @@ TEST_F(GameFlowTest, ContinuesToTheMenuWhenNoSuggestedLevelCanBePlayed) {
   manager().Continue();
   EXPECT_EQ(manager().gameState, GameManager::GameState::MainMenu);
   EXPECT_FALSE(scene["GameManager/StartingGame"].activeSelf());
+}
+
+// The game manager with the level loader, bound in the registry as the start-up chain binds
+// them, so that a new game has a level to unload first.
+class GameFlowWithLoaderTest : public ::testing::Test {
+ protected:
+  GameFlowWithLoaderTest()
+      : scene(R"(
+          - {name: GameSystems, components: [GameSystems: {}]}
+          - {name: ScreenManager}
+          - {name: GUISystem, components: [GUISystem: {}]}
+          - {name: LevelLoader, components: [LevelLoader: {}]}
+          - name: GameManager
+            components:
+              - GameManager: {levelStack: levels}
+              - GameObjectStateMachine: {}
+            children:
+              - {name: MainMenu, active: false, components: [MainMenuState: {}]}
+              - {name: StartingGame, active: false, components: [StartingGameState: {}]}
+              - {name: LevelLoaded, active: false, components: [LevelLoadedState: {}]}
+        )") {
+    scene.library().AddDataText("levels", R"(
+      type: LevelStackObject
+      levels:
+        - {levelID: TUTORIAL, sceneFileName: Tutorial}
+        - {levelID: FIRST, sceneFileName: First}
+    )");
+    scene.library().AddSceneText("Tutorial", "roots: [{name: Lagoon}]\n");
+    scene.library().AddSceneText("First", "roots: [{name: Quay}]\n");
+    // The start-up chain binds the registry, then stops for want of the other subsystems.
+    engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
+    engine::ExpectErrorLog("GameSystems Cant Find");
+    engine::ExpectErrorLog("GameSystems cannot start without");
+    scene.Build();
+    scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
+    scene.RunTicks(2);
+  }
+  ~GameFlowWithLoaderTest() override { LevelLoader::OnLoadingCompleted.Clear(); }
+
+  GameManager& manager() { return *scene["GameManager"].GetComponent<GameManager>(); }
+  bool InLevel() { return manager().gameState == GameManager::GameState::LevelLoaded; }
+
+  engine::TestScene scene;
+};
+
+TEST_F(GameFlowWithLoaderTest, AStartWhileANewGameUnloadsTheLastLevelIsIgnored) {
+  manager().PlayLevel(std::string("FIRST"));
+  ASSERT_TRUE(scene.Eventually(10.0f, [&] { return InLevel(); }));
+  ASSERT_TRUE(GameSystems::LevelLoader()->IsALevelLoaded());
+
+  // Unloads "First" over the next frames; the new game is under way from this call on.
+  manager().PlayLevel(std::string("TUTORIAL"));
+  manager().PlayLevel(std::string("FIRST"));
+  manager().PlayLevel(1);
+  manager().StartNewGame();
+  manager().RestartGame();
+  EXPECT_EQ(manager().currentLevelID, "TUTORIAL");
+  EXPECT_EQ(manager().currentLevelIndex, 0);
+  EXPECT_FALSE(manager().IsReplay());
+  ASSERT_TRUE(scene.Eventually(10.0f, [&] { return InLevel(); }));
+  EXPECT_EQ(manager().nameOfCurrentLevelSceneFile, "Tutorial");
+  EXPECT_EQ(GameSystems::LevelLoader()->nameOfLastLoadedLevel, "Tutorial");
+
+  // Once that start has reached its own level, and from the menu, starting works again.
+  manager().PlayLevel(std::string("FIRST"));
+  EXPECT_EQ(manager().currentLevelID, "FIRST");
 }
 
 }  // namespace

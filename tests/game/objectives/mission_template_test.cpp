@@ -25,6 +25,9 @@ TEST(MissionTemplate, KeepsItsObjectivesOnAndItsStatesOffUntilTheyAreEntered) {
     EXPECT_EQ(scene[objective].GetComponent<PlayerObjective>()->state, ObjectiveState::NotStarted)
         << objective;
   }
+  // The stay-alive objective has nothing to show, so the HUD follows the level's own first.
+  EXPECT_GT(scene["MissionManager/StayAlive"].GetComponent<PlayerObjective>()->CurrentPriority(),
+            scene["MissionManager/Escort"].GetComponent<PlayerObjective>()->CurrentPriority());
   for (const char* state : {"MissionManager/Opening", "MissionManager/Spawn",
                             "MissionManager/Evaluate", "MissionManager/Script"})
     EXPECT_FALSE(scene[state].activeSelf()) << state;

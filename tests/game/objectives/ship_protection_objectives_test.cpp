@@ -65,6 +65,19 @@ TEST_F(StopBoarding, RatesWholeUntilPiratesGetThereAndStartsOnlyDuringTheMission
   EXPECT_EQ(guard.objectiveTargetState, ObjectiveState::InProgress);
 }
 
+TEST_F(StopBoarding, HasTheWholeBoardingTimeInHandUntilACrewIsAtWorkAndAfterItIsDrivenOff) {
+  EXPECT_FLOAT_EQ(guard.remainingTimeUntilBoarded, 20);
+  EXPECT_FALSE(guard.IsCritical());
+  Mission(MissionManager::State::InProgress);
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&boarding);
+  boarding.currentTime = 3;
+  scene.RunTicks(2);
+  EXPECT_TRUE(guard.IsCritical());
+  AIObjectiveTarget::OnAIObjectiveAborted.Raise(&boarding);
+  EXPECT_FLOAT_EQ(guard.remainingTimeUntilBoarded, 20);
+  EXPECT_FALSE(guard.IsCritical());
+}
+
 TEST_F(StopBoarding, RatesTheTimeLeftAndFailsWhenThePiratesBoard) {
   Mission(MissionManager::State::InProgress);
   AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&boarding);

@@ -165,14 +165,8 @@ engine::Task<> GameManager::StartGameLoop() {
   PlayLevel(std::string(kTutorial));
 }
 
-bool GameManager::StartUnderWay() const {
-  // From the start of a new game (or a restart) until its level is loaded, a second start would
-  // run the new-game routine twice: it is ignored and changes nothing.
-  return gameState == GameState::StartingGameState || isBusy;
-}
-
 void GameManager::PlayLevel(int levelIndex) {
-  if (StartUnderWay()) return;
+  if (gameState == GameState::StartingGameState) return;
   if (levelIndex < 0 || levelIndex >= GetLevelCount()) {
     engine::log::Error("GameManager PlayLevel: no level at index {}", levelIndex);
     return;
@@ -185,7 +179,7 @@ void GameManager::PlayLevel(int levelIndex) {
 }
 
 void GameManager::PlayLevel(const std::string& levelID) {
-  if (StartUnderWay()) return;
+  if (gameState == GameState::StartingGameState) return;
   if (!SetCurrentLevel(levelID)) return;
   m_isReplay = false;
   m_replayCheckpointID.clear();
@@ -205,12 +199,7 @@ bool GameManager::SetCurrentLevel(const std::string& levelID) {
 }
 
 void GameManager::StartNewGame() {
-  if (StartUnderWay()) return;
-  BeginNewGame();
-}
-
-void GameManager::BeginNewGame() {
-  isBusy = true;
+  if (gameState == GameState::StartingGameState) return;
   // Called directly (a start button), the id follows the index that is current.
   if (currentLevelIndex >= 0 && currentLevelIndex < GetLevelCount() &&
       levelStack->GetLevelIndex(currentLevelID) != currentLevelIndex) {
@@ -250,10 +239,12 @@ engine::Routine GameManager::NewGame() {
 }
 
 void GameManager::RestartGame() {
-  if (StartUnderWay()) return;
+  // Ignored like any start while one is under way; else its replay flag would mark the level
+  // that start is loading as a replay.
+  if (gameState == GameState::StartingGameState) return;
   isBusy = true;
   StartRoutine(ReplayFlag());
-  BeginNewGame();
+  StartNewGame();
 }
 
 engine::Routine GameManager::ReplayFlag() {

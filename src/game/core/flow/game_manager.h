@@ -133,9 +133,6 @@ class GameManager : public SubsystemBehaviour {
  private:
   engine::Routine StartRoutine_();
   engine::Routine RememberLastPlayedLevel();
-  /// A new game or a restart is being prepared; another start now is ignored.
-  bool StartUnderWay() const;
-  void BeginNewGame();
   engine::Routine NewGame();
   engine::Routine ReplayFlag();
   engine::Routine QuitToMenu();

@@ -46,6 +46,14 @@ void StopBoardingObjectiveTarget::CustomInitialization() {
   averageCompletionTime = 0;
   // No pirate has got this far yet: that is the best play, not the worst.
   scoreRating = 1;
+  RestoreFullTime();
+}
+
+void StopBoardingObjectiveTarget::RestoreFullTime() {
+  // Until a crew is at work the ship has the whole boarding time in hand: read as 0, the
+  // target would count as critical, and be shown so, before any pirate came near.
+  if (const AIObjectiveTarget* boarding = aiBoardingObjectiveTarget.TryGet())
+    remainingTimeUntilBoarded = boarding->objectiveCompletionTime;
 }
 
 std::string StopBoardingObjectiveTarget::HeaderText() const {
@@ -73,7 +81,9 @@ void StopBoardingObjectiveTarget::OnAIObjectiveComplete(AIObjectiveTarget* sende
 }
 
 void StopBoardingObjectiveTarget::OnAIObjectiveAborted(AIObjectiveTarget* sender) {
-  if (IsMine(sender)) Completed();
+  if (!IsMine(sender)) return;
+  RestoreFullTime();
+  Completed();
 }
 
 void StopBoardingObjectiveTarget::Update() {

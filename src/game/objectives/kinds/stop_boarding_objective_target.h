@@ -47,6 +47,7 @@ class StopBoardingObjectiveTarget : public PlayerObjectiveTarget {
   void OnAIObjectiveComplete(AIObjectiveTarget* sender);
   void OnAIObjectiveAborted(AIObjectiveTarget* sender);
   bool IsMine(const AIObjectiveTarget* sender) const;
+  void RestoreFullTime();
   void RateTimeLeft();
 };
 
