@@ -25,6 +25,7 @@
 #include "game/devtools/scratch/predictive_aim_code.h"
 #include "game/devtools/scratch/sine_look_up_texture_generator.h"
 #include "game/devtools/testing/convert_player_record.h"
+#include "game/world/navigation/simple_propulsion.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,10 @@ TEST(WorkshopScenes, TheScratchBenchRunsEveryScratchComponent) {
   EXPECT_EQ(scene["Pushed"].position(), start) << "held still for two seconds";
   scene.RunSeconds(1.5f);
   EXPECT_GT(scene["Pushed"].position().z, start.z + 0.01f) << "pushed away from the anchor";
+
+  EXPECT_GT(scene["Follower"].GetComponent<SimplePropulsion>()->currentVelocity, 0)
+      << "the lead closed in: the follower speeds up";
+  EXPECT_NE(scene["Follower"].position(), glm::vec3(-60, 0, -30));
 
   const glm::vec3 ring = scene["Ring"].position() - scene["Cone"].position();
   EXPECT_NEAR(glm::length(ring), 5, 1e-3f);
