@@ -189,6 +189,12 @@ TEST_F(GameLoaderStart, ShowsTheLaunchOptionsFirstWhenAskedAndGoesOnOnceTheyAreA
   loader.displayLaunchOptionsState = options;
   loader.stateMachine = machine;
   GameLoaderV2::launchOptionsRequested = true;
+  if (!QLConfig::DevelopmentBuild) {
+    // Without the step the loader goes straight on, into the parts this scene leaves out.
+    engine::ExpectErrorLog("networkConnectionPopup is null");
+    engine::ExpectErrorLog("the legal state or the loader's state machine is missing");
+    engine::ExpectErrorLog("Leaderboards: no game service");
+  }
   object.SetActive(true);
   for (int i = 0; i < 60; ++i) world.Tick();
   GameLoaderV2::launchOptionsRequested = false;
