@@ -23,6 +23,7 @@
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/widgets/ui_presenter.h"
+#include "game/core/flow/game_loader_v2.h"
 #include "game/core/systems/game_systems.h"
 
 namespace {
@@ -38,6 +39,7 @@ struct Options {
   bool fullscreen = false;
   bool verbose = false;
   bool version = false;
+  bool launchOptions = false;
 };
 
 double Seconds() {
@@ -119,6 +121,10 @@ int main(int argc, char** argv) {
   app.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
   app.add_flag("--verbose", options.verbose, "Show information on the terminal, not only errors");
   app.add_flag("--version", options.version, "Print the version and exit");
+#ifdef VANTORR_DEVTOOLS
+  app.add_flag("--launch-options", options.launchOptions,
+               "Show the developer launch options before anything else");
+#endif
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -131,6 +137,7 @@ int main(int argc, char** argv) {
   }
 
   if (!options.dataDir.empty()) engine::SetDataFolder(options.dataDir);
+  game::GameLoaderV2::launchOptionsRequested = options.launchOptions;
   engine::log::SetTerminalLevel(options.verbose ? engine::log::Level::Info
                                                 : engine::log::Level::Error);
   engine::log::OpenFile(engine::DataFolder() / "log.txt", kLogFileBytes);

@@ -43,6 +43,8 @@ btTransform MakeTransform(glm::vec3 position, glm::quat rotation) {
 
 bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 bool Finite(glm::quat q) { return std::isfinite(q.x + q.y + q.z + q.w) && !std::isnan(q.w); }
+// A drag below zero, or not a number, is no drag.
+float NonNegative(float drag) { return drag > 0 ? drag : 0.0f; }
 
 enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
 
@@ -772,11 +774,11 @@ void PhysicsWorld::Step() {
     }
     const glm::vec3 gravity = rb.useGravity ? this->gravity : glm::vec3(0);
     glm::vec3 v = rb.velocity_ + (rb.force_ / body->mass + rb.acceleration_ + gravity) * kStep;
-    v /= 1.0f + std::max(rb.drag, 0.0f) * kStep;
+    v /= 1.0f + NonNegative(rb.drag) * kStep;
     glm::vec3 alpha =
         WorldInverseInertiaTimes(*body, object.rotation(), rb.torque_) + rb.angularAcceleration_;
     glm::vec3 w =
-        (rb.angularVelocity_ + alpha * kStep) / (1.0f + std::max(rb.angularDrag, 0.0f) * kStep);
+        (rb.angularVelocity_ + alpha * kStep) / (1.0f + NonNegative(rb.angularDrag) * kStep);
     const float spin = glm::length(w);
     if (spin > rb.maxAngularVelocity && spin > 0) w *= std::max(rb.maxAngularVelocity, 0.0f) / spin;
     rb.velocity_ = v * FreezeMask(rb, false);

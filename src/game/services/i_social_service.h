@@ -32,6 +32,8 @@ class ISocialService : public IDependency {
   virtual std::string LocalPlayerName() const {
     ThrowUnsupported("ISocialService", "LocalPlayerName");
   }
+  /// The platform's authorisation token; none on this platform. Never shown or logged.
+  virtual std::string AuthorizationToken() const { return {}; }
   /// Completes when this sign-in has an answer; true when signed in.
   virtual engine::Task<bool> Login() = 0;
   virtual engine::Task<bool> ReportScore(std::string internalId, int newScore) {

@@ -46,6 +46,20 @@ INSTANTIATE_TEST_SUITE_P(Bodies, DragRule,
                          ::testing::Values(DragCase{1, 1, 10}, DragCase{1200, 2.5f, 30000},
                                            DragCase{3, 45, 90}));
 
+TEST_F(PhysicsTest, ADragThatIsNotANumberCountsAsNoDrag) {
+  SceneObject& heli = Object("Heli");
+  Box(heli, {1, 1, 1});
+  RigidBody& body = Body(heli);
+  body.drag = std::nanf("");
+  body.angularDrag = std::nanf("");
+  body.SetVelocity({6, 0, 0});
+  body.SetAngularVelocity({0, 1, 0});
+  world.Tick();
+  EXPECT_NEAR(body.velocity().x, 6, 1e-4f);
+  EXPECT_NEAR(body.angularVelocity().y, 1, 1e-4f);
+  EXPECT_TRUE(std::isfinite(heli.position().x));
+}
+
 TEST_F(PhysicsTest, AVelocitySetOutsideAStepMovesTheBodyByVelocityTimesStep) {
   SceneObject& rig = Object("Rig", {5, 0, 0});  // no collider: the follow rig
   RigidBody& body = Body(rig);

@@ -3,13 +3,18 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/platform/event_pump.h"
@@ -59,11 +64,32 @@ class VirtualServer {
   std::string display_;
 };
 
+// Sets a variable of the environment for one test and puts back what it was.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 TEST(RealWindow, OpensOnAnXServerWithAnOpenGlEs3Context) {
   VirtualServer server;
   if (server.display().empty()) GTEST_SKIP() << "Xvfb is not installed";
-  ::setenv("DISPLAY", server.display().c_str(), 1);
-  ::setenv("SDL_VIDEODRIVER", "x11", 1);
+  ScopedVariable display("DISPLAY", server.display());
+  ScopedVariable driver("SDL_VIDEODRIVER", "x11");
   std::string error;
   WindowOptions options;
   options.size = {400, 300};

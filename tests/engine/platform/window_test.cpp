@@ -34,6 +34,9 @@ struct WindowTest : ::testing::Test {
     WindowOptions options;
     options.size = {320, 200};
     window = Window::Open(options, error);
+    // Each test hears only its own events: none left queued by an earlier window.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    focusReports = 0;
     world.CreateScene("Test");
   }
   void PushWindowEvent(Uint8 what) {
@@ -117,6 +120,8 @@ TEST(EventPump, ListenersMayComeAndGoWhileAnEventIsHanded) {
     pump.AddListener([&](const SDL_Event&) { heard.push_back("late"); });
   });
   pump.AddListener([&](const SDL_Event&) { heard.push_back("always"); });
+  // Window events of earlier tests may still wait in the queue.
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   for (int i = 0; i < 2; ++i) {
     SDL_Event event{};
     event.type = SDL_USEREVENT;

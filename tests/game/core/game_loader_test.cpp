@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/expected_errors.h"
 #include "fresh_game_data.h"
+#include "game/core/config/ql_config.h"
 #include "game/core/services/default_message_service.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/services/internet_reachability_verifier.h"
@@ -161,6 +163,54 @@ TEST_F(GameLoaderStart, TakesThePopUpDownWhenTheNetworkWaitRunsOut) {
   for (int i = 0; i < 60 * 10; ++i) world.Tick();
   EXPECT_FALSE(popup.activeSelf());
   EXPECT_FLOAT_EQ(loader.networkPopupAlpha(), 0);
+}
+
+TEST_F(GameLoaderStart, ShowsTheLaunchOptionsFirstWhenAskedAndGoesOnOnceTheyAreApplied) {
+  engine::World world;
+  world.CreateScene("GameLoader");
+  DependencyLocator::Register<IBackendService>(nullptr);
+  DependencyLocator::Register<ISocialService>(nullptr);
+  DependencyLocator::Register<IPrivacyService>(std::make_shared<Privacy>());
+  DependencyLocator::Register<IQLAnalytics>(std::make_shared<Analytics>());
+  Progress progress;
+  DependencyLocator::Get<IMessageService>()->Subscribe(&progress, &Progress::On);
+  std::vector<std::string> infos;
+  const auto sink = engine::log::AddSink([&](engine::log::Level level, std::string_view m) {
+    if (level == engine::log::Level::Info) infos.emplace_back(m);
+  });
+  engine::SceneObject& screens = world.CreateObject("States");
+  screens.SetActive(false);
+  engine::SceneObject& options = world.CreateObject("LaunchOptions", &screens);
+  auto& machine = screens.AddComponent<GameObjectStateMachine>();
+  screens.SetActive(true);
+  engine::SceneObject& object = world.CreateObject("Loader");
+  object.SetActive(false);
+  auto& loader = object.AddComponent<GameLoaderV2>();
+  loader.displayLaunchOptionsState = options;
+  loader.stateMachine = machine;
+  GameLoaderV2::launchOptionsRequested = true;
+  if (!QLConfig::DevelopmentBuild) {
+    // Without the step the loader goes straight on, into the parts this scene leaves out.
+    engine::ExpectErrorLog("networkConnectionPopup is null");
+    engine::ExpectErrorLog("the legal state or the loader's state machine is missing");
+    engine::ExpectErrorLog("Leaderboards: no game service");
+  }
+  object.SetActive(true);
+  for (int i = 0; i < 60; ++i) world.Tick();
+  GameLoaderV2::launchOptionsRequested = false;
+
+  const bool developer = QLConfig::DevelopmentBuild;
+  EXPECT_EQ(options.activeSelf(), developer) << "only a developer build has the step";
+  EXPECT_EQ(progress.lines.empty(), developer) << "nothing else starts while the options show";
+  EXPECT_EQ(std::count(infos.begin(), infos.end(), "DisplayLaunchOptionsStateAsync"),
+            developer ? 1 : 0);
+  options.SetActive(false);
+  world.Tick();
+  world.Tick();
+  EXPECT_FALSE(progress.lines.empty());
+  if (!progress.lines.empty()) EXPECT_EQ(progress.lines.front(), " Starting...@0");
+  engine::log::RemoveSink(sink);
+  DependencyLocator::Get<IMessageService>()->Unsubscribe(&progress, &Progress::On);
 }
 
 }  // namespace

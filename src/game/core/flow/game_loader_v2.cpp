@@ -58,6 +58,8 @@ double Now() { return engine::Time::realTime(); }
 void GameLoaderV2::Describe(engine::Type<GameLoaderV2>& type) {
   type.Field("displayLegalStateAnalytics", &GameLoaderV2::displayLegalStateAnalytics,
              "the consent state, which deactivates itself when answered")
+      .Field("displayLaunchOptionsState", &GameLoaderV2::displayLaunchOptionsState,
+             "the developer launch options, which deactivate themselves when applied")
       .Field("loadingState", &GameLoaderV2::loadingState)
       .Field("networkConnectionPopup", &GameLoaderV2::networkConnectionPopup)
       .Field("stateMachine", &GameLoaderV2::stateMachine);
@@ -113,6 +115,8 @@ engine::Task<> GameLoaderV2::Launch() {
   if (_launching) throw std::logic_error("Already Launching");
   _launching = true;
   engine::log::Info("Launch Starting...");
+  if (QLConfig::DevelopmentBuild && launchOptionsRequested)
+    co_await DisplayLaunchOptionsStateAsync();
   Progress(" Starting...", 0);
   if (IGameDatabase* database = Resolve<IGameDatabase>())
     co_await Bounded("the save database", database->Init());
@@ -209,6 +213,20 @@ engine::Task<> GameLoaderV2::DisplayLegalState_Analytics() {
   engine::Ref<engine::SceneObject> watched = displayLegalStateAnalytics;
   co_await engine::Until([watched] { return !watched || !watched->activeSelf(); });
   engine::StoredSettings::Instance().SetInt(ResourceKeys::PlayerPrefs::DISPLAYED_LEGAL, 1);
+}
+
+engine::Task<> GameLoaderV2::DisplayLaunchOptionsStateAsync() {
+  engine::log::Info("DisplayLaunchOptionsStateAsync");
+  engine::SceneObject* options = displayLaunchOptionsState.TryGet();
+  GameObjectStateMachine* machine = stateMachine.TryGet();
+  if (!options || !machine) {
+    engine::log::Error(
+        "GameLoader: the launch-options state or the loader's state machine is missing");
+    co_return;
+  }
+  machine->ChangeState(displayLaunchOptionsState);
+  engine::Ref<engine::SceneObject> watched = displayLaunchOptionsState;
+  while (watched && watched->activeSelf()) co_await NextFrame();
 }
 
 engine::Task<> GameLoaderV2::EnableSocialFeatures() {

@@ -29,10 +29,15 @@ class GameLoaderV2 : public GameLoaderBaseClass {
 
   /// The legal and consent state; it deactivates itself once the dialog is answered.
   engine::Ref<engine::SceneObject> displayLegalStateAnalytics;
+  /// The developer launch options; it deactivates itself once they are applied.
+  engine::Ref<engine::SceneObject> displayLaunchOptionsState;
   engine::Ref<engine::SceneObject> loadingState;
   /// "No connection": faded in through its "SetAlpha" operation while the network is unverified.
   engine::Ref<engine::SceneObject> networkConnectionPopup;
   engine::Ref<GameObjectStateMachine> stateMachine;
+
+  /// Set by `--launch-options` in a developer build: the launch options come before anything else.
+  static inline bool launchOptionsRequested = false;
 
   /// The whole sequence; a second call throws "Already Launching".
   engine::Task<> Launch();
@@ -49,6 +54,7 @@ class GameLoaderV2 : public GameLoaderBaseClass {
   engine::Task<> WaitForNetwork();
   engine::Task<> WaitForBackend();
   engine::Task<> DisplayLegalState_Analytics();
+  engine::Task<> DisplayLaunchOptionsStateAsync();
   engine::Task<> EnableSocialFeatures();
   engine::Task<> LoadMainMenu();
   engine::Task<> TransitionToGame();

@@ -23,9 +23,12 @@ REGISTER_COMPONENT(QLSocialTestUI, engine::Component);
 void QLSocialTestUI::OnCreate() { labelStyle.text = engine::Color::white; }
 
 void QLSocialTestUI::Start() {
-  _socialService = DependencyLocator::Get<ISocialService>();
-  // The registered tables, which the start-up has initialised already.
-  _leaderBoards = DependencyLocator::Get<ILeaderBoards>();
+  if (DependencyLocator::Has<ISocialService>())
+    _socialService = DependencyLocator::Get<ISocialService>();
+  // The registered tables, which the start-up has initialised already; a scene opened on its own
+  // has none, and the panel then shows the service's lines only.
+  if (DependencyLocator::Has<ILeaderBoards>())
+    _leaderBoards = DependencyLocator::Get<ILeaderBoards>();
   StartRoutine(WaitForSocial());
 }
 
@@ -33,7 +36,8 @@ engine::Routine QLSocialTestUI::WaitForSocial() {
   while (!_socialService || !_socialService->Initialized()) {
     engine::log::Info("Waiting For Social");
     co_await engine::Frames(1);
-    _socialService = DependencyLocator::Get<ISocialService>();
+    if (DependencyLocator::Has<ISocialService>())
+      _socialService = DependencyLocator::Get<ISocialService>();
   }
   _isReady = true;
 }
@@ -61,6 +65,11 @@ void QLSocialTestUI::Draw() {
                 std::string(initialized ? engine::EnumName(_socialService->AuthenticationState())
                                         : "None"),
             labelStyle);
+  // Only whether there is a token: the token itself never reaches the screen.
+  gui.Label(
+      fmt::format("Social Token: {}",
+                  initialized && !_socialService->AuthorizationToken().empty() ? "True" : "False"),
+      labelStyle);
   if (_isReady && _leaderBoards) {
     gui.Label("Table State " + std::string(engine::EnumName(_leaderBoards->TablesState())),
               labelStyle);

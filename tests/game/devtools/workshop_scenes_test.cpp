@@ -1,0 +1,102 @@
+// Plays the workshop scenes as they are written in the content folder, a few seconds each, and
+// checks that every component there really did its job.
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/devgui/dev_gui.h"
+#include "engine/storage/log.h"
+
+#include "engine/render/texture.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/testing/test_scene.h"
+#include "game/core/config/ql_config.h"
+#include "game/devtools/labels/on_gui_display_time.h"
+#include "game/devtools/scratch/distance_alpha_tween_test.h"
+#include "game/devtools/scratch/level_object_behaviour.h"
+#include "game/devtools/scratch/main_menu_manager.h"
+#include "game/devtools/scratch/predictive_aim_code.h"
+#include "game/devtools/scratch/sine_look_up_texture_generator.h"
+#include "game/devtools/testing/convert_player_record.h"
+#include "game/world/navigation/simple_propulsion.h"
+
+namespace game {
+namespace {
+
+std::string Workshop(const char* name) {
+  const engine::ReadResult read =
+      engine::ReadFile(engine::ContentFolder() / "scenes" / "workshop" / name);
+  EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
+  return read.bytes;
+}
+
+TEST(WorkshopScenes, TheScratchBenchRunsEveryScratchComponent) {
+  std::vector<std::string> lines;
+  const auto sink = engine::log::AddSink(
+      [&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+  engine::TestScene scene(Workshop("ScratchBench.yaml"));
+  scene.RunTicks(1);
+  ASSERT_TRUE(scene.loaded());
+  const glm::vec3 start = scene["Pushed"].position();
+  scene.RunSeconds(1.5f);
+  EXPECT_EQ(scene["Pushed"].position(), start) << "held still for two seconds";
+  scene.RunSeconds(1.5f);
+  EXPECT_GT(scene["Pushed"].position().z, start.z + 0.01f) << "pushed away from the anchor";
+
+  EXPECT_GT(scene["Follower"].GetComponent<SimplePropulsion>()->currentVelocity, 0)
+      << "the lead closed in: the follower speeds up";
+  EXPECT_NE(scene["Follower"].position(), glm::vec3(-60, 0, -30));
+
+  const glm::vec3 ring = scene["Ring"].position() - scene["Cone"].position();
+  EXPECT_NEAR(glm::length(ring), 5, 1e-3f);
+  EXPECT_NEAR(glm::degrees(std::acos(glm::normalize(ring).z)), 25, 0.1f)
+      << "the beacon lies outside the cone: the ring sits on its edge";
+
+  EXPECT_NEAR(scene["Gun"].GetComponent<PredictiveAimCode>()->timeToImpact, 100 / std::sqrt(300.0f),
+              1e-3f);
+  EXPECT_NEAR(scene["Fade"].GetComponent<DistanceAlphaTweenTest>()->alpha, 0.5f, 0.05f);
+  EXPECT_EQ(scene["Counter"].GetComponent<LevelObjectBehaviour>()->anInt, 25);
+  EXPECT_EQ(scene.Find("Gone"), nullptr);
+  EXPECT_TRUE(scene["Hidden"].active());
+  EXPECT_EQ(scene["OldMenu"].GetComponent<MainMenuManager>()->MainScreenPanel.TryGet(),
+            &scene["OldMenu/Main"]);
+  EXPECT_EQ(scene["Notes"].GetComponent<ConvertPlayerRecord>()->dataOut.lastUnlockedLevel, "0");
+  engine::log::RemoveSink(sink);
+  EXPECT_NE(
+      std::find_if(lines.begin(), lines.end(),
+                   [](const std::string& line) { return line.starts_with("Wall was hit at: 19"); }),
+      lines.end())
+      << "the ray meets the wall's near face, 19 units on";
+
+  const engine::DevGui& gui = engine::DevGui::Get();
+  EXPECT_TRUE(gui.Shows("Total Camera Count: 2"));
+  EXPECT_TRUE(gui.Shows("Current Main Camera: Camera"));
+  EXPECT_TRUE(gui.Shows("SideCamera Type/Tag: Untagged"));
+}
+
+TEST(WorkshopScenes, TheDevToolsBenchKeepsItsGroupAndShowsTheTimeAndTheStrip) {
+  engine::TestScene scene(Workshop("DevToolsBench.yaml"));
+  scene.RunSeconds(1);
+  ASSERT_TRUE(scene.loaded());
+  EXPECT_EQ(scene["DevelopmentOnly"].activeSelf(), QLConfig::DevelopmentBuild);
+  if (QLConfig::DevelopmentBuild) {
+    const float counted =
+        scene["DevelopmentOnly/Clock"].GetComponent<OnGuiDisplayTime>()->currentTime;
+    EXPECT_NEAR(counted, 1, 0.05f);
+    EXPECT_TRUE(engine::DevGui::Get().Shows(fmt::format("Game Time: {}", counted)));
+  }
+  const auto& strip = scene["LookUp"].GetComponent<SineLookUpTextureGenerator>()->texture;
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->width(), 512);
+  EXPECT_EQ(strip->height(), 1);
+}
+
+}  // namespace
+}  // namespace game
