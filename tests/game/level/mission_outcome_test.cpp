@@ -6,8 +6,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/storage/log.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/state_machine/game_object_state_machine.h"
@@ -166,6 +168,35 @@ TEST(MissionOutcome, AFailureWithNoKnownCausePlaysTheLossSequenceAndFailsTheLeve
   EXPECT_FALSE(end->playerObjectiveCutscene->playerObjective) << "a loss has no objective";
   EXPECT_TRUE(scene.Throughout(0.6f, [&] { return level.levelState == LevelState::Ingame; }));
   EXPECT_TRUE(scene.Eventually(0.3f, [&] { return level.levelState == LevelState::Failed; }));
+}
+
+TEST(MissionOutcome, EndsOnceWhetherEndedByAFailureOrReachedByTheSequence) {
+  int endedTwice = 0;
+  const engine::log::SinkId sink =
+      engine::log::AddSink([&](engine::log::Level, std::string_view message) {
+        endedTwice += message.find("has already ended") != std::string_view::npos;
+      });
+  for (const bool endedByCall : {true, false}) {
+    TestScene scene(testing::LevelSceneText(kMission));
+    scene.AddTemplate("Wreck", kWreck);
+    scene.Build();
+    LevelSystems::isReady = true;
+    LevelManager& level = *LevelSystems::LevelManager();
+    EXPECT_TRUE(scene.Eventually(1, [&] { return level.levelState == LevelState::LevelReady; }));
+    level.StartLevel();
+    MissionManager& missions = *LevelSystems::MissionManager();
+    engine::ExpectErrorLog("ScoringSystem.RatingThresholds is null or shorter");  // no scoring
+    if (endedByCall) {
+      missions.EndMission();  // as a failed mission-critical objective does
+    } else {
+      missions.missionStateFSM->ChangeState();
+    }
+    EXPECT_TRUE(
+        scene.Eventually(1, [&] { return missions.missionStateFSM->currentStateName() == "End"; }));
+    EXPECT_EQ(missions.state, MissionManager::State::Ended) << "ended by a call: " << endedByCall;
+    EXPECT_EQ(endedTwice, 0) << "ended by a call: " << endedByCall;
+  }
+  engine::log::RemoveSink(sink);
 }
 
 }  // namespace

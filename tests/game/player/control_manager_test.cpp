@@ -229,6 +229,25 @@ TEST_F(ControlManagerTest, TheSelectorPicksTheFirstAvailableSchemeAndFollowsTheP
   EXPECT_FALSE(selector.SelectFirstAvailable({ControlSchemeID::OnScreenDualSticks}));
 }
 
+// The first launch, with nothing saved, takes up the controller in hand instead of the default.
+TEST_F(ControlManagerTest, AFirstLaunchTakesUpTheControllerInHandOnlyWhenItIsThere) {
+  Start();
+  EXPECT_FALSE(manager().UseConnectedController()) << "none authored: the default holds";
+  manager().connectedControllerControlScheme =
+      rig.scene["ControlManager/XboxController"].GetComponent<ControlScheme>();
+  EXPECT_FALSE(manager().UseConnectedController()) << "no pad in hand";
+  EXPECT_FALSE(manager().selectedControlScheme);
+
+  rig.PlugPad("Test Pad");
+  rig.Frames(10);
+  EXPECT_TRUE(manager().UseConnectedController());
+  ASSERT_TRUE(manager().selectedControlScheme);
+  EXPECT_EQ(manager().selectedControlScheme->enumID, ControlSchemeID::XboxController);
+  EXPECT_TRUE(device("PadLeft").active());
+  EXPECT_EQ(engine::StoredSettings::Instance().GetString("S_C_S"), "XboxController")
+      << "saved, so the next launch loads it like any choice";
+}
+
 }  // namespace
 }  // namespace game
 

@@ -137,7 +137,9 @@ engine::Routine ControlManager::Initialize() {
       engine::StoredSettings::Instance().HasKey(kSelectedSchemeKey)) {
     if (!LoadControlSchemeSettings()) UseDefaultSettings();
   } else if (!selectedControlScheme) {
-    UseDefaultSettings();
+    // Nothing saved: a first launch. A controller in hand wins over the default, which would
+    // leave it dead in every level but the one that asks for the controls.
+    if (useAutomaticControlSchemeSelection || !UseConnectedController()) UseDefaultSettings();
   }
   co_await engine::Until([this] {
     if (!m_player) m_player = PlayerScript::instance;
@@ -476,6 +478,14 @@ void ControlManager::UseDefaultSettings() {
     SelectControlScheme(scheme->enumID);
 }
 
+bool ControlManager::UseConnectedController() {
+  const ControlScheme* scheme = connectedControllerControlScheme.TryGet();
+  if (!scheme || !CheckIfControlSchemeIsAvailable(scheme->enumID)) return false;
+  engine::log::Info("ControllManager takes up the connected controller {}",
+                    engine::EnumName(scheme->enumID));
+  return SelectControlScheme(scheme->enumID) != nullptr;
+}
+
 void ControlManager::SaveSettings() {
   const ControlScheme* scheme = selectedControlScheme.TryGet();
   if (!scheme) return;
@@ -488,6 +498,7 @@ void ControlManager::SaveSettings() {
 void ControlManager::Describe(engine::Type<ControlManager>& type) {
   type.Field("defaultIOSControlScheme", &ControlManager::defaultIOSControlScheme)
       .Field("defaultEditorControlScheme", &ControlManager::defaultEditorControlScheme)
+      .Field("connectedControllerControlScheme", &ControlManager::connectedControllerControlScheme)
       .Operation("UseDefaultSettings", &ControlManager::UseDefaultSettings)
       .Operation("SaveSettings", &ControlManager::SaveSettings);
 }

@@ -40,6 +40,10 @@ class ControlManager : public SubsystemBehaviour {
   /// The default on every device platform, the desktop included.
   engine::Ref<ControlScheme> defaultIOSControlScheme;
   engine::Ref<ControlScheme> defaultEditorControlScheme;
+  /// The scheme of a controller that is plugged in at the very first launch (nothing saved yet):
+  /// it is taken instead of the default, so a player who holds only a pad flies at once, in any
+  /// level. None keeps the default.
+  engine::Ref<ControlScheme> connectedControllerControlScheme;
   /// By each scheme's `ID` text.
   std::map<std::string, engine::Ref<ControlScheme>> controlSchemes;
   std::map<ControlSchemeID, engine::Ref<ControlScheme>> controlSchemesByEnumID;
@@ -118,6 +122,8 @@ class ControlManager : public SubsystemBehaviour {
   /// Selects the scheme saved on this device; false when none is saved, known and available.
   bool LoadControlSchemeSettings();
   void UseDefaultSettings();
+  /// Selects `connectedControllerControlScheme` when it is available; false when it is not.
+  bool UseConnectedController();
   void SaveSettings();
 
   static void Describe(engine::Type<ControlManager>& type);
