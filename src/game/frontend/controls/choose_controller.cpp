@@ -22,34 +22,6 @@ void ChooseController::OnCreate() {
   }
 }
 
-void ChooseController::OnEnable() {
-  ControlManager::OnControlManagerUpdated.Add(this, &ChooseController::ControlsUpdated);
-}
-
-void ChooseController::OnDisable() {
-  ControlManager::OnControlManagerUpdated.Remove(this, &ChooseController::ControlsUpdated);
-}
-
-void ChooseController::Start() {
-  if (dependeciesAreReady)
-    ReadContent();
-  else
-    StartRoutine(WaitForTheGame());
-}
-
-engine::Routine ChooseController::WaitForTheGame() {
-  while (!GameSystems::isReady) {
-    engine::log::Info("ChooseController waiting for the game systems");
-    co_await engine::NextFrame();
-  }
-  dependeciesAreReady = true;
-  ReadContent();
-}
-
-void ChooseController::ControlsUpdated() {
-  if (componentIsReady) ReadContent();
-}
-
 void ChooseController::ReadContent() {
   ControlManager* controls = GameSystems::ControlManager();
   if (!controls || !list_) return;

@@ -3,9 +3,8 @@
 // The earlier chooser of the helicopter's flight controller: a pop-up list of the controllers of
 // the current vehicle, the one in use selected.
 
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/routine.h"
+#include "game/frontend/controls/control_pane_setting.h"
 
 namespace engine {
 class UIPopupList;
@@ -13,24 +12,18 @@ class UIPopupList;
 
 namespace game {
 
-class ChooseController : public engine::Component {
+class ChooseController : public ControlPaneSetting {
  public:
-  bool componentIsReady = false;
-  bool dependeciesAreReady = false;
+  ChooseController() : ControlPaneSetting("ChooseController") {}
 
-  void ReadContent();
+  void ReadContent() override;
 
   static void Describe(engine::Type<ChooseController>& type);
 
  protected:
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void Start() override;
 
  private:
-  engine::Routine WaitForTheGame();
-  void ControlsUpdated();
   void Selected(const std::string& name);
 
   engine::Ref<engine::UIPopupList> list_;

@@ -21,34 +21,6 @@ void InvertControllerCheckBox::OnCreate() {
   }
 }
 
-void InvertControllerCheckBox::OnEnable() {
-  ControlManager::OnControlManagerUpdated.Add(this, &InvertControllerCheckBox::ControlsUpdated);
-}
-
-void InvertControllerCheckBox::OnDisable() {
-  ControlManager::OnControlManagerUpdated.Remove(this, &InvertControllerCheckBox::ControlsUpdated);
-}
-
-void InvertControllerCheckBox::Start() {
-  if (dependeciesAreReady)
-    ReadContent();
-  else
-    StartRoutine(WaitForTheGame());
-}
-
-engine::Routine InvertControllerCheckBox::WaitForTheGame() {
-  while (!GameSystems::isReady) {
-    engine::log::Info("InvertControllerCheckBox waiting for the game systems");
-    co_await engine::NextFrame();
-  }
-  dependeciesAreReady = true;
-  ReadContent();
-}
-
-void InvertControllerCheckBox::ControlsUpdated() {
-  if (componentIsReady) ReadContent();
-}
-
 void InvertControllerCheckBox::ReadContent() {
   ControlManager* controls = GameSystems::instance ? GameSystems::ControlManager() : nullptr;
   if (!controls || !toggle_) return;

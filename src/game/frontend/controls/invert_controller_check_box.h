@@ -2,9 +2,8 @@
 
 // A check box of the control pane for the aim's inversion of the controls in use.
 
-#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/routine.h"
+#include "game/frontend/controls/control_pane_setting.h"
 
 namespace engine {
 class UIToggle;
@@ -12,24 +11,18 @@ class UIToggle;
 
 namespace game {
 
-class InvertControllerCheckBox : public engine::Component {
+class InvertControllerCheckBox : public ControlPaneSetting {
  public:
-  bool componentIsReady = false;
-  bool dependeciesAreReady = false;
+  InvertControllerCheckBox() : ControlPaneSetting("InvertControllerCheckBox") {}
 
-  void ReadContent();
+  void ReadContent() override;
 
   static void Describe(engine::Type<InvertControllerCheckBox>& type);
 
  protected:
   void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void Start() override;
 
  private:
-  engine::Routine WaitForTheGame();
-  void ControlsUpdated();
   void Toggled(bool value);
 
   engine::Ref<engine::UIToggle> toggle_;
