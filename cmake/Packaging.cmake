@@ -15,6 +15,7 @@ set(CPACK_PACKAGE_DESCRIPTION "Kestle Vantorr is a single-player 3D helicopter a
 Escort cargo ships through Arctic waters, fight off pirates, race and earn stars.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/packaging/readable_folders.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kestle Vantorr developers")
