@@ -1,6 +1,6 @@
-# The game as a Debian package: `cpack --config build/release/CPackConfig.cmake` (or the
-# `package` target) writes vantorr_<version>_<arch>.deb into the build folder. It holds what the
-# install rules install, under /usr, stripped of debug information.
+# The game as a Debian package, vantorr_<version>_<arch>.deb: the `package` target writes it into
+# the build folder, and `cpack --config build/release/CPackConfig.cmake -B DIR` into DIR. It holds
+# what the install rules install, under /usr, stripped of debug information.
 #
 # The run-time libraries are found from the program itself: dpkg-shlibdeps reads the libraries
 # it links and names the packages that hold them, so a package that only building needs is
