@@ -48,6 +48,10 @@ constexpr unsigned short kWalkable = 1;
 
 // How far an end may lie from the graph and still snap onto it, tried nearest first.
 constexpr float kSnapReach[] = {10, 100, 1000, 10000};
+// Detour's tile references hold 14 bits of tile index.
+constexpr float kMostTiles = 16384;
+// Far beyond any unit's reach; more would make each tile's working area absurdly large.
+constexpr float kMostClearanceCells = 1024;
 
 std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const std::uint8_t*>(data);
@@ -165,10 +169,14 @@ NavigationGraph::NavigationGraph(const NavigationGraphSettings& settings) : sett
   settings_.cellSize = std::max(settings_.cellSize, 0.1f);
   settings_.tileCells = std::clamp(settings_.tileCells, 16, 256);
   const float tileSize = settings_.cellSize * settings_.tileCells;
-  tilesX_ =
-      std::max(1, static_cast<int>(std::ceil((settings_.max.x - settings_.min.x) / tileSize)));
-  tilesZ_ =
-      std::max(1, static_cast<int>(std::ceil((settings_.max.z - settings_.min.z) / tileSize)));
+  // Counted as floats first: an area far too large (or not a number) must not overflow an int.
+  const float acrossX = std::ceil((settings_.max.x - settings_.min.x) / tileSize);
+  const float acrossZ = std::ceil((settings_.max.z - settings_.min.z) / tileSize);
+  if (!(acrossX <= kMostTiles && acrossZ <= kMostTiles) ||
+      std::max(1.0f, acrossX) * std::max(1.0f, acrossZ) > kMostTiles)
+    throw std::runtime_error("a navigation graph of more than 16384 tiles");
+  tilesX_ = std::max(1, static_cast<int>(acrossX));
+  tilesZ_ = std::max(1, static_cast<int>(acrossZ));
   Init();
 }
 
@@ -407,7 +415,8 @@ std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint
   s.tileCells = Take<int>(in, "settings");
   for (float v : {s.min.x, s.min.z, s.max.x, s.max.z, s.height, s.clearance, s.cellSize})
     if (!std::isfinite(v)) throw std::runtime_error("the navigation graph's settings are damaged");
-  if (s.cellSize <= 0 || s.max.x < s.min.x || s.max.z < s.min.z)
+  if (s.cellSize <= 0 || s.max.x < s.min.x || s.max.z < s.min.z || s.clearance < 0 ||
+      s.clearance > s.cellSize * kMostClearanceCells)
     throw std::runtime_error("the navigation graph's settings are damaged");
   auto graph = std::make_unique<NavigationGraph>(s);
   graph->bakedHash_ = Take<std::uint64_t>(in, "settings");

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/physics/box_collider.h"
 #include "engine/scene/world.h"
@@ -115,6 +117,24 @@ TEST_F(Sea, SavedGraphsLoadBackAndDamageIsAClearError) {
         },
         std::runtime_error);
     EXPECT_EQ(navigation.graphCount(), 2u) << "the graphs in use stay";
+  }
+}
+
+// Settings that no bake writes: an area of more tiles than an int holds, a clearance wider than
+// the sea, a negative one. Each is refused as damaged, not turned into a tile count.
+TEST_F(Sea, AFileWithImpossibleSettingsIsRefused) {
+  navigation.Bake({sea});
+  const std::vector<std::uint8_t> bytes = navigation.Save();
+  // After the file's and the graph's headers: min x, min z, max x, max z, height, layers,
+  // clearance.
+  constexpr std::size_t kMaxX = 12 + 8 + 8;
+  constexpr std::size_t kClearance = kMaxX + 8 + 4 + 4;
+  for (const auto& [at, value] :
+       {std::pair{kMaxX, 2e35f}, std::pair{kClearance, 1e30f}, std::pair{kClearance, -5.0f}}) {
+    std::vector<std::uint8_t> damaged = bytes;
+    std::memcpy(&damaged[at], &value, sizeof value);
+    EXPECT_THROW(navigation.Load(damaged), std::runtime_error) << "at byte " << at;
+    EXPECT_EQ(navigation.graphCount(), 1u);
   }
 }
 
