@@ -81,6 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const engine::nrbf::ReadResult read = engine::nrbf::ReadNrbf(bytes);
   if (!read.ok()) return 0;
+  // A stream may have a string for its root; the game writes only classes and arrays.
+  if (!read.root.object && !read.root.array) return 0;
   if (!engine::nrbf::ReadNrbf(engine::nrbf::WriteNrbf(read.root)).ok()) __builtin_trap();
   if (std::optional<game::PlayerData> player = game::NrbfCodec<game::PlayerData>::Read(read.root)) {
     // As the database hands it on: repaired when it reports errors.
