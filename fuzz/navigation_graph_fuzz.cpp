@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -15,6 +16,36 @@
 namespace {
 
 constexpr int kLand = 4;
+
+// The graph file's layout, as far as the mutator needs it: the file's header, then per graph
+// its header and settings, the tile count, the tiles' checksum and their size.
+constexpr std::size_t kFileHeader = 12;
+constexpr std::size_t kGraphBeforeChecksum = 8 + 36 + 8 + 4;
+
+std::uint64_t Fnv(const std::uint8_t* data, std::size_t size) {
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  for (std::size_t i = 0; i < size; ++i) {
+    hash ^= data[i];
+    hash *= 0x100000001B3ull;
+  }
+  return hash;
+}
+
+// A hostile file carries a checksum that matches its tiles. Putting it right after each mutation
+// lets the fuzzer past the checksum, into the tiles themselves.
+void MendChecksums(std::uint8_t* data, std::size_t size) {
+  std::size_t at = kFileHeader;
+  while (at + kGraphBeforeChecksum + 16 <= size) {
+    std::uint8_t* checksum = data + at + kGraphBeforeChecksum;
+    std::uint64_t tilesSize = 0;
+    std::memcpy(&tilesSize, checksum + 8, sizeof tilesSize);
+    const std::size_t tiles = at + kGraphBeforeChecksum + 16;
+    if (tilesSize > size - tiles) return;
+    const std::uint64_t hash = Fnv(data + tiles, tilesSize);
+    std::memcpy(checksum, &hash, sizeof hash);
+    at = tiles + tilesSize;
+  }
+}
 
 engine::World& TheWorld() {
   static engine::World world;
@@ -50,6 +81,15 @@ fuzz::Seeds MakeSeeds() {
 }
 
 }  // namespace
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned int) {
+  size = LLVMFuzzerMutate(data, size, maxSize);
+  MendChecksums(data, size);
+  return size;
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   TheWorld();

@@ -63,6 +63,90 @@ std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
 }
 constexpr std::uint64_t kFnvStart = 0xCBF29CE484222325ull;
 
+// Detour takes a tile's bytes on trust: every count and index in them is followed as it stands.
+// A tile from a file is checked first against the layout that Detour's own builder writes, so
+// that a damaged or hostile file is refused instead of read out of bounds.
+int Aligned4(long long size) { return static_cast<int>((size + 3) & ~3LL); }
+
+bool TileIsSound(const unsigned char* data, std::size_t size) {
+  if (size < sizeof(dtMeshHeader)) return false;
+  dtMeshHeader header;
+  std::memcpy(&header, data, sizeof header);
+  constexpr int kMostItems = 1 << 20;
+  for (int count :
+       {header.polyCount, header.vertCount, header.maxLinkCount, header.detailMeshCount,
+        header.detailVertCount, header.detailTriCount, header.bvNodeCount, header.offMeshConCount})
+    if (count < 0 || count > kMostItems) return false;
+  if (header.maxLinkCount < 1 || header.offMeshBase < 0 || header.offMeshBase > header.polyCount)
+    return false;
+  const long long needed =
+      Aligned4(sizeof(dtMeshHeader)) + Aligned4(12LL * header.vertCount) +
+      Aligned4(static_cast<long long>(sizeof(dtPoly)) * header.polyCount) +
+      Aligned4(static_cast<long long>(sizeof(dtLink)) * header.maxLinkCount) +
+      Aligned4(static_cast<long long>(sizeof(dtPolyDetail)) * header.detailMeshCount) +
+      Aligned4(12LL * header.detailVertCount) + Aligned4(4LL * header.detailTriCount) +
+      Aligned4(static_cast<long long>(sizeof(dtBVNode)) * header.bvNodeCount) +
+      Aligned4(static_cast<long long>(sizeof(dtOffMeshConnection)) * header.offMeshConCount);
+  if (needed > static_cast<long long>(size)) return false;
+
+  const unsigned char* at = data + Aligned4(sizeof(dtMeshHeader));
+  auto next = [&at](long long bytes) {
+    const unsigned char* here = at;
+    at += Aligned4(bytes);
+    return here;
+  };
+  const auto* verts = reinterpret_cast<const float*>(next(12LL * header.vertCount));
+  const auto* polys = reinterpret_cast<const dtPoly*>(next(sizeof(dtPoly) * header.polyCount));
+  next(static_cast<long long>(sizeof(dtLink)) * header.maxLinkCount);
+  const auto* details =
+      reinterpret_cast<const dtPolyDetail*>(next(sizeof(dtPolyDetail) * header.detailMeshCount));
+  const auto* detailVerts = reinterpret_cast<const float*>(next(12LL * header.detailVertCount));
+  const unsigned char* detailTris = next(4LL * header.detailTriCount);
+  const auto* nodes =
+      reinterpret_cast<const dtBVNode*>(next(sizeof(dtBVNode) * header.bvNodeCount));
+  const auto* links = reinterpret_cast<const dtOffMeshConnection*>(
+      next(sizeof(dtOffMeshConnection) * header.offMeshConCount));
+
+  for (int i = 0; i < 3 * header.vertCount; ++i)
+    if (!std::isfinite(verts[i])) return false;
+  for (int i = 0; i < 3 * header.detailVertCount; ++i)
+    if (!std::isfinite(detailVerts[i])) return false;
+  for (int ip = 0; ip < header.polyCount; ++ip) {
+    const dtPoly& poly = polys[ip];
+    const bool offMesh = poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
+    if (poly.vertCount > DT_VERTS_PER_POLYGON || poly.vertCount < (offMesh ? 2 : 3)) return false;
+    for (int j = 0; j < poly.vertCount; ++j) {
+      if (poly.verts[j] >= header.vertCount) return false;
+      const unsigned short neighbour = poly.neis[j];
+      if (!(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
+    }
+    if (offMesh) continue;
+    if (ip >= header.detailMeshCount) return false;
+    const dtPolyDetail& detail = details[ip];
+    if (static_cast<long long>(detail.vertBase) + detail.vertCount > header.detailVertCount ||
+        static_cast<long long>(detail.triBase) + detail.triCount > header.detailTriCount)
+      return false;
+    for (int t = 0; t < detail.triCount; ++t) {
+      const unsigned char* tri = detailTris + 4 * (detail.triBase + t);
+      for (int k = 0; k < 3; ++k)
+        if (tri[k] >= poly.vertCount + detail.vertCount) return false;
+    }
+  }
+  for (int n = 0; n < header.bvNodeCount; ++n) {
+    const int index = nodes[n].i;
+    if (index >= 0 ? index >= header.polyCount
+                   : n - static_cast<long long>(index) > header.bvNodeCount)
+      return false;
+  }
+  if (!std::isfinite(header.bvQuantFactor)) return false;
+  for (int c = 0; c < header.offMeshConCount; ++c) {
+    if (links[c].poly >= header.polyCount) return false;
+    for (float v : links[c].pos)
+      if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
 struct Footprint {
   std::uint64_t collider = 0;
   std::vector<std::vector<glm::vec3>> polygons;  // convex, in world space
@@ -432,10 +516,12 @@ std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint
     const auto tileSize = Take<std::uint32_t>(tiles, "tiles");
     if (tileSize > tiles.size())
       throw std::runtime_error("the navigation graph's tiles are damaged");
+    // Checked in the copy, whose start is aligned as Detour's own arrays are.
     auto* data = static_cast<unsigned char*>(dtAlloc(tileSize, DT_ALLOC_PERM));
     std::memcpy(data, tiles.data(), tileSize);
     tiles = tiles.subspan(tileSize);
-    if (dtStatusFailed(graph->detour_->mesh->addTile(data, static_cast<int>(tileSize),
+    if (!TileIsSound(data, tileSize) ||
+        dtStatusFailed(graph->detour_->mesh->addTile(data, static_cast<int>(tileSize),
                                                      DT_TILE_FREE_DATA, 0, nullptr))) {
       dtFree(data);
       throw std::runtime_error(fmt::format("tile {} of the navigation graph is damaged", i));

@@ -138,6 +138,46 @@ TEST_F(Sea, AFileWithImpossibleSettingsIsRefused) {
   }
 }
 
+// A hostile file carries a checksum that matches its tiles; the tiles' own counts and indices
+// are checked before the path finder follows them.
+TEST_F(Sea, ATileWhoseCountsOrIndicesLieIsRefusedEvenWithAMatchingChecksum) {
+  navigation.Bake({sea});
+  const std::vector<std::uint8_t> bytes = navigation.Save();
+  // After the file's header and the graph's header, settings and hash: the tile count, the
+  // tiles' checksum, their size, then each tile as its size and its bytes.
+  constexpr std::size_t kChecksum = 12 + 8 + 36 + 8 + 4;
+  constexpr std::size_t kFirstTile = kChecksum + 16 + 4;
+  constexpr std::size_t kPolyCount = kFirstTile + 24;
+  constexpr std::size_t kVertCount = kFirstTile + 28;
+  constexpr std::size_t kMaxLinkCount = kFirstTile + 32;
+  constexpr std::size_t kTileHeaderSize = 100;
+  auto withChecksum = [](std::vector<std::uint8_t> file) {
+    std::uint64_t size = 0;
+    std::memcpy(&size, &file[kChecksum + 8], sizeof size);
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (std::size_t i = 0; i < size; ++i)
+      hash = (hash ^ file[kChecksum + 16 + i]) * 0x100000001B3ull;
+    std::memcpy(&file[kChecksum], &hash, sizeof hash);
+    return file;
+  };
+  auto with = [&](std::size_t at, auto value) {
+    std::vector<std::uint8_t> file = bytes;
+    std::memcpy(&file[at], &value, sizeof value);
+    return withChecksum(file);
+  };
+  ASSERT_NO_THROW(navigation.Load(withChecksum(bytes)));
+  std::int32_t verts = 0;
+  std::memcpy(&verts, &bytes[kVertCount], sizeof verts);
+  const std::size_t firstPolysFirstVertex =
+      kFirstTile + kTileHeaderSize + (12 * verts + 3) / 4 * 4 + 4;
+  for (const auto& damaged :
+       {with(kPolyCount, std::int32_t{1 << 19}), with(kMaxLinkCount, std::int32_t{0}),
+        with(firstPolysFirstVertex, std::uint16_t{0xFFFF})}) {
+    EXPECT_THROW(navigation.Load(damaged), std::runtime_error);
+    EXPECT_EQ(navigation.graphCount(), 1u);
+  }
+}
+
 TEST_F(Sea, AFileBakedFromOtherCollidersIsNoticed) {
   const auto file =
       std::filesystem::temp_directory_path() / ("sea-" + std::to_string(::getpid()) + ".navgraph");
