@@ -480,6 +480,23 @@ void NavigationGraph::Write(std::vector<std::uint8_t>& out) const {
   out.insert(out.end(), tiles.begin(), tiles.end());
 }
 
+// A tile sits in this graph's grid, on its one layer, and covers the square that its place gives
+// it: one baked with other settings would have Detour look for it where it is not.
+bool NavigationGraph::TileFitsItsPlace(const unsigned char* data) const {
+  dtMeshHeader header;
+  std::memcpy(&header, data, sizeof header);
+  if (header.x < 0 || header.y < 0 || header.x >= tilesX_ || header.y >= tilesZ_ ||
+      header.layer != 0)
+    return false;
+  for (float v : {header.bmin[0], header.bmin[2], header.bmax[0], header.bmax[2]})
+    if (!std::isfinite(v)) return false;
+  const Bounds place = TileBounds(header.x, header.y);
+  const float centerX = (header.bmin[0] + header.bmax[0]) / 2;
+  const float centerZ = (header.bmin[2] + header.bmax[2]) / 2;
+  return centerX >= place.min().x && centerX <= place.max().x && centerZ >= place.min().z &&
+         centerZ <= place.max().z;
+}
+
 std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint8_t>& in) {
   if (Take<std::uint32_t>(in, "header") != kGraphMagic)
     throw std::runtime_error("these bytes are not a navigation graph");
@@ -520,7 +537,7 @@ std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint
     auto* data = static_cast<unsigned char*>(dtAlloc(tileSize, DT_ALLOC_PERM));
     std::memcpy(data, tiles.data(), tileSize);
     tiles = tiles.subspan(tileSize);
-    if (!TileIsSound(data, tileSize) ||
+    if (!TileIsSound(data, tileSize) || !graph->TileFitsItsPlace(data) ||
         dtStatusFailed(graph->detour_->mesh->addTile(data, static_cast<int>(tileSize),
                                                      DT_TILE_FREE_DATA, 0, nullptr))) {
       dtFree(data);

@@ -138,8 +138,8 @@ TEST_F(Sea, AFileWithImpossibleSettingsIsRefused) {
   }
 }
 
-// A hostile file carries a checksum that matches its tiles; the tiles' own counts and indices
-// are checked before the path finder follows them.
+// A hostile file carries a checksum that matches its tiles; the tiles' places, counts and indices
+// are checked before the path finder follows them, and so is their fit to the graph's grid.
 TEST_F(Sea, ATileWhoseCountsOrIndicesLieIsRefusedEvenWithAMatchingChecksum) {
   navigation.Bake({sea});
   const std::vector<std::uint8_t> bytes = navigation.Save();
@@ -147,6 +147,8 @@ TEST_F(Sea, ATileWhoseCountsOrIndicesLieIsRefusedEvenWithAMatchingChecksum) {
   // tiles' checksum, their size, then each tile as its size and its bytes.
   constexpr std::size_t kChecksum = 12 + 8 + 36 + 8 + 4;
   constexpr std::size_t kFirstTile = kChecksum + 16 + 4;
+  constexpr std::size_t kCellSize = 12 + 8 + 28;
+  constexpr std::size_t kTileX = kFirstTile + 8;
   constexpr std::size_t kPolyCount = kFirstTile + 24;
   constexpr std::size_t kVertCount = kFirstTile + 28;
   constexpr std::size_t kMaxLinkCount = kFirstTile + 32;
@@ -171,7 +173,8 @@ TEST_F(Sea, ATileWhoseCountsOrIndicesLieIsRefusedEvenWithAMatchingChecksum) {
   const std::size_t firstPolysFirstVertex =
       kFirstTile + kTileHeaderSize + (12 * verts + 3) / 4 * 4 + 4;
   for (const auto& damaged :
-       {with(kPolyCount, std::int32_t{1 << 19}), with(kMaxLinkCount, std::int32_t{0}),
+       {with(kTileX, std::int32_t{1000}), with(kCellSize, 0.5f),
+        with(kPolyCount, std::int32_t{1 << 19}), with(kMaxLinkCount, std::int32_t{0}),
         with(firstPolysFirstVertex, std::uint16_t{0xFFFF})}) {
     EXPECT_THROW(navigation.Load(damaged), std::runtime_error);
     EXPECT_EQ(navigation.graphCount(), 1u);
