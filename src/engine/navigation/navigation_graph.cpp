@@ -123,6 +123,8 @@ bool TileIsSound(const unsigned char* data, std::size_t size) {
     if (offMesh) continue;
     if (ip >= header.detailMeshCount) return false;
     const dtPolyDetail& detail = details[ip];
+    // Every ground polygon has triangles: Detour's nearest-point search assumes it.
+    if (detail.triCount == 0) return false;
     if (static_cast<long long>(detail.vertBase) + detail.vertCount > header.detailVertCount ||
         static_cast<long long>(detail.triBase) + detail.triCount > header.detailTriCount)
       return false;

@@ -169,13 +169,22 @@ TEST_F(Sea, ATileWhoseCountsOrIndicesLieIsRefusedEvenWithAMatchingChecksum) {
   };
   ASSERT_NO_THROW(navigation.Load(withChecksum(bytes)));
   std::int32_t verts = 0;
+  std::int32_t polys = 0;
+  std::int32_t links = 0;
   std::memcpy(&verts, &bytes[kVertCount], sizeof verts);
+  std::memcpy(&polys, &bytes[kPolyCount], sizeof polys);
+  std::memcpy(&links, &bytes[kMaxLinkCount], sizeof links);
+  // Detail meshes follow the vertices (12 bytes each), polygons (32) and links (12); a detail
+  // mesh's triangle count is its tenth byte.
+  const std::size_t firstDetailsTriangles =
+      kFirstTile + kTileHeaderSize + (12 * verts + 3) / 4 * 4 + 32 * polys + 12 * links + 9;
   const std::size_t firstPolysFirstVertex =
       kFirstTile + kTileHeaderSize + (12 * verts + 3) / 4 * 4 + 4;
   for (const auto& damaged :
        {with(kTileX, std::int32_t{1000}), with(kCellSize, 0.5f),
         with(kPolyCount, std::int32_t{1 << 19}), with(kMaxLinkCount, std::int32_t{0}),
-        with(firstPolysFirstVertex, std::uint16_t{0xFFFF})}) {
+        with(firstPolysFirstVertex, std::uint16_t{0xFFFF}),
+        with(firstDetailsTriangles, std::uint8_t{0})}) {
     EXPECT_THROW(navigation.Load(damaged), std::runtime_error);
     EXPECT_EQ(navigation.graphCount(), 1u);
   }
