@@ -20,6 +20,7 @@ struct Folders {
   std::mutex mutex;
   std::filesystem::path data;
   std::filesystem::path content;
+  std::filesystem::path dataReported;  // the data folder last said to be unmakeable
 };
 
 Folders& GetFolders() {
@@ -75,8 +76,17 @@ std::filesystem::path DataFolder() {
   }
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) {
-    log::Error("Cannot make the data folder {}: {}", folder.string(), error.message());
+  // Said once, not at every save that asks for the folder again.
+  bool report = false;
+  {
+    Folders& folders = GetFolders();
+    std::lock_guard lock(folders.mutex);
+    report = error && folders.dataReported != folder;
+    folders.dataReported = error ? folder : std::filesystem::path();
+  }
+  if (report) {
+    log::Error("Cannot make the data folder {}: {}; nothing will be saved", folder.string(),
+               error.message());
   }
   return folder;
 }

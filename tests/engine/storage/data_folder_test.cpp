@@ -4,9 +4,12 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
+#include "engine/storage/log.h"
+#include "engine/testing/expected_errors.h"
 #include "temporary_data_folder.h"
 
 namespace engine {
@@ -54,6 +57,26 @@ TEST_F(Folders, TheDataFolderFollowsTheEnvironmentUnlessSetAndIsMade) {
   SetDataFolder(folder() / "chosen");
   EXPECT_EQ(DataFolder(), folder() / "chosen");
   EXPECT_TRUE(std::filesystem::is_directory(folder() / "chosen"));
+}
+
+TEST_F(Folders, ADataFolderThatCannotBeMadeIsReportedOnceUntilItCanBe) {
+  ExpectErrorLog("Cannot make the data folder");
+  const std::filesystem::path blocker = folder() / "a-file";
+  std::ofstream(blocker) << "in the way";
+  SetDataFolder(blocker / "vantorr");
+  int errors = 0;
+  const log::SinkId sink = log::AddSink(
+      [&](log::Level level, std::string_view) { errors += level == log::Level::Error; });
+  for (int call = 0; call < 3; ++call) EXPECT_EQ(DataFolder(), blocker / "vantorr");
+  EXPECT_EQ(errors, 1);
+
+  std::filesystem::remove(blocker);
+  EXPECT_TRUE(std::filesystem::is_directory(DataFolder()));
+  std::filesystem::remove_all(blocker);
+  std::ofstream(blocker) << "in the way again";
+  DataFolder();
+  EXPECT_EQ(errors, 2) << "a new failure after a success is said again";
+  log::RemoveSink(sink);
 }
 
 TEST_F(Folders, TheContentFolderIsTheNearestOneAbove) {
