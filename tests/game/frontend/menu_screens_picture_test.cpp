@@ -70,14 +70,48 @@ glm::ivec3 At(const std::vector<std::uint8_t>& rgba, int x, int y) {
 
 TEST(MenuScreens, TheSeaChartShowsTheRouteSailedSoFarAndTheLevelInFocus) {
   engine::SetContentFolder(kContent);
-  MenuRig rig(OnRoot("Menus/SelectLevelScreen"), {}, MenuRig::kCampaign);
+  MenuRig rig(OnRoot("Menus/SelectLevelScreen"), {}, MenuRig::kCampaign,
+              {"{name: ScoringSystem, components: [ScoringSystem: {scoringSystemConfig: "
+               "Scoring/ScoringSystemConfig, scoringMultiplierSystem: .}, "
+               "ScoringMultiplierSystem: {}]}"});
   rig.Complete("TUTORIAL");
   rig.Complete("FIRST_WATCH");
+  rig.record("FIRST_WATCH").scoreRecord.executionQuality = 0.7f;  // two stars
+  rig.record("ICE_LANE").hasBeenPlayed = true;                    // tried, never won: no stars
+  rig.record("ICE_LANE").scoreRecord.executionQuality = 0.95f;
   rig.menu().SetActive(false);
   rig.menu().SetActive(true);
   ProgressMap& map = *rig.scene["Menu/Screen/Panel/ChartWindow/Chart"].GetComponent<ProgressMap>();
   ASSERT_EQ(map.waypoints.size(), 9u);
   EXPECT_EQ(map.pathSegmentDict.size(), 8u);
+  rig.scene.RunTicks(2);
+
+  // Each waypoint lights the stars its level earned; only a completed one wears the green disc.
+  const std::string chart = "Menu/Screen/Panel/ChartWindow/Chart/";
+  const auto lit = [&](const char* icon) {
+    int count = 0;
+    for (const char* star : {"/Stars/Star1/Full", "/Stars/Star2/Full", "/Stars/Star3/Full"})
+      count += rig.scene[chart + icon + star].activeSelf() ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(lit("FirstWatch"), 2);
+  EXPECT_EQ(lit("IceLane"), 0);
+  EXPECT_TRUE(rig.scene[chart + "FirstWatch/Completed/Widgets"].activeSelf());
+  EXPECT_FALSE(rig.scene[chart + "IceLane/Completed/Widgets"].activeSelf());
+  EXPECT_EQ(rig.scene["Menu/Screen/Panel/Tally/Stars"].GetComponent<engine::UILabel>()->text(),
+            "2");
+
+  // A locked level in focus says what opens it: the level before it, or the stars it takes.
+  const auto reason = [&](int waypoint, const char* icon) {
+    map.FocusOnWayPoint(waypoint);
+    rig.scene.RunTicks(1);
+    return rig.scene[chart + icon + "/InFocusButLocked/Locked_Reason_Label"]
+        .GetComponent<engine::UILabel>()
+        ->text();
+  };
+  EXPECT_EQ(reason(3, "SkyThieves"), "Finish Ice Lane to open");
+  EXPECT_EQ(reason(6, "LighthouseRun"), "Average 2 stars from First Watch to The Fleet");
+
   map.FocusOnWayPoint(2);
   // The chart fits its window and has nothing to scroll: the focus is there at once.
   ASSERT_TRUE(map.isFocused);
