@@ -51,9 +51,10 @@ constexpr const char* kAudioItems = "audio/items";
 constexpr int kScoringTicks = 90;
 // Game seconds the campaign waits in the menus for the next level before it is over.
 constexpr double kCampaignMenuSeconds = 120;
-// Ticks the end of the road must stand before the campaign is over: a screen that has just come
-// up may still be settling.
-constexpr int kRoadEndTicks = 120;
+// The road is looked at every so many ticks, and must stand at its end for two seconds before the
+// campaign is over: a screen that has just come up may still be settling.
+constexpr int kRoadCheckTicks = 30;
+constexpr int kRoadEndChecks = 4;
 // Seconds between pictures saved with --shots.
 constexpr double kShotSeconds = 5;
 // Ticks the title screen or another level is left to itself before the level asked for starts.
@@ -127,9 +128,10 @@ void PlaytestSession::OnAchievement(const game::AchievementCompletedMessage& mes
 }
 
 bool PlaytestSession::RoadHasEnded(Cockpit& cockpit) {
+  if (cockpit.ticks() % kRoadCheckTicks != 0) return false;
   const CampaignRoad::Step step = CampaignRoad::Next(cockpit);
-  roadEndTicks_ = step.move == CampaignRoad::Move::End ? roadEndTicks_ + 1 : 0;
-  if (roadEndTicks_ < kRoadEndTicks) return false;
+  roadEndChecks_ = step.move == CampaignRoad::Move::End ? roadEndChecks_ + 1 : 0;
+  if (roadEndChecks_ < kRoadEndChecks) return false;
   std::fprintf(stderr, "campaign: the road ends here: %s\n", step.why.c_str());
   return true;
 }

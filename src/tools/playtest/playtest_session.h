@@ -64,8 +64,8 @@ class PlaytestSession {
   std::unique_ptr<Pilot> pilot_;
   std::optional<std::filesystem::path> contentFolder_;
   bool levelRequested_ = false;
-  int settledTicks_ = 0;  // ticks in a row at the title screen or in another level
-  int roadEndTicks_ = 0;  // ticks in a row at the end of the campaign's road
+  int settledTicks_ = 0;   // ticks in a row at the title screen or in another level
+  int roadEndChecks_ = 0;  // looks in a row that found the campaign's road at its end
   std::vector<std::string> achievements_;
 };
 
