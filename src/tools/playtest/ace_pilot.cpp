@@ -10,6 +10,7 @@
 #include "game/player/targeting/targeting_properties.h"
 #include "game/ui/hud/destroyed_pooled_on_recieving_input.h"
 #include "tools/playtest/cockpit.h"
+#include "tools/playtest/gun_line.h"
 
 namespace playtest {
 
@@ -42,6 +43,12 @@ constexpr float kAlongside = 150;
 // the farther range, off its open side, and turns in again from there.
 constexpr float kTooClose = 100;
 constexpr float kOpenOutRange = 320;
+
+// Against a gun that stands still: how far above it the ace holds, how far from its hold point
+// it may be and still shoot, and how far inside the hold range it turns and runs (units).
+constexpr float kStandOffHeight = 40;
+constexpr float kHoldSlack = 120;
+constexpr float kDeepInReach = 110;
 
 glm::vec2 Flat(glm::vec3 point) { return {point.x, point.z}; }
 
@@ -209,6 +216,9 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
       fire = shoots && (onTarget || cockpit.LockedOn(target)) && distance <= kLockRange;
       break;
     }
+    case PilotGoal::Kind::StandOff:
+      fire = StandOff(cockpit, helicopter, target, throttle);
+      break;
     case PilotGoal::Kind::None:
       break;
   }
@@ -217,6 +227,33 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
   if (asked == Asked::Speed && throttle == 0) throttle = 1;
   grip().Fire(hands, fire);
   grip().Throttle(hands, throttle);
+}
+
+bool AcePilot::StandOff(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                        const engine::SceneObject& gun, int& throttle) {
+  const GunLine guns = GunLine::Read(cockpit);
+  const glm::vec3 hold = guns.HoldPoint(gun, helicopter.position(), kStandOffHeight);
+  const float distance = glm::distance(gun.position(), helicopter.position());
+  const float holdRange = guns.HoldRange(gun);
+  const engine::SceneObject* threat = guns.Threatening(helicopter.position());
+  const bool deepInReach = distance < holdRange - kDeepInReach;
+  if ((threat && threat != &gun) || deepInReach ||
+      glm::distance(Flat(hold), Flat(helicopter.position())) > kHoldSlack) {
+    // Round to the hold point at full speed, out of every other gun's reach.
+    SteerTowards(cockpit, helicopter, hold);
+    throttle = 1;
+    return false;
+  }
+  // Near the hold point the nose stays on the gun and the range is held gently, since a turn
+  // away and back would take the helicopter through the gun's reach: backing off when the gun
+  // comes near its reach, drifting in when it slips towards the edge of the lock.
+  const bool onTarget = SteerTowards(cockpit, helicopter, AimPoint(gun));
+  if (distance > GunLine::kLockRange) {
+    throttle = 1;
+  } else {
+    throttle = distance > holdRange ? 0 : -1;
+  }
+  return (onTarget || cockpit.LockedOn(gun)) && distance <= GunLine::kLockRange;
 }
 
 }  // namespace playtest

@@ -4,7 +4,8 @@
 // reads what the level asks (pilot_goal.h) and does it with one device, keys and mouse or the
 // pad: it picks that device's controls when the game asks, confirms the help it is shown, flies
 // through rings, keeps the lead at a good distance, holds the sights on a float, shoots the
-// practice targets and the pirates, and flies home over the pad to land.
+// practice targets and the pirates, and flies home over the pad to land. Guns that stand still
+// it fights from just beyond their reach.
 
 #include "tools/playtest/pilot.h"
 #include "tools/playtest/pilot_goal.h"
@@ -27,6 +28,9 @@ class AcePilot : public Pilot {
   Asked AnswerPopUps(Cockpit& cockpit);
   /// Turns the helicopter's nose towards a world point; true once it points there.
   bool SteerTowards(Cockpit& cockpit, const engine::SceneObject& helicopter, glm::vec3 point);
+  /// Fights a gun that stands still from beyond its reach; true while the guns should fire.
+  bool StandOff(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                const engine::SceneObject& gun, int& throttle);
   void FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter, const PilotGoal& goal,
                Asked asked);
 

@@ -19,6 +19,7 @@
 #include "game/player/targeting/targeting_properties.h"
 #include "game/world/objects/destructible_object.h"
 #include "tools/playtest/cockpit.h"
+#include "tools/playtest/gun_line.h"
 
 namespace playtest {
 
@@ -117,6 +118,8 @@ std::string_view PilotGoal::KindName(Kind kind) {
       return "land";
     case Kind::Hunt:
       return "hunt";
+    case Kind::StandOff:
+      return "stand off";
     case Kind::None:
       break;
   }
@@ -138,6 +141,11 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   });
   if (aim.target) return aim;
 
+  // Inside a gun's reach, nothing matters more than getting out of it.
+  const GunLine guns = GunLine::Read(cockpit);
+  if (const engine::SceneObject* gun = guns.Threatening(helicopter->position()))
+    if (guns.CanBeOutranged(*gun)) return {Kind::StandOff, gun};
+
   if (game::LevelSystems::instance) {
     if (const game::PlayerObjectivesManager* objectives =
             game::LevelSystems::PlayerObjectivesManager()) {
@@ -151,12 +159,18 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
           const game::PlayerObjectiveTarget* target = targetRef.TryGet();
           if (!target || !target->object().active()) continue;
           const PilotGoal goal = GoalOfTarget(*target);
-          if (goal.kind != Kind::None) return goal;
+          if (goal.kind == Kind::None) continue;
+          // A gun in the way is silenced first, from beyond its reach.
+          if (const engine::SceneObject* gun =
+                  guns.Blocking(helicopter->position(), goal.target->position()))
+            return {Kind::StandOff, gun};
+          return goal;
         }
       }
     }
   }
   if (const engine::SceneObject* pirate = NextPirate(cockpit, *helicopter, chased)) {
+    if (guns.CanBeOutranged(*pirate)) return {Kind::StandOff, pirate};
     PilotGoal hunt{Kind::Hunt, pirate};
     hunt.guarded = cockpit.NearestTagged(kShipTag, *helicopter, kShipRange);
     return hunt;
