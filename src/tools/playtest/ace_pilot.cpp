@@ -186,6 +186,11 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
       throttle = ThrottleFor(distance, goal.nearDistance * 1.5f, good);
       break;
     }
+    case PilotGoal::Kind::Collect:
+      // Straight through it at the height it floats, easing off close by so as not to overfly.
+      SteerTowards(cockpit, helicopter, target.position());
+      throttle = distance > kFarRange ? 1 : 0;
+      break;
     case PilotGoal::Kind::Land: {
       const glm::vec3 approach = target.position() + glm::vec3(0, kApproachHeight, 0);
       SteerTowards(cockpit, helicopter, approach);

@@ -17,6 +17,7 @@
 #include "game/objectives/objectives/player_objective.h"
 #include "game/objectives/targets/player_objective_target.h"
 #include "game/player/targeting/targeting_properties.h"
+#include "game/progress/scoring/game_play_stats_script.h"
 #include "game/world/objects/destructible_object.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/gun_line.h"
@@ -33,6 +34,9 @@ constexpr const char* kShipTag = "CargoShip";
 // instead.
 constexpr float kChaseKept = 60;
 constexpr float kShipRange = 10000;  // units: the ship is watched wherever she is
+// Pick-ups are gathered only this close to the ship, in units, so that the ace never leaves her
+// for long.
+constexpr float kPickupRange = 900;
 
 // The goal that one target of an objective in progress asks for; None when it asks for nothing
 // that flying can do.
@@ -120,6 +124,8 @@ std::string_view PilotGoal::KindName(Kind kind) {
       return "hunt";
     case Kind::StandOff:
       return "stand off";
+    case Kind::Collect:
+      return "collect";
     case Kind::None:
       break;
   }
@@ -178,7 +184,30 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   // With nothing else asked, whatever is marked as a target on the screen is shot down.
   if (const engine::SceneObject* target = NearestTarget(cockpit, *helicopter))
     return {Kind::Shoot, target};
+  // With nothing to fight, whatever floats near the ship is gathered.
+  const engine::SceneObject* ship = cockpit.NearestTagged(kShipTag, *helicopter, kShipRange);
+  if (const engine::SceneObject* pickup =
+          NearestPickup(cockpit, ship ? *ship : *helicopter, kPickupRange))
+    return {Kind::Collect, pickup};
   return {};
+}
+
+const engine::SceneObject* PilotGoal::NearestPickup(const Cockpit& cockpit,
+                                                    const engine::SceneObject& from, float range) {
+  using Type = game::LevelObjectType;
+  const engine::SceneObject* nearest = nullptr;
+  float best = range;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    const auto* stats = object.GetComponent<game::GamePlayStatsScript>();
+    if (!stats || !stats->enabled()) return;
+    if (stats->type != Type::Credit && stats->type != Type::Upgrade) return;
+    const float distance = glm::distance(object.position(), from.position());
+    if (distance <= best) {
+      best = distance;
+      nearest = &object;
+    }
+  });
+  return nearest;
 }
 
 }  // namespace playtest

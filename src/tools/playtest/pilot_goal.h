@@ -3,8 +3,9 @@
 // What the level asks of the pilot right now, read as a player reads the screen: a target of
 // the aiming lesson once it may be locked; else the objective in progress and its target (a
 // ring to fly through, a boat to follow, a float to hold in the sights, a pad to land on); else
-// the pirate closest to boarding the ship; else the nearest target that can be shot down. A gun
-// that stands still is fought from beyond its reach, and its reach is left first of all.
+// the pirate closest to boarding the ship; else the nearest target that can be shot down; else a
+// credit or a weapon crate floating near the ship. A gun that stands still is fought from beyond
+// its reach, and its reach is left first of all.
 
 #include <string>
 
@@ -17,7 +18,7 @@ namespace playtest {
 class Cockpit;
 
 struct PilotGoal {
-  enum class Kind { None, FlyThrough, Follow, Aim, Tag, Shoot, Land, Hunt, StandOff };
+  enum class Kind { None, FlyThrough, Follow, Aim, Tag, Shoot, Land, Hunt, StandOff, Collect };
 
   Kind kind = Kind::None;
   const engine::SceneObject* target = nullptr;
@@ -31,6 +32,11 @@ struct PilotGoal {
   /// clearly closer to boarding, so that the sights do not swap between boats side by side.
   static PilotGoal Current(const Cockpit& cockpit, const engine::SceneObject* chased = nullptr);
   static std::string_view KindName(Kind kind);
+
+  /// The pick-up nearest to `from` that floats within `range` units of it, or none: a credit or
+  /// a weapon crate, as the spinning things over the water are read.
+  static const engine::SceneObject* NearestPickup(const Cockpit& cockpit,
+                                                  const engine::SceneObject& from, float range);
 };
 
 }  // namespace playtest
