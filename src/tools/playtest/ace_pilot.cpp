@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/frontend/controls/select_control_scheme_button.h"
 #include "game/player/schemes/control_scheme.h"
@@ -150,6 +151,15 @@ bool AcePilot::SteerTowards(Cockpit& cockpit, const engine::SceneObject& helicop
   return std::abs(yaw) < kOnTargetRadians && std::abs(pitch) < kOnTargetRadians;
 }
 
+int AcePilot::Race(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                   const engine::SceneObject& gate) {
+  // The middle of the opening, as the eye finds it between the pylons and under the banner.
+  const auto* opening = gate.GetComponent<engine::BoxCollider>();
+  const glm::vec3 point = opening ? gate.TransformPoint(opening->center) : gate.position();
+  SteerTowards(cockpit, helicopter, point);
+  return 1;
+}
+
 void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
                        const PilotGoal& goal, Asked asked) {
   VirtualDevices& hands = cockpit.hands();
@@ -209,6 +219,9 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
       fire = shoots && (onTarget || cockpit.LockedOn(target)) && distance <= kLockRange;
       break;
     }
+    case PilotGoal::Kind::Race:
+      throttle = Race(cockpit, helicopter, target);
+      break;
     case PilotGoal::Kind::None:
       break;
   }

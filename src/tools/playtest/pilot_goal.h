@@ -3,7 +3,8 @@
 // What the level asks of the pilot right now, read as a player reads the screen: a target of
 // the aiming lesson once it may be locked; else the objective in progress and its target (a
 // ring to fly through, a boat to follow, a float to hold in the sights, a pad to land on); else
-// the pirate closest to boarding the ship; else the nearest target that can be shot down.
+// the pirate closest to boarding the ship; else the nearest target that can be shot down. In a
+// race it is the start ring, then the gate that is lit to fly next.
 
 #include <string>
 
@@ -16,7 +17,7 @@ namespace playtest {
 class Cockpit;
 
 struct PilotGoal {
-  enum class Kind { None, FlyThrough, Follow, Aim, Tag, Shoot, Land, Hunt };
+  enum class Kind { None, FlyThrough, Follow, Aim, Tag, Shoot, Land, Hunt, Race };
 
   Kind kind = Kind::None;
   const engine::SceneObject* target = nullptr;

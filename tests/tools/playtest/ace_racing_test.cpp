@@ -1,0 +1,51 @@
+// The ace races: it reads the lit gate as the one to fly next, lines up in the start ring, and
+// flies the fjord's two laps through every gate fast enough for all three stars and the feat of
+// the first win. The idle pilot never lines up, and the fjord reopens on it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/storage/data_folder.h"
+#include "tools/playtest/level_report.h"
+#include "tools/playtest/playtest_session.h"
+
+namespace playtest {
+namespace {
+
+LevelReport Fly(const std::string& pilot, double seconds) {
+  PlaytestOptions options;
+  options.level = "TARROW_CUT";
+  options.pilot = pilot;
+  options.hands = "keys";
+  options.seconds = seconds;
+  options.dataDir = (engine::DataFolder() / pilot).string();
+  PlaytestSession session(options);
+  std::vector<LevelReport> reports;
+  EXPECT_EQ(session.Run([&](const LevelReport& report) { reports.push_back(report); }), 0);
+  EXPECT_EQ(reports.size(), 1u);
+  return reports.empty() ? LevelReport{} : reports.front();
+}
+
+TEST(AcePilot, WinsTheFjordRaceOnItsFirstAttemptWithThreeStars) {
+  const LevelReport report = Fly("ace", 400);
+  EXPECT_EQ(report.outcome, "completed");
+  EXPECT_EQ(report.stars, 3);
+  EXPECT_NE(std::find(report.achievements.begin(), report.achievements.end(), "TarrowCut"),
+            report.achievements.end());
+  EXPECT_EQ(report.errors, 0);
+  // Briefing, the flight to the start ring, the countdown, two laps and the cool-down: a second
+  // attempt would take far longer.
+  EXPECT_LT(report.gameSeconds, 200);
+}
+
+TEST(IdlePilot, NeverLinesUpForTheRaceAndLosesTheFjord) {
+  const LevelReport report = Fly("idle", 420);
+  EXPECT_EQ(report.outcome, "failed");
+  EXPECT_EQ(report.errors, 0);
+}
+
+}  // namespace
+}  // namespace playtest
