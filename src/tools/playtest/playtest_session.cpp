@@ -220,6 +220,8 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     if (!options_.window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
     engine::WindowOptions windowOptions;
+    if (!options_.size.empty())
+      windowOptions.size = *engine::WindowOptions::ParseSize(options_.size);
     window = engine::Window::Open(windowOptions, error);
     if (!window) {
       engine::log::Error("The test pilot cannot draw: {}", error);
