@@ -8,6 +8,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/frontend/controls/select_control_scheme_button.h"
 #include "game/player/schemes/control_scheme.h"
+#include "game/player/targeting/player_targeting.h"
 #include "game/player/targeting/targeting_properties.h"
 #include "game/ui/hud/destroyed_pooled_on_recieving_input.h"
 #include "tools/playtest/cockpit.h"
@@ -78,6 +79,12 @@ glm::vec3 AimPoint(const engine::SceneObject& target) {
   if (const auto* properties = target.GetComponent<game::TargetingProperties>())
     point += properties->BullsEyeOffset;
   return point;
+}
+
+// The sights hold a lock: the box is drawn round something that may be shot.
+bool SightsLocked(const engine::SceneObject& helicopter) {
+  const auto* sights = helicopter.GetComponent<game::PlayerTargeting>();
+  return sights && sights->targetLock && sights->targetProperties;
 }
 
 }  // namespace
@@ -221,6 +228,8 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
     }
     case PilotGoal::Kind::Race:
       throttle = Race(cockpit, helicopter, target);
+      // Whatever the sights lock on the way gets a burst; the line is not left for it.
+      fire = SightsLocked(helicopter);
       break;
     case PilotGoal::Kind::None:
       break;
