@@ -1,6 +1,7 @@
 // The ace races: it reads the lit gate as the one to fly next, lines up in the start ring, and
-// flies the fjord's two laps through every gate fast enough for all three stars and the feat of
-// the first win. The idle pilot never lines up, and the fjord reopens on it.
+// flies the fjord's two laps, and the run to the lighthouse through the wind rings, through every
+// gate fast enough for all three stars and the feat of the first win. The idle pilot never lines
+// up, and the fjord reopens on it.
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,13 @@
 namespace playtest {
 namespace {
 
-LevelReport Fly(const std::string& pilot, double seconds) {
+LevelReport Fly(const std::string& level, const std::string& pilot, double seconds) {
   PlaytestOptions options;
-  options.level = "TARROW_CUT";
+  options.level = level;
   options.pilot = pilot;
   options.hands = "keys";
   options.seconds = seconds;
-  options.dataDir = (engine::DataFolder() / pilot).string();
+  options.dataDir = (engine::DataFolder() / (level + "-" + pilot)).string();
   PlaytestSession session(options);
   std::vector<LevelReport> reports;
   EXPECT_EQ(session.Run([&](const LevelReport& report) { reports.push_back(report); }), 0);
@@ -29,20 +30,28 @@ LevelReport Fly(const std::string& pilot, double seconds) {
   return reports.empty() ? LevelReport{} : reports.front();
 }
 
-TEST(AcePilot, WinsTheFjordRaceOnItsFirstAttemptWithThreeStars) {
-  const LevelReport report = Fly("ace", 400);
+// Briefing, the flight to the start ring, the countdown, the race and the cool-down: a second
+// attempt would take far longer than the limit.
+void ExpectAFirstTimeWin(const std::string& level, const std::string& feat, double seconds) {
+  const LevelReport report = Fly(level, "ace", 400);
   EXPECT_EQ(report.outcome, "completed");
   EXPECT_EQ(report.stars, 3);
-  EXPECT_NE(std::find(report.achievements.begin(), report.achievements.end(), "TarrowCut"),
+  EXPECT_NE(std::find(report.achievements.begin(), report.achievements.end(), feat),
             report.achievements.end());
   EXPECT_EQ(report.errors, 0);
-  // Briefing, the flight to the start ring, the countdown, two laps and the cool-down: a second
-  // attempt would take far longer.
-  EXPECT_LT(report.gameSeconds, 200);
+  EXPECT_LT(report.gameSeconds, seconds);
+}
+
+TEST(AcePilot, WinsTheFjordRaceOnItsFirstAttemptWithThreeStars) {
+  ExpectAFirstTimeWin("TARROW_CUT", "TarrowCut", 200);
+}
+
+TEST(AcePilot, WinsTheLighthouseRunOnItsFirstAttemptWithThreeStars) {
+  ExpectAFirstTimeWin("LIGHTHOUSE_RUN", "LighthouseRun", 150);
 }
 
 TEST(IdlePilot, NeverLinesUpForTheRaceAndLosesTheFjord) {
-  const LevelReport report = Fly("idle", 420);
+  const LevelReport report = Fly("TARROW_CUT", "idle", 420);
   EXPECT_EQ(report.outcome, "failed");
   EXPECT_EQ(report.errors, 0);
 }
