@@ -16,13 +16,14 @@
 namespace playtest {
 namespace {
 
-LevelReport Fly(const std::string& level, const std::string& pilot, double seconds) {
+LevelReport Fly(const std::string& level, const std::string& pilot, double seconds,
+                const std::string& hands = "keys") {
   PlaytestOptions options;
   options.level = level;
   options.pilot = pilot;
-  options.hands = "keys";
+  options.hands = hands;
   options.seconds = seconds;
-  options.dataDir = (engine::DataFolder() / (level + "-" + pilot)).string();
+  options.dataDir = (engine::DataFolder() / (level + "-" + pilot + "-" + hands)).string();
   PlaytestSession session(options);
   std::vector<LevelReport> reports;
   EXPECT_EQ(session.Run([&](const LevelReport& report) { reports.push_back(report); }), 0);
@@ -49,6 +50,19 @@ TEST(AcePilot, WinsTheFjordRaceOnItsFirstAttemptWithThreeStars) {
 TEST(AcePilot, WinsTheLighthouseRunOnItsFirstAttemptWithThreeStars) {
   ExpectAFirstTimeWin("LIGHTHOUSE_RUN", "LighthouseRun", 150);
 }
+
+// A pad turns wider than the mouse: the clocks leave room for it, if not for the best times.
+// The game's services live once per process, so each level has a test (a process) of its own.
+void ExpectAFinishWithAPad(const std::string& level) {
+  const LevelReport report = Fly(level, "ace", 400, "pad");
+  EXPECT_EQ(report.outcome, "completed");
+  EXPECT_GT(report.stars, 0);
+  EXPECT_EQ(report.errors, 0);
+}
+
+TEST(AcePilot, FinishesTheFjordRaceWithAPadAlone) { ExpectAFinishWithAPad("TARROW_CUT"); }
+
+TEST(AcePilot, FinishesTheLighthouseRunWithAPadAlone) { ExpectAFinishWithAPad("LIGHTHOUSE_RUN"); }
 
 TEST(IdlePilot, NeverLinesUpForTheRaceAndLosesTheFjord) {
   const LevelReport report = Fly("TARROW_CUT", "idle", 420);
