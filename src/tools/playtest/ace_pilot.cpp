@@ -4,9 +4,11 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/frontend/controls/select_control_scheme_button.h"
 #include "game/player/schemes/control_scheme.h"
+#include "game/player/targeting/player_targeting.h"
 #include "game/player/targeting/targeting_properties.h"
 #include "game/ui/hud/destroyed_pooled_on_recieving_input.h"
 #include "tools/playtest/cockpit.h"
@@ -86,6 +88,12 @@ glm::vec3 AimPoint(const engine::SceneObject& target) {
   return point;
 }
 
+// The sights hold a lock: the box is drawn round something that may be shot.
+bool SightsLocked(const engine::SceneObject& helicopter) {
+  const auto* sights = helicopter.GetComponent<game::PlayerTargeting>();
+  return sights && sights->targetLock && sights->targetProperties;
+}
+
 }  // namespace
 
 void AcePilot::Fly(Cockpit& cockpit) {
@@ -157,6 +165,15 @@ bool AcePilot::SteerTowards(Cockpit& cockpit, const engine::SceneObject& helicop
   return std::abs(yaw) < kOnTargetRadians && std::abs(pitch) < kOnTargetRadians;
 }
 
+int AcePilot::Race(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                   const engine::SceneObject& gate) {
+  // The middle of the opening, as the eye finds it between the pylons and under the banner.
+  const auto* opening = gate.GetComponent<engine::BoxCollider>();
+  const glm::vec3 point = opening ? gate.TransformPoint(opening->center) : gate.position();
+  SteerTowards(cockpit, helicopter, point);
+  return 1;
+}
+
 void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
                        const PilotGoal& goal, Asked asked) {
   VirtualDevices& hands = cockpit.hands();
@@ -223,6 +240,11 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
     }
     case PilotGoal::Kind::StandOff:
       fire = StandOff(cockpit, helicopter, target, throttle);
+      break;
+    case PilotGoal::Kind::Race:
+      throttle = Race(cockpit, helicopter, target);
+      // Whatever the sights lock on the way gets a burst; the line is not left for it.
+      fire = SightsLocked(helicopter);
       break;
     case PilotGoal::Kind::None:
       break;

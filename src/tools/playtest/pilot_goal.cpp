@@ -15,6 +15,9 @@
 #include "game/objectives/kinds/tag_objective_target.h"
 #include "game/objectives/manager/player_objectives_manager.h"
 #include "game/objectives/objectives/player_objective.h"
+#include "game/objectives/race/race_checkpoint.h"
+#include "game/objectives/race/race_objective_target.h"
+#include "game/objectives/race/start_race_objective_target.h"
 #include "game/objectives/targets/player_objective_target.h"
 #include "game/player/targeting/targeting_properties.h"
 #include "game/progress/scoring/game_play_stats_script.h"
@@ -38,9 +41,28 @@ constexpr float kShipRange = 10000;  // units: the ship is watched wherever she 
 // for long.
 constexpr float kPickupRange = 900;
 
+// In a race, the start ring while the race waits for the helicopter to line up, then the gate
+// that is lit as the next one; None while no gate is lit.
+PilotGoal RaceGoal(const game::PlayerObjectiveTarget& target) {
+  PilotGoal goal;
+  if (dynamic_cast<const game::StartRaceObjectiveTarget*>(&target)) {
+    goal = {PilotGoal::Kind::Race, &target.object()};
+  } else if (const auto* race = dynamic_cast<const game::RaceObjectiveTarget*>(&target)) {
+    for (const auto& ref : race->m_checkpoints) {
+      const game::RaceCheckpoint* gate = ref.TryGet();
+      if (gate && gate->isActive && gate->object().active()) {
+        goal = {PilotGoal::Kind::Race, &gate->object()};
+        break;
+      }
+    }
+  }
+  return goal;
+}
+
 // The goal that one target of an objective in progress asks for; None when it asks for nothing
 // that flying can do.
 PilotGoal GoalOfTarget(const game::PlayerObjectiveTarget& target) {
+  if (const PilotGoal race = RaceGoal(target); race.kind != PilotGoal::Kind::None) return race;
   PilotGoal goal;
   goal.target = &target.object();
   if (const auto* lead = dynamic_cast<const game::FollowMeObjectiveTarget*>(&target)) {
@@ -126,6 +148,8 @@ std::string_view PilotGoal::KindName(Kind kind) {
       return "stand off";
     case Kind::Collect:
       return "collect";
+    case Kind::Race:
+      return "race";
     case Kind::None:
       break;
   }

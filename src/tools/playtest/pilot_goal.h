@@ -5,7 +5,8 @@
 // ring to fly through, a boat to follow, a float to hold in the sights, a pad to land on); else
 // the pirate closest to boarding the ship; else the nearest target that can be shot down; else a
 // credit or a weapon crate floating near the ship. A gun that stands still is fought from beyond
-// its reach, and its reach is left first of all.
+// its reach, and its reach is left first of all. In a race it is the start ring, then the gate
+// that is lit to fly next.
 
 #include <string>
 
@@ -18,7 +19,7 @@ namespace playtest {
 class Cockpit;
 
 struct PilotGoal {
-  enum class Kind { None, FlyThrough, Follow, Aim, Tag, Shoot, Land, Hunt, StandOff, Collect };
+  enum class Kind { None, FlyThrough, Follow, Aim, Tag, Shoot, Land, Hunt, StandOff, Collect, Race };
 
   Kind kind = Kind::None;
   const engine::SceneObject* target = nullptr;
