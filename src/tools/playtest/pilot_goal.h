@@ -3,7 +3,8 @@
 // What the level asks of the pilot right now, read as a player reads the screen: a target of
 // the aiming lesson once it may be locked; else the objective in progress and its target (a
 // ring to fly through, a boat to follow, a float to hold in the sights, a pad to land on); else
-// the pirate closest to boarding the ship; else the nearest target that can be shot down.
+// the pirate closest to boarding the ship; else the nearest target that can be shot down. In a
+// fleet, a crew boarding another ship than the one the helicopter is by comes before that.
 
 #include <string>
 
@@ -29,6 +30,10 @@ struct PilotGoal {
   /// The goal for this picture. The pirate already chased, if any, is kept unless another comes
   /// clearly closer to boarding, so that the sights do not swap between boats side by side.
   static PilotGoal Current(const Cockpit& cockpit, const engine::SceneObject* chased = nullptr);
+  /// In a fleet: a hunt for the pirate at the ship whose boarding runs closest to its end, when
+  /// that is not the ship nearest the helicopter; no goal otherwise.
+  static PilotGoal RepelBoarding(const Cockpit& cockpit, const engine::SceneObject& helicopter,
+                                 const engine::SceneObject* chased = nullptr);
   static std::string_view KindName(Kind kind);
 };
 
