@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/scene/scene_object.h"
+#include "game/enemies/targets/boarding_objective_target.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/spawning/player_spawn_point.h"
 #include "game/level/triggers/objective_state.h"
@@ -12,6 +13,7 @@
 #include "game/objectives/kinds/follow_me_objective_target.h"
 #include "game/objectives/kinds/land_on_spawnpoint_player_objective_target.h"
 #include "game/objectives/kinds/stay_alive_objective.h"
+#include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/objectives/kinds/tag_objective_target.h"
 #include "game/objectives/manager/player_objectives_manager.h"
 #include "game/objectives/objectives/player_objective.h"
@@ -104,12 +106,10 @@ const engine::SceneObject* NearestTarget(const Cockpit& cockpit, const engine::S
   return nearest;
 }
 
-// The pirate closest to boarding: the one nearest the ship it is after, as a player reads it off
-// the radar; with no ship to defend, the one nearest the helicopter.
-const engine::SceneObject* NextPirate(const Cockpit& cockpit, const engine::SceneObject& helicopter,
-                                      const engine::SceneObject* chased) {
-  const engine::SceneObject* ship = cockpit.NearestTagged(kShipTag, helicopter, kShipRange);
-  const engine::SceneObject& from = ship ? *ship : helicopter;
+// The pirate nearest `from` that the lock may take, the one already chased counting a little
+// nearer.
+const engine::SceneObject* NearestPirateTo(const Cockpit& cockpit, const engine::SceneObject& from,
+                                           const engine::SceneObject* chased) {
   const engine::SceneObject* next = nullptr;
   float best = kSightRange;
   cockpit.ForEachActive([&](const engine::SceneObject& object) {
@@ -124,6 +124,30 @@ const engine::SceneObject* NextPirate(const Cockpit& cockpit, const engine::Scen
     }
   });
   return next;
+}
+
+// The pirate closest to boarding: the one nearest the ship it is after, as a player reads it off
+// the radar; with no ship to defend, the one nearest the helicopter.
+const engine::SceneObject* NextPirate(const Cockpit& cockpit, const engine::SceneObject& helicopter,
+                                      const engine::SceneObject* chased) {
+  const engine::SceneObject* ship = cockpit.NearestTagged(kShipTag, helicopter, kShipRange);
+  return NearestPirateTo(cockpit, ship ? *ship : helicopter, chased);
+}
+
+// The ship whose boarding the screen counts down closest to its end, as its stop-boarding header
+// shows it; none while no crew is boarding.
+const engine::SceneObject* ShipClosestToBeingBoarded(const Cockpit& cockpit) {
+  const engine::SceneObject* boarded = nullptr;
+  float least = std::numeric_limits<float>::max();
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    const auto* watch = object.GetComponent<game::StopBoardingObjectiveTarget>();
+    if (!watch || watch->objectiveTargetState != game::ObjectiveState::InProgress) return;
+    const game::BoardingObjectiveTarget* crews = watch->aiBoardingObjectiveTarget.TryGet();
+    if (!crews || watch->remainingTimeUntilBoarded >= least) return;
+    least = watch->remainingTimeUntilBoarded;
+    boarded = &crews->object();
+  });
+  return boarded;
 }
 
 }  // namespace
@@ -154,6 +178,15 @@ std::string_view PilotGoal::KindName(Kind kind) {
       break;
   }
   return "none";
+}
+
+PilotGoal PilotGoal::RepelBoarding(const Cockpit& cockpit, const engine::SceneObject& helicopter,
+                                   const engine::SceneObject* chased) {
+  const engine::SceneObject* boarded = ShipClosestToBeingBoarded(cockpit);
+  if (!boarded || boarded == cockpit.NearestTagged(kShipTag, helicopter, kShipRange)) return {};
+  PilotGoal repel{Kind::Hunt, NearestPirateTo(cockpit, *boarded, chased)};
+  if (repel.target) repel.guarded = boarded;
+  return repel;
 }
 
 PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* chased) {
@@ -199,6 +232,8 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
       }
     }
   }
+  if (const PilotGoal repel = RepelBoarding(cockpit, *helicopter, chased); repel.target)
+    return repel;
   if (const engine::SceneObject* pirate = NextPirate(cockpit, *helicopter, chased)) {
     if (guns.CanBeOutranged(*pirate)) return {Kind::StandOff, pirate};
     PilotGoal hunt{Kind::Hunt, pirate};

@@ -6,7 +6,8 @@
 // the pirate closest to boarding the ship; else the nearest target that can be shot down; else a
 // credit or a weapon crate floating near the ship. A gun that stands still is fought from beyond
 // its reach, and its reach is left first of all. In a race it is the start ring, then the gate
-// that is lit to fly next.
+// that is lit to fly next. In a fleet, a crew boarding another ship than the one the helicopter
+// is by comes before the nearest pirate.
 
 #include <string>
 
@@ -32,6 +33,10 @@ struct PilotGoal {
   /// The goal for this picture. The pirate already chased, if any, is kept unless another comes
   /// clearly closer to boarding, so that the sights do not swap between boats side by side.
   static PilotGoal Current(const Cockpit& cockpit, const engine::SceneObject* chased = nullptr);
+  /// In a fleet: a hunt for the pirate at the ship whose boarding runs closest to its end, when
+  /// that is not the ship nearest the helicopter; no goal otherwise.
+  static PilotGoal RepelBoarding(const Cockpit& cockpit, const engine::SceneObject& helicopter,
+                                 const engine::SceneObject* chased = nullptr);
   static std::string_view KindName(Kind kind);
 
   /// The pick-up nearest to `from` that floats within `range` units of it, or none: a credit or
