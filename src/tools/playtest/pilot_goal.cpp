@@ -3,8 +3,11 @@
 #include <glm/geometric.hpp>
 #include <limits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "game/enemies/boats/chase_player_objective.h"
+#include "game/enemies/units/ai_unit.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/spawning/player_spawn_point.h"
 #include "game/level/triggers/objective_state.h"
@@ -19,6 +22,7 @@
 #include "game/player/targeting/targeting_properties.h"
 #include "game/world/objects/destructible_object.h"
 #include "tools/playtest/cockpit.h"
+#include "tools/playtest/convoy_watch.h"
 
 namespace playtest {
 
@@ -99,6 +103,34 @@ const engine::SceneObject* NextPirate(const Cockpit& cockpit, const engine::Scen
   return next;
 }
 
+// A pirate sent after the helicopter itself circles it at a distance, so it never comes to the
+// sights of its own accord: the red marker that follows the helicopter about.
+bool KeepsItsDistance(const engine::SceneObject& pirate) {
+  const auto* unit = pirate.GetComponent<game::AIUnit>();
+  const game::AIObjective* task = unit ? unit->GetObjective() : nullptr;
+  return task && dynamic_cast<const game::ChasePlayerObjective*>(task);
+}
+
+// With two ships or more to guard, the pirate closest to boarding any of them, and the ship it
+// is after; none with fewer ships, where the single ship is guarded as ever.
+PilotGoal ConvoyHunt(const Cockpit& cockpit, const engine::SceneObject* chased) {
+  std::vector<const engine::SceneObject*> ships;
+  std::vector<const engine::SceneObject*> pirates;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    if (object.CompareTag(kShipTag)) ships.push_back(&object);
+    if (!object.CompareTag(kPirateTag)) return;
+    const auto* properties = object.GetComponent<game::TargetingProperties>();
+    if (properties && properties->targetIsActive) pirates.push_back(&object);
+  });
+  if (ships.size() < 2) return {};
+  const ConvoyThreat threat = ClosestToBoarding(ships, pirates, chased, kSightRange, kChaseKept);
+  if (!threat.pirate) return {};
+  PilotGoal hunt{PilotGoal::Kind::Hunt, threat.pirate};
+  hunt.guarded = threat.ship;
+  hunt.closeIn = KeepsItsDistance(*threat.pirate);
+  return hunt;
+}
+
 }  // namespace
 
 std::string_view PilotGoal::KindName(Kind kind) {
@@ -156,6 +188,7 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
       }
     }
   }
+  if (const PilotGoal convoy = ConvoyHunt(cockpit, chased); convoy.target) return convoy;
   if (const engine::SceneObject* pirate = NextPirate(cockpit, *helicopter, chased)) {
     PilotGoal hunt{Kind::Hunt, pirate};
     hunt.guarded = cockpit.NearestTagged(kShipTag, *helicopter, kShipRange);
