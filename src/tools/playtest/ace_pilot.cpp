@@ -233,6 +233,8 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
       const bool onTheSea = target.position().y < kLowTargetHeight;
       throttle = ThrottleFor(distance, onTheSea ? kSeaNearRange : kNearRange,
                              onTheSea ? kSeaFarRange : kFarRange);
+      // One that keeps its distance is run down until it is close.
+      if (goal.closeIn && distance > kTooClose) throttle = 1;
       // Marks are held in the sights without a shot: they are to be tagged, not sunk.
       const bool shoots = goal.kind == PilotGoal::Kind::Shoot || goal.kind == PilotGoal::Kind::Hunt;
       fire = shoots && (onTarget || cockpit.LockedOn(target)) && distance <= kLockRange;

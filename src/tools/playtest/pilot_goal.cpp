@@ -3,9 +3,12 @@
 #include <glm/geometric.hpp>
 #include <limits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "game/enemies/targets/boarding_objective_target.h"
+#include "game/enemies/boats/chase_player_objective.h"
+#include "game/enemies/units/ai_unit.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/spawning/player_spawn_point.h"
 #include "game/level/triggers/objective_state.h"
@@ -26,6 +29,7 @@
 #include "game/world/objects/destructible_object.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/gun_line.h"
+#include "tools/playtest/convoy_watch.h"
 
 namespace playtest {
 
@@ -150,6 +154,34 @@ const engine::SceneObject* ShipClosestToBeingBoarded(const Cockpit& cockpit) {
   return boarded;
 }
 
+// A pirate sent after the helicopter itself circles it at a distance, so it never comes to the
+// sights of its own accord: the red marker that follows the helicopter about.
+bool KeepsItsDistance(const engine::SceneObject& pirate) {
+  const auto* unit = pirate.GetComponent<game::AIUnit>();
+  const game::AIObjective* task = unit ? unit->GetObjective() : nullptr;
+  return task && dynamic_cast<const game::ChasePlayerObjective*>(task);
+}
+
+// With two ships or more to guard, the pirate closest to boarding any of them, and the ship it
+// is after; none with fewer ships, where the single ship is guarded as ever.
+PilotGoal ConvoyHunt(const Cockpit& cockpit, const engine::SceneObject* chased) {
+  std::vector<const engine::SceneObject*> ships;
+  std::vector<const engine::SceneObject*> pirates;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    if (object.CompareTag(kShipTag)) ships.push_back(&object);
+    if (!object.CompareTag(kPirateTag)) return;
+    const auto* properties = object.GetComponent<game::TargetingProperties>();
+    if (properties && properties->targetIsActive) pirates.push_back(&object);
+  });
+  if (ships.size() < 2) return {};
+  const ConvoyThreat threat = ClosestToBoarding(ships, pirates, chased, kSightRange, kChaseKept);
+  if (!threat.pirate) return {};
+  PilotGoal hunt{PilotGoal::Kind::Hunt, threat.pirate};
+  hunt.guarded = threat.ship;
+  hunt.closeIn = KeepsItsDistance(*threat.pirate);
+  return hunt;
+}
+
 }  // namespace
 
 std::string_view PilotGoal::KindName(Kind kind) {
@@ -234,6 +266,7 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   }
   if (const PilotGoal repel = RepelBoarding(cockpit, *helicopter, chased); repel.target)
     return repel;
+  if (const PilotGoal convoy = ConvoyHunt(cockpit, chased); convoy.target) return convoy;
   if (const engine::SceneObject* pirate = NextPirate(cockpit, *helicopter, chased)) {
     if (guns.CanBeOutranged(*pirate)) return {Kind::StandOff, pirate};
     PilotGoal hunt{Kind::Hunt, pirate};

@@ -29,6 +29,9 @@ struct PilotGoal {
   float farDistance = 0;
   /// For a hunt: the ship the pirate is after, if there is one.
   const engine::SceneObject* guarded = nullptr;
+  /// For a hunt: the pirate keeps its distance from the helicopter (a gunboat or a gunship on its
+  /// circle round it), so it is run down at full throttle rather than waited for.
+  bool closeIn = false;
 
   /// The goal for this picture. The pirate already chased, if any, is kept unless another comes
   /// clearly closer to boarding, so that the sights do not swap between boats side by side.
