@@ -1,6 +1,7 @@
 #include "tools/playtest/flight_hands.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/input.h"
 
@@ -42,18 +43,29 @@ void FlightHands::Steer(VirtualDevices& hands, glm::vec2 viewport) {
                   Cockpit::kViewHeight);
     return;
   }
-  glm::vec2 stick = (clamped - glm::vec2(0.5f)) * 2.0f;
-  const float wanted = std::min(glm::length(stick), 1.0f);
-  if (wanted <= 0) {
+  // The same place of the view asks for the same turn as the mouse: the mouse's sideways reach
+  // is widened by the view's shape, so the stick's is too.
+  glm::vec2 wanted = (clamped - glm::vec2(0.5f)) * 2.0f;
+  wanted.x *= static_cast<float>(Cockpit::kViewWidth) / Cockpit::kViewHeight;
+  wanted = glm::clamp(wanted, glm::vec2(-1), glm::vec2(1));
+  // A small push does nothing: the stick is pushed past its dead zones, as a player learns to,
+  // so that the turn asked for is the turn made. The helicopter reads each axis with its own dead
+  // zone, the pad the stick as a whole.
+  glm::vec2 axes(0);
+  for (int i = 0; i < 2; ++i) {
+    if (wanted[i] != 0)
+      axes[i] =
+          std::copysign(kFlightDeadZone + (1 - kFlightDeadZone) * std::abs(wanted[i]), wanted[i]);
+  }
+  const float length = glm::length(axes);
+  if (length <= 0) {
     hands.PadAxisValue(VirtualDevices::PadAxis::LeftX, 0);
     hands.PadAxisValue(VirtualDevices::PadAxis::LeftY, 0);
     return;
   }
-  // A small push does nothing: the stick is pushed past its dead zones, as a player learns to,
-  // so that the turn asked for is the turn made.
-  float push = kFlightDeadZone + (1 - kFlightDeadZone) * wanted;
-  push = engine::Input::kStickDeadZone + (1 - engine::Input::kStickDeadZone) * push;
-  stick = glm::normalize(stick) * push;
+  const float reach = std::min(length, 1.0f);
+  const glm::vec2 stick =
+      axes / length * (engine::Input::kStickDeadZone + (1 - engine::Input::kStickDeadZone) * reach);
   hands.PadAxisValue(VirtualDevices::PadAxis::LeftX, stick.x);
   hands.PadAxisValue(VirtualDevices::PadAxis::LeftY, stick.y);
 }

@@ -54,5 +54,12 @@ TEST(AcePilot, KeepsThePiratesOffTheShipAllTheWayToTheHarbourAndEarnsItsStars) {
   EXPECT_EQ(report.errors, 0);
 }
 
+// The stick asks for the same turns as the mouse, so the pad alone keeps the ship too.
+TEST(AcePilot, KeepsThePiratesOffTheShipWithAPadAlone) {
+  const LevelReport report = Fly("FIRST_WATCH", "pad", 600);
+  EXPECT_EQ(report.outcome, "completed");
+  EXPECT_EQ(report.errors, 0);
+}
+
 }  // namespace
 }  // namespace playtest
