@@ -31,7 +31,6 @@
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/progress/level_record.h"
-#include "game/progress/player_manager.h"
 #include "game/progress/scoring_system.h"
 #include "game/ui/screen_manager.h"
 #include "tools/playtest/allocation_counter.h"
@@ -182,18 +181,19 @@ void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
     achievements_.clear();
   }
   if (!watch.report) return;
-  if (watch.scoringTicksLeft >= 0) {
-    // The stars are read as soon as the result is known, from the record the level's score was
-    // handed over to: the running record may already be a fresh one for what comes next. A
-    // failed level earns none.
+  // The stars are those of this run, as the result screen shows them: from the level's own
+  // record, not the saved one, which keeps the best run. They are read when the level is won and
+  // while its result is scored; the running record is made fresh for what comes next soon after,
+  // and a fresh one earns none, so the highest reading is this run's. A failed level earns none.
+  const auto readStars = [&watch] {
     const game::ScoringSystem* scoring = game::GameSystems::ScoringSystem();
-    const game::PlayerManager* players = game::GameSystems::PlayerManager();
-    const game::LevelRecord* record =
-        players ? players->GetLevelRecord(watch.report->level) : nullptr;
-    if (scoring && record && watch.report->outcome == "completed") {
-      const int stars = scoring->CalculateRatingSymbolCount(record->scoreRecord.executionQuality);
-      watch.report->stars = std::max(watch.report->stars, stars);
-    }
+    if (!scoring || watch.report->outcome != "completed") return;
+    const int stars =
+        scoring->CalculateRatingSymbolCount(scoring->currentLevelScoreRecord.executionQuality);
+    watch.report->stars = std::max(watch.report->stars, stars);
+  };
+  if (watch.scoringTicksLeft >= 0) {
+    readStars();
     return;
   }
   const game::LevelManager* level =
@@ -201,6 +201,7 @@ void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
   if (level && level->levelState == game::LevelState::Completed) {
     watch.report->outcome = "completed";
     watch.scoringTicksLeft = kScoringTicks;
+    readStars();
   } else if (level && level->levelState == game::LevelState::Failed) {
     watch.report->outcome = "failed";
     watch.scoringTicksLeft = kScoringTicks;
