@@ -5,6 +5,7 @@
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_drag_scroll_view.h"
+#include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
@@ -152,6 +153,28 @@ TEST(UiLayout, ATableLaysOutActiveChildrenInColumnsAfterTheLateUpdates) {
   table.Reposition();
   EXPECT_EQ(scene["UI/Grid/B"].localPosition(), glm::vec3(64 + 10 + 20, -15, 0));
   EXPECT_EQ(scene["UI/Grid/C"].localPosition(), glm::vec3(0, -64 - 5, 0));
+}
+
+TEST(UiLayout, ATableAsksAgainWhenTheEventSystemHoldingItsRequestIsGone) {
+  TestScene scene(R"(
+    name: UI
+    components: [UIRoot: {}]
+    children:
+      - name: Row
+        components: [UITable: {padding: [10, 0]}]
+        children:
+          - {name: A, components: [Widget: {width: 50, height: 20, pivot: TopLeft}]}
+          - {name: B, components: [Widget: {width: 40, height: 20, pivot: TopLeft}]}
+  )");
+  scene.RunTicks(1);
+  auto& table = *scene["UI/Row"].GetComponent<UITable>();
+  scene["UI/Row/A"].GetComponent<Widget>()->SetSize(70, 20);
+  table.RequestLayout();
+  UiEventSystem::Get().object().DestroyImmediate();  // the request goes with it
+  scene.RunTicks(1);
+  table.RequestLayout();
+  scene.RunTicks(1);
+  EXPECT_EQ(scene["UI/Row/B"].localPosition().x, 80.0f);
 }
 
 TEST(UiLayout, AScrollViewScrollsWithinItsContentAndResetsToTheStart) {
