@@ -147,6 +147,7 @@ TEST_F(Sea, ATileWhoseCountsOrIndicesLieIsRefusedEvenWithAMatchingChecksum) {
   // tiles' checksum, their size, then each tile as its size and its bytes.
   constexpr std::size_t kChecksum = 12 + 8 + 36 + 8 + 4;
   constexpr std::size_t kFirstTile = kChecksum + 16 + 4;
+  constexpr std::size_t kHeight = 12 + 8 + 16;
   constexpr std::size_t kCellSize = 12 + 8 + 28;
   constexpr std::size_t kTileX = kFirstTile + 8;
   constexpr std::size_t kPolyCount = kFirstTile + 24;
@@ -181,9 +182,9 @@ TEST_F(Sea, ATileWhoseCountsOrIndicesLieIsRefusedEvenWithAMatchingChecksum) {
   const std::size_t firstPolysFirstVertex =
       kFirstTile + kTileHeaderSize + (12 * verts + 3) / 4 * 4 + 4;
   for (const auto& damaged :
-       {with(kTileX, std::int32_t{1000}), with(kCellSize, 0.5f),
-        with(kPolyCount, std::int32_t{1 << 19}), with(kMaxLinkCount, std::int32_t{0}),
-        with(firstPolysFirstVertex, std::uint16_t{0xFFFF}),
+       {with(kTileX, std::int32_t{1000}), with(kCellSize, 0.5f), with(kHeight, 2e6f),
+        with(kFirstTile + kTileHeaderSize, 1e30f), with(kPolyCount, std::int32_t{1 << 19}),
+        with(kMaxLinkCount, std::int32_t{0}), with(firstPolysFirstVertex, std::uint16_t{0xFFFF}),
         with(firstDetailsTriangles, std::uint8_t{0})}) {
     EXPECT_THROW(navigation.Load(damaged), std::runtime_error);
     EXPECT_EQ(navigation.graphCount(), 1u);
