@@ -94,6 +94,22 @@ TEST_F(Folders, TheContentFolderIsTheNearestOneAbove) {
   EXPECT_EQ(ContentFolder(), folder() / "elsewhere");
 }
 
+TEST_F(Folders, AnInstalledGameReadsTheContentOfItsOwnPrefix) {
+  const std::filesystem::path prefix = folder() / "home" / "games";
+  std::filesystem::create_directories(prefix / "bin");
+  EXPECT_EQ(FindContentFolderFor(prefix / "bin"), std::nullopt);
+
+  // A content folder above the prefix (the player's own checkout, say) is not the installed one.
+  std::filesystem::create_directories(folder() / "home" / "content" / "scenes");
+  std::filesystem::create_directories(prefix / "share" / "vantorr" / "content" / "scenes");
+  EXPECT_EQ(FindContentFolderFor(prefix / "bin"), prefix / "share" / "vantorr" / "content");
+
+  // A build folder has no share/ beside it and finds the repository's content above.
+  std::filesystem::create_directories(folder() / "home" / "build" / "release");
+  EXPECT_EQ(FindContentFolderFor(folder() / "home" / "build" / "release"),
+            folder() / "home" / "content");
+}
+
 TEST_F(Folders, TheDesktopIsTheUsersChoiceOrTheUsualOne) {
   ScopedEnvironment home("HOME", (folder() / "home").string());
   {
