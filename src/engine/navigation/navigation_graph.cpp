@@ -133,11 +133,17 @@ bool TileIsSound(const unsigned char* data, std::size_t size) {
     if (static_cast<long long>(detail.vertBase) + detail.vertCount > header.detailVertCount ||
         static_cast<long long>(detail.triBase) + detail.triCount > header.detailTriCount)
       return false;
+    // And an outline: Detour's nearest point falls back on the boundary edges.
+    constexpr unsigned char kAnyBoundaryEdge =
+        DT_DETAIL_EDGE_BOUNDARY | (DT_DETAIL_EDGE_BOUNDARY << 2) | (DT_DETAIL_EDGE_BOUNDARY << 4);
+    bool outlined = false;
     for (int t = 0; t < detail.triCount; ++t) {
       const unsigned char* tri = detailTris + 4 * (detail.triBase + t);
       for (int k = 0; k < 3; ++k)
         if (tri[k] >= poly.vertCount + detail.vertCount) return false;
+      outlined = outlined || (tri[3] & kAnyBoundaryEdge) != 0;
     }
+    if (!outlined) return false;
   }
   for (int n = 0; n < header.bvNodeCount; ++n) {
     const int index = nodes[n].i;

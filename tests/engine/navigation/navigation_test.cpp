@@ -181,8 +181,17 @@ TEST_F(Sea, ATileWhoseCountsOrIndicesLieIsRefusedEvenWithAMatchingChecksum) {
       kFirstTile + kTileHeaderSize + (12 * verts + 3) / 4 * 4 + 32 * polys + 12 * links + 9;
   const std::size_t firstPolysFirstVertex =
       kFirstTile + kTileHeaderSize + (12 * verts + 3) / 4 * 4 + 4;
+  // The first tile's detail triangles with no edge marked as the outline.
+  std::vector<std::uint8_t> unoutlined = bytes;
+  {
+    std::int32_t details[3] = {};  // meshes, vertices, triangles
+    std::memcpy(details, &bytes[kFirstTile + 36], sizeof details);
+    const std::size_t triangles = firstDetailsTriangles - 9 + 12 * details[0] + 12 * details[1];
+    for (int t = 0; t < details[2]; ++t) unoutlined[triangles + 4 * t + 3] = 0;
+    unoutlined = withChecksum(unoutlined);
+  }
   for (const auto& damaged :
-       {with(kTileX, std::int32_t{1000}), with(kCellSize, 0.5f), with(kHeight, 2e6f),
+       {unoutlined, with(kTileX, std::int32_t{1000}), with(kCellSize, 0.5f), with(kHeight, 2e6f),
         with(kFirstTile + kTileHeaderSize, 1e30f), with(kPolyCount, std::int32_t{1 << 19}),
         with(kMaxLinkCount, std::int32_t{0}), with(firstPolysFirstVertex, std::uint16_t{0xFFFF}),
         with(firstDetailsTriangles, std::uint8_t{0})}) {
