@@ -125,6 +125,21 @@ bool TileIsSound(const unsigned char* data, std::size_t size) {
       const unsigned short neighbour = poly.neis[j];
       if (!(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
     }
+    // A neighbour across an edge is another polygon that has that edge: walks along the graph
+    // (a ray, a path) would otherwise go round in circles.
+    for (int j = 0; j < poly.vertCount; ++j) {
+      const unsigned short neighbour = poly.neis[j];
+      if (neighbour == 0 || (neighbour & DT_EXT_LINK)) continue;
+      if (neighbour - 1 == ip) return false;
+      const dtPoly& other = polys[neighbour - 1];
+      if (other.vertCount > DT_VERTS_PER_POLYGON) return false;
+      const unsigned short a = poly.verts[j];
+      const unsigned short b = poly.verts[(j + 1) % poly.vertCount];
+      bool shared = false;
+      for (int k = 0; k < other.vertCount && !shared; ++k)
+        shared = other.verts[k] == b && other.verts[(k + 1) % other.vertCount] == a;
+      if (!shared) return false;
+    }
     if (offMesh) continue;
     if (ip >= header.detailMeshCount) return false;
     const dtPolyDetail& detail = details[ip];
