@@ -194,6 +194,7 @@ TEST_F(Sea, ATileWhoseCountsOrIndicesLieIsRefusedEvenWithAMatchingChecksum) {
        {unoutlined, with(kTileX, std::int32_t{1000}), with(kCellSize, 0.5f), with(kHeight, 2e6f),
         with(kFirstTile + kTileHeaderSize, 1e30f), with(kPolyCount, std::int32_t{1 << 19}),
         with(kMaxLinkCount, std::int32_t{0}), with(firstPolysFirstVertex, std::uint16_t{0xFFFF}),
+        with(firstPolysFirstVertex + 12, std::uint16_t{1}),  // its own neighbour
         with(firstDetailsTriangles, std::uint8_t{0})}) {
     EXPECT_THROW(navigation.Load(damaged), std::runtime_error);
     EXPECT_EQ(navigation.graphCount(), 1u);
