@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
-#include "game/enemies/targets/boarding_objective_target.h"
 #include "game/enemies/boats/chase_player_objective.h"
+#include "game/enemies/targets/boarding_objective_target.h"
 #include "game/enemies/units/ai_unit.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/spawning/player_spawn_point.h"
@@ -28,8 +28,8 @@
 #include "game/progress/scoring/game_play_stats_script.h"
 #include "game/world/objects/destructible_object.h"
 #include "tools/playtest/cockpit.h"
-#include "tools/playtest/gun_line.h"
 #include "tools/playtest/convoy_watch.h"
+#include "tools/playtest/gun_line.h"
 
 namespace playtest {
 
