@@ -3,9 +3,12 @@
 #include <glm/geometric.hpp>
 #include <limits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "game/enemies/boats/chase_player_objective.h"
 #include "game/enemies/targets/boarding_objective_target.h"
+#include "game/enemies/units/ai_unit.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/spawning/player_spawn_point.h"
 #include "game/level/triggers/objective_state.h"
@@ -17,10 +20,16 @@
 #include "game/objectives/kinds/tag_objective_target.h"
 #include "game/objectives/manager/player_objectives_manager.h"
 #include "game/objectives/objectives/player_objective.h"
+#include "game/objectives/race/race_checkpoint.h"
+#include "game/objectives/race/race_objective_target.h"
+#include "game/objectives/race/start_race_objective_target.h"
 #include "game/objectives/targets/player_objective_target.h"
 #include "game/player/targeting/targeting_properties.h"
+#include "game/progress/scoring/game_play_stats_script.h"
 #include "game/world/objects/destructible_object.h"
 #include "tools/playtest/cockpit.h"
+#include "tools/playtest/convoy_watch.h"
+#include "tools/playtest/gun_line.h"
 
 namespace playtest {
 
@@ -34,10 +43,32 @@ constexpr const char* kShipTag = "CargoShip";
 // instead.
 constexpr float kChaseKept = 60;
 constexpr float kShipRange = 10000;  // units: the ship is watched wherever she is
+// Pick-ups are gathered only this close to the ship, in units, so that the ace never leaves her
+// for long.
+constexpr float kPickupRange = 900;
+
+// In a race, the start ring while the race waits for the helicopter to line up, then the gate
+// that is lit as the next one; None while no gate is lit.
+PilotGoal RaceGoal(const game::PlayerObjectiveTarget& target) {
+  PilotGoal goal;
+  if (dynamic_cast<const game::StartRaceObjectiveTarget*>(&target)) {
+    goal = {PilotGoal::Kind::Race, &target.object()};
+  } else if (const auto* race = dynamic_cast<const game::RaceObjectiveTarget*>(&target)) {
+    for (const auto& ref : race->m_checkpoints) {
+      const game::RaceCheckpoint* gate = ref.TryGet();
+      if (gate && gate->isActive && gate->object().active()) {
+        goal = {PilotGoal::Kind::Race, &gate->object()};
+        break;
+      }
+    }
+  }
+  return goal;
+}
 
 // The goal that one target of an objective in progress asks for; None when it asks for nothing
 // that flying can do.
 PilotGoal GoalOfTarget(const game::PlayerObjectiveTarget& target) {
+  if (const PilotGoal race = RaceGoal(target); race.kind != PilotGoal::Kind::None) return race;
   PilotGoal goal;
   goal.target = &target.object();
   if (const auto* lead = dynamic_cast<const game::FollowMeObjectiveTarget*>(&target)) {
@@ -123,6 +154,34 @@ const engine::SceneObject* ShipClosestToBeingBoarded(const Cockpit& cockpit) {
   return boarded;
 }
 
+// A pirate sent after the helicopter itself circles it at a distance, so it never comes to the
+// sights of its own accord: the red marker that follows the helicopter about.
+bool KeepsItsDistance(const engine::SceneObject& pirate) {
+  const auto* unit = pirate.GetComponent<game::AIUnit>();
+  const game::AIObjective* task = unit ? unit->GetObjective() : nullptr;
+  return task && dynamic_cast<const game::ChasePlayerObjective*>(task);
+}
+
+// With two ships or more to guard, the pirate closest to boarding any of them, and the ship it
+// is after; none with fewer ships, where the single ship is guarded as ever.
+PilotGoal ConvoyHunt(const Cockpit& cockpit, const engine::SceneObject* chased) {
+  std::vector<const engine::SceneObject*> ships;
+  std::vector<const engine::SceneObject*> pirates;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    if (object.CompareTag(kShipTag)) ships.push_back(&object);
+    if (!object.CompareTag(kPirateTag)) return;
+    const auto* properties = object.GetComponent<game::TargetingProperties>();
+    if (properties && properties->targetIsActive) pirates.push_back(&object);
+  });
+  if (ships.size() < 2) return {};
+  const ConvoyThreat threat = ClosestToBoarding(ships, pirates, chased, kSightRange, kChaseKept);
+  if (!threat.pirate) return {};
+  PilotGoal hunt{PilotGoal::Kind::Hunt, threat.pirate};
+  hunt.guarded = threat.ship;
+  hunt.closeIn = KeepsItsDistance(*threat.pirate);
+  return hunt;
+}
+
 }  // namespace
 
 std::string_view PilotGoal::KindName(Kind kind) {
@@ -141,6 +200,12 @@ std::string_view PilotGoal::KindName(Kind kind) {
       return "land";
     case Kind::Hunt:
       return "hunt";
+    case Kind::StandOff:
+      return "stand off";
+    case Kind::Collect:
+      return "collect";
+    case Kind::Race:
+      return "race";
     case Kind::None:
       break;
   }
@@ -171,6 +236,11 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   });
   if (aim.target) return aim;
 
+  // Inside a gun's reach, nothing matters more than getting out of it.
+  const GunLine guns = GunLine::Read(cockpit);
+  if (const engine::SceneObject* gun = guns.Threatening(helicopter->position()))
+    if (guns.CanBeOutranged(*gun)) return {Kind::StandOff, gun};
+
   if (game::LevelSystems::instance) {
     if (const game::PlayerObjectivesManager* objectives =
             game::LevelSystems::PlayerObjectivesManager()) {
@@ -184,14 +254,21 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
           const game::PlayerObjectiveTarget* target = targetRef.TryGet();
           if (!target || !target->object().active()) continue;
           const PilotGoal goal = GoalOfTarget(*target);
-          if (goal.kind != Kind::None) return goal;
+          if (goal.kind == Kind::None) continue;
+          // A gun in the way is silenced first, from beyond its reach.
+          if (const engine::SceneObject* gun =
+                  guns.Blocking(helicopter->position(), goal.target->position()))
+            return {Kind::StandOff, gun};
+          return goal;
         }
       }
     }
   }
   if (const PilotGoal repel = RepelBoarding(cockpit, *helicopter, chased); repel.target)
     return repel;
+  if (const PilotGoal convoy = ConvoyHunt(cockpit, chased); convoy.target) return convoy;
   if (const engine::SceneObject* pirate = NextPirate(cockpit, *helicopter, chased)) {
+    if (guns.CanBeOutranged(*pirate)) return {Kind::StandOff, pirate};
     PilotGoal hunt{Kind::Hunt, pirate};
     hunt.guarded = cockpit.NearestTagged(kShipTag, *helicopter, kShipRange);
     return hunt;
@@ -199,7 +276,30 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   // With nothing else asked, whatever is marked as a target on the screen is shot down.
   if (const engine::SceneObject* target = NearestTarget(cockpit, *helicopter))
     return {Kind::Shoot, target};
+  // With nothing to fight, whatever floats near the ship is gathered.
+  const engine::SceneObject* ship = cockpit.NearestTagged(kShipTag, *helicopter, kShipRange);
+  if (const engine::SceneObject* pickup =
+          NearestPickup(cockpit, ship ? *ship : *helicopter, kPickupRange))
+    return {Kind::Collect, pickup};
   return {};
+}
+
+const engine::SceneObject* PilotGoal::NearestPickup(const Cockpit& cockpit,
+                                                    const engine::SceneObject& from, float range) {
+  using Type = game::LevelObjectType;
+  const engine::SceneObject* nearest = nullptr;
+  float best = range;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    const auto* stats = object.GetComponent<game::GamePlayStatsScript>();
+    if (!stats || !stats->enabled()) return;
+    if (stats->type != Type::Credit && stats->type != Type::Upgrade) return;
+    const float distance = glm::distance(object.position(), from.position());
+    if (distance <= best) {
+      best = distance;
+      nearest = &object;
+    }
+  });
+  return nearest;
 }
 
 }  // namespace playtest

@@ -3,8 +3,11 @@
 // What the level asks of the pilot right now, read as a player reads the screen: a target of
 // the aiming lesson once it may be locked; else the objective in progress and its target (a
 // ring to fly through, a boat to follow, a float to hold in the sights, a pad to land on); else
-// the pirate closest to boarding the ship; else the nearest target that can be shot down. In a
-// fleet, a crew boarding another ship than the one the helicopter is by comes before that.
+// the pirate closest to boarding the ship; else the nearest target that can be shot down; else a
+// credit or a weapon crate floating near the ship. A gun that stands still is fought from beyond
+// its reach, and its reach is left first of all. In a race it is the start ring, then the gate
+// that is lit to fly next. In a fleet, a crew boarding another ship than the one the helicopter
+// is by comes before the nearest pirate.
 
 #include <string>
 
@@ -17,7 +20,19 @@ namespace playtest {
 class Cockpit;
 
 struct PilotGoal {
-  enum class Kind { None, FlyThrough, Follow, Aim, Tag, Shoot, Land, Hunt };
+  enum class Kind {
+    None,
+    FlyThrough,
+    Follow,
+    Aim,
+    Tag,
+    Shoot,
+    Land,
+    Hunt,
+    StandOff,
+    Collect,
+    Race
+  };
 
   Kind kind = Kind::None;
   const engine::SceneObject* target = nullptr;
@@ -26,6 +41,9 @@ struct PilotGoal {
   float farDistance = 0;
   /// For a hunt: the ship the pirate is after, if there is one.
   const engine::SceneObject* guarded = nullptr;
+  /// For a hunt: the pirate keeps its distance from the helicopter (a gunboat or a gunship on its
+  /// circle round it), so it is run down at full throttle rather than waited for.
+  bool closeIn = false;
 
   /// The goal for this picture. The pirate already chased, if any, is kept unless another comes
   /// clearly closer to boarding, so that the sights do not swap between boats side by side.
@@ -35,6 +53,11 @@ struct PilotGoal {
   static PilotGoal RepelBoarding(const Cockpit& cockpit, const engine::SceneObject& helicopter,
                                  const engine::SceneObject* chased = nullptr);
   static std::string_view KindName(Kind kind);
+
+  /// The pick-up nearest to `from` that floats within `range` units of it, or none: a credit or
+  /// a weapon crate, as the spinning things over the water are read.
+  static const engine::SceneObject* NearestPickup(const Cockpit& cockpit,
+                                                  const engine::SceneObject& from, float range);
 };
 
 }  // namespace playtest

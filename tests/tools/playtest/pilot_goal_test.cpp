@@ -1,9 +1,11 @@
-// What the ace goes for when it guards a fleet: a crew boarding a ship other than the one the
-// helicopter is by draws it there, to the pirate alongside that ship; by its own ship, or while
-// no crew is at work, it hunts as it always has.
+// What the ace goes for: the nearest credit or weapon crate close enough to the ship, and nothing
+// once they are taken or too far; and, guarding a fleet, a crew boarding a ship other than the one
+// the helicopter is by draws it there, to the pirate alongside that ship; by its own ship, or
+// while no crew is at work, it hunts as it always has.
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene_object.h"
 #include "engine/testing/test_scene.h"
 #include "game/enemies/targets/boarding_objective_target.h"
 #include "game/level/triggers/objective_state.h"
@@ -14,6 +16,30 @@
 
 namespace playtest {
 namespace {
+
+TEST(PilotGoal, GathersTheNearestPickUpNearTheShipAndOnlyThose) {
+  engine::TestScene scene(R"(
+- {name: Ship, tag: CargoShip}
+- {name: Pirate, position: [0, 0, 50],
+   components: [GamePlayStatsScript: {type: Enemy}]}
+- {name: FarCredit, template: Pickups/Credit, position: [0, 45, 1200]}
+- {name: Crate, template: Pickups/WeaponUpgrade, position: [0, 55, 400]}
+- {name: NearCredit, template: Pickups/Credit, position: [300, 45, 0]}
+)");
+  scene.Build();
+  VirtualDevices hands;
+  Cockpit cockpit(scene.world(), hands, 1);
+  constexpr float kRange = 900;
+  const engine::SceneObject& ship = scene["Ship"];
+
+  EXPECT_EQ(PilotGoal::NearestPickup(cockpit, ship, kRange), &scene["NearCredit"]);
+  scene["NearCredit"].SetActive(false);
+  EXPECT_EQ(PilotGoal::NearestPickup(cockpit, ship, kRange), &scene["Crate"])
+      << "a weapon crate is gathered as a credit is";
+  scene["Crate"].SetActive(false);
+  EXPECT_EQ(PilotGoal::NearestPickup(cockpit, ship, kRange), nullptr)
+      << "a pirate is no pick-up, and the last credit floats too far from the ship";
+}
 
 using engine::TestScene;
 using game::ObjectiveState;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
@@ -51,6 +52,21 @@ TEST(WorldTemplatesTest, TheStormDropsBoltsAndFlashesOnceSwitchedOn) {
   EXPECT_NE(engine::RenderSettings::Active().ambientSky, calm);
   scene.RunSeconds(1);
   EXPECT_EQ(engine::RenderSettings::Active().ambientSky, calm);
+}
+
+// The storm's box reaches down to the sea round the whole channel; a boat inside it must still be
+// in plain sight, or nothing in the storm could be locked on to.
+TEST(WorldTemplatesTest, TheStormHidesNothingFromTheSights) {
+  engine::TestScene scene(R"(
+- {name: LevelSystems, components: [LevelSystems]}
+- {name: LevelObjects, components: [LevelObjectsHierarchy]}
+- {name: Storm, template: World/Thunderstorm}
+)");
+  scene.Build();
+  scene["Storm"].SetActive(true);
+  scene.RunTicks(2);
+  // The sights' line to a boat, with the mask that land and scenery block it with.
+  EXPECT_FALSE(engine::Physics::Linecast({0, 40, -300}, {0, 1, 200}, 1).has_value());
 }
 
 // Where the flakes of the level's snow are now: the centres of their billboards.
