@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
+#include "engine/storage/data_folder.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_drag_scroll_view.h"
+#include "engine/widgets/ui_draw_list.h"
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_spring_panel.h"
+#include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/ui_table.h"
 #include "engine/widgets/widget.h"
 
@@ -175,6 +180,45 @@ TEST(UiLayout, ATableAsksAgainWhenTheEventSystemHoldingItsRequestIsGone) {
   table.RequestLayout();
   scene.RunTicks(1);
   EXPECT_EQ(scene["UI/Row/B"].localPosition().x, 80.0f);
+}
+
+TEST(UiLayout, AWidgetSeenFromItsOtherSideDrawsMirroredAndTurnedAsItLies) {
+  SetContentFolder(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+  struct Row {
+    const char* turn;   // of the parent, degrees
+    const char* scale;  // of the sprite
+    bool mirrored;
+    float angle;  // clockwise on screen
+  };
+  const Row rows[] = {
+      {"[0, 0, 0]", "[1, 1, 1]", false, 0},    {"[0, 0, 30]", "[1, 1, 1]", false, -30},
+      {"[0, 180, 0]", "[1, 1, 1]", true, 0},   {"[0, 0, 0]", "[1, -1, 1]", true, 180},
+      {"[0, 0, 30]", "[-1, 1, 1]", true, -30},
+  };
+  for (const Row& row : rows) {
+    TestScene scene(std::string(R"(
+      name: UI
+      components: [UIRoot: {}]
+      children:
+        - name: Turned
+          rotation: )") +
+                    row.turn + R"(
+          children:
+            - name: Icon
+              scale: )" +
+                    row.scale + R"(
+              components: [UISprite: {atlas: hud, sprite: icon_score, width: 40, height: 20}]
+    )");
+    scene.RunTicks(1);
+    UiDrawList list;
+    UiCanvas::Build(list);
+    ASSERT_EQ(list.quads.size(), 1u) << row.turn << row.scale;
+    const UiQuad& quad = list.quads[0];
+    EXPECT_EQ(quad.uv.width < 0, row.mirrored) << row.turn << row.scale;
+    EXPECT_NEAR(std::remainder(quad.angle - row.angle, 360.0f), 0.0f, 0.01f)
+        << row.turn << row.scale << ": " << quad.angle;
+    EXPECT_NEAR(quad.rect.width, 40 * quad.rect.height / 20, 0.01f) << "its own shape";
+  }
 }
 
 TEST(UiLayout, AScrollViewScrollsWithinItsContentAndResetsToTheStart) {
