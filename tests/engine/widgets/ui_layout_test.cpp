@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "engine/storage/data_folder.h"
@@ -243,6 +244,8 @@ TEST(UiLayout, AScrollViewScrollsWithinItsContentAndResetsToTheStart) {
   EXPECT_EQ(scene["UI/View"].localPosition().y, 200.0f) << "kept within the content";
   view.Scroll(-5000);
   EXPECT_EQ(scene["UI/View"].localPosition().y, 0.0f);
+  view.Scroll(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(scene["UI/View"].localPosition().y, 0.0f) << "an amount that is not a number";
   view.Scroll(100);
   view.ResetPosition();
   EXPECT_EQ(scene["UI/View"].localPosition().y, 0.0f);
