@@ -83,8 +83,9 @@ bool TextLayout::Fits(const TextLayoutRequest& request, int size) {
     const FontLibrary::Glyph& glyph = fonts.Find(request.style, c);
     const float kern = previous ? fonts.Kerning(*previous, glyph) * s : 0.0f;
     const float advance = glyph.advance * s + request.spacingX;
-    // Chinese and Japanese may break before any character, so also right before this one.
-    if (BreaksAnywhere(c) && i > lineStart && !continuesCluster_[i]) {
+    // Chinese and Japanese may break before any character, so also right before this one;
+    // after a space the break is there already, and the line's width leaves the space out.
+    if (BreaksAnywhere(c) && i > lineStart && !continuesCluster_[i] && lastBreak != i) {
       lastBreak = i;
       trimmedAtBreak = width;
     }

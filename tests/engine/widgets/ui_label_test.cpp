@@ -74,6 +74,10 @@ TEST(UiLabel, WrapsChineseAndJapaneseBetweenAnyCharacters) {
     EXPECT_GT(boxes[i - 1].topRight.x - lineLeft + boxes[i].size().x, 100.0f) << "before " << i;
     lineLeft = boxes[i].bottomLeft.x;
   }
+  // A space before the break hangs: the centred line stands as if it were not there.
+  label.SetText("護衛船団 護衛");
+  ASSERT_EQ(label.lineCount(), 2);
+  EXPECT_NEAR(label.characterBoxes()[0].bottomLeft.x, -label.characterBoxes()[3].topRight.x, 1.0f);
 }
 
 TEST(UiLabel, NeverWrapsInsideALetterWithItsMarksOrAKoreanSyllableOfJamo) {
