@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -45,21 +44,6 @@ struct Options {
 double Seconds() {
   using Clock = std::chrono::steady_clock;
   return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
-
-// "1280x720" to a size; none for anything else.
-std::optional<glm::ivec2> ParseSize(std::string_view text) {
-  const std::size_t x = text.find('x');
-  if (x == std::string_view::npos) return std::nullopt;
-  glm::ivec2 size{0};
-  const char* begin = text.data();
-  const char* end = text.data() + text.size();
-  auto width = std::from_chars(begin, begin + x, size.x);
-  auto height = std::from_chars(begin + x + 1, end, size.y);
-  if (width.ec != std::errc() || width.ptr != begin + x || height.ec != std::errc() ||
-      height.ptr != end || size.x <= 0 || size.y <= 0)
-    return std::nullopt;
-  return size;
 }
 
 // Installs the content library as the world's scene provider and asks for build index 0; false
@@ -116,7 +100,8 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
   app.add_option("--size", options.size, "Window size in points, as WIDTHxHEIGHT")
       ->check([](const std::string& text) {
-        return ParseSize(text) ? std::string() : "must be WIDTHxHEIGHT, such as 1280x720";
+        return engine::WindowOptions::ParseSize(text) ? std::string()
+                                                      : "must be WIDTHxHEIGHT, such as 1280x720";
       });
   app.add_flag("--fullscreen", options.fullscreen, "Start in full screen");
   app.add_flag("--verbose", options.verbose, "Show information on the terminal, not only errors");
@@ -146,7 +131,7 @@ int main(int argc, char** argv) {
   engine::QuitSignals::Install();
 
   engine::WindowOptions windowOptions;
-  if (!options.size.empty()) windowOptions.size = *ParseSize(options.size);
+  if (!options.size.empty()) windowOptions.size = *engine::WindowOptions::ParseSize(options.size);
   windowOptions.fullscreen = options.fullscreen;
   windowOptions.icon = engine::ContentFolder() / "sprites" / "logo" / "icon.png";
   std::string error;

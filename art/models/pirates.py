@@ -175,10 +175,28 @@ def turret():
     return root
 
 
-def gunboat():
+def turret_base():
+    """The fixed ring of a turret, for guns whose head turns on its own."""
+    root = Node('turret_base')
+    base, _, _ = turret_parts()
+    root.mesh = base
+    return root
+
+
+def turret_head():
+    """The turning head of a turret with its barrels, pivoting at its own origin."""
+    root = Node('turret_head')
+    _, head, bar = turret_parts()
+    root.mesh = head
+    root.add(Node('barrels', pos=(0, 1.3, 1.6), mesh=bar, children=[Node('muzzle', pos=(0, 0, 5.6))]))
+    return root
+
+
+def gunboat(guns=True):
     """A compound gunboat, 70 long: each gun, the rocket rack, the radar mast and the bridge
-    are separate nodes (part_*) so that they can be shot off one by one."""
-    root = Node('gunboat')
+    are separate nodes (part_*) so that they can be shot off one by one. Without guns it is the
+    hull that carries turrets of their own."""
+    root = Node('gunboat' if guns else 'gunboat_hull')
     m = Mesh()
     boat_hull(m, 70, 15, 4.5, -3.5, hexcol('2E3238'), hexcol('24272B'), boot=RED, sheer=1.8,
               stations=[(-35, 0.9, 1.0), (-20, 1.0, 1.0), (12, 0.95, 0.85), (25, 0.6, 0.45), (35, 0.04, 0.0)])
@@ -196,7 +214,7 @@ def gunboat():
     def part(name, pos, mesh, children=None):
         root.add(Node(name, pos=pos, mesh=mesh, children=children or []))
 
-    for name, z in (('part_gun_front', 18.0), ('part_gun_rear', -28.0)):
+    for name, z in (('part_gun_front', 18.0), ('part_gun_rear', -28.0)) if guns else ():
         base, head, bar = turret_parts(0.7, col=BLACK)
         head.merge(base)
         part(name, (0, 5.1, z), head, [Node('barrels', pos=(0, 0.9, 1.1), mesh=bar,
@@ -219,14 +237,16 @@ def gunboat():
         for r in range(2):
             cylinder(rack, 0.45, 3.8, 6, at=(-1.4 + 1.4 * k, 1.6 + r * 1.0, 0.3), axis='z', col=RED, cap_col=BLACK,
                      rot=rot_x(-15))
-    part('part_rockets', (0, 5.1, 4.0), rack)
+    if guns:
+        part('part_rockets', (0, 5.1, 4.0), rack)
     root.add(collision_boxes([((15, 9, 70), (0, 2, 0)), ((9, 18, 14), (0, 12, -13))]))
     return root
 
 
-def platform():
-    """A pirate oil platform on four legs: deck, derrick, crane, tanks and two guns, each a part."""
-    root = Node('platform')
+def platform(guns=True):
+    """A pirate oil platform on four legs: deck, derrick, crane, tanks and two guns, each a part.
+    Without guns it is the deck that carries turrets of their own."""
+    root = Node('platform' if guns else 'platform_deck')
     m = Mesh()
     for sx in (-1, 1):
         for sz in (-1, 1):
@@ -263,7 +283,7 @@ def platform():
     for k in range(3):
         cylinder(tanks, 3.0, 14, 10, at=(-6 + k * 6.5, 3.1, 0), axis='z', col=WHITE if k != 1 else RED)
     part('part_tanks', (-14, 40, 16), tanks)
-    for name, pos in (('part_gun_1', (24, 40, 24)), ('part_gun_2', (-24, 40, 2))):
+    for name, pos in (('part_gun_1', (24, 40, 24)), ('part_gun_2', (-24, 40, 2))) if guns else ():
         base, head, bar = turret_parts(0.8)
         head.merge(base)
         part(name, pos, head, [Node('barrels', pos=(0, 1.0, 1.3), mesh=bar, children=[Node('muzzle', pos=(0, 0, 4.5))])])

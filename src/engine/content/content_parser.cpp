@@ -10,14 +10,24 @@ namespace engine {
 
 namespace {
 
+// Far beyond what any content file needs; an alias that contains itself, or aliases that copy
+// one another over and over, would otherwise exhaust the stack or the memory.
+constexpr int kMostDepth = 128;
+constexpr int kMostNodes = 250'000;
+
 class Converter {
  public:
   explicit Converter(const std::string& file) : file_(std::make_shared<const std::string>(file)) {}
 
-  ContentNode Convert(const YAML::Node& node) {
+  ContentNode Convert(const YAML::Node& node, int depth = 0) {
     ContentNode out;
     out.file = file_;
     out.line = node.Mark().is_null() ? 0 : node.Mark().line + 1;
+    if (depth > kMostDepth || ++nodes_ > kMostNodes) {
+      Fail(node, "the file nests too deeply or repeats too much (an alias inside itself?)");
+      return out;
+    }
+    if (!error_.empty()) return out;
     switch (node.Type()) {
       case YAML::NodeType::Undefined:
       case YAML::NodeType::Null:
@@ -31,7 +41,7 @@ class Converter {
         break;
       case YAML::NodeType::Sequence:
         out.kind = ContentNode::Kind::List;
-        for (const YAML::Node& item : node) out.items.push_back(Convert(item));
+        for (const YAML::Node& item : node) out.items.push_back(Convert(item, depth + 1));
         break;
       case YAML::NodeType::Map:
         out.kind = ContentNode::Kind::Map;
@@ -45,7 +55,7 @@ class Converter {
             Fail(entry.first, fmt::format("'{}' is given twice", key));
             continue;
           }
-          ContentNode value = Convert(entry.second);
+          ContentNode value = Convert(entry.second, depth + 1);
           // An empty value (`key:`) has no position of its own; the key's line is the one to show.
           if (value.line == 0) value.line = entry.first.Mark().line + 1;
           out.entries.emplace_back(key, std::move(value));
@@ -64,6 +74,7 @@ class Converter {
 
   std::shared_ptr<const std::string> file_;
   std::string error_;
+  int nodes_ = 0;
 };
 
 }  // namespace

@@ -48,6 +48,10 @@ constexpr unsigned short kWalkable = 1;
 
 // How far an end may lie from the graph and still snap onto it, tried nearest first.
 constexpr float kSnapReach[] = {10, 100, 1000, 10000};
+// Detour's tile references hold 14 bits of tile index.
+constexpr float kMostTiles = 16384;
+// Far beyond any unit's reach; more would make each tile's working area absurdly large.
+constexpr float kMostClearanceCells = 1024;
 
 std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const std::uint8_t*>(data);
@@ -58,6 +62,92 @@ std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
   return hash;
 }
 constexpr std::uint64_t kFnvStart = 0xCBF29CE484222325ull;
+
+// Detour takes a tile's bytes on trust: every count and index in them is followed as it stands.
+// A tile from a file is checked first against the layout that Detour's own builder writes, so
+// that a damaged or hostile file is refused instead of read out of bounds.
+int Aligned4(long long size) { return static_cast<int>((size + 3) & ~3LL); }
+
+bool TileIsSound(const unsigned char* data, std::size_t size) {
+  if (size < sizeof(dtMeshHeader)) return false;
+  dtMeshHeader header;
+  std::memcpy(&header, data, sizeof header);
+  constexpr int kMostItems = 1 << 20;
+  for (int count :
+       {header.polyCount, header.vertCount, header.maxLinkCount, header.detailMeshCount,
+        header.detailVertCount, header.detailTriCount, header.bvNodeCount, header.offMeshConCount})
+    if (count < 0 || count > kMostItems) return false;
+  if (header.maxLinkCount < 1 || header.offMeshBase < 0 || header.offMeshBase > header.polyCount)
+    return false;
+  const long long needed =
+      Aligned4(sizeof(dtMeshHeader)) + Aligned4(12LL * header.vertCount) +
+      Aligned4(static_cast<long long>(sizeof(dtPoly)) * header.polyCount) +
+      Aligned4(static_cast<long long>(sizeof(dtLink)) * header.maxLinkCount) +
+      Aligned4(static_cast<long long>(sizeof(dtPolyDetail)) * header.detailMeshCount) +
+      Aligned4(12LL * header.detailVertCount) + Aligned4(4LL * header.detailTriCount) +
+      Aligned4(static_cast<long long>(sizeof(dtBVNode)) * header.bvNodeCount) +
+      Aligned4(static_cast<long long>(sizeof(dtOffMeshConnection)) * header.offMeshConCount);
+  if (needed > static_cast<long long>(size)) return false;
+
+  const unsigned char* at = data + Aligned4(sizeof(dtMeshHeader));
+  auto next = [&at](long long bytes) {
+    const unsigned char* here = at;
+    at += Aligned4(bytes);
+    return here;
+  };
+  const auto* verts = reinterpret_cast<const float*>(next(12LL * header.vertCount));
+  const auto* polys = reinterpret_cast<const dtPoly*>(next(sizeof(dtPoly) * header.polyCount));
+  next(static_cast<long long>(sizeof(dtLink)) * header.maxLinkCount);
+  const auto* details =
+      reinterpret_cast<const dtPolyDetail*>(next(sizeof(dtPolyDetail) * header.detailMeshCount));
+  const auto* detailVerts = reinterpret_cast<const float*>(next(12LL * header.detailVertCount));
+  const unsigned char* detailTris = next(4LL * header.detailTriCount);
+  const auto* nodes =
+      reinterpret_cast<const dtBVNode*>(next(sizeof(dtBVNode) * header.bvNodeCount));
+  const auto* links = reinterpret_cast<const dtOffMeshConnection*>(
+      next(sizeof(dtOffMeshConnection) * header.offMeshConCount));
+
+  for (int i = 0; i < 3 * header.vertCount; ++i)
+    if (!std::isfinite(verts[i])) return false;
+  for (int i = 0; i < 3 * header.detailVertCount; ++i)
+    if (!std::isfinite(detailVerts[i])) return false;
+  for (int ip = 0; ip < header.polyCount; ++ip) {
+    const dtPoly& poly = polys[ip];
+    const bool offMesh = poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
+    if (poly.vertCount > DT_VERTS_PER_POLYGON || poly.vertCount < (offMesh ? 2 : 3)) return false;
+    for (int j = 0; j < poly.vertCount; ++j) {
+      if (poly.verts[j] >= header.vertCount) return false;
+      const unsigned short neighbour = poly.neis[j];
+      if (!(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
+    }
+    if (offMesh) continue;
+    if (ip >= header.detailMeshCount) return false;
+    const dtPolyDetail& detail = details[ip];
+    // Every ground polygon has triangles: Detour's nearest-point search assumes it.
+    if (detail.triCount == 0) return false;
+    if (static_cast<long long>(detail.vertBase) + detail.vertCount > header.detailVertCount ||
+        static_cast<long long>(detail.triBase) + detail.triCount > header.detailTriCount)
+      return false;
+    for (int t = 0; t < detail.triCount; ++t) {
+      const unsigned char* tri = detailTris + 4 * (detail.triBase + t);
+      for (int k = 0; k < 3; ++k)
+        if (tri[k] >= poly.vertCount + detail.vertCount) return false;
+    }
+  }
+  for (int n = 0; n < header.bvNodeCount; ++n) {
+    const int index = nodes[n].i;
+    if (index >= 0 ? index >= header.polyCount
+                   : n - static_cast<long long>(index) > header.bvNodeCount)
+      return false;
+  }
+  if (!std::isfinite(header.bvQuantFactor)) return false;
+  for (int c = 0; c < header.offMeshConCount; ++c) {
+    if (links[c].poly >= header.polyCount) return false;
+    for (float v : links[c].pos)
+      if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
 
 struct Footprint {
   std::uint64_t collider = 0;
@@ -165,10 +255,14 @@ NavigationGraph::NavigationGraph(const NavigationGraphSettings& settings) : sett
   settings_.cellSize = std::max(settings_.cellSize, 0.1f);
   settings_.tileCells = std::clamp(settings_.tileCells, 16, 256);
   const float tileSize = settings_.cellSize * settings_.tileCells;
-  tilesX_ =
-      std::max(1, static_cast<int>(std::ceil((settings_.max.x - settings_.min.x) / tileSize)));
-  tilesZ_ =
-      std::max(1, static_cast<int>(std::ceil((settings_.max.z - settings_.min.z) / tileSize)));
+  // Counted as floats first: an area far too large (or not a number) must not overflow an int.
+  const float acrossX = std::ceil((settings_.max.x - settings_.min.x) / tileSize);
+  const float acrossZ = std::ceil((settings_.max.z - settings_.min.z) / tileSize);
+  if (!(acrossX <= kMostTiles && acrossZ <= kMostTiles) ||
+      std::max(1.0f, acrossX) * std::max(1.0f, acrossZ) > kMostTiles)
+    throw std::runtime_error("a navigation graph of more than 16384 tiles");
+  tilesX_ = std::max(1, static_cast<int>(acrossX));
+  tilesZ_ = std::max(1, static_cast<int>(acrossZ));
   Init();
 }
 
@@ -388,6 +482,23 @@ void NavigationGraph::Write(std::vector<std::uint8_t>& out) const {
   out.insert(out.end(), tiles.begin(), tiles.end());
 }
 
+// A tile sits in this graph's grid, on its one layer, and covers the square that its place gives
+// it: one baked with other settings would have Detour look for it where it is not.
+bool NavigationGraph::TileFitsItsPlace(const unsigned char* data) const {
+  dtMeshHeader header;
+  std::memcpy(&header, data, sizeof header);
+  if (header.x < 0 || header.y < 0 || header.x >= tilesX_ || header.y >= tilesZ_ ||
+      header.layer != 0)
+    return false;
+  for (float v : {header.bmin[0], header.bmin[2], header.bmax[0], header.bmax[2]})
+    if (!std::isfinite(v)) return false;
+  const Bounds place = TileBounds(header.x, header.y);
+  const float centerX = (header.bmin[0] + header.bmax[0]) / 2;
+  const float centerZ = (header.bmin[2] + header.bmax[2]) / 2;
+  return centerX >= place.min().x && centerX <= place.max().x && centerZ >= place.min().z &&
+         centerZ <= place.max().z;
+}
+
 std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint8_t>& in) {
   if (Take<std::uint32_t>(in, "header") != kGraphMagic)
     throw std::runtime_error("these bytes are not a navigation graph");
@@ -407,7 +518,8 @@ std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint
   s.tileCells = Take<int>(in, "settings");
   for (float v : {s.min.x, s.min.z, s.max.x, s.max.z, s.height, s.clearance, s.cellSize})
     if (!std::isfinite(v)) throw std::runtime_error("the navigation graph's settings are damaged");
-  if (s.cellSize <= 0 || s.max.x < s.min.x || s.max.z < s.min.z)
+  if (s.cellSize <= 0 || s.max.x < s.min.x || s.max.z < s.min.z || s.clearance < 0 ||
+      s.clearance > s.cellSize * kMostClearanceCells)
     throw std::runtime_error("the navigation graph's settings are damaged");
   auto graph = std::make_unique<NavigationGraph>(s);
   graph->bakedHash_ = Take<std::uint64_t>(in, "settings");
@@ -423,10 +535,12 @@ std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint
     const auto tileSize = Take<std::uint32_t>(tiles, "tiles");
     if (tileSize > tiles.size())
       throw std::runtime_error("the navigation graph's tiles are damaged");
+    // Checked in the copy, whose start is aligned as Detour's own arrays are.
     auto* data = static_cast<unsigned char*>(dtAlloc(tileSize, DT_ALLOC_PERM));
     std::memcpy(data, tiles.data(), tileSize);
     tiles = tiles.subspan(tileSize);
-    if (dtStatusFailed(graph->detour_->mesh->addTile(data, static_cast<int>(tileSize),
+    if (!TileIsSound(data, tileSize) || !graph->TileFitsItsPlace(data) ||
+        dtStatusFailed(graph->detour_->mesh->addTile(data, static_cast<int>(tileSize),
                                                      DT_TILE_FREE_DATA, 0, nullptr))) {
       dtFree(data);
       throw std::runtime_error(fmt::format("tile {} of the navigation graph is damaged", i));

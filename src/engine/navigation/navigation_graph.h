@@ -77,6 +77,7 @@ class NavigationGraph {
 
  private:
   Bounds TileBounds(int x, int z) const;
+  bool TileFitsItsPlace(const unsigned char* tile) const;
   void Init();
 
   NavigationGraphSettings settings_;

@@ -366,6 +366,17 @@ void PhysicsWorld::Unregister(Collider& collider) {
   auto* record = static_cast<ColliderRecord*>(collider.entry_);
   if (!record) return;
   collider.entry_ = nullptr;
+  // A body inside a trigger stays inside while another of its solid colliders is there: its pair
+  // goes on, spoken for by that one, and the next step finds it still touching or lets it leave.
+  ColliderRecord* heir = nullptr;
+  if (record->body)
+    for (ColliderRecord* other : record->body->children)
+      if (other != record && !other->trigger() && (!heir || other->id < heir->id)) heir = other;
+  for (auto& [key, pair] : impl_->pairs) {
+    if (!heir || (key.first != record->body->id && key.second != record->body->id)) continue;
+    if (pair.a.Peek() == &collider) pair.a = Ref<Collider>(heir->collider);
+    if (pair.b.Peek() == &collider) pair.b = Ref<Collider>(heir->collider);
+  }
   std::erase_if(impl_->pairs, [&](const auto& pair) {
     return pair.first.first == record->id || pair.first.second == record->id ||
            pair.second.a.Peek() == &collider || pair.second.b.Peek() == &collider;

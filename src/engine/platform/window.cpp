@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <stb_image.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +18,20 @@
 #endif
 
 namespace engine {
+
+std::optional<glm::ivec2> WindowOptions::ParseSize(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  glm::ivec2 size{0};
+  const char* begin = text.data();
+  const char* end = text.data() + text.size();
+  auto width = std::from_chars(begin, begin + x, size.x);
+  auto height = std::from_chars(begin + x + 1, end, size.y);
+  if (width.ec != std::errc() || width.ptr != begin + x || height.ec != std::errc() ||
+      height.ptr != end || size.x <= 0 || size.y <= 0)
+    return std::nullopt;
+  return size;
+}
 
 namespace {
 

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/event.h"
@@ -26,6 +28,9 @@ struct WindowOptions {
   bool fullscreen = false;
   /// A PNG; the window goes without an icon when it is missing or unreadable.
   std::filesystem::path icon;
+
+  /// "1280x720" to a size; none for anything else.
+  static std::optional<glm::ivec2> ParseSize(std::string_view text);
 };
 
 class Window {

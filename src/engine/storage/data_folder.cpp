@@ -20,6 +20,7 @@ struct Folders {
   std::mutex mutex;
   std::filesystem::path data;
   std::filesystem::path content;
+  std::filesystem::path dataReported;  // the data folder last said to be unmakeable
 };
 
 Folders& GetFolders() {
@@ -75,8 +76,17 @@ std::filesystem::path DataFolder() {
   }
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) {
-    log::Error("Cannot make the data folder {}: {}", folder.string(), error.message());
+  // Said once, not at every save that asks for the folder again.
+  bool report = false;
+  {
+    Folders& folders = GetFolders();
+    std::lock_guard lock(folders.mutex);
+    report = error && folders.dataReported != folder;
+    folders.dataReported = error ? folder : std::filesystem::path();
+  }
+  if (report) {
+    log::Error("Cannot make the data folder {}: {}; nothing will be saved", folder.string(),
+               error.message());
   }
   return folder;
 }
@@ -106,16 +116,28 @@ std::optional<std::filesystem::path> FindContentFolderAbove(const std::filesyste
   }
 }
 
+std::optional<std::filesystem::path> FindContentFolderFor(
+    const std::filesystem::path& executableFolder) {
+  // An installed game keeps its program in PREFIX/bin and its content in PREFIX/share/vantorr.
+  std::error_code error;
+  std::filesystem::path installed =
+      executableFolder.parent_path() / "share" / kGameFolderName / kContentFolderName;
+  if (std::filesystem::is_directory(installed / "scenes", error)) {
+    return installed;
+  }
+  return FindContentFolderAbove(executableFolder);
+}
+
 std::filesystem::path ContentFolder() {
   Folders& folders = GetFolders();
   std::lock_guard lock(folders.mutex);
   if (folders.content.empty()) {
     std::filesystem::path start = ExecutableFolder();
-    if (auto found = FindContentFolderAbove(start)) {
+    if (auto found = FindContentFolderFor(start)) {
       folders.content = *found;
     } else {
       // Not remembered: every later look-up that fails says so again, beside its own error.
-      log::Error("No content folder above {}", start.string());
+      log::Error("No content folder beside or above {}", start.string());
       return start / kContentFolderName;
     }
   }

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <system_error>
@@ -64,6 +66,44 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 bool IsMissingError(int error) { return error == ENOENT || error == ENOTDIR; }
 
+// Each write has a temporary of its own, `<name>.tmp-<process>-<n>`: two copies of the game on
+// one folder, or two threads, never write into one temporary and rename the other's half.
+std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
+  static std::atomic<unsigned> writes = 0;
+  std::filesystem::path temporary = file;
+  temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
+  return temporary;
+}
+
+bool ProcessIsGone(std::string_view process) {
+  pid_t pid = 0;
+  for (char c : process) {
+    if (c < '0' || c > '9' || pid > 1'000'000'000) return false;
+    pid = pid * 10 + (c - '0');
+  }
+  return pid > 0 && pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Removes what writes of this file left when their process was killed: the temporaries of
+// processes that no longer run, and the single `.tmp` of older versions.
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".tmp";
+  std::error_code error;
+  std::filesystem::directory_iterator entries(file.parent_path().empty() ? "." : file.parent_path(),
+                                              error);
+  for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+    const std::string name = entries->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    std::string_view rest = std::string_view(name).substr(prefix.size());
+    bool stale = rest.empty();
+    if (rest.starts_with('-')) {
+      rest.remove_prefix(1);
+      stale = ProcessIsGone(rest.substr(0, rest.find('-')));
+    }
+    if (stale) ::unlink(entries->path().c_str());
+  }
+}
+
 void SyncFolderOf(const std::filesystem::path& file) {
   std::filesystem::path folder = file.parent_path();
   FileDescriptor fd(OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
@@ -103,8 +143,7 @@ ReadResult ReadFile(const std::filesystem::path& file) {
 }
 
 FileError WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
+  const std::filesystem::path temporary = TemporaryFor(file);
   FileDescriptor fd(OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kNewFileMode));
   if (!fd.valid()) {
     return FileError::WriteFailed;
@@ -116,6 +155,7 @@ FileError WriteFileAtomic(const std::filesystem::path& file, std::string_view by
     return FileError::WriteFailed;
   }
   SyncFolderOf(file);
+  RemoveStaleTemporaries(file);
   return FileError::None;
 }
 

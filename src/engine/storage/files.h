@@ -24,9 +24,10 @@ struct ReadResult {
 
 ReadResult ReadFile(const std::filesystem::path& file);
 
-/// Writes `<name>.tmp` beside the file, puts it on the disk, renames it over the file and puts the
-/// folder on the disk. On failure the old file is untouched and no `.tmp` is left behind. The
-/// folder must exist.
+/// Writes a temporary of its own beside the file (`<name>.tmp-<process>-<n>`), puts it on the
+/// disk, renames it over the file and puts the folder on the disk. On failure (a full disk, a
+/// read-only folder) the old file is untouched and the temporary is removed; temporaries that
+/// killed processes left are removed after a write succeeds. The folder must exist.
 FileError WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes);
 
 /// Adds to the end of the file, making it if it is not there.

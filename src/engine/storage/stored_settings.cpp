@@ -220,10 +220,9 @@ void StoredSettings::Load() {
   if (read.error == FileError::Missing) {
     return;
   }
-  if (read.error == FileError::None && SettingsParser(read.bytes).Parse(values_)) {
+  if (read.error == FileError::None && ReadText(read.bytes)) {
     return;
   }
-  values_.clear();
   std::optional<std::filesystem::path> aside = SetAside(file_);
   std::string_view problem = read.error == FileError::None ? "damaged" : "unreadable";
   if (aside) {
@@ -321,6 +320,39 @@ void StoredSettings::DeleteAll() {
   changed_ = true;
 }
 
+bool StoredSettings::ReadText(std::string_view text) {
+  std::lock_guard lock(mutex_);
+  values_.clear();
+  mismatchesReported_.clear();
+  if (SettingsParser(text).Parse(values_)) return true;
+  values_.clear();
+  return false;
+}
+
+std::string StoredSettings::Text() const {
+  std::lock_guard lock(mutex_);
+  return TextLocked();
+}
+
+std::string StoredSettings::TextLocked() const {
+  std::string text(kHeader);
+  for (const auto& [key, value] : values_) {
+    text += kTypeNames[value.index()];
+    text += ' ';
+    AppendQuoted(text, key);
+    text += ' ';
+    if (const int* whole = std::get_if<int>(&value)) {
+      AppendNumber(text, *whole);
+    } else if (const float* number = std::get_if<float>(&value)) {
+      AppendNumber(text, *number);
+    } else {
+      AppendQuoted(text, std::get<std::string>(value));
+    }
+    text += '\n';
+  }
+  return text;
+}
+
 bool StoredSettings::Save() { return Write(); }
 
 void StoredSettings::FlushIfChanged() {
@@ -337,22 +369,7 @@ bool StoredSettings::Write() {
     if (!unsaved_) {
       return true;
     }
-    std::string text(kHeader);
-    for (const auto& [key, value] : values_) {
-      text += kTypeNames[value.index()];
-      text += ' ';
-      AppendQuoted(text, key);
-      text += ' ';
-      if (const int* whole = std::get_if<int>(&value)) {
-        AppendNumber(text, *whole);
-      } else if (const float* number = std::get_if<float>(&value)) {
-        AppendNumber(text, *number);
-      } else {
-        AppendQuoted(text, std::get<std::string>(value));
-      }
-      text += '\n';
-    }
-    error = WriteFileAtomic(file_, text);
+    error = WriteFileAtomic(file_, TextLocked());
     unsaved_ = error != FileError::None;
     // A failed write is tried again at every flush, so that the changes reach the disk as soon
     // as it can take them; it is reported once until a write succeeds.

@@ -50,6 +50,12 @@ class StoredSettings {
   /// a full disk is reported once, not every tick.
   void FlushIfChanged();
 
+  /// Replaces the settings with those of a settings file's text, as a load does; false, and no
+  /// settings, when the text is damaged. It is written at the next save that has a change.
+  bool ReadText(std::string_view text);
+  /// The settings file's text for the settings held now.
+  std::string Text() const;
+
   const std::filesystem::path& file() const { return file_; }
 
  private:
@@ -60,6 +66,7 @@ class StoredSettings {
   void Store(std::string_view key, Value value);
   void Load();
   bool Write();
+  std::string TextLocked() const;
 
   std::filesystem::path file_;
   mutable std::mutex mutex_;

@@ -4,12 +4,15 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/frontend/controls/select_control_scheme_button.h"
 #include "game/player/schemes/control_scheme.h"
+#include "game/player/targeting/player_targeting.h"
 #include "game/player/targeting/targeting_properties.h"
 #include "game/ui/hud/destroyed_pooled_on_recieving_input.h"
 #include "tools/playtest/cockpit.h"
+#include "tools/playtest/gun_line.h"
 
 namespace playtest {
 
@@ -42,6 +45,12 @@ constexpr float kAlongside = 150;
 // the farther range, off its open side, and turns in again from there.
 constexpr float kTooClose = 100;
 constexpr float kOpenOutRange = 320;
+
+// Against a gun that stands still: how far above it the ace holds, how far from its hold point
+// it may be and still shoot, and how far inside the hold range it turns and runs (units).
+constexpr float kStandOffHeight = 40;
+constexpr float kHoldSlack = 120;
+constexpr float kDeepInReach = 110;
 
 glm::vec2 Flat(glm::vec3 point) { return {point.x, point.z}; }
 
@@ -77,6 +86,12 @@ glm::vec3 AimPoint(const engine::SceneObject& target) {
   if (const auto* properties = target.GetComponent<game::TargetingProperties>())
     point += properties->BullsEyeOffset;
   return point;
+}
+
+// The sights hold a lock: the box is drawn round something that may be shot.
+bool SightsLocked(const engine::SceneObject& helicopter) {
+  const auto* sights = helicopter.GetComponent<game::PlayerTargeting>();
+  return sights && sights->targetLock && sights->targetProperties;
 }
 
 }  // namespace
@@ -150,6 +165,15 @@ bool AcePilot::SteerTowards(Cockpit& cockpit, const engine::SceneObject& helicop
   return std::abs(yaw) < kOnTargetRadians && std::abs(pitch) < kOnTargetRadians;
 }
 
+int AcePilot::Race(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                   const engine::SceneObject& gate) {
+  // The middle of the opening, as the eye finds it between the pylons and under the banner.
+  const auto* opening = gate.GetComponent<engine::BoxCollider>();
+  const glm::vec3 point = opening ? gate.TransformPoint(opening->center) : gate.position();
+  SteerTowards(cockpit, helicopter, point);
+  return 1;
+}
+
 void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
                        const PilotGoal& goal, Asked asked) {
   VirtualDevices& hands = cockpit.hands();
@@ -179,6 +203,11 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
       throttle = ThrottleFor(distance, goal.nearDistance * 1.5f, good);
       break;
     }
+    case PilotGoal::Kind::Collect:
+      // Straight through it at the height it floats, easing off close by so as not to overfly.
+      SteerTowards(cockpit, helicopter, target.position());
+      throttle = distance > kFarRange ? 1 : 0;
+      break;
     case PilotGoal::Kind::Land: {
       const glm::vec3 approach = target.position() + glm::vec3(0, kApproachHeight, 0);
       SteerTowards(cockpit, helicopter, approach);
@@ -211,6 +240,14 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
       fire = shoots && (onTarget || cockpit.LockedOn(target)) && distance <= kLockRange;
       break;
     }
+    case PilotGoal::Kind::StandOff:
+      fire = StandOff(cockpit, helicopter, target, throttle);
+      break;
+    case PilotGoal::Kind::Race:
+      throttle = Race(cockpit, helicopter, target);
+      // Whatever the sights lock on the way gets a burst; the line is not left for it.
+      fire = SightsLocked(helicopter);
+      break;
     case PilotGoal::Kind::None:
       break;
   }
@@ -219,6 +256,33 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
   if (asked == Asked::Speed && throttle == 0) throttle = 1;
   grip().Fire(hands, fire);
   grip().Throttle(hands, throttle);
+}
+
+bool AcePilot::StandOff(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                        const engine::SceneObject& gun, int& throttle) {
+  const GunLine guns = GunLine::Read(cockpit);
+  const glm::vec3 hold = guns.HoldPoint(gun, helicopter.position(), kStandOffHeight);
+  const float distance = glm::distance(gun.position(), helicopter.position());
+  const float holdRange = guns.HoldRange(gun);
+  const engine::SceneObject* threat = guns.Threatening(helicopter.position());
+  const bool deepInReach = distance < holdRange - kDeepInReach;
+  if ((threat && threat != &gun) || deepInReach ||
+      glm::distance(Flat(hold), Flat(helicopter.position())) > kHoldSlack) {
+    // Round to the hold point at full speed, out of every other gun's reach.
+    SteerTowards(cockpit, helicopter, hold);
+    throttle = 1;
+    return false;
+  }
+  // Near the hold point the nose stays on the gun and the range is held gently, since a turn
+  // away and back would take the helicopter through the gun's reach: backing off when the gun
+  // comes near its reach, drifting in when it slips towards the edge of the lock.
+  const bool onTarget = SteerTowards(cockpit, helicopter, AimPoint(gun));
+  if (distance > GunLine::kLockRange) {
+    throttle = 1;
+  } else {
+    throttle = distance > holdRange ? 0 : -1;
+  }
+  return (onTarget || cockpit.LockedOn(gun)) && distance <= GunLine::kLockRange;
 }
 
 }  // namespace playtest

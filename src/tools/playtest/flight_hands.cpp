@@ -13,6 +13,7 @@ namespace {
 constexpr int kReturn = 13;
 constexpr int kRightArrow = 0x4000004F;  // SDL's keycodes of the arrows
 constexpr int kDownArrow = 0x40000051;
+constexpr int kLeftArrow = 0x40000050;
 constexpr int kFaster = 'w';
 constexpr int kSlower = 's';
 constexpr int kFireButton = 0;  // the left mouse button
@@ -105,6 +106,14 @@ void FlightHands::FocusNext(VirtualDevices& hands, long tick) {
   }
 }
 
+void FlightHands::FocusPrevious(VirtualDevices& hands, long tick) {
+  if (onPad()) {
+    TapPad(hands, Press::Previous, tick);
+  } else {
+    hands.Tap(kLeftArrow);
+  }
+}
+
 void FlightHands::FocusDown(VirtualDevices& hands, long tick) {
   if (onPad()) {
     TapPad(hands, Press::Down, tick);
@@ -119,6 +128,8 @@ VirtualDevices::PadButton FlightHands::ButtonOf(Press press) {
       return VirtualDevices::PadButton::A;
     case Press::Next:
       return VirtualDevices::PadButton::DpadRight;
+    case Press::Previous:
+      return VirtualDevices::PadButton::DpadLeft;
     default:
       return VirtualDevices::PadButton::DpadDown;
   }

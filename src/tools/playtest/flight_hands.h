@@ -33,6 +33,7 @@ class FlightHands {
   /// A short press of the confirm button, and of the focus keys.
   void Submit(VirtualDevices& hands, long tick);
   void FocusNext(VirtualDevices& hands, long tick);
+  void FocusPrevious(VirtualDevices& hands, long tick);
   void FocusDown(VirtualDevices& hands, long tick);
   /// Called once a picture: the pad's short presses end here.
   void BeginPicture(VirtualDevices& hands, long tick);
@@ -40,7 +41,7 @@ class FlightHands {
   void Release(VirtualDevices& hands);
 
  private:
-  enum class Press { None, Submit, Next, Down };
+  enum class Press { None, Submit, Next, Previous, Down };
   void TapPad(VirtualDevices& hands, Press press, long tick);
   static VirtualDevices::PadButton ButtonOf(Press press);
 

@@ -1,6 +1,7 @@
 #include "tools/playtest/pilot.h"
 
 #include "tools/playtest/ace_pilot.h"
+#include "tools/playtest/campaign_road.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/idle_pilot.h"
 #include "tools/playtest/monkey_pilot.h"
@@ -24,7 +25,21 @@ void Pilot::GetThroughMenus(Cockpit& cockpit) {
   grip_.BeginPicture(cockpit.hands(), now);
   if (now < nextMenuPress_) return;
   nextMenuPress_ = now + kMenuPressInterval;
-  if (cockpit.selectedWidget()) {
+  switch (CampaignRoad::Next(cockpit).move) {
+    case CampaignRoad::Move::Wait:
+    case CampaignRoad::Move::End:
+      return;
+    case CampaignRoad::Move::Previous:
+      grip_.FocusPrevious(cockpit.hands(), now);
+      return;
+    case CampaignRoad::Move::Next:
+      grip_.FocusNext(cockpit.hands(), now);
+      return;
+    case CampaignRoad::Move::Confirm:
+      break;
+  }
+  // The chart takes the confirm button itself, with nothing else in focus.
+  if (cockpit.selectedWidget() || cockpit.screenName() == "SelectLevel") {
     grip_.Submit(cockpit.hands(), now);
   } else {
     grip_.FocusDown(cockpit.hands(), now);

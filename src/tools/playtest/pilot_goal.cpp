@@ -7,6 +7,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/enemies/boats/chase_player_objective.h"
+#include "game/enemies/targets/boarding_objective_target.h"
 #include "game/enemies/units/ai_unit.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/spawning/player_spawn_point.h"
@@ -15,14 +16,20 @@
 #include "game/objectives/kinds/follow_me_objective_target.h"
 #include "game/objectives/kinds/land_on_spawnpoint_player_objective_target.h"
 #include "game/objectives/kinds/stay_alive_objective.h"
+#include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/objectives/kinds/tag_objective_target.h"
 #include "game/objectives/manager/player_objectives_manager.h"
 #include "game/objectives/objectives/player_objective.h"
+#include "game/objectives/race/race_checkpoint.h"
+#include "game/objectives/race/race_objective_target.h"
+#include "game/objectives/race/start_race_objective_target.h"
 #include "game/objectives/targets/player_objective_target.h"
 #include "game/player/targeting/targeting_properties.h"
+#include "game/progress/scoring/game_play_stats_script.h"
 #include "game/world/objects/destructible_object.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/convoy_watch.h"
+#include "tools/playtest/gun_line.h"
 
 namespace playtest {
 
@@ -36,10 +43,32 @@ constexpr const char* kShipTag = "CargoShip";
 // instead.
 constexpr float kChaseKept = 60;
 constexpr float kShipRange = 10000;  // units: the ship is watched wherever she is
+// Pick-ups are gathered only this close to the ship, in units, so that the ace never leaves her
+// for long.
+constexpr float kPickupRange = 900;
+
+// In a race, the start ring while the race waits for the helicopter to line up, then the gate
+// that is lit as the next one; None while no gate is lit.
+PilotGoal RaceGoal(const game::PlayerObjectiveTarget& target) {
+  PilotGoal goal;
+  if (dynamic_cast<const game::StartRaceObjectiveTarget*>(&target)) {
+    goal = {PilotGoal::Kind::Race, &target.object()};
+  } else if (const auto* race = dynamic_cast<const game::RaceObjectiveTarget*>(&target)) {
+    for (const auto& ref : race->m_checkpoints) {
+      const game::RaceCheckpoint* gate = ref.TryGet();
+      if (gate && gate->isActive && gate->object().active()) {
+        goal = {PilotGoal::Kind::Race, &gate->object()};
+        break;
+      }
+    }
+  }
+  return goal;
+}
 
 // The goal that one target of an objective in progress asks for; None when it asks for nothing
 // that flying can do.
 PilotGoal GoalOfTarget(const game::PlayerObjectiveTarget& target) {
+  if (const PilotGoal race = RaceGoal(target); race.kind != PilotGoal::Kind::None) return race;
   PilotGoal goal;
   goal.target = &target.object();
   if (const auto* lead = dynamic_cast<const game::FollowMeObjectiveTarget*>(&target)) {
@@ -81,12 +110,10 @@ const engine::SceneObject* NearestTarget(const Cockpit& cockpit, const engine::S
   return nearest;
 }
 
-// The pirate closest to boarding: the one nearest the ship it is after, as a player reads it off
-// the radar; with no ship to defend, the one nearest the helicopter.
-const engine::SceneObject* NextPirate(const Cockpit& cockpit, const engine::SceneObject& helicopter,
-                                      const engine::SceneObject* chased) {
-  const engine::SceneObject* ship = cockpit.NearestTagged(kShipTag, helicopter, kShipRange);
-  const engine::SceneObject& from = ship ? *ship : helicopter;
+// The pirate nearest `from` that the lock may take, the one already chased counting a little
+// nearer.
+const engine::SceneObject* NearestPirateTo(const Cockpit& cockpit, const engine::SceneObject& from,
+                                           const engine::SceneObject* chased) {
   const engine::SceneObject* next = nullptr;
   float best = kSightRange;
   cockpit.ForEachActive([&](const engine::SceneObject& object) {
@@ -101,6 +128,30 @@ const engine::SceneObject* NextPirate(const Cockpit& cockpit, const engine::Scen
     }
   });
   return next;
+}
+
+// The pirate closest to boarding: the one nearest the ship it is after, as a player reads it off
+// the radar; with no ship to defend, the one nearest the helicopter.
+const engine::SceneObject* NextPirate(const Cockpit& cockpit, const engine::SceneObject& helicopter,
+                                      const engine::SceneObject* chased) {
+  const engine::SceneObject* ship = cockpit.NearestTagged(kShipTag, helicopter, kShipRange);
+  return NearestPirateTo(cockpit, ship ? *ship : helicopter, chased);
+}
+
+// The ship whose boarding the screen counts down closest to its end, as its stop-boarding header
+// shows it; none while no crew is boarding.
+const engine::SceneObject* ShipClosestToBeingBoarded(const Cockpit& cockpit) {
+  const engine::SceneObject* boarded = nullptr;
+  float least = std::numeric_limits<float>::max();
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    const auto* watch = object.GetComponent<game::StopBoardingObjectiveTarget>();
+    if (!watch || watch->objectiveTargetState != game::ObjectiveState::InProgress) return;
+    const game::BoardingObjectiveTarget* crews = watch->aiBoardingObjectiveTarget.TryGet();
+    if (!crews || watch->remainingTimeUntilBoarded >= least) return;
+    least = watch->remainingTimeUntilBoarded;
+    boarded = &crews->object();
+  });
+  return boarded;
 }
 
 // A pirate sent after the helicopter itself circles it at a distance, so it never comes to the
@@ -149,10 +200,25 @@ std::string_view PilotGoal::KindName(Kind kind) {
       return "land";
     case Kind::Hunt:
       return "hunt";
+    case Kind::StandOff:
+      return "stand off";
+    case Kind::Collect:
+      return "collect";
+    case Kind::Race:
+      return "race";
     case Kind::None:
       break;
   }
   return "none";
+}
+
+PilotGoal PilotGoal::RepelBoarding(const Cockpit& cockpit, const engine::SceneObject& helicopter,
+                                   const engine::SceneObject* chased) {
+  const engine::SceneObject* boarded = ShipClosestToBeingBoarded(cockpit);
+  if (!boarded || boarded == cockpit.NearestTagged(kShipTag, helicopter, kShipRange)) return {};
+  PilotGoal repel{Kind::Hunt, NearestPirateTo(cockpit, *boarded, chased)};
+  if (repel.target) repel.guarded = boarded;
+  return repel;
 }
 
 PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* chased) {
@@ -170,6 +236,11 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   });
   if (aim.target) return aim;
 
+  // Inside a gun's reach, nothing matters more than getting out of it.
+  const GunLine guns = GunLine::Read(cockpit);
+  if (const engine::SceneObject* gun = guns.Threatening(helicopter->position()))
+    if (guns.CanBeOutranged(*gun)) return {Kind::StandOff, gun};
+
   if (game::LevelSystems::instance) {
     if (const game::PlayerObjectivesManager* objectives =
             game::LevelSystems::PlayerObjectivesManager()) {
@@ -183,13 +254,24 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
           const game::PlayerObjectiveTarget* target = targetRef.TryGet();
           if (!target || !target->object().active()) continue;
           const PilotGoal goal = GoalOfTarget(*target);
-          if (goal.kind != Kind::None) return goal;
+          if (goal.kind == Kind::None) continue;
+          // A gun in the way is silenced first, from beyond its reach.
+          if (const engine::SceneObject* gun =
+                  guns.Blocking(helicopter->position(), goal.target->position()))
+            return {Kind::StandOff, gun};
+          return goal;
         }
       }
     }
   }
-  if (const PilotGoal convoy = ConvoyHunt(cockpit, chased); convoy.target) return convoy;
+  if (const PilotGoal repel = RepelBoarding(cockpit, *helicopter, chased); repel.target)
+    return repel;
+  if (const PilotGoal convoy = ConvoyHunt(cockpit, chased); convoy.target) {
+    if (guns.CanBeOutranged(*convoy.target)) return {Kind::StandOff, convoy.target};
+    return convoy;
+  }
   if (const engine::SceneObject* pirate = NextPirate(cockpit, *helicopter, chased)) {
+    if (guns.CanBeOutranged(*pirate)) return {Kind::StandOff, pirate};
     PilotGoal hunt{Kind::Hunt, pirate};
     hunt.guarded = cockpit.NearestTagged(kShipTag, *helicopter, kShipRange);
     return hunt;
@@ -197,7 +279,30 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   // With nothing else asked, whatever is marked as a target on the screen is shot down.
   if (const engine::SceneObject* target = NearestTarget(cockpit, *helicopter))
     return {Kind::Shoot, target};
+  // With nothing to fight, whatever floats near the ship is gathered.
+  const engine::SceneObject* ship = cockpit.NearestTagged(kShipTag, *helicopter, kShipRange);
+  if (const engine::SceneObject* pickup =
+          NearestPickup(cockpit, ship ? *ship : *helicopter, kPickupRange))
+    return {Kind::Collect, pickup};
   return {};
+}
+
+const engine::SceneObject* PilotGoal::NearestPickup(const Cockpit& cockpit,
+                                                    const engine::SceneObject& from, float range) {
+  using Type = game::LevelObjectType;
+  const engine::SceneObject* nearest = nullptr;
+  float best = range;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    const auto* stats = object.GetComponent<game::GamePlayStatsScript>();
+    if (!stats || !stats->enabled()) return;
+    if (stats->type != Type::Credit && stats->type != Type::Upgrade) return;
+    const float distance = glm::distance(object.position(), from.position());
+    if (distance <= best) {
+      best = distance;
+      nearest = &object;
+    }
+  });
+  return nearest;
 }
 
 }  // namespace playtest

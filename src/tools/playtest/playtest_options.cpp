@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/window.h"
+
 namespace playtest {
 
 PlaytestOptions PlaytestOptions::Parse(const std::vector<std::string>& arguments,
@@ -25,6 +27,11 @@ PlaytestOptions PlaytestOptions::Parse(const std::vector<std::string>& arguments
       ->check(CLI::IsMember({"min", "max"}));
   app.add_option("--shots", options.shotsDir, "Draw off screen and save pictures here");
   app.add_flag("--window", options.window, "Play in a window at real speed");
+  app.add_option("--size", options.size, "Window or picture size, as WIDTHxHEIGHT")
+      ->check([](const std::string& text) {
+        return engine::WindowOptions::ParseSize(text) ? std::string()
+                                                      : "must be WIDTHxHEIGHT, such as 1280x720";
+      });
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   if (!reversed.empty()) reversed.pop_back();  // the program's own name

@@ -28,6 +28,8 @@ struct PlaytestOptions {
   std::string shotsDir;
   /// Plays in a window at real speed.
   bool window = false;
+  /// The window's size (or the pictures'), as WIDTHxHEIGHT; empty: the game's own.
+  std::string size;
 
   /// Parses the program's arguments; on a bad or a help request, `exitCode` is set and the text
   /// to print is in `message`.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -34,6 +35,7 @@
 #include "game/progress/scoring_system.h"
 #include "game/ui/screen_manager.h"
 #include "tools/playtest/allocation_counter.h"
+#include "tools/playtest/campaign_road.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/pilot.h"
 #include "tools/playtest/virtual_devices.h"
@@ -49,6 +51,10 @@ constexpr const char* kAudioItems = "audio/items";
 constexpr int kScoringTicks = 90;
 // Game seconds the campaign waits in the menus for the next level before it is over.
 constexpr double kCampaignMenuSeconds = 120;
+// The road is looked at every so many ticks, and must stand at its end for two seconds before the
+// campaign is over: a screen that has just come up may still be settling.
+constexpr int kRoadCheckTicks = 30;
+constexpr int kRoadEndChecks = 4;
 // Seconds between pictures saved with --shots.
 constexpr double kShotSeconds = 5;
 // Ticks the title screen or another level is left to itself before the level asked for starts.
@@ -119,6 +125,15 @@ void PlaytestSession::OnAchievement(const game::AchievementCompletedMessage& mes
   if (message.Progress < 1) return;
   if (std::find(achievements_.begin(), achievements_.end(), message.ShortID) == achievements_.end())
     achievements_.push_back(message.ShortID);
+}
+
+bool PlaytestSession::RoadHasEnded(Cockpit& cockpit) {
+  if (cockpit.ticks() % kRoadCheckTicks != 0) return false;
+  const CampaignRoad::Step step = CampaignRoad::Next(cockpit);
+  roadEndChecks_ = step.move == CampaignRoad::Move::End ? roadEndChecks_ + 1 : 0;
+  if (roadEndChecks_ < kRoadEndChecks) return false;
+  std::fprintf(stderr, "campaign: the road ends here: %s\n", step.why.c_str());
+  return true;
 }
 
 void PlaytestSession::RequestLevelIfAsked(engine::World& world) {
@@ -220,6 +235,8 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     if (!options_.window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
     engine::WindowOptions windowOptions;
+    if (!options_.size.empty())
+      windowOptions.size = *engine::WindowOptions::ParseSize(options_.size);
     window = engine::Window::Open(windowOptions, error);
     if (!window) {
       engine::log::Error("The test pilot cannot draw: {}", error);
@@ -330,8 +347,12 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
             const bool ended = outcome != "timeout";
             finished = !options_.campaign || !ended || outcome == "failed";
           }
+        } else if (options_.campaign && RoadHasEnded(cockpit)) {
+          finished = true;
         } else if (options_.campaign && watch.menuSinceTick > 0 &&
                    now - watch.menuSinceTick > kCampaignMenuSeconds * kTicksPerSecond) {
+          engine::log::Error("The campaign waited {} s in the menus for a level that never came",
+                             kCampaignMenuSeconds);
           finished = true;
         } else if (now > limitTicks && watch.lastLevelID.empty() && !options_.campaign &&
                    !game::GameSystems::isReady) {

@@ -28,6 +28,8 @@ struct AchievementCompletedMessage;
 
 namespace playtest {
 
+class Cockpit;
+
 class PlaytestSession {
  public:
   explicit PlaytestSession(PlaytestOptions options);
@@ -55,12 +57,15 @@ class PlaytestSession {
   void OnAchievement(const game::AchievementCompletedMessage& message);
   void ObserveLevel(engine::World& world, Watch& watch);
   void RequestLevelIfAsked(engine::World& world);
+  /// In a campaign: the road has stood at its end for a while, which is said on stderr.
+  bool RoadHasEnded(Cockpit& cockpit);
 
   PlaytestOptions options_;
   std::unique_ptr<Pilot> pilot_;
   std::optional<std::filesystem::path> contentFolder_;
   bool levelRequested_ = false;
-  int settledTicks_ = 0;  // ticks in a row at the title screen or in another level
+  int settledTicks_ = 0;   // ticks in a row at the title screen or in another level
+  int roadEndChecks_ = 0;  // looks in a row that found the campaign's road at its end
   std::vector<std::string> achievements_;
 };
 

@@ -67,6 +67,17 @@ const BadContent kBadContent[] = {
     {"UnknownSceneKey", "  - {name: A}\nweathr: {fog: 1}",
      "scenes/Bad.yaml:3: a scene has no 'weathr'"},
     {"NotYaml", "  - {name: A", "scenes/Bad.yaml:"},
+    {"AliasInsideItself", "  - name: A\n    children: &kids [{name: B, children: *kids}]",
+     "the file nests too deeply or repeats too much"},
+    {"AliasesCopiedAMillionTimes",
+     "  - name: A\n"
+     "    l0: &a [1, 1, 1, 1, 1, 1, 1, 1, 1, 1]\n"
+     "    l1: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+     "    l2: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\n"
+     "    l3: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c, *c]\n"
+     "    l4: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d, *d]\n"
+     "    l5: [*e, *e, *e, *e, *e, *e, *e, *e, *e, *e]",
+     "the file nests too deeply or repeats too much"},
 };
 
 class ContentErrors : public testing::TestWithParam<BadContent> {

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engine/physics/box_collider.h"
 #include "engine/scene/world.h"
@@ -115,6 +117,76 @@ TEST_F(Sea, SavedGraphsLoadBackAndDamageIsAClearError) {
         },
         std::runtime_error);
     EXPECT_EQ(navigation.graphCount(), 2u) << "the graphs in use stay";
+  }
+}
+
+// Settings that no bake writes: an area of more tiles than an int holds, a clearance wider than
+// the sea, a negative one. Each is refused as damaged, not turned into a tile count.
+TEST_F(Sea, AFileWithImpossibleSettingsIsRefused) {
+  navigation.Bake({sea});
+  const std::vector<std::uint8_t> bytes = navigation.Save();
+  // After the file's and the graph's headers: min x, min z, max x, max z, height, layers,
+  // clearance.
+  constexpr std::size_t kMaxX = 12 + 8 + 8;
+  constexpr std::size_t kClearance = kMaxX + 8 + 4 + 4;
+  for (const auto& [at, value] :
+       {std::pair{kMaxX, 2e35f}, std::pair{kClearance, 1e30f}, std::pair{kClearance, -5.0f}}) {
+    std::vector<std::uint8_t> damaged = bytes;
+    std::memcpy(&damaged[at], &value, sizeof value);
+    EXPECT_THROW(navigation.Load(damaged), std::runtime_error) << "at byte " << at;
+    EXPECT_EQ(navigation.graphCount(), 1u);
+  }
+}
+
+// A hostile file carries a checksum that matches its tiles; the tiles' places, counts and indices
+// are checked before the path finder follows them, and so is their fit to the graph's grid.
+TEST_F(Sea, ATileWhoseCountsOrIndicesLieIsRefusedEvenWithAMatchingChecksum) {
+  navigation.Bake({sea});
+  const std::vector<std::uint8_t> bytes = navigation.Save();
+  // After the file's header and the graph's header, settings and hash: the tile count, the
+  // tiles' checksum, their size, then each tile as its size and its bytes.
+  constexpr std::size_t kChecksum = 12 + 8 + 36 + 8 + 4;
+  constexpr std::size_t kFirstTile = kChecksum + 16 + 4;
+  constexpr std::size_t kCellSize = 12 + 8 + 28;
+  constexpr std::size_t kTileX = kFirstTile + 8;
+  constexpr std::size_t kPolyCount = kFirstTile + 24;
+  constexpr std::size_t kVertCount = kFirstTile + 28;
+  constexpr std::size_t kMaxLinkCount = kFirstTile + 32;
+  constexpr std::size_t kTileHeaderSize = 100;
+  auto withChecksum = [](std::vector<std::uint8_t> file) {
+    std::uint64_t size = 0;
+    std::memcpy(&size, &file[kChecksum + 8], sizeof size);
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (std::size_t i = 0; i < size; ++i)
+      hash = (hash ^ file[kChecksum + 16 + i]) * 0x100000001B3ull;
+    std::memcpy(&file[kChecksum], &hash, sizeof hash);
+    return file;
+  };
+  auto with = [&](std::size_t at, auto value) {
+    std::vector<std::uint8_t> file = bytes;
+    std::memcpy(&file[at], &value, sizeof value);
+    return withChecksum(file);
+  };
+  ASSERT_NO_THROW(navigation.Load(withChecksum(bytes)));
+  std::int32_t verts = 0;
+  std::int32_t polys = 0;
+  std::int32_t links = 0;
+  std::memcpy(&verts, &bytes[kVertCount], sizeof verts);
+  std::memcpy(&polys, &bytes[kPolyCount], sizeof polys);
+  std::memcpy(&links, &bytes[kMaxLinkCount], sizeof links);
+  // Detail meshes follow the vertices (12 bytes each), polygons (32) and links (12); a detail
+  // mesh's triangle count is its tenth byte.
+  const std::size_t firstDetailsTriangles =
+      kFirstTile + kTileHeaderSize + (12 * verts + 3) / 4 * 4 + 32 * polys + 12 * links + 9;
+  const std::size_t firstPolysFirstVertex =
+      kFirstTile + kTileHeaderSize + (12 * verts + 3) / 4 * 4 + 4;
+  for (const auto& damaged :
+       {with(kTileX, std::int32_t{1000}), with(kCellSize, 0.5f),
+        with(kPolyCount, std::int32_t{1 << 19}), with(kMaxLinkCount, std::int32_t{0}),
+        with(firstPolysFirstVertex, std::uint16_t{0xFFFF}),
+        with(firstDetailsTriangles, std::uint8_t{0})}) {
+    EXPECT_THROW(navigation.Load(damaged), std::runtime_error);
+    EXPECT_EQ(navigation.graphCount(), 1u);
   }
 }
 

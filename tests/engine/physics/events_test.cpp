@@ -128,6 +128,23 @@ TEST_F(Zone, AFastBodyCannotSkipAThinGate) {
   EXPECT_EQ(zoneLog.Count("TriggerExit:Heli"), 1);
 }
 
+TEST_F(Zone, ABodyThatLosesOneOfItsCollidersInsideStaysInside) {
+  SceneObject& heli = Object("Heli", {0, 0, 0});
+  EventLog& heliLog = heli.AddComponent<EventLog>();
+  BoxCollider& skid = Box(Object("Skid", {0, -0.5f, 0}, &heli), {1, 1, 1});
+  Box(Object("Cabin", {0, 0.5f, 0}, &heli), {1, 1, 1});
+  Body(heli, true);
+  Ticks(2);
+  skid.SetEnabled(false);  // the collider that speaks for the body in the pair
+  Ticks(2);
+  EXPECT_EQ(zoneLog.Count("TriggerEnter:Skid") + zoneLog.Count("TriggerEnter:Cabin"), 1);
+  EXPECT_EQ(heliLog.Count("TriggerEnter:Zone"), 1);
+  heli.SetPosition({20, 0, 0});
+  Ticks(2);
+  EXPECT_EQ(zoneLog.Count("TriggerExit:Cabin"), 1) << "the one left inside leaves";
+  EXPECT_EQ(heliLog.Count("TriggerExit:Zone"), 1);
+}
+
 TEST_F(Zone, ABodyOfSeveralCollidersEntersAndLeavesOnceAtFullSpeed) {
   zoneBox.size = {0.2f, 20, 20};
   SceneObject& heli = Object("Heli", {-6, 0, 0});

@@ -144,3 +144,11 @@ TEST(QuitSignals, TerminationAndInterruptRequestAQuitAtTheNextPump) {
 }
 
 }  // namespace
+
+TEST(WindowOptions, ReadsASizeOnlyWhenItIsTwoPositiveWholeNumbers) {
+  EXPECT_EQ(WindowOptions::ParseSize("1024x768"), glm::ivec2(1024, 768));
+  EXPECT_EQ(WindowOptions::ParseSize("2560x1080"), glm::ivec2(2560, 1080));
+  for (const char* bad : {"", "1024", "x768", "1024x", "0x768", "1024x-1", "10 x 20", "1024x768px",
+                          "axb", "99999999999x1"})
+    EXPECT_FALSE(WindowOptions::ParseSize(bad)) << bad;
+}

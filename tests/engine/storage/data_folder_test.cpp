@@ -4,9 +4,12 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
+#include "engine/storage/log.h"
+#include "engine/testing/expected_errors.h"
 #include "temporary_data_folder.h"
 
 namespace engine {
@@ -56,6 +59,26 @@ TEST_F(Folders, TheDataFolderFollowsTheEnvironmentUnlessSetAndIsMade) {
   EXPECT_TRUE(std::filesystem::is_directory(folder() / "chosen"));
 }
 
+TEST_F(Folders, ADataFolderThatCannotBeMadeIsReportedOnceUntilItCanBe) {
+  ExpectErrorLog("Cannot make the data folder");
+  const std::filesystem::path blocker = folder() / "a-file";
+  std::ofstream(blocker) << "in the way";
+  SetDataFolder(blocker / "vantorr");
+  int errors = 0;
+  const log::SinkId sink = log::AddSink(
+      [&](log::Level level, std::string_view) { errors += level == log::Level::Error; });
+  for (int call = 0; call < 3; ++call) EXPECT_EQ(DataFolder(), blocker / "vantorr");
+  EXPECT_EQ(errors, 1);
+
+  std::filesystem::remove(blocker);
+  EXPECT_TRUE(std::filesystem::is_directory(DataFolder()));
+  std::filesystem::remove_all(blocker);
+  std::ofstream(blocker) << "in the way again";
+  DataFolder();
+  EXPECT_EQ(errors, 2) << "a new failure after a success is said again";
+  log::RemoveSink(sink);
+}
+
 TEST_F(Folders, TheContentFolderIsTheNearestOneAbove) {
   std::filesystem::create_directories(folder() / "game" / "content" / "scenes");
   std::filesystem::create_directories(folder() / "game" / "build" / "release" / "content.txt");
@@ -69,6 +92,22 @@ TEST_F(Folders, TheContentFolderIsTheNearestOneAbove) {
 
   SetContentFolder(folder() / "elsewhere");
   EXPECT_EQ(ContentFolder(), folder() / "elsewhere");
+}
+
+TEST_F(Folders, AnInstalledGameReadsTheContentOfItsOwnPrefix) {
+  const std::filesystem::path prefix = folder() / "home" / "games";
+  std::filesystem::create_directories(prefix / "bin");
+  EXPECT_EQ(FindContentFolderFor(prefix / "bin"), std::nullopt);
+
+  // A content folder above the prefix (the player's own checkout, say) is not the installed one.
+  std::filesystem::create_directories(folder() / "home" / "content" / "scenes");
+  std::filesystem::create_directories(prefix / "share" / "vantorr" / "content" / "scenes");
+  EXPECT_EQ(FindContentFolderFor(prefix / "bin"), prefix / "share" / "vantorr" / "content");
+
+  // A build folder has no share/ beside it and finds the repository's content above.
+  std::filesystem::create_directories(folder() / "home" / "build" / "release");
+  EXPECT_EQ(FindContentFolderFor(folder() / "home" / "build" / "release"),
+            folder() / "home" / "content");
 }
 
 TEST_F(Folders, TheDesktopIsTheUsersChoiceOrTheUsualOne) {

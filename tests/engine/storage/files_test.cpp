@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "temporary_data_folder.h"
 
@@ -18,6 +22,26 @@ void WriteRaw(const std::filesystem::path& file, std::string_view bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The names in the folder that begin with `prefix`.
+std::vector<std::string> NamesStartingWith(const std::filesystem::path& folder,
+                                           std::string_view prefix) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
 TEST_F(Files, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
   std::filesystem::path file = folder() / "save.txt";
   ASSERT_EQ(WriteFileAtomic(file, "a long first version of the save"), FileError::None);
@@ -26,30 +50,40 @@ TEST_F(Files, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
   ReadResult read = ReadFile(file);
   EXPECT_EQ(read.error, FileError::None);
   EXPECT_EQ(read.bytes, std::string("short\0binary", 12));
-  EXPECT_FALSE(std::filesystem::exists(folder() / "save.txt.tmp"));
+  EXPECT_TRUE(NamesStartingWith(folder(), "save.txt.tmp").empty());
 }
 
-TEST_F(Files, ACrashBeforeTheRenameLeavesTheOldContent) {
+TEST_F(Files, ACrashBeforeTheRenameLeavesTheOldContentAndTheNextWriteClearsItsTemporary) {
   std::filesystem::path file = folder() / "save.txt";
   ASSERT_EQ(WriteFileAtomic(file, "old"), FileError::None);
-  // What a kill in the middle of the next write leaves behind: half a temporary.
-  WriteRaw(folder() / "save.txt.tmp", "new but cut sh");
+  // What kills in the middle of writes leave behind: half temporaries, of this version and of
+  // older ones; and the temporary of a copy of the game that is still writing.
+  const std::string dead = "save.txt.tmp-" + std::to_string(EndedProcess()) + "-3";
+  const std::string running = "save.txt.tmp-1-0";  // init never ends
+  WriteRaw(folder() / dead, "new but cut sh");
+  WriteRaw(folder() / "save.txt.tmp", "older but cut");
+  WriteRaw(folder() / running, "another copy's");
+  WriteRaw(folder() / "save.txt.tmpfile", "not ours");
 
   EXPECT_EQ(ReadFile(file).bytes, "old");
 
   ASSERT_EQ(WriteFileAtomic(file, "new"), FileError::None);
   EXPECT_EQ(ReadFile(file).bytes, "new");
-  EXPECT_FALSE(std::filesystem::exists(folder() / "save.txt.tmp"));
+  EXPECT_EQ(NamesStartingWith(folder(), "save.txt.tmp"),
+            (std::vector<std::string>{running, "save.txt.tmpfile"}));
 }
 
 TEST_F(Files, AFailedWriteKeepsTheOldFileAndSaysSo) {
   std::filesystem::path file = folder() / "save.txt";
   ASSERT_EQ(WriteFileAtomic(file, "old"), FileError::None);
-  // A folder where the temporary would go: the write cannot even start.
-  std::filesystem::create_directory(folder() / "save.txt.tmp");
-
-  EXPECT_EQ(WriteFileAtomic(file, "new"), FileError::WriteFailed);
-  EXPECT_EQ(ReadFile(file).bytes, "old");
+  // A folder that takes no new files: the write cannot even start.
+  std::filesystem::permissions(
+      folder(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (geteuid() != 0) {  // Permissions do not stop root; the full-disk tests cover it there.
+    EXPECT_EQ(WriteFileAtomic(file, "new"), FileError::WriteFailed);
+    EXPECT_EQ(ReadFile(file).bytes, "old");
+  }
+  std::filesystem::permissions(folder(), std::filesystem::perms::owner_all);
   EXPECT_EQ(WriteFileAtomic(folder() / "no-such-folder" / "save.txt", "x"), FileError::WriteFailed);
 }
 

@@ -1,6 +1,5 @@
-// The reader's fuzz entry. Built with -fsanitize=fuzzer it is a libFuzzer target; in the test
-// program, the test below feeds it mutations of a real stream, so that every run of the tests
-// fuzzes a little.
+// The reader's fuzz entry, fed by the test below with mutations of a real stream, so that every
+// run of the tests fuzzes a little. The libFuzzer targets of the save files are in fuzz/.
 
 #include <gtest/gtest.h>
 

@@ -111,6 +111,33 @@ TEST_F(GameDatabaseTest, SetsADamagedFileAsideAndDeliversNothingFromIt) {
   EXPECT_EQ(Load("log.dat").at(0).pilot, "Fresh");
 }
 
+// Whatever a file holds that is not the record asked for is damage: nothing empty, a stream cut
+// short, one whose root is a mere string, another record's stream. Each is kept aside in turn.
+TEST_F(GameDatabaseTest, SetsAsideEmptyTruncatedAndForeignFilesAlike) {
+  engine::ExpectErrorLog("log.dat is damaged");
+  const std::string whole = engine::nrbf::WriteNrbf(NrbfCodec<Logbook>::Write({"Ace", {1, 2, 3}}));
+  // Header (root 1), a string record 1 "hello", the end record.
+  const std::string stringRoot(
+      "\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00"
+      "\x06\x01\x00\x00\x00\x05hello\x0b",
+      29);
+  PlayerData other;
+  other.playerID = "SOMEONE";
+  const std::string otherRecord = engine::nrbf::WriteNrbf(NrbfCodec<PlayerData>::Write(other));
+  const std::filesystem::path file = engine::DataFolder() / "log.dat";
+  int aside = 0;
+  for (const std::string& bytes :
+       {std::string(), whole.substr(0, whole.size() / 2), stringRoot, otherRecord}) {
+    ASSERT_EQ(engine::WriteFileAtomic(file, bytes), engine::FileError::None);
+    EXPECT_TRUE(Load("log.dat").empty()) << "case " << aside;
+    EXPECT_TRUE(
+        engine::FileExists(engine::DataFolder() / ("log.dat.damaged-" + std::to_string(++aside))));
+  }
+  EXPECT_EQ(errors.size(), 4u);
+  ASSERT_TRUE(database.SaveData(Logbook{"Fresh", {}}, "log.dat"));
+  EXPECT_EQ(Load("log.dat").at(0).pilot, "Fresh");
+}
+
 TEST_F(GameDatabaseTest, ReportsAFailedWriteAsFalse) {
   const std::filesystem::path blocker = engine::DataFolder() / "blocker";
   ASSERT_EQ(engine::WriteFileAtomic(blocker, "x"), engine::FileError::None);

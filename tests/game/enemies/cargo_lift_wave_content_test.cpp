@@ -94,5 +94,53 @@ components:
   EXPECT_TRUE(scene.Eventually(1, [&] { return wave->state == AttackWaveState::Completed; }));
 }
 
+// The real ship wraps her deck in trigger zones (collision warnings, the pirates-near sphere); the
+// lifter's cable ray must look past them to the crates, or every lift comes home empty.
+TEST(CargoLiftWave, LiftersWinchCratesOffTheShippedCargoShip) {
+  engine::TestScene scene(R"(
+- name: MissionManager
+  components: [MissionManager: {}]
+  children:
+    - name: Waves
+      active: false
+      components:
+        - AIAttackWaveMixed:
+            attackType: CargoLift
+            objectiveSource: ManualConfiguration
+            cargoLiftObjectivesTargets: [/CargoShip]
+            airborneSpawnPoints: [/Spawn]
+            unitMissionCompletionBehaviour: DeSpawn
+            unitHasReturnedToBaseBehaviour: DeSpawn
+            spawnTicketAllocation: 1
+            WaveSpawnElementAttributes: {minFormationsSize: 1, maxFormationSize: 1}
+- name: LevelObjects
+- name: Level
+  components: [LevelSystems: {}]
+- name: CargoShip
+  template: Ships/CargoShip
+  position: [0, 0, 1200]
+- name: Spawn
+  position: [0, 120, 0]
+)");
+  scene.Build();
+  engine::NavigationGraphSettings sea, air;
+  sea.min = air.min = {-3000, 0, -3000};
+  sea.max = air.max = {3000, 0, 3000};
+  sea.cellSize = air.cellSize = 10;
+  air.height = 120;
+  engine::Navigation::Get().Bake({sea, air});
+  scene["MissionManager"].GetComponent<MissionManager>()->state = MissionManager::State::InProgress;
+  scene["MissionManager/Waves"].GetComponent<AIAttackWaveMixed>()->InitializeWave();
+  scene["MissionManager/Waves"].SetActive(true);
+  const CargoShip* ship = scene["CargoShip"].GetComponent<CargoShip>();
+
+  ASSERT_TRUE(scene.Eventually(60, [&] { return ship->cargoLevel < 100; })) << "nothing was lifted";
+  const auto lifters = scene["LevelObjects"].GetComponentsInChildren<PirateHelicopter>();
+  ASSERT_EQ(lifters.size(), 1u);
+  EXPECT_TRUE(lifters.front()->carryingCargo);
+  ASSERT_TRUE(lifters.front()->cargoGameObject);
+  EXPECT_TRUE(lifters.front()->cargoGameObject->CompareTag("Cargo"));
+}
+
 }  // namespace
 }  // namespace game

@@ -16,11 +16,13 @@
 #include "engine/widgets/ui_presenter.h"
 #include "engine/widgets/widget.h"
 #include "fixed_leader_boards.h"
+#include "game/core/data/game_database.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/frontend/progress_map/progress_map.h"
 #include "game/frontend/progress_map/progress_map_icon.h"
 #include "game/frontend/tables/achievements_table_ui.h"
 #include "game/frontend/tables/high_score_table_ui.h"
+#include "game/progress/leader_boards.h"
 #include "game/services/social/device_game_service.h"
 #include "menu_rig.h"
 
@@ -70,14 +72,48 @@ glm::ivec3 At(const std::vector<std::uint8_t>& rgba, int x, int y) {
 
 TEST(MenuScreens, TheSeaChartShowsTheRouteSailedSoFarAndTheLevelInFocus) {
   engine::SetContentFolder(kContent);
-  MenuRig rig(OnRoot("Menus/SelectLevelScreen"), {}, MenuRig::kCampaign);
+  MenuRig rig(OnRoot("Menus/SelectLevelScreen"), {}, MenuRig::kCampaign,
+              {"{name: ScoringSystem, components: [ScoringSystem: {scoringSystemConfig: "
+               "Scoring/ScoringSystemConfig, scoringMultiplierSystem: .}, "
+               "ScoringMultiplierSystem: {}]}"});
   rig.Complete("TUTORIAL");
   rig.Complete("FIRST_WATCH");
+  rig.record("FIRST_WATCH").scoreRecord.executionQuality = 0.7f;  // two stars
+  rig.record("ICE_LANE").hasBeenPlayed = true;                    // tried, never won: no stars
+  rig.record("ICE_LANE").scoreRecord.executionQuality = 0.95f;
   rig.menu().SetActive(false);
   rig.menu().SetActive(true);
   ProgressMap& map = *rig.scene["Menu/Screen/Panel/ChartWindow/Chart"].GetComponent<ProgressMap>();
   ASSERT_EQ(map.waypoints.size(), 9u);
   EXPECT_EQ(map.pathSegmentDict.size(), 8u);
+  rig.scene.RunTicks(2);
+
+  // Each waypoint lights the stars its level earned; only a completed one wears the green disc.
+  const std::string chart = "Menu/Screen/Panel/ChartWindow/Chart/";
+  const auto lit = [&](const char* icon) {
+    int count = 0;
+    for (const char* star : {"/Stars/Star1/Full", "/Stars/Star2/Full", "/Stars/Star3/Full"})
+      count += rig.scene[chart + icon + star].activeSelf() ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(lit("FirstWatch"), 2);
+  EXPECT_EQ(lit("IceLane"), 0);
+  EXPECT_TRUE(rig.scene[chart + "FirstWatch/Completed/Widgets"].activeSelf());
+  EXPECT_FALSE(rig.scene[chart + "IceLane/Completed/Widgets"].activeSelf());
+  EXPECT_EQ(rig.scene["Menu/Screen/Panel/Tally/Stars"].GetComponent<engine::UILabel>()->text(),
+            "2");
+
+  // A locked level in focus says what opens it: the level before it, or the stars it takes.
+  const auto reason = [&](int waypoint, const char* icon) {
+    map.FocusOnWayPoint(waypoint);
+    rig.scene.RunTicks(1);
+    return rig.scene[chart + icon + "/InFocusButLocked/Locked_Reason_Label"]
+        .GetComponent<engine::UILabel>()
+        ->text();
+  };
+  EXPECT_EQ(reason(3, "SkyThieves"), "Finish Ice Lane to open");
+  EXPECT_EQ(reason(6, "LighthouseRun"), "Average 2 stars from First Watch to The Fleet");
+
   map.FocusOnWayPoint(2);
   // The chart fits its window and has nothing to scroll: the focus is there at once.
   ASSERT_TRUE(map.isFocused);
@@ -191,6 +227,47 @@ TEST(MenuScreens, TheHighScoresListTheStarsWithThePlayersOwnRow) {
   EXPECT_FALSE(rig.scene["Menu/Screen/Panel/SignIn"].activeSelf());
   rig.scene.RunSeconds(2);
   Picture(rig.scene.world(), "high_scores.png");
+}
+
+// The stars of the levels won go to the game service's leaderboard, and the high scores show
+// them on the player's own row.
+TEST(MenuScreens, TheStarsEarnedReachTheHighScoresOnThePlayersOwnRow) {
+  engine::SetContentFolder(kContent);
+  const auto file = std::filesystem::path(testing::TempDir()) / "stars_game_service.json";
+  std::filesystem::remove(file);
+  auto social = std::make_shared<DeviceGameService>(file);
+  DependencyLocator::Register<ISocialService>(social);
+  DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
+  auto boards = std::make_shared<LeaderBoards>(30);
+  DependencyLocator::Register<ILeaderBoards>(boards);
+  MenuRig rig(OnRoot("Menus/HighScoreScreen"), {}, MenuRig::kCampaign,
+              {"{name: ScoringSystem, components: [ScoringSystem: {scoringSystemConfig: "
+               "Scoring/ScoringSystemConfig, scoringMultiplierSystem: .}, "
+               "ScoringMultiplierSystem: {}]}",
+               "{name: Reachability, components: [InternetReachabilityVerifier: {}]}"});
+  rig.menu().SetActive(false);
+  engine::Task<bool> init = social->Init({});
+  rig.scene.RunTicks(3);
+  engine::Task<bool> login = social->Login();
+  engine::Task<bool> tables = boards->Init({});
+  ASSERT_TRUE(rig.scene.Eventually(1, [&] { return login.done(); }));
+
+  rig.Complete("FIRST_WATCH");
+  rig.record("FIRST_WATCH").scoreRecord.executionQuality = 0.95f;  // three stars
+  rig.Complete("ICE_LANE");
+  rig.record("ICE_LANE").scoreRecord.executionQuality = 0.7f;  // two
+  rig.players().ReportStarTotal();
+  ASSERT_TRUE(rig.scene.Eventually(2, [&] { return social->BestScore("stars_earned") == 5; }));
+  // Once the service has taken the score, the tables are fetched again.
+  ASSERT_TRUE(rig.scene.Eventually(2, [&] { return boards->Boards().global.Size() == 1; }));
+
+  rig.menu().SetActive(true);
+  auto& table = *rig.scene["Menu/Screen/Panel/Table"].GetComponent<HighScoreTableUI>();
+  ASSERT_TRUE(rig.scene.Eventually(
+      2, [&] { return table.rows().size() == 1u && table.AllowInteraction(); }));
+  engine::SceneObject& row = *table.rows().front();
+  EXPECT_EQ(row.FindChild("Name")->GetComponent<engine::UILabel>()->text(), "Vantorr");
+  EXPECT_EQ(row.FindChild("Score")->GetComponent<engine::UILabel>()->text(), "5");
 }
 
 TEST(MenuScreens, TheAchievementsListTheEarnedOnesFirst) {

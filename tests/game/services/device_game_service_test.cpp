@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -111,6 +112,22 @@ TEST_F(DeviceGameServiceTest, SetsADamagedRecordAsideAndStartsAfresh) {
   EXPECT_TRUE(engine::FileExists(file.string() + ".damaged-1"));
   EXPECT_TRUE(Await(service.ReportScore(4)));
   EXPECT_EQ(service.BestScore("stars_earned"), 4);
+}
+
+// Numbers that no int holds are damage too, not a score made up by the conversion.
+TEST_F(DeviceGameServiceTest, NumbersThatAreNotWholeScoresMakeTheRecordDamaged) {
+  engine::ExpectErrorLog("is damaged; starting afresh");
+  Await(service.Login());
+  int aside = 0;
+  for (const char* number : {"1e300", "2.5", "18446744073709551615", "-2147483649"}) {
+    const std::string record = std::string(R"({"achievements":{"ace":)") + number + "}}";
+    engine::WriteFileAtomic(file, record);
+    EXPECT_EQ(service.AchievementPercent("ace"), std::nullopt) << number;
+    EXPECT_TRUE(engine::FileExists(file.string() + ".damaged-" + std::to_string(++aside)))
+        << number;
+  }
+  engine::WriteFileAtomic(file, R"({"achievements":{"ace":2147483647}})");
+  EXPECT_EQ(service.AchievementPercent("ace"), 2147483647);
 }
 
 }  // namespace

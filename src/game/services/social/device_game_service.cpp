@@ -1,7 +1,9 @@
 #include "game/services/social/device_game_service.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -17,6 +19,20 @@ namespace game {
 namespace {
 constexpr const char* kFile = "game_service.json";
 constexpr float kPercent = 100.0f;
+
+// A score or a percentage as stored: a whole number that fits an int. Anything else (a text,
+// a fraction, 1e300) makes the record damaged rather than a number out of nothing.
+int StoredWholeNumber(const nlohmann::json& value) {
+  if (value.is_number_unsigned() &&
+      value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX)) {
+    return static_cast<int>(value.get<std::uint64_t>());
+  }
+  if (value.is_number_integer() && !value.is_number_unsigned() &&
+      value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX) {
+    return static_cast<int>(value.get<std::int64_t>());
+  }
+  throw std::runtime_error("not a whole number");
+}
 }  // namespace
 
 REGISTER_STARTUP_DEPENDENCY(ISocialService, DeviceGameService, kStartupSocialService);
@@ -181,9 +197,9 @@ DeviceGameService::Record DeviceGameService::Load() const {
     }
     const nlohmann::json scores = json.value("scores", nlohmann::json::object());
     const nlohmann::json achievements = json.value("achievements", nlohmann::json::object());
-    for (const auto& [id, value] : scores.items()) record.scores[id] = value.get<int>();
+    for (const auto& [id, value] : scores.items()) record.scores[id] = StoredWholeNumber(value);
     for (const auto& [id, value] : achievements.items()) {
-      record.achievements[id] = value.get<int>();
+      record.achievements[id] = StoredWholeNumber(value);
     }
   } catch (const std::exception&) {
     engine::log::Error("GameService: {} is damaged; starting afresh", file_.string());

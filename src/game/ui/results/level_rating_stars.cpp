@@ -8,6 +8,8 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/level_definition.h"
 #include "game/core/systems/game_systems.h"
+#include "game/frontend/progress_map/progress_map_icon.h"
+#include "game/progress/level_record.h"
 #include "game/progress/scoring_system.h"
 #include "game/world/enablers/linear_enabler.h"
 
@@ -15,7 +17,8 @@ namespace game {
 
 namespace {
 constexpr float kStandInRating = 0.66f;  // a screen laid out on its own
-}
+constexpr float kFetchingAlpha = 0.5f;   // dimmed until the waypoint knows its record
+}  // namespace
 
 void LevelRatingStars::Describe(engine::Type<LevelRatingStars>& type) {
   type.Field("scoreRecordToDisplay", &LevelRatingStars::scoreRecordToDisplay)
@@ -34,6 +37,8 @@ int LevelRatingStars::StarValue(float rating) {
 
 void LevelRatingStars::OnCreate() {
   if (auto* stars = object().GetComponent<LinearEnabler>()) stars->disableAllAtStart = false;
+  if (ProgressMapIcon* icon = object().GetComponentInParent<ProgressMapIcon>())
+    m_progressMapIcon = *icon;
 }
 
 void LevelRatingStars::OnEnable() {
@@ -79,10 +84,12 @@ void LevelRatingStars::SetUp() {
     case Mode::GameSession:
       if (scoring) scoreRecordToDisplay = scoring->currentGameScoreRecord;
       break;
+    case Mode::FetchFromProgressMapIcon:
+      if (object().active()) StartRoutine(FetchFromIcon());
+      return;
     // The record given to it, as it stands.
     case Mode::Historical:
     case Mode::UseAssignedScoreRecord:
-    case Mode::FetchFromProgressMapIcon:
       break;
   }
   hasRecord_ =
@@ -90,11 +97,33 @@ void LevelRatingStars::SetUp() {
   if (object().active()) UpdateStars();
 }
 
+engine::Routine LevelRatingStars::FetchFromIcon() {
+  SetAlpha(kFetchingAlpha);
+  co_await engine::Until([this] {
+    const ProgressMapIcon* icon = m_progressMapIcon.TryGet();
+    return icon && icon->Initialized() && icon->levelRecordToDisplay;
+  });
+  const ProgressMapIcon& icon = *m_progressMapIcon;
+  scoreRecordToDisplay = icon.levelRecordToDisplay->scoreRecord;
+  hasRecord_ = true;
+  const LevelDefinition* level = icon.levelDefinition();
+  if (level && level->scoringContribution == LevelDefinition::ScoringContribution::Ignore) {
+    SetAlpha(0);
+    co_return;
+  }
+  SetAlpha(1);
+  UpdateStars();
+}
+
 void LevelRatingStars::UpdateStars() {
   if (!object().active()) return;
   auto* stars = object().GetComponent<LinearEnabler>();
   if (!stars) return;
   float quality = hasRecord_ ? scoreRecordToDisplay.executionQuality : 0;
+  // A level tried but never completed has earned no stars, whatever its record says.
+  if (const ProgressMapIcon* icon = m_progressMapIcon.TryGet();
+      icon && icon->levelRecordToDisplay && !icon->levelRecordToDisplay->hasBeenCompleted)
+    quality = 0;
   ScoringSystem* scoring = GameSystems::isReady ? GameSystems::ScoringSystem() : nullptr;
   float rating = scoring ? scoring->CalculateScoreRating(quality) : kStandInRating;
   int value = StarValue(rating);

@@ -5,10 +5,13 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/enum.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/progress/score_record.h"
 
 namespace game {
+
+class ProgressMapIcon;
 
 class LevelRatingStars : public engine::Component {
  public:
@@ -40,9 +43,12 @@ class LevelRatingStars : public engine::Component {
 
  private:
   engine::Routine WaitForGameSystems();
+  engine::Routine FetchFromIcon();
   void SetUp();
   void SetAlpha(float alpha);
   bool hasRecord_ = false;
+  // The waypoint of the sea chart this row of stars sits on, if any.
+  engine::Ref<ProgressMapIcon> m_progressMapIcon;
 };
 
 ENUM_NAMES(LevelRatingStars::Mode, Level, LevelNumber, GameSession, Historical,

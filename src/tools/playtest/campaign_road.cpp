@@ -1,0 +1,116 @@
+#include "tools/playtest/campaign_road.h"
+
+#include <algorithm>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/levels/level_definition.h"
+#include "game/core/systems/game_systems.h"
+#include "game/frontend/progress_map/progress_map.h"
+#include "game/frontend/progress_map/progress_map_icon.h"
+#include "game/progress/level_record.h"
+#include "game/ui/screen_manager.h"
+#include "tools/playtest/cockpit.h"
+
+namespace playtest {
+
+namespace {
+
+using Screen = game::ScreenManager::ScreenTypes;
+using IconState = game::ProgressMapIcon::State;
+
+// The level the continue button of a result would start, or "" when it goes back to the chart.
+std::string ContinuesTo(const game::GameManager& manager) {
+  if (manager.HasAllLevelsBeenCompleted()) return "";
+  const std::string next = manager.GetSuggestedLevelID();
+  if (next.empty() || !manager.IsLevelUnlocked(next)) return "";
+  return next;
+}
+
+// The sea chart shown, if any.
+const game::ProgressMap* ShownChart(Cockpit& cockpit) {
+  const game::ProgressMap* chart = nullptr;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    if (chart) return;
+    const auto* map = object.GetComponent<game::ProgressMap>();
+    if (map && map->enabled()) chart = map;
+  });
+  return chart;
+}
+
+bool Open(const game::ProgressMapIcon& icon) {
+  return icon.displayState == IconState::Unlocked ||
+         icon.displayState == IconState::InFocusAndUnlocked;
+}
+
+bool Completed(const game::ProgressMapIcon& icon) {
+  return icon.levelRecordToDisplay && icon.levelRecordToDisplay->hasBeenCompleted;
+}
+
+CampaignRoad::Step OnChart(const engine::World& world, const game::ProgressMap& chart) {
+  using Move = CampaignRoad::Move;
+  if (!chart.acceptingInput || !chart.isFocused || chart.levelSelectionTriggered)
+    return {Move::Wait};
+  // The first open level still to complete that the game can load; a level whose scene is not
+  // in the build yet is passed by, as there may be another open one to fly meanwhile.
+  const int count = static_cast<int>(chart.waypoints.size());
+  int target = -1;
+  std::string sceneless;
+  for (int i = 0; i < count && target < 0; ++i) {
+    const game::ProgressMapIcon* icon = chart.waypoints[static_cast<std::size_t>(i)].TryGet();
+    if (!icon || !Open(*icon) || Completed(*icon)) continue;
+    if (CampaignRoad::HasScene(world, icon->levelID)) {
+      target = i;
+    } else {
+      sceneless += (sceneless.empty() ? "" : ", ") + icon->levelID;
+    }
+  }
+  if (target < 0) {
+    std::string why =
+        sceneless.empty()
+            ? "every open level on the chart is completed"
+            : "the open levels left on the chart have no scene in this build yet: " + sceneless;
+    for (const engine::Ref<game::ProgressMapIcon>& ref : chart.waypoints) {
+      game::ProgressMapIcon* icon = ref.TryGet();
+      if (!icon || Open(*icon) || Completed(*icon)) continue;
+      why += "; " + icon->levelID + " stays locked (" + icon->LockedReasonText() + ")";
+    }
+    return {Move::End, "", why};
+  }
+  const std::string level = chart.waypoints[static_cast<std::size_t>(target)]->levelID;
+  if (chart.currentFocusWaypointIndex < target) return {Move::Next, level};
+  if (chart.currentFocusWaypointIndex > target) return {Move::Previous, level};
+  return {Move::Confirm, level};
+}
+
+}  // namespace
+
+bool CampaignRoad::HasScene(const engine::World& world, const std::string& levelID) {
+  const game::GameManager* manager = game::GameSystems::GameManager();
+  const game::LevelDefinition* level = manager ? manager->GetLevelDefinition(levelID) : nullptr;
+  if (!level) return false;
+  const std::vector<std::string> scenes = world.buildList();
+  return std::find(scenes.begin(), scenes.end(), level->sceneFileName) != scenes.end();
+}
+
+CampaignRoad::Step CampaignRoad::Next(Cockpit& cockpit) {
+  const game::GameManager* manager = game::GameSystems::GameManager();
+  const game::ScreenManager* screens = game::GameSystems::ScreenManager();
+  if (!game::GameSystems::isReady || !manager || !screens) return {};
+  if (screens->currentScreenType == Screen::LevelCompleted) {
+    const std::string next = ContinuesTo(*manager);
+    if (!next.empty() && !HasScene(cockpit.world(), next))
+      return {Move::End, next,
+              "the game suggests " + next + ", which has no scene in this build yet"};
+    return {Move::Confirm, next};
+  }
+  if (screens->currentScreenType == Screen::SelectLevel) {
+    if (const game::ProgressMap* chart = ShownChart(cockpit))
+      return OnChart(cockpit.world(), *chart);
+    return {Move::Wait};
+  }
+  return {};
+}
+
+}  // namespace playtest

@@ -1,0 +1,108 @@
+// What the ace goes for: the nearest credit or weapon crate close enough to the ship, and nothing
+// once they are taken or too far; and, guarding a fleet, a crew boarding a ship other than the one
+// the helicopter is by draws it there, to the pirate alongside that ship; by its own ship, or
+// while no crew is at work, it hunts as it always has.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene_object.h"
+#include "engine/testing/test_scene.h"
+#include "game/enemies/targets/boarding_objective_target.h"
+#include "game/level/triggers/objective_state.h"
+#include "game/objectives/kinds/stop_boarding_objective_target.h"
+#include "tools/playtest/cockpit.h"
+#include "tools/playtest/pilot_goal.h"
+#include "tools/playtest/virtual_devices.h"
+
+namespace playtest {
+namespace {
+
+TEST(PilotGoal, GathersTheNearestPickUpNearTheShipAndOnlyThose) {
+  engine::TestScene scene(R"(
+- {name: Ship, tag: CargoShip}
+- {name: Pirate, position: [0, 0, 50],
+   components: [GamePlayStatsScript: {type: Enemy}]}
+- {name: FarCredit, template: Pickups/Credit, position: [0, 45, 1200]}
+- {name: Crate, template: Pickups/WeaponUpgrade, position: [0, 55, 400]}
+- {name: NearCredit, template: Pickups/Credit, position: [300, 45, 0]}
+)");
+  scene.Build();
+  VirtualDevices hands;
+  Cockpit cockpit(scene.world(), hands, 1);
+  constexpr float kRange = 900;
+  const engine::SceneObject& ship = scene["Ship"];
+
+  EXPECT_EQ(PilotGoal::NearestPickup(cockpit, ship, kRange), &scene["NearCredit"]);
+  scene["NearCredit"].SetActive(false);
+  EXPECT_EQ(PilotGoal::NearestPickup(cockpit, ship, kRange), &scene["Crate"])
+      << "a weapon crate is gathered as a credit is";
+  scene["Crate"].SetActive(false);
+  EXPECT_EQ(PilotGoal::NearestPickup(cockpit, ship, kRange), nullptr)
+      << "a pirate is no pick-up, and the last credit floats too far from the ship";
+}
+
+using engine::TestScene;
+using game::ObjectiveState;
+using game::StopBoardingObjectiveTarget;
+
+// Two ships 1,300 apart with a pirate alongside each, the helicopter by the first, and the
+// stop-boarding watch of each ship.
+struct PilotGoalInAFleet : ::testing::Test {
+  TestScene scene{R"(
+    roots:
+      - {name: Helicopter, position: [-120, 40, 0]}
+      - name: Lead
+        tag: CargoShip
+        components: [BoardingObjectiveTarget: {objectiveCompletionTime: 25}]
+      - name: Carrier
+        tag: CargoShip
+        position: [0, 0, -1300]
+        components: [BoardingObjectiveTarget: {objectiveCompletionTime: 25}]
+      - name: LeadWatch
+        components: [StopBoardingObjectiveTarget: {aiBoardingObjectiveTarget: /Lead}]
+      - name: CarrierWatch
+        components: [StopBoardingObjectiveTarget: {aiBoardingObjectiveTarget: /Carrier}]
+      - name: SkiffAtLead
+        tag: Enemy
+        position: [40, 0, 60]
+        components: [TargetingProperties: {targetIsActive: true}]
+      - name: SkiffAtCarrier
+        tag: Enemy
+        position: [-35, 0, -1280]
+        components: [TargetingProperties: {targetIsActive: true}]
+  )"};
+  VirtualDevices hands;
+  Cockpit cockpit{scene.world(), hands, 1};
+
+  void Boarding(const char* watch, float secondsLeft) {
+    auto& target = *scene[watch].GetComponent<StopBoardingObjectiveTarget>();
+    target.objectiveTargetState = ObjectiveState::InProgress;
+    target.remainingTimeUntilBoarded = secondsLeft;
+  }
+  PilotGoal Goal() { return PilotGoal::RepelBoarding(cockpit, scene["Helicopter"]); }
+};
+
+TEST_F(PilotGoalInAFleet, GoesToThePirateAtAnotherShipThatIsBeingBoarded) {
+  Boarding("CarrierWatch", 18);
+  const PilotGoal goal = Goal();
+  EXPECT_EQ(goal.kind, PilotGoal::Kind::Hunt);
+  EXPECT_EQ(goal.target, &scene["SkiffAtCarrier"]);
+  EXPECT_EQ(goal.guarded, &scene["Carrier"]);
+}
+
+TEST_F(PilotGoalInAFleet, TakesTheBoardingClosestToItsEndWhenSeveralShipsAreBoarded) {
+  Boarding("LeadWatch", 20);
+  Boarding("CarrierWatch", 6);
+  EXPECT_EQ(Goal().target, &scene["SkiffAtCarrier"]);
+  Boarding("LeadWatch", 4);
+  EXPECT_EQ(Goal().target, nullptr) << "the ship boarded worst is the one the helicopter is by";
+}
+
+TEST_F(PilotGoalInAFleet, LeavesTheHuntAsItWasWhileNoCrewIsAtWorkElsewhere) {
+  EXPECT_EQ(Goal().kind, PilotGoal::Kind::None);
+  Boarding("LeadWatch", 10);
+  EXPECT_EQ(Goal().kind, PilotGoal::Kind::None);
+}
+
+}  // namespace
+}  // namespace playtest
