@@ -20,7 +20,19 @@ namespace playtest {
 class Cockpit;
 
 struct PilotGoal {
-  enum class Kind { None, FlyThrough, Follow, Aim, Tag, Shoot, Land, Hunt, StandOff, Collect, Race };
+  enum class Kind {
+    None,
+    FlyThrough,
+    Follow,
+    Aim,
+    Tag,
+    Shoot,
+    Land,
+    Hunt,
+    StandOff,
+    Collect,
+    Race
+  };
 
   Kind kind = Kind::None;
   const engine::SceneObject* target = nullptr;
