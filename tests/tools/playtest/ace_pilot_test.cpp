@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,13 +17,16 @@
 namespace playtest {
 namespace {
 
-LevelReport Fly(const std::string& level, const std::string& hands, double seconds) {
+LevelReport Fly(const std::string& level, const std::string& hands, double seconds,
+                std::uint64_t seed = 1, const std::string& dataDir = "") {
   PlaytestOptions options;
   options.level = level;
   options.pilot = "ace";
   options.hands = hands;
   options.seconds = seconds;
-  options.dataDir = (engine::DataFolder() / (level + "-" + hands)).string();
+  options.seed = seed;
+  options.dataDir =
+      dataDir.empty() ? (engine::DataFolder() / (level + "-" + hands)).string() : dataDir;
   PlaytestSession session(options);
   std::vector<LevelReport> reports;
   EXPECT_EQ(session.Run([&](const LevelReport& report) { reports.push_back(report); }), 0);
@@ -52,6 +57,20 @@ TEST(AcePilot, KeepsThePiratesOffTheShipAllTheWayToTheHarbourAndEarnsItsStars) {
   EXPECT_EQ(report.outcome, "completed");
   EXPECT_GT(report.stars, 0);
   EXPECT_EQ(report.errors, 0);
+}
+
+// A replay over a saved three-star escort that earns fewer is reported with the stars it earned,
+// as its result screen shows them, not with the record's.
+TEST(AcePilot, ReportsTheStarsOfTheReplayItFlewRatherThanTheSavedBest) {
+  const std::filesystem::path saved =
+      std::filesystem::path(__FILE__).parent_path() / "saves" / "first_watch_three_stars";
+  const std::filesystem::path data = engine::DataFolder() / "replay-over-three-stars";
+  std::filesystem::remove_all(data);
+  std::filesystem::copy(saved, data, std::filesystem::copy_options::recursive);
+  // This seed brings the ship home with one star after a first run.
+  const LevelReport report = Fly("FIRST_WATCH", "keys", 600, 3, data.string());
+  EXPECT_EQ(report.outcome, "completed");
+  EXPECT_EQ(report.stars, 1);
 }
 
 // The stick asks for the same turns as the mouse, so the pad alone keeps the ship too.
