@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <set>
+#include <span>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_mesh.h"
@@ -971,9 +972,13 @@ void Call(Component& component, const char* handler, const std::function<void()>
 
 enum class EventKind { Enter, Stay, Exit };
 
+// An event waiting to be delivered. Its pair holds no points: they are in the step's one list of
+// points, from `firstPoint` on.
 struct PendingEvent {
   EventKind kind;
   PairState pair;
+  std::size_t firstPoint = 0;
+  std::size_t pointCount = 0;
 };
 
 // The components that hear about a collider: its object's, then its body's when that is another.
@@ -988,7 +993,7 @@ bool Registered(const Ref<Collider>& collider) {
   return c && c->isActiveAndEnabled();
 }
 
-void Tell(EventKind kind, const PairState& pair, bool toA) {
+void Tell(EventKind kind, const PairState& pair, std::span<const ContactPoint> points, bool toA) {
   const Ref<Collider>& self = toA ? pair.a : pair.b;
   const Ref<Collider>& other = toA ? pair.b : pair.a;
   if (!Registered(self) || !Registered(other)) return;
@@ -998,7 +1003,7 @@ void Tell(EventKind kind, const PairState& pair, bool toA) {
     contact.thisCollider = self;
     contact.collider = other;
     contact.body = Ref<RigidBody>(other->attachedRigidBody());
-    contact.points.assign(pair.points.begin(), pair.points.end());
+    contact.points.assign(points.begin(), points.end());
     if (!toA)
       for (ContactPoint& point : contact.points) point.normal = -point.normal;
     contact.relativeVelocity =
@@ -1121,19 +1126,28 @@ void PhysicsWorld::DeliverEvents() {
   CollectSwept(now);
 
   std::vector<PendingEvent> events;
+  std::vector<ContactPoint> points;
   const LentList<PendingEvent> lentEvents(events);
+  const LentList<ContactPoint> lentPoints(points);
+  // The pair is copied without its points, which go to the one list, so that no copy allocates.
+  const auto add = [&](EventKind kind, PairState& pair, bool withPoints) {
+    std::vector<ContactPoint> pairPoints;
+    pairPoints.swap(pair.points);
+    events.push_back({kind, pair, points.size(), withPoints ? pairPoints.size() : 0});
+    if (withPoints) points.insert(points.end(), pairPoints.begin(), pairPoints.end());
+    pairPoints.swap(pair.points);
+  };
   auto before = impl_->pairs.begin();
   auto after = now.begin();
   while (before != impl_->pairs.end() || after != now.end()) {
     if (after == now.end() || (before != impl_->pairs.end() && before->first < after->first)) {
-      events.push_back({EventKind::Exit, before->second});
-      events.back().pair.points.clear();
+      add(EventKind::Exit, before->second, false);
       ++before;
     } else if (before == impl_->pairs.end() || after->first < before->first) {
-      events.push_back({EventKind::Enter, after->second});
+      add(EventKind::Enter, after->second, true);
       ++after;
     } else {
-      events.push_back({EventKind::Stay, after->second});
+      add(EventKind::Stay, after->second, true);
       ++before;
       ++after;
     }
@@ -1150,8 +1164,10 @@ void PhysicsWorld::DeliverEvents() {
   // Handlers may switch off, move or destroy anything; each call checks both sides again, and a
   // pair that was switched off in the meantime has left `pairs` and gets no exit later.
   for (const PendingEvent& event : events) {
-    Tell(event.kind, event.pair, true);
-    Tell(event.kind, event.pair, false);
+    const std::span<const ContactPoint> eventPoints(points.data() + event.firstPoint,
+                                                    event.pointCount);
+    Tell(event.kind, event.pair, eventPoints, true);
+    Tell(event.kind, event.pair, eventPoints, false);
   }
 }
 
