@@ -52,6 +52,11 @@ constexpr float kSnapReach[] = {10, 100, 1000, 10000};
 constexpr float kMostTiles = 16384;
 // Far beyond any unit's reach; more would make each tile's working area absurdly large.
 constexpr float kMostClearanceCells = 1024;
+// Far beyond any level, and small enough that squared distances stay finite floats.
+constexpr float kFarthestCoordinate = 1e6f;
+constexpr float kLargestCell = 1000;
+// Half the height of the slab that a tile of the surface may span.
+constexpr float kTileSlab = 64;
 
 std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
   const auto* bytes = static_cast<const std::uint8_t*>(data);
@@ -120,6 +125,21 @@ bool TileIsSound(const unsigned char* data, std::size_t size) {
       const unsigned short neighbour = poly.neis[j];
       if (!(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
     }
+    // A neighbour across an edge is another polygon that has that edge: walks along the graph
+    // (a ray, a path) would otherwise go round in circles.
+    for (int j = 0; j < poly.vertCount; ++j) {
+      const unsigned short neighbour = poly.neis[j];
+      if (neighbour == 0 || (neighbour & DT_EXT_LINK)) continue;
+      if (neighbour - 1 == ip) return false;
+      const dtPoly& other = polys[neighbour - 1];
+      if (other.vertCount > DT_VERTS_PER_POLYGON) return false;
+      const unsigned short a = poly.verts[j];
+      const unsigned short b = poly.verts[(j + 1) % poly.vertCount];
+      bool shared = false;
+      for (int k = 0; k < other.vertCount && !shared; ++k)
+        shared = other.verts[k] == b && other.verts[(k + 1) % other.vertCount] == a;
+      if (!shared) return false;
+    }
     if (offMesh) continue;
     if (ip >= header.detailMeshCount) return false;
     const dtPolyDetail& detail = details[ip];
@@ -128,11 +148,17 @@ bool TileIsSound(const unsigned char* data, std::size_t size) {
     if (static_cast<long long>(detail.vertBase) + detail.vertCount > header.detailVertCount ||
         static_cast<long long>(detail.triBase) + detail.triCount > header.detailTriCount)
       return false;
+    // And an outline: Detour's nearest point falls back on the boundary edges.
+    constexpr unsigned char kAnyBoundaryEdge =
+        DT_DETAIL_EDGE_BOUNDARY | (DT_DETAIL_EDGE_BOUNDARY << 2) | (DT_DETAIL_EDGE_BOUNDARY << 4);
+    bool outlined = false;
     for (int t = 0; t < detail.triCount; ++t) {
       const unsigned char* tri = detailTris + 4 * (detail.triBase + t);
       for (int k = 0; k < 3; ++k)
         if (tri[k] >= poly.vertCount + detail.vertCount) return false;
+      outlined = outlined || (tri[3] & kAnyBoundaryEdge) != 0;
     }
+    if (!outlined) return false;
   }
   for (int n = 0; n < header.bvNodeCount; ++n) {
     const int index = nodes[n].i;
@@ -484,9 +510,9 @@ void NavigationGraph::Write(std::vector<std::uint8_t>& out) const {
 
 // A tile sits in this graph's grid, on its one layer, and covers the square that its place gives
 // it: one baked with other settings would have Detour look for it where it is not.
-bool NavigationGraph::TileFitsItsPlace(const unsigned char* data) const {
+bool NavigationGraph::TileFitsItsPlace(const unsigned char* tile) const {
   dtMeshHeader header;
-  std::memcpy(&header, data, sizeof header);
+  std::memcpy(&header, tile, sizeof header);
   if (header.x < 0 || header.y < 0 || header.x >= tilesX_ || header.y >= tilesZ_ ||
       header.layer != 0)
     return false;
@@ -495,8 +521,35 @@ bool NavigationGraph::TileFitsItsPlace(const unsigned char* data) const {
   const Bounds place = TileBounds(header.x, header.y);
   const float centerX = (header.bmin[0] + header.bmax[0]) / 2;
   const float centerZ = (header.bmin[2] + header.bmax[2]) / 2;
-  return centerX >= place.min().x && centerX <= place.max().x && centerZ >= place.min().z &&
-         centerZ <= place.max().z;
+  if (!(centerX >= place.min().x && centerX <= place.max().x && centerZ >= place.min().z &&
+        centerZ <= place.max().z))
+    return false;
+  // No wider than its place and the border that a bake adds round it, and at the graph's height.
+  const float border = settings_.clearance + 4 * settings_.cellSize;
+  const float reach = place.max().x - place.min().x + 2 * border + 1;
+  if (!(header.bmax[0] - header.bmin[0] <= reach && header.bmax[2] - header.bmin[2] <= reach &&
+        header.bmin[1] <= settings_.height + kTileSlab &&
+        header.bmax[1] >= settings_.height - kTileSlab &&
+        header.bmax[1] - header.bmin[1] <= 2 * kTileSlab))
+    return false;
+  // Every vertex inside the tile's own bounds, as Detour's builder puts them.
+  const unsigned char* at = tile + Aligned4(sizeof(dtMeshHeader));
+  const auto* verts = reinterpret_cast<const float*>(at);
+  const auto* detailVerts = reinterpret_cast<const float*>(
+      at + Aligned4(12LL * header.vertCount) +
+      Aligned4(static_cast<long long>(sizeof(dtPoly)) * header.polyCount) +
+      Aligned4(static_cast<long long>(sizeof(dtLink)) * header.maxLinkCount) +
+      Aligned4(static_cast<long long>(sizeof(dtPolyDetail)) * header.detailMeshCount));
+  auto inside = [&header](const float* v) {
+    for (int axis = 0; axis < 3; ++axis)
+      if (!(v[axis] >= header.bmin[axis] - 1 && v[axis] <= header.bmax[axis] + 1)) return false;
+    return true;
+  };
+  for (int i = 0; i < header.vertCount; ++i)
+    if (!inside(verts + 3 * i)) return false;
+  for (int i = 0; i < header.detailVertCount; ++i)
+    if (!inside(detailVerts + 3 * i)) return false;
+  return true;
 }
 
 std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint8_t>& in) {
@@ -518,8 +571,11 @@ std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint
   s.tileCells = Take<int>(in, "settings");
   for (float v : {s.min.x, s.min.z, s.max.x, s.max.z, s.height, s.clearance, s.cellSize})
     if (!std::isfinite(v)) throw std::runtime_error("the navigation graph's settings are damaged");
-  if (s.cellSize <= 0 || s.max.x < s.min.x || s.max.z < s.min.z || s.clearance < 0 ||
-      s.clearance > s.cellSize * kMostClearanceCells)
+  for (float v : {s.min.x, s.min.z, s.max.x, s.max.z, s.height})
+    if (std::abs(v) > kFarthestCoordinate)
+      throw std::runtime_error("the navigation graph's settings are damaged");
+  if (s.cellSize <= 0 || s.cellSize > kLargestCell || s.max.x < s.min.x || s.max.z < s.min.z ||
+      s.clearance < 0 || s.clearance > s.cellSize * kMostClearanceCells)
     throw std::runtime_error("the navigation graph's settings are damaged");
   auto graph = std::make_unique<NavigationGraph>(s);
   graph->bakedHash_ = Take<std::uint64_t>(in, "settings");

@@ -19,7 +19,7 @@ std::vector<DebugLines::Entry>& DebugLines::entries() {
 void DebugLines::Line(glm::vec3 from, glm::vec3 to, Color color, float seconds) {
   const double now = World::Exists() ? World::Get().clock().gameTime : 0.0;
   entries().push_back(Entry{from, to, glm::vec4(color.r, color.g, color.b, color.a),
-                            now + std::max(seconds, 0.0f), false});
+                            now + (seconds > 0 ? seconds : 0.0f), false});
   RenderRegistry::Attach();
 }
 

@@ -194,6 +194,7 @@ struct Renderer::State {
   int maxSamples = 0;
   glm::ivec2 size{0};
   glm::ivec2 lastSize{0};
+  float lastInterpolation = 1;  // the blend between ticks of the last picture, which captures share
   UiBatch ui;
   std::vector<DrawItem> opaque;
   std::vector<DrawItem> blended;
@@ -511,6 +512,7 @@ void Renderer::Draw(World& world, float interpolation, glm::ivec2 drawableSize) 
   drawableSize = glm::max(drawableSize, glm::ivec2(1));
   Camera::SetScreenSize(drawableSize);
   s.lastSize = drawableSize;
+  s.lastInterpolation = std::clamp(interpolation, 0.0f, 1.0f);
   if (s.headless) {
     s.ui.Clear();
     for (auto& entry : DebugLines::entries()) entry.drawn = true;
@@ -1141,7 +1143,7 @@ bool Renderer::CapturePixels(World& world, std::vector<std::uint8_t>& rgba, glm:
   s.EnsureTarget(big, scale == 1 ? samples : 0);
   Camera::SetScreenSize(big);
   s.uiSize = screen;
-  DrawAll(world, 0.0f, big, s.drawTarget(), transparent);
+  DrawAll(world, s.lastInterpolation, big, s.drawTarget(), transparent);
   s.uiSize = glm::ivec2(0);
   s.Resolve();
   const bool read = ReadPixels(rgba, size);

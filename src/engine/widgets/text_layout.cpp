@@ -83,6 +83,12 @@ bool TextLayout::Fits(const TextLayoutRequest& request, int size) {
     const FontLibrary::Glyph& glyph = fonts.Find(request.style, c);
     const float kern = previous ? fonts.Kerning(*previous, glyph) * s : 0.0f;
     const float advance = glyph.advance * s + request.spacingX;
+    // Chinese and Japanese may break before any character, so also right before this one;
+    // after a space the break is there already, and the line's width leaves the space out.
+    if (BreaksAnywhere(c) && i > lineStart && !continuesCluster_[i] && lastBreak != i) {
+      lastBreak = i;
+      trimmedAtBreak = width;
+    }
     if (wrap && !IsSpace(c) && i > lineStart && width + kern + advance > limit) {
       // Break at the last space or CJK boundary of this line, else right here, though never
       // inside what reads as one character (a base and its marks, a syllable of jamo).
@@ -107,10 +113,6 @@ bool TextLayout::Fits(const TextLayoutRequest& request, int size) {
       lastBreak = i + 1;
       trimmedAtBreak = spaceRunStart;
     } else {
-      if (BreaksAnywhere(c) && i > lineStart && !continuesCluster_[i]) {
-        lastBreak = i;
-        trimmedAtBreak = width;
-      }
       width += kernNow + advance;
     }
     previous = &glyph;

@@ -185,17 +185,21 @@ void UiCanvas::Build(UiDrawList& out) {
       const glm::vec2 centre = p0 + (across + up) * 0.5f;
       UiQuad quad;
       quad.rect = Rect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-      // A quad flipped by a negative scale shows its other side: the texture is mirrored.
+      // A quad seen from its other side (turned round, or flipped by a negative scale) shows
+      // its texture mirrored: drawn turned along its flipped x axis, with the texture flipped.
+      // On screen, from the top left, an unmirrored quad's up runs counter-clockwise of across.
       quad.uv = piece.uv;
-      if (across.x < 0 && std::abs(across.y) < 1e-3f) {
+      const bool mirrored = across.x * up.y - across.y * up.x > 0.0f;
+      glm::vec2 axis = across;
+      if (mirrored) {
         quad.uv.x += quad.uv.width;
         quad.uv.width = -quad.uv.width;
+        axis = -across;
       }
-      quad.angle = (std::abs(across.y) < 1e-4f && across.x >= 0)
-                       ? 0.0f
-                       : std::atan2(across.y, std::abs(across.x) < 1e-6f ? 0.0f : across.x) *
-                             kDegreesPerRadian;
-      if (across.x < 0 && std::abs(across.y) < 1e-3f) quad.angle = 0;
+      quad.angle =
+          (std::abs(axis.y) < 1e-3f && axis.x >= 0)
+              ? 0.0f
+              : std::atan2(axis.y, std::abs(axis.x) < 1e-6f ? 0.0f : axis.x) * kDegreesPerRadian;
       quad.color = piece.tinted
                        ? Color{piece.color.r * widget.color.r, piece.color.g * widget.color.g,
                                piece.color.b * widget.color.b, alpha}

@@ -198,7 +198,8 @@ void UiEventSystem::PointerUp(glm::vec2 pixels) {
 
 void UiEventSystem::Submit() {
   SceneObject* target = selected();
-  if (!target || !target->active()) return;
+  // A start-selected entry may hold the selection while still hidden; it takes no click till seen.
+  if (!target || !Reachable(*target)) return;
   Send(target, "OnPress", true);
   Send(target, "OnPress", false);
   Send(target, "OnClick");

@@ -1,6 +1,7 @@
 #include "engine/widgets/ui_scroll_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/scene/field_codec.h"
@@ -67,6 +68,7 @@ void UIScrollView::Shift(glm::vec2 delta) {
 }
 
 void UIScrollView::MoveContent(glm::vec2 delta) {
+  if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) return;
   if (movement == ScrollMovement::Horizontal) delta.y = 0;
   if (movement == ScrollMovement::Vertical) delta.x = 0;
   const Rect content = contentBounds();

@@ -25,11 +25,14 @@ void UITable::OnEnable() {
 }
 
 void UITable::RequestLayout() {
-  if (requested_) return;
-  requested_ = true;
-  UiEventSystem::Get().RequestLayout(
+  // A request is pending only while the event system that holds it lives; one lost with it
+  // must not keep the table from ever laying out again.
+  if (requestedFrom_) return;
+  UiEventSystem& events = UiEventSystem::Get();
+  requestedFrom_ = Ref<UiEventSystem>(&events);
+  events.RequestLayout(
       [this] {
-        requested_ = false;
+        requestedFrom_.Reset();
         Reposition();
       },
       this);

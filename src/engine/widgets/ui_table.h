@@ -13,8 +13,11 @@
 #include "engine/scene/callbacks.h"
 #include "engine/scene/component.h"
 #include "engine/scene/enum.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
+
+class UiEventSystem;
 
 enum class TableSorting { None, Alphabetic };
 ENUM_NAMES(TableSorting, None, Alphabetic);
@@ -44,7 +47,7 @@ class UITable : public Component {
   std::vector<float> columnWidths_;
   std::vector<float> rowHeights_;
   glm::vec2 size_{0};
-  bool requested_ = false;
+  Ref<UiEventSystem> requestedFrom_;  ///< Who holds the pending layout, if one is asked for.
 };
 
 }  // namespace engine

@@ -113,9 +113,10 @@ const engine::SceneObject* NearestTarget(const Cockpit& cockpit, const engine::S
 // The pirate nearest `from` that the lock may take, the one already chased counting a little
 // nearer.
 const engine::SceneObject* NearestPirateTo(const Cockpit& cockpit, const engine::SceneObject& from,
-                                           const engine::SceneObject* chased) {
+                                           const engine::SceneObject* chased,
+                                           float range = kSightRange) {
   const engine::SceneObject* next = nullptr;
-  float best = kSightRange;
+  float best = range;
   cockpit.ForEachActive([&](const engine::SceneObject& object) {
     if (!object.CompareTag(kPirateTag)) return;
     const auto* properties = object.GetComponent<game::TargetingProperties>();
@@ -266,7 +267,10 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   }
   if (const PilotGoal repel = RepelBoarding(cockpit, *helicopter, chased); repel.target)
     return repel;
-  if (const PilotGoal convoy = ConvoyHunt(cockpit, chased); convoy.target) return convoy;
+  if (const PilotGoal convoy = ConvoyHunt(cockpit, chased); convoy.target) {
+    if (guns.CanBeOutranged(*convoy.target)) return {Kind::StandOff, convoy.target};
+    return convoy;
+  }
   if (const engine::SceneObject* pirate = NextPirate(cockpit, *helicopter, chased)) {
     if (guns.CanBeOutranged(*pirate)) return {Kind::StandOff, pirate};
     PilotGoal hunt{Kind::Hunt, pirate};
@@ -281,7 +285,18 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   if (const engine::SceneObject* pickup =
           NearestPickup(cockpit, ship ? *ship : *helicopter, kPickupRange))
     return {Kind::Collect, pickup};
-  return {};
+  const PilotGoal afield = Afield(cockpit, *helicopter, chased);
+  if (afield.target && guns.CanBeOutranged(*afield.target)) return {Kind::StandOff, afield.target};
+  return afield;
+}
+
+PilotGoal PilotGoal::Afield(const Cockpit& cockpit, const engine::SceneObject& helicopter,
+                            const engine::SceneObject* chased) {
+  if (cockpit.NearestTagged(kShipTag, helicopter, kShipRange)) return {};
+  const engine::SceneObject* pirate =
+      NearestPirateTo(cockpit, helicopter, chased, std::numeric_limits<float>::max());
+  if (!pirate) return {};
+  return {Kind::Hunt, pirate};
 }
 
 const engine::SceneObject* PilotGoal::NearestPickup(const Cockpit& cockpit,

@@ -52,6 +52,10 @@ struct PilotGoal {
   /// that is not the ship nearest the helicopter; no goal otherwise.
   static PilotGoal RepelBoarding(const Cockpit& cockpit, const engine::SceneObject& helicopter,
                                  const engine::SceneObject* chased = nullptr);
+  /// With nothing in sight and no ship to stay with: a hunt for the nearest pirate left, however
+  /// far off, as the marker at the edge of the screen shows the way to it; no goal otherwise.
+  static PilotGoal Afield(const Cockpit& cockpit, const engine::SceneObject& helicopter,
+                          const engine::SceneObject* chased = nullptr);
   static std::string_view KindName(Kind kind);
 
   /// The pick-up nearest to `from` that floats within `range` units of it, or none: a credit or

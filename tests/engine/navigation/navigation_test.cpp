@@ -147,6 +147,7 @@ TEST_F(Sea, ATileWhoseCountsOrIndicesLieIsRefusedEvenWithAMatchingChecksum) {
   // tiles' checksum, their size, then each tile as its size and its bytes.
   constexpr std::size_t kChecksum = 12 + 8 + 36 + 8 + 4;
   constexpr std::size_t kFirstTile = kChecksum + 16 + 4;
+  constexpr std::size_t kHeight = 12 + 8 + 16;
   constexpr std::size_t kCellSize = 12 + 8 + 28;
   constexpr std::size_t kTileX = kFirstTile + 8;
   constexpr std::size_t kPolyCount = kFirstTile + 24;
@@ -180,10 +181,20 @@ TEST_F(Sea, ATileWhoseCountsOrIndicesLieIsRefusedEvenWithAMatchingChecksum) {
       kFirstTile + kTileHeaderSize + (12 * verts + 3) / 4 * 4 + 32 * polys + 12 * links + 9;
   const std::size_t firstPolysFirstVertex =
       kFirstTile + kTileHeaderSize + (12 * verts + 3) / 4 * 4 + 4;
+  // The first tile's detail triangles with no edge marked as the outline.
+  std::vector<std::uint8_t> unoutlined = bytes;
+  {
+    std::int32_t details[3] = {};  // meshes, vertices, triangles
+    std::memcpy(details, &bytes[kFirstTile + 36], sizeof details);
+    const std::size_t triangles = firstDetailsTriangles - 9 + 12 * details[0] + 12 * details[1];
+    for (int t = 0; t < details[2]; ++t) unoutlined[triangles + 4 * t + 3] = 0;
+    unoutlined = withChecksum(unoutlined);
+  }
   for (const auto& damaged :
-       {with(kTileX, std::int32_t{1000}), with(kCellSize, 0.5f),
-        with(kPolyCount, std::int32_t{1 << 19}), with(kMaxLinkCount, std::int32_t{0}),
-        with(firstPolysFirstVertex, std::uint16_t{0xFFFF}),
+       {unoutlined, with(kTileX, std::int32_t{1000}), with(kCellSize, 0.5f), with(kHeight, 2e6f),
+        with(kFirstTile + kTileHeaderSize, 1e30f), with(kPolyCount, std::int32_t{1 << 19}),
+        with(kMaxLinkCount, std::int32_t{0}), with(firstPolysFirstVertex, std::uint16_t{0xFFFF}),
+        with(firstPolysFirstVertex + 12, std::uint16_t{1}),  // its own neighbour
         with(firstDetailsTriangles, std::uint8_t{0})}) {
     EXPECT_THROW(navigation.Load(damaged), std::runtime_error);
     EXPECT_EQ(navigation.graphCount(), 1u);

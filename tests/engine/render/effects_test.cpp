@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "engine/render/debug_lines.h"
 #include "engine/render/particle_system.h"
@@ -158,6 +159,11 @@ TEST_F(EffectsTest, TimedLinesLastTheirGameSeconds) {
   EXPECT_EQ(DebugLines::count(), 13u);
   RunSeconds(0.9f);
   EXPECT_EQ(DebugLines::count(), 1u);
+  RunSeconds(1.0f);
+  EXPECT_EQ(DebugLines::count(), 0u);
+
+  // A lifetime that is not a number is one picture's, not forever.
+  DebugLines::Line({0, 0, 0}, {1, 0, 0}, Color::red, std::numeric_limits<float>::quiet_NaN());
   RunSeconds(1.0f);
   EXPECT_EQ(DebugLines::count(), 0u);
 }

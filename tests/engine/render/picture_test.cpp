@@ -332,6 +332,28 @@ TEST_F(PictureTest, ACaptureOfTheNextPictureHoldsItsUiAtTheCapturesScale) {
   std::filesystem::remove(file);
 }
 
+TEST_F(PictureTest, ACaptureShowsThePictureAsDrawnBetweenTicks) {
+  ModelRenderer& cube = Cube("Moving", {-2, 0, 8}, Color::red);
+  Draw();
+  cube.object().SetPosition({2, 0, 8});
+  world_.Tick();
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("capture_blend_" + std::to_string(::getpid()) + ".png");
+  renderer_->CaptureNext(file, 1);
+  renderer_->Draw(world_, 1.0f, kSize);
+  std::string error;
+  const std::shared_ptr<Texture> shot = Texture::LoadPng(file, error);
+  ASSERT_TRUE(shot) << error;
+  auto redAt = [&](float x) {
+    const int px = std::clamp(static_cast<int>(x * shot->width()), 0, shot->width() - 1);
+    return shot->pixels()[(static_cast<std::size_t>(shot->height() / 2) * shot->width() + px) * 4] >
+           200;
+  };
+  EXPECT_TRUE(redAt(camera_.WorldToViewportPoint({2, 0, 8}).x)) << "where the picture showed it";
+  EXPECT_FALSE(redAt(camera_.WorldToViewportPoint({-2, 0, 8}).x)) << "not a tick behind";
+  std::filesystem::remove(file);
+}
+
 TEST_F(PictureTest, MultisamplingSmoothsEdgesAndKeepsTheMiddle) {
   renderer_ = std::make_unique<Renderer>(Renderer::Options{kShaders, 4});
   std::string error;

@@ -195,6 +195,20 @@ TEST(UiEvents, SubmitClicksTheSelectedOnceForEachNewPress) {
   EXPECT_EQ(Clicks(scene), 2);
 }
 
+TEST(UiEvents, SubmitLeavesAStartSelectedButtonAloneUntilItIsSeen) {
+  TestScene scene(kMenu);
+  TestDevices devices(scene);
+  Widget& play = *scene["UI/Play"].GetComponent<Widget>();
+  play.SetAlpha(0);  // a result button that fades in late
+  scene.RunTicks(1);
+  devices.Tap(SDLK_RETURN);
+  EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/Play"]) << "it keeps the selection";
+  EXPECT_EQ(Clicks(scene), 0) << "but a hidden button takes no click";
+  play.SetAlpha(0.2f);
+  devices.Tap(SDLK_RETURN);
+  EXPECT_EQ(Clicks(scene), 1);
+}
+
 TEST(UiEvents, TheFocusNeverRestsOnSomethingHiddenOrDisabled) {
   TestScene scene(kMenu);
   TestDevices devices(scene);

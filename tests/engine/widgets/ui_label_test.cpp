@@ -66,6 +66,18 @@ TEST(UiLabel, WrapsChineseAndJapaneseBetweenAnyCharacters) {
   for (const CharacterBox& box : label.characterBoxes()) EXPECT_LE(box.topRight.x, 50.5f);
   // The ideographs come from the fallback font: each is about as wide as the font is tall.
   EXPECT_NEAR(label.characterBoxes()[0].size().x, 20.0f, 2.0f);
+  // A line is full: the character that opens the next one would not have fitted on it.
+  const std::vector<CharacterBox>& boxes = label.characterBoxes();
+  float lineLeft = boxes[0].bottomLeft.x;
+  for (std::size_t i = 1; i < boxes.size(); ++i) {
+    if (boxes[i].topRight.y > boxes[i - 1].bottomLeft.y + 0.01f) continue;  // the same line
+    EXPECT_GT(boxes[i - 1].topRight.x - lineLeft + boxes[i].size().x, 100.0f) << "before " << i;
+    lineLeft = boxes[i].bottomLeft.x;
+  }
+  // A space before the break hangs: the centred line stands as if it were not there.
+  label.SetText("護衛船団 護衛");
+  ASSERT_EQ(label.lineCount(), 2);
+  EXPECT_NEAR(label.characterBoxes()[0].bottomLeft.x, -label.characterBoxes()[3].topRight.x, 1.0f);
 }
 
 TEST(UiLabel, NeverWrapsInsideALetterWithItsMarksOrAKoreanSyllableOfJamo) {

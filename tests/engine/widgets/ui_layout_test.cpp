@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
 
+#include "engine/storage/data_folder.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_drag_scroll_view.h"
+#include "engine/widgets/ui_draw_list.h"
+#include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_spring_panel.h"
+#include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/ui_table.h"
 #include "engine/widgets/widget.h"
 
@@ -154,6 +161,67 @@ TEST(UiLayout, ATableLaysOutActiveChildrenInColumnsAfterTheLateUpdates) {
   EXPECT_EQ(scene["UI/Grid/C"].localPosition(), glm::vec3(0, -64 - 5, 0));
 }
 
+TEST(UiLayout, ATableAsksAgainWhenTheEventSystemHoldingItsRequestIsGone) {
+  TestScene scene(R"(
+    name: UI
+    components: [UIRoot: {}]
+    children:
+      - name: Row
+        components: [UITable: {padding: [10, 0]}]
+        children:
+          - {name: A, components: [Widget: {width: 50, height: 20, pivot: TopLeft}]}
+          - {name: B, components: [Widget: {width: 40, height: 20, pivot: TopLeft}]}
+  )");
+  scene.RunTicks(1);
+  auto& table = *scene["UI/Row"].GetComponent<UITable>();
+  scene["UI/Row/A"].GetComponent<Widget>()->SetSize(70, 20);
+  table.RequestLayout();
+  UiEventSystem::Get().object().DestroyImmediate();  // the request goes with it
+  scene.RunTicks(1);
+  table.RequestLayout();
+  scene.RunTicks(1);
+  EXPECT_EQ(scene["UI/Row/B"].localPosition().x, 80.0f);
+}
+
+TEST(UiLayout, AWidgetSeenFromItsOtherSideDrawsMirroredAndTurnedAsItLies) {
+  SetContentFolder(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+  struct Row {
+    const char* turn;   // of the parent, degrees
+    const char* scale;  // of the sprite
+    bool mirrored;
+    float angle;  // clockwise on screen
+  };
+  const Row rows[] = {
+      {"[0, 0, 0]", "[1, 1, 1]", false, 0},    {"[0, 0, 30]", "[1, 1, 1]", false, -30},
+      {"[0, 180, 0]", "[1, 1, 1]", true, 0},   {"[0, 0, 0]", "[1, -1, 1]", true, 180},
+      {"[0, 0, 30]", "[-1, 1, 1]", true, -30},
+  };
+  for (const Row& row : rows) {
+    TestScene scene(std::string(R"(
+      name: UI
+      components: [UIRoot: {}]
+      children:
+        - name: Turned
+          rotation: )") +
+                    row.turn + R"(
+          children:
+            - name: Icon
+              scale: )" +
+                    row.scale + R"(
+              components: [UISprite: {atlas: hud, sprite: icon_score, width: 40, height: 20}]
+    )");
+    scene.RunTicks(1);
+    UiDrawList list;
+    UiCanvas::Build(list);
+    ASSERT_EQ(list.quads.size(), 1u) << row.turn << row.scale;
+    const UiQuad& quad = list.quads[0];
+    EXPECT_EQ(quad.uv.width < 0, row.mirrored) << row.turn << row.scale;
+    EXPECT_NEAR(std::remainder(quad.angle - row.angle, 360.0f), 0.0f, 0.01f)
+        << row.turn << row.scale << ": " << quad.angle;
+    EXPECT_NEAR(quad.rect.width, 40 * quad.rect.height / 20, 0.01f) << "its own shape";
+  }
+}
+
 TEST(UiLayout, AScrollViewScrollsWithinItsContentAndResetsToTheStart) {
   TestScene scene(R"(
     name: UI
@@ -176,6 +244,8 @@ TEST(UiLayout, AScrollViewScrollsWithinItsContentAndResetsToTheStart) {
   EXPECT_EQ(scene["UI/View"].localPosition().y, 200.0f) << "kept within the content";
   view.Scroll(-5000);
   EXPECT_EQ(scene["UI/View"].localPosition().y, 0.0f);
+  view.Scroll(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(scene["UI/View"].localPosition().y, 0.0f) << "an amount that is not a number";
   view.Scroll(100);
   view.ResetPosition();
   EXPECT_EQ(scene["UI/View"].localPosition().y, 0.0f);

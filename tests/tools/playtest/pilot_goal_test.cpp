@@ -104,5 +104,32 @@ TEST_F(PilotGoalInAFleet, LeavesTheHuntAsItWasWhileNoCrewIsAtWorkElsewhere) {
   EXPECT_EQ(Goal().kind, PilotGoal::Kind::None);
 }
 
+TEST(PilotGoal, GoesAfterTheLastPirateFarOffOnlyWithNoShipToStayWith) {
+  engine::TestScene scene(R"(
+- {name: Helicopter, position: [0, 40, 0]}
+- name: Platform
+  tag: Enemy
+  position: [0, 0, 6000]
+  components: [TargetingProperties: {targetIsActive: true}]
+- name: Hidden
+  tag: Enemy
+  position: [0, 0, 4000]
+  components: [TargetingProperties: {targetIsActive: false}]
+)");
+  scene.Build();
+  VirtualDevices hands;
+  Cockpit cockpit(scene.world(), hands, 1);
+  const PilotGoal goal = PilotGoal::Afield(cockpit, scene["Helicopter"]);
+  EXPECT_EQ(goal.kind, PilotGoal::Kind::Hunt);
+  EXPECT_EQ(goal.target, &scene["Platform"]) << "a pirate the sights cannot take is no goal";
+
+  scene["Platform"].SetActive(false);
+  EXPECT_EQ(PilotGoal::Afield(cockpit, scene["Helicopter"]).target, nullptr);
+  scene["Platform"].SetActive(true);
+  scene.world().CreateObject("Ship").SetTag("CargoShip");
+  EXPECT_EQ(PilotGoal::Afield(cockpit, scene["Helicopter"]).target, nullptr)
+      << "with a ship to guard the ace stays with her";
+}
+
 }  // namespace
 }  // namespace playtest

@@ -269,11 +269,25 @@ void CheckVoice(engine::ContentLibrary& library, const std::map<std::string, std
         fmt::format("{}: the voice-over '{}' has no clip: {} is missing", where, voice, clip));
 }
 
+// A line said on the radio is heard: each of its English lines names a voice-over, or "#N/A"
+// where it is meant to go unspoken.
+void CheckSpoken(const TextDatabaseData& row, const std::string& where,
+                 std::vector<std::string>& errors) {
+  static const std::set<std::string, std::less<>> kSpeakers = {"Radio", "Dispatcher", "Captain",
+                                                               "Pirates", "Pilot"};
+  if (!kSpeakers.contains(row.Category)) return;
+  for (std::size_t line = 0; line < row.English.size(); ++line)
+    if (line >= row.VoiceEnglish.size() || row.VoiceEnglish[line].empty())
+      errors.push_back(fmt::format("{}: the radio line '{}' has no voice-over for its line {}",
+                                   where, row.FieldID, line + 1));
+}
+
 void CheckVoices(engine::ContentLibrary& library, const Table& table,
                  const std::vector<ContentTextUse>& sceneVoices, std::vector<std::string>& errors) {
   const std::map<std::string, std::string> items = AudioItems(library);
   const std::vector<TextDatabaseData>& rows = table.database->dataArray;
   for (std::size_t i = 0; i < rows.size(); ++i) {
+    CheckSpoken(rows[i], table.Where(i), errors);
     std::set<std::string> named;
     for (Language language : QLConfig::SupportedLanguages())
       for (const std::string& voice : *TextDatabase::VoiceOf(rows[i], language))

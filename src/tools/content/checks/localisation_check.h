@@ -9,6 +9,8 @@
 //   - the fonts of each language (the GUI's font loader and the templates under Fonts/) have a
 //     glyph for every character of that language's texts, upper-cased ones included;
 //   - every voice-over that a row or a scene names is an audio item whose clip exists.
+//   - every line said on the radio (a row of the Radio, Dispatcher, Captain, Pirates or Pilot
+//     category) names a voice-over for each of its English lines, or "#N/A" for none.
 //
 // Each error names the file and line of the row or the use, as the engine's errors do.
 

@@ -217,6 +217,14 @@ const Fault kFaults[] = {
     {"VoiceOverThatIsNoAudioItem",
      [](auto& t) { t.rows["Radio_Hello"] = Everywhere("\"Hello.\"") + ", VoiceEnglish: [Helo01]"; },
      {"the voice-over 'Helo01' is no audio item"}},
+    {"RadioLineWithoutAVoice",
+     [](auto& t) {
+       t.rows["Radio_Hello"] = ", Category: Captain" + Everywhere("\"Hello.\"");
+       t.rows["Radio_Quiet"] =  // said in silence on purpose
+           ", Category: Captain" + Everywhere("\"...\"") + ", VoiceEnglish: [\"#N/A\"]";
+       t.rows["Hint_Hello"] = ", Category: Hints" + Everywhere("\"Look.\"");
+     },
+     {"the radio line 'Radio_Hello' has no voice-over for its line 1"}},
     {"VoiceOverWithoutItsClip",
      [](auto& t) { t.files.erase("sounds/voice/hello_01.ogg"); },
      {"the voice-over 'Hello01' has no clip: sounds/voice/hello_01.ogg is missing"}},
