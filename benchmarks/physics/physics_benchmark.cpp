@@ -2,13 +2,14 @@
 // moving obstacle.
 //
 // Gates: a step with 200 moving bodies and 100 triggers among 500 static colliders takes at most
-// 0.2 ms (its gate allows for a loaded machine); a ray among 700 still colliders at most 5 us; a
-// path across a 10,000-unit level at most 0.5 ms; the graph updates that one moving 400-unit ship
-// asks for every tick stall no tick by more than 1 ms; baking a level's graph as it loads takes at
-// most a second.
+// 0.2 ms (its gate allows for a loaded machine) and next to no allocation; a ray among 700 still
+// colliders at most 5 us; a path across a 10,000-unit level at most 0.5 ms; the graph updates
+// that one moving 400-unit ship asks for every tick stall no tick by more than 1 ms; baking a
+// level's graph as it loads takes at most a second.
 
 #include <benchmark/benchmark.h>
 
+#include "counted_new.h"
 #include "gate.h"
 
 #include "engine/math/random.h"
@@ -59,11 +60,16 @@ void BM_StepWithMovingBodiesAndTriggers(benchmark::State& state) {
   }
   for (int i = 0; i < 60; ++i) world.Tick();
   const float start = bodies[0]->object().position().x;
+  const long before = counted_new::allocations.load();
+  long steps = 0;
   for (auto _ : state) {
     for (std::size_t i = 0; i < bodies.size(); ++i)
       bodies[i]->SetVelocity({i % 2 ? 30.0f : -30.0f, 0, (i % 3) - 1.0f});
     world.Tick();
+    ++steps;
   }
+  state.counters["allocations_per_step"] =
+      static_cast<double>(counted_new::allocations.load() - before) / static_cast<double>(steps);
   state.counters["travelled"] = std::abs(bodies[0]->object().position().x - start);
   state.counters["nearBody"] =
       static_cast<double>(Physics::OverlapSphere(bodies[0]->object().position(), 3).size());
@@ -150,7 +156,8 @@ BENCHMARK(BM_BakeALevelsGraph)->Unit(benchmark::kMillisecond)->Iterations(3);
 // gate leaves a little room for such loads. A ray among still colliders reads none of them again
 // and measures under half a microsecond.
 GATED_BENCHMARK_MAIN({
-    {"BM_StepWithMovingBodiesAndTriggers", {250}},
+    // Delivering trigger events reuses its lists; only a pair never seen before allocates.
+    {"BM_StepWithMovingBodiesAndTriggers", {250, {{"allocations_per_step", 0.5}}}},
     {"BM_RaycastAmongStaticColliders", {5}},
     {"BM_PathAcrossALevel", {500}},
     {"BM_TickWithAShipUpdatingTheGraph", {1000}},

@@ -6,11 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "counted_new.h"
 #include "gate.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
@@ -19,21 +16,8 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
 using namespace engine;
+using counted_new::allocations;
 
 class Spinner : public Component {
  public:

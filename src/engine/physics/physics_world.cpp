@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <set>
+#include <span>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_mesh.h"
@@ -32,6 +33,34 @@ constexpr float kSweepDistance = 0.5f;
 constexpr float kFarthestQuery = 1e6f;
 // Still colliders whose fields one step reads, in turn.
 constexpr std::size_t kStaticFieldLooksPerStep = 32;
+
+// Lends a list that keeps its room from one event to the next, so that delivering events every
+// step allocates nothing once play has warmed up. A handler may cause events of its own while one
+// is delivered, so each delivery borrows a list of its own; it goes back emptied.
+template <typename T>
+class LentList {
+ public:
+  explicit LentList(std::vector<T>& into) : into_(into) {
+    std::vector<std::vector<T>>& spare = Spare();
+    if (!spare.empty()) {
+      into_.swap(spare.back());
+      spare.pop_back();
+    }
+  }
+  ~LentList() {
+    into_.clear();
+    Spare().push_back(std::move(into_));
+  }
+  LentList(const LentList&) = delete;
+  LentList& operator=(const LentList&) = delete;
+
+ private:
+  static std::vector<std::vector<T>>& Spare() {
+    static thread_local std::vector<std::vector<T>> spare;
+    return spare;
+  }
+  std::vector<T>& into_;
+};
 
 btVector3 ToBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
 glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -118,6 +147,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   std::map<std::uint64_t, std::unique_ptr<ColliderRecord>> colliders;  // by id: creation order
   std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies;
   std::map<PairKey, PairState> pairs;
+  // Entries of last step's pairs, kept with the room of their point lists for the next step's.
+  std::vector<std::map<PairKey, PairState>::node_type> spareNodes;
   bool inStep = false;
 
   // What the last look saw, so that a query with nothing changed since costs next to nothing:
@@ -512,9 +543,11 @@ void PhysicsWorld::WakeDozing() {
   if (dozingBodies_.empty() && dozingColliders_.empty()) return;
   // Bodies first, so that waking colliders find theirs. Registering looks here again, so the
   // lists are taken out while they are gone through.
-  std::vector<Ref<RigidBody>> bodies = std::move(dozingBodies_);
-  dozingBodies_.clear();
+  std::vector<Ref<RigidBody>> bodies;
   std::vector<Ref<RigidBody>> stillBodies;
+  const LentList<Ref<RigidBody>> lentBodies(bodies);
+  const LentList<Ref<RigidBody>> lentStillBodies(stillBodies);
+  bodies.swap(dozingBodies_);
   for (const Ref<RigidBody>& ref : bodies)
     if (RigidBody* body = ref.TryGet()) {
       if (body->enabled() && body->object().active())
@@ -522,9 +555,11 @@ void PhysicsWorld::WakeDozing() {
       else if (!body->entry_)
         stillBodies.push_back(ref);
     }
-  std::vector<Ref<Collider>> colliders = std::move(dozingColliders_);
-  dozingColliders_.clear();
+  std::vector<Ref<Collider>> colliders;
   std::vector<Ref<Collider>> stillColliders;
+  const LentList<Ref<Collider>> lentColliders(colliders);
+  const LentList<Ref<Collider>> lentStillColliders(stillColliders);
+  colliders.swap(dozingColliders_);
   for (const Ref<Collider>& ref : colliders)
     if (Collider* collider = ref.TryGet()) {
       if (collider->enabled() && collider->object().active())
@@ -871,9 +906,21 @@ glm::vec3 VelocityOf(const ColliderRecord& record) {
   return record.body ? record.body->body->velocity() : glm::vec3(0);
 }
 
-PairState& PairFor(std::map<PairKey, PairState>& out, ColliderRecord& a, ColliderRecord& b) {
+PairState& PairFor(std::map<PairKey, PairState>& out,
+                   std::vector<std::map<PairKey, PairState>::node_type>& spare, ColliderRecord& a,
+                   ColliderRecord& b) {
   const PairKey key = KeyOf(a, b);
-  auto [it, added] = out.try_emplace(key);
+  auto it = out.find(key);
+  const bool added = it == out.end();
+  if (added && !spare.empty()) {
+    auto node = std::move(spare.back());
+    spare.pop_back();
+    node.key() = key;
+    node.mapped().points.clear();
+    it = out.insert(std::move(node)).position;
+  } else if (added) {
+    it = out.try_emplace(key).first;
+  }
   PairState& state = it->second;
   const bool aIsLow = UnitOf(a, b) == key.first;
   ColliderRecord& low = aIsLow ? a : b;
@@ -925,13 +972,20 @@ void Call(Component& component, const char* handler, const std::function<void()>
 
 enum class EventKind { Enter, Stay, Exit };
 
+// An event waiting to be delivered. Its pair holds no points: they are in the step's one list of
+// points, from `firstPoint` on.
+struct PendingEvent {
+  EventKind kind;
+  PairState pair;
+  std::size_t firstPoint = 0;
+  std::size_t pointCount = 0;
+};
+
 // The components that hear about a collider: its object's, then its body's when that is another.
-std::vector<Ref<Component>> Receivers(Collider& collider) {
-  std::vector<Ref<Component>> out;
+void Receivers(Collider& collider, std::vector<Ref<Component>>& out) {
   for (Component* component : collider.object().components()) out.emplace_back(component);
   if (RigidBody* body = collider.attachedRigidBody(); body && &body->object() != &collider.object())
     for (Component* component : body->object().components()) out.emplace_back(component);
-  return out;
 }
 
 bool Registered(const Ref<Collider>& collider) {
@@ -939,22 +993,26 @@ bool Registered(const Ref<Collider>& collider) {
   return c && c->isActiveAndEnabled();
 }
 
-void Tell(EventKind kind, const PairState& pair, bool toA) {
+void Tell(EventKind kind, const PairState& pair, std::span<const ContactPoint> points, bool toA) {
   const Ref<Collider>& self = toA ? pair.a : pair.b;
   const Ref<Collider>& other = toA ? pair.b : pair.a;
   if (!Registered(self) || !Registered(other)) return;
   Contact contact;
+  const LentList<ContactPoint> lentPoints(contact.points);
   if (!pair.trigger) {
     contact.thisCollider = self;
     contact.collider = other;
     contact.body = Ref<RigidBody>(other->attachedRigidBody());
-    contact.points = pair.points;
+    contact.points.assign(points.begin(), points.end());
     if (!toA)
       for (ContactPoint& point : contact.points) point.normal = -point.normal;
     contact.relativeVelocity =
         toA ? pair.velocityB - pair.velocityA : pair.velocityA - pair.velocityB;
   }
-  for (const Ref<Component>& receiver : Receivers(*self)) {
+  std::vector<Ref<Component>> receivers;
+  const LentList<Ref<Component>> lentReceivers(receivers);
+  Receivers(*self, receivers);
+  for (const Ref<Component>& receiver : receivers) {
     Component* component = receiver.TryGet();
     if (!component || !component->isActiveAndEnabled()) continue;
     if (!Registered(self) || !Registered(other)) return;  // a handler switched one off
@@ -1012,7 +1070,7 @@ void PhysicsWorld::CollectTouching(std::map<PairKey, PairState>& out) {
       const bool trigger = c0->trigger() || c1->trigger();
       if (point.getDistance() > (trigger ? 0.0f : kTouchingGap)) continue;
       if (!matrix_.Interacts(c0->collider->layer(), c1->collider->layer())) continue;
-      PairState& state = PairFor(out, *c0, *c1);
+      PairState& state = PairFor(out, impl.spareNodes, *c0, *c1);
       if (trigger) continue;
       // Bullet's normal points from the second object towards the first.
       glm::vec3 normal = ToGlm(point.m_normalWorldOnB);
@@ -1056,7 +1114,7 @@ void PhysicsWorld::CollectSwept(std::map<PairKey, PairState>& out) {
         ColliderRecord* other = impl.ColliderAt(object, child);
         if (!other || other == record) continue;
         if (!matrix_.Interacts(record->collider->layer(), other->collider->layer())) continue;
-        PairFor(out, *record, *other);
+        PairFor(out, impl.spareNodes, *record, *other);
       }
     }
   }
@@ -1067,34 +1125,49 @@ void PhysicsWorld::DeliverEvents() {
   CollectTouching(now);
   CollectSwept(now);
 
-  struct Pending {
-    EventKind kind;
-    PairState pair;
+  std::vector<PendingEvent> events;
+  std::vector<ContactPoint> points;
+  const LentList<PendingEvent> lentEvents(events);
+  const LentList<ContactPoint> lentPoints(points);
+  // The pair is copied without its points, which go to the one list, so that no copy allocates.
+  const auto add = [&](EventKind kind, PairState& pair, bool withPoints) {
+    std::vector<ContactPoint> pairPoints;
+    pairPoints.swap(pair.points);
+    events.push_back({kind, pair, points.size(), withPoints ? pairPoints.size() : 0});
+    if (withPoints) points.insert(points.end(), pairPoints.begin(), pairPoints.end());
+    pairPoints.swap(pair.points);
   };
-  std::vector<Pending> events;
   auto before = impl_->pairs.begin();
   auto after = now.begin();
   while (before != impl_->pairs.end() || after != now.end()) {
     if (after == now.end() || (before != impl_->pairs.end() && before->first < after->first)) {
-      events.push_back({EventKind::Exit, before->second});
-      events.back().pair.points.clear();
+      add(EventKind::Exit, before->second, false);
       ++before;
     } else if (before == impl_->pairs.end() || after->first < before->first) {
-      events.push_back({EventKind::Enter, after->second});
+      add(EventKind::Enter, after->second, true);
       ++after;
     } else {
-      events.push_back({EventKind::Stay, after->second});
+      add(EventKind::Stay, after->second, true);
       ++before;
       ++after;
     }
   }
-  impl_->pairs = std::move(now);
+  impl_->pairs.swap(now);
+  // Last step's entries are kept for the next step, holding on to no collider meanwhile.
+  while (!now.empty()) {
+    auto node = now.extract(now.begin());
+    node.mapped().a = nullptr;
+    node.mapped().b = nullptr;
+    impl_->spareNodes.push_back(std::move(node));
+  }
 
   // Handlers may switch off, move or destroy anything; each call checks both sides again, and a
   // pair that was switched off in the meantime has left `pairs` and gets no exit later.
-  for (const Pending& event : events) {
-    Tell(event.kind, event.pair, true);
-    Tell(event.kind, event.pair, false);
+  for (const PendingEvent& event : events) {
+    const std::span<const ContactPoint> eventPoints(points.data() + event.firstPoint,
+                                                    event.pointCount);
+    Tell(event.kind, event.pair, eventPoints, true);
+    Tell(event.kind, event.pair, eventPoints, false);
   }
 }
 

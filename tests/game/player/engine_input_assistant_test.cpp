@@ -38,6 +38,9 @@ TEST(EngineInputAssistant, MapsNamesToTheFirstJoystickWhoseNameContainsTheDevice
   EXPECT_EQ(assistant.GetAxisForJoystick("AimX", "wheel"), "AimX") << "no match: unchanged";
   EXPECT_TRUE(assistant.JoystickAvailable("Alpha"));
   EXPECT_FALSE(assistant.JoystickAvailable("wheel"));
+  EXPECT_TRUE(assistant.JoystickAvailable("GamePad Beta PAD")) << "the whole name, any case";
+  EXPECT_FALSE(assistant.JoystickAvailable("gamepad beta pads"));
+  EXPECT_TRUE(assistant.JoystickAvailable("")) << "empty matches any pad";
 
   assistant.Poll();
   EXPECT_EQ(changes, 1) << "the same list is no change";

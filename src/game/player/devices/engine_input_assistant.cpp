@@ -18,6 +18,16 @@ std::string Lower(std::string_view text) {
 
 // A culture-aware comparison first orders by letters and digits, ignoring case; the ordinal
 // order of the lower-cased texts breaks ties. Only "sorts after" matters to the change rule.
+// Whether the lower-case `text` holds `part`, whatever the case of `part`'s letters; asked every
+// tick, so it copies nothing.
+bool HoldsIgnoringCase(std::string_view text, std::string_view part) {
+  const auto lower = [](char stored, char asked) {
+    return stored == static_cast<char>(std::tolower(static_cast<unsigned char>(asked)));
+  };
+  return part.empty() ||
+         std::search(text.begin(), text.end(), part.begin(), part.end(), lower) != text.end();
+}
+
 bool SortsAfter(const std::string& fresh, const std::string& stored) {
   return Lower(fresh) > Lower(stored) || (Lower(fresh) == Lower(stored) && fresh > stored);
 }
@@ -62,9 +72,9 @@ void EngineInputAssistant::Poll() {
 }
 
 bool EngineInputAssistant::JoystickAvailable(std::string_view joystickName) const {
-  const std::string wanted = Lower(joystickName);
-  return std::any_of(connectedJoystickNames.begin(), connectedJoystickNames.end(),
-                     [&](const std::string& name) { return name.find(wanted) != name.npos; });
+  return std::any_of(
+      connectedJoystickNames.begin(), connectedJoystickNames.end(),
+      [&](const std::string& name) { return HoldsIgnoringCase(name, joystickName); });
 }
 
 std::string EngineInputAssistant::GetAxisForJoystick(std::string_view axisName,
