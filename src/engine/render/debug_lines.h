@@ -2,7 +2,8 @@
 
 // Coloured lines and boxes that stay for a while, for developers to see what the game thinks:
 // a path, a sensor's reach, a bounding box. They are depth-tested, last for `seconds` of game time
-// (0: one picture) and cost nothing when none are asked for.
+// (0: one picture) and cost nothing when none are asked for. Only a build with the developer tools
+// draws them; the game that players get keeps and expires them all the same, unseen.
 
 #include <vector>
 

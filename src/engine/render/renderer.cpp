@@ -41,6 +41,12 @@
 namespace engine {
 namespace {
 
+#ifdef VANTORR_DEVTOOLS
+constexpr bool kDrawDebugLines = true;
+#else
+constexpr bool kDrawDebugLines = false;
+#endif
+
 constexpr Color kPanel{0.0f, 0.0588f, 0.129f, 1.0f};  // #000F21
 constexpr float kSeaRadius = 40000;                   // units; fog hides the rim
 constexpr float kSeaSnap = 8;                         // units the sea grid moves by
@@ -1015,10 +1021,12 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
     }
   }
   const std::size_t particlesEnd = s.immediate.size();
-  for (const DebugLines::Entry& entry : DebugLines::entries()) {
-    s.immediate.push_back(WorldVertex{entry.from, entry.color, {0, 0}});
-    s.immediate.push_back(WorldVertex{entry.to, entry.color, {0, 0}});
-  }
+  // Debug lines are for developers: the game that players get keeps them to itself.
+  if (kDrawDebugLines)
+    for (const DebugLines::Entry& entry : DebugLines::entries()) {
+      s.immediate.push_back(WorldVertex{entry.from, entry.color, {0, 0}});
+      s.immediate.push_back(WorldVertex{entry.to, entry.color, {0, 0}});
+    }
   if (!s.immediate.empty()) s.UploadImmediate();
   glDisable(GL_CULL_FACE);
   if (marks > 0) {
