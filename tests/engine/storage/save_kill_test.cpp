@@ -6,9 +6,6 @@
 //   VANTORR_SAVE_KILLS=1000 build/release/test_engine_storage --gtest_filter='SaveUnderKill.*'
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -22,6 +19,7 @@
 #include "engine/storage/nrbf_reader.h"
 #include "engine/storage/nrbf_writer.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/kill_while_saving.h"
 #include "temporary_data_folder.h"
 
 namespace engine {
@@ -68,29 +66,6 @@ void Save(const std::filesystem::path& record, StoredSettings& settings, std::in
   if (!settings.Save()) _exit(3);
 }
 
-// Saves generation after generation from `first` on, telling the parent through `report`
-// before each one starts; never returns.
-[[noreturn]] void SaveForever(const std::filesystem::path& folder, std::int64_t first, int report) {
-  StoredSettings settings(folder / "settings.txt");
-  for (std::int64_t n = first;; ++n) {
-    if (write(report, &n, sizeof n) != sizeof n) _exit(4);
-    Save(folder / "player.dat", settings, n);
-  }
-}
-
-// The generation that the child last started, from its reports.
-std::int64_t LastStarted(int report, std::int64_t before) {
-  std::int64_t n = before;
-  std::int64_t read_n = 0;
-  while (read(report, &read_n, sizeof read_n) == sizeof read_n) n = read_n;
-  return n;
-}
-
-int KillsToRun() {
-  const char* asked = std::getenv("VANTORR_SAVE_KILLS");
-  return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : kShortRunKills;
-}
-
 using SaveUnderKill = TemporaryDataFolder;
 
 TEST_F(SaveUnderKill, EveryStartFindsTheLastSaveOrTheOneUnderWayWhole) {
@@ -105,40 +80,34 @@ TEST_F(SaveUnderKill, EveryStartFindsTheLastSaveOrTheOneUnderWayWhole) {
   // What is known to be on the disk; each save starts after both.
   std::int64_t lastRecord = 0;
   std::int64_t lastSettings = 0;
-  const int kills = KillsToRun();
+  const int kills = SaveKillsToRun(kShortRunKills);
   int killedMidSave = 0;
   for (int kill = 0; kill < kills; ++kill) {
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
     const std::int64_t first = std::max(lastRecord, lastSettings) + 1;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeEnds[0]);
-      SaveForever(folder(), first, pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    usleep(static_cast<useconds_t>(delay(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself: " << status;
-    const std::int64_t started = LastStarted(pipeEnds[0], first - 1);
-    close(pipeEnds[0]);
+    std::string error;
+    std::optional<StoredSettings> childSettings;  // made in the child alone
+    const std::optional<std::int64_t> started = KillWhileSaving(
+        first, delay(random),
+        [&](std::int64_t n) {
+          if (!childSettings) childSettings.emplace(settingsFile);
+          Save(recordFile, *childSettings, n);
+        },
+        error);
+    ASSERT_TRUE(started) << "kill " << kill << ": " << error;
 
     // Whole, and neither older than what was on the disk nor newer than the save under way.
     const std::optional<std::int64_t> record = RecordGeneration(recordFile);
     ASSERT_TRUE(record) << "kill " << kill << ": the record is not whole";
-    EXPECT_TRUE(*record >= lastRecord && *record <= started)
-        << "kill " << kill << ": record " << *record << ", last started " << started;
+    EXPECT_TRUE(*record >= lastRecord && *record <= *started)
+        << "kill " << kill << ": record " << *record << ", last started " << *started;
     StoredSettings settings(settingsFile);  // a damaged file would be set aside and logged
     const std::int64_t generation = std::stoll(settings.GetString("generation", "-1"));
     ASSERT_GE(generation, 0) << "kill " << kill << ": the settings lost the generation";
-    EXPECT_TRUE(generation >= lastSettings && generation <= started)
-        << "kill " << kill << ": settings " << generation << ", last started " << started;
+    EXPECT_TRUE(generation >= lastSettings && generation <= *started)
+        << "kill " << kill << ": settings " << generation << ", last started " << *started;
     ASSERT_EQ(settings.GetString("payload"),
               Payload(generation).substr(0, static_cast<std::size_t>(generation % 3000)));
-    killedMidSave += *record != started || generation != started;
+    killedMidSave += *record != *started || generation != *started;
     lastRecord = *record;
     lastSettings = generation;
   }

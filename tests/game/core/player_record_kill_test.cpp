@@ -7,18 +7,18 @@
 //     --gtest_filter='PlayerRecordUnderKill.*'
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/storage/data_folder.h"
+#include "engine/testing/kill_while_saving.h"
 #include "fresh_game_data.h"
 #include "game/core/data/game_database.h"
 #include "game/progress/player_data.h"
@@ -57,26 +57,6 @@ bool IsWholeRecord(const PlayerData& loaded, int n) {
   return true;
 }
 
-[[noreturn]] void SaveForever(int first, int report) {
-  GameDatabase database;
-  for (int n = first;; ++n) {
-    if (write(report, &n, sizeof n) != sizeof n) _exit(4);
-    if (!database.SavePlayerData(Record(n))) _exit(2);
-  }
-}
-
-int LastStarted(int report, int before) {
-  int n = before;
-  int reported = 0;
-  while (read(report, &reported, sizeof reported) == sizeof reported) n = reported;
-  return n;
-}
-
-int KillsToRun() {
-  const char* asked = std::getenv("VANTORR_SAVE_KILLS");
-  return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : kShortRunKills;
-}
-
 using PlayerRecordUnderKill = FreshGameData;
 
 TEST_F(PlayerRecordUnderKill, TheNextStartLoadsTheLastRecordOrTheOneUnderWay) {
@@ -85,34 +65,28 @@ TEST_F(PlayerRecordUnderKill, TheNextStartLoadsTheLastRecordOrTheOneUnderWay) {
   std::uniform_int_distribution<int> delay(0, kMostKillDelayMicroseconds);
   int last = 0;
   int killedMidSave = 0;
-  const int kills = KillsToRun();
+  const int kills = engine::SaveKillsToRun(kShortRunKills);
   for (int kill = 0; kill < kills; ++kill) {
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeEnds[0]);
-      SaveForever(last + 1, pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
-    usleep(static_cast<useconds_t>(delay(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself: " << status;
-    const int started = LastStarted(pipeEnds[0], last);
-    close(pipeEnds[0]);
+    std::string error;
+    std::optional<GameDatabase> saver;  // made in the child alone
+    const std::optional<std::int64_t> started = engine::KillWhileSaving(
+        last + 1, delay(random),
+        [&](std::int64_t n) {
+          if (!saver) saver.emplace();
+          if (!saver->SavePlayerData(Record(static_cast<int>(n)))) _exit(2);
+        },
+        error);
+    ASSERT_TRUE(started) << "kill " << kill << ": " << error;
 
     std::vector<PlayerData> delivered;
     GameDatabase database;
     database.NewLoadPlayerData(kPlayer, [&](PlayerData& record) { delivered.push_back(record); });
     ASSERT_EQ(delivered.size(), 1u) << "kill " << kill;
     const int n = static_cast<int>(delivered[0].totalPlayTime);
-    ASSERT_TRUE(n >= last && n <= started)
-        << "kill " << kill << ": record " << n << ", last started " << started;
+    ASSERT_TRUE(n >= last && n <= *started)
+        << "kill " << kill << ": record " << n << ", last started " << *started;
     ASSERT_TRUE(IsWholeRecord(delivered[0], n)) << "kill " << kill << ": record " << n;
-    killedMidSave += n != started;
+    killedMidSave += n != *started;
     last = n;
   }
   for (const auto& entry : std::filesystem::directory_iterator(engine::DataFolder()))
