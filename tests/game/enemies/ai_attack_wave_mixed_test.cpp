@@ -11,6 +11,7 @@
 #include "game/enemies/units/ai_unit.h"
 #include "game/enemies/waves/ai_attack_wave_mixed.h"
 #include "game/level/missions/mission_manager.h"
+#include "wave_scene.h"
 
 namespace game {
 namespace {
@@ -22,31 +23,16 @@ using engine::TestScene;
 // ones of the unit tests: they arrive at once and work until told otherwise.
 struct Wave {
   explicit Wave(const std::string& waveFields, const std::string& skiffTaskFields = "")
-      : scene(R"(
-- name: MissionManager
-  components: [MissionManager: {}]
-  children:
-    - name: Waves
-      active: false
-      components:
-        - AIAttackWaveMixed:
-            attackType: Boarding
-            objectiveSource: ManualConfiguration
-            boardingObjectivesTargets: [/Ship]
-            surfaceSpawnPoints: [/Spawn]
-            unitHasReturnedToBaseBehaviour: DeSpawn
-            WaveSpawnElementAttributes: {minFormationsSize: 1, maxFormationSize: 1}
-)" + waveFields +
-              R"(
-- name: LevelObjects
-- name: Level
-  components: [LevelSystems: {}]
-- name: Ship
+      : scene(WaveScene("attackType: Boarding\n"
+                        "boardingObjectivesTargets: [/Ship]\n"
+                        "surfaceSpawnPoints: [/Spawn]\n" +
+                            waveFields,
+                        R"(- name: Ship
   position: [0, 0, 500]
   components: [AIObjectiveTarget: {completionType: Points}]
 - name: Spawn
   position: [0, 0, -500]
-)") {
+)")) {
     scene.AddTemplate("Enemies/Boats/Boarding/Boarding_Formation_1x", R"(
 name: Boarding_Formation_1x
 components:

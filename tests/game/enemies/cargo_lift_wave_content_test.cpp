@@ -12,6 +12,7 @@
 #include "game/enemies/waves/ai_attack_wave_mixed.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/world/ships/cargo_ship.h"
+#include "wave_scene.h"
 
 namespace game {
 namespace {
@@ -19,26 +20,12 @@ namespace {
 using engine::SceneObject;
 
 TEST(CargoLiftWave, LiftersFlyToTheShipWinchACrateUpAndCarryItHome) {
-  engine::TestScene scene(R"(
-- name: MissionManager
-  components: [MissionManager: {}]
-  children:
-    - name: Waves
-      active: false
-      components:
-        - AIAttackWaveMixed:
-            attackType: CargoLift
-            objectiveSource: ManualConfiguration
-            cargoLiftObjectivesTargets: [/Ship]
-            airborneSpawnPoints: [/Spawn]
-            unitMissionCompletionBehaviour: DeSpawn
-            unitHasReturnedToBaseBehaviour: DeSpawn
-            spawnTicketAllocation: 1
-            WaveSpawnElementAttributes: {minFormationsSize: 1, maxFormationSize: 1}
-- name: LevelObjects
-- name: Level
-  components: [LevelSystems: {}]
-- name: Ship
+  engine::TestScene scene(WaveScene(R"(attackType: CargoLift
+cargoLiftObjectivesTargets: [/Ship]
+airborneSpawnPoints: [/Spawn]
+unitMissionCompletionBehaviour: DeSpawn
+spawnTicketAllocation: 1)",
+                                    R"(- name: Ship
   position: [0, 0, 1200]
   components:
     - RigidBody: {isKinematic: true}
@@ -51,7 +38,7 @@ TEST(CargoLiftWave, LiftersFlyToTheShipWinchACrateUpAndCarryItHome) {
     - {name: Systems}
 - name: Spawn
   position: [0, 120, 0]
-)");
+)"));
   scene.AddTemplate("Crate", R"(
 name: Crate
 tag: Cargo
@@ -97,31 +84,17 @@ components:
 // The real ship wraps her deck in trigger zones (collision warnings, the pirates-near sphere); the
 // lifter's cable ray must look past them to the crates, or every lift comes home empty.
 TEST(CargoLiftWave, LiftersWinchCratesOffTheShippedCargoShip) {
-  engine::TestScene scene(R"(
-- name: MissionManager
-  components: [MissionManager: {}]
-  children:
-    - name: Waves
-      active: false
-      components:
-        - AIAttackWaveMixed:
-            attackType: CargoLift
-            objectiveSource: ManualConfiguration
-            cargoLiftObjectivesTargets: [/CargoShip]
-            airborneSpawnPoints: [/Spawn]
-            unitMissionCompletionBehaviour: DeSpawn
-            unitHasReturnedToBaseBehaviour: DeSpawn
-            spawnTicketAllocation: 1
-            WaveSpawnElementAttributes: {minFormationsSize: 1, maxFormationSize: 1}
-- name: LevelObjects
-- name: Level
-  components: [LevelSystems: {}]
-- name: CargoShip
+  engine::TestScene scene(WaveScene(R"(attackType: CargoLift
+cargoLiftObjectivesTargets: [/CargoShip]
+airborneSpawnPoints: [/Spawn]
+unitMissionCompletionBehaviour: DeSpawn
+spawnTicketAllocation: 1)",
+                                    R"(- name: CargoShip
   template: Ships/CargoShip
   position: [0, 0, 1200]
 - name: Spawn
   position: [0, 120, 0]
-)");
+)"));
   scene.Build();
   engine::NavigationGraphSettings sea, air;
   sea.min = air.min = {-3000, 0, -3000};

@@ -10,6 +10,7 @@
 #include "game/enemies/targets/block_shipping_lane_objective_target.h"
 #include "game/enemies/waves/ai_attack_wave_mixed.h"
 #include "game/level/missions/mission_manager.h"
+#include "wave_scene.h"
 
 namespace game {
 namespace {
@@ -17,26 +18,12 @@ namespace {
 using engine::SceneObject;
 
 TEST(LaneBlockingWave, ATugDragsTheObstacleIntoTheLaneAndGoesHome) {
-  engine::TestScene scene(R"(
-- name: MissionManager
-  components: [MissionManager: {}]
-  children:
-    - name: Waves
-      active: false
-      components:
-        - AIAttackWaveMixed:
-            attackType: BlockShippingLane
-            objectiveSource: ManualConfiguration
-            blockShippingLaneObjectiveTargets: [/Lane]
-            surfaceSpawnPoints: [/Spawn]
-            unitMissionCompletionBehaviour: DeSpawn
-            unitHasReturnedToBaseBehaviour: DeSpawn
-            spawnTicketAllocation: 1
-            WaveSpawnElementAttributes: {minFormationsSize: 1, maxFormationSize: 1}
-- name: LevelObjects
-- name: Level
-  components: [LevelSystems: {}]
-- name: Ship
+  engine::TestScene scene(WaveScene(R"(attackType: BlockShippingLane
+blockShippingLaneObjectiveTargets: [/Lane]
+surfaceSpawnPoints: [/Spawn]
+unitMissionCompletionBehaviour: DeSpawn
+spawnTicketAllocation: 1)",
+                                    R"(- name: Ship
   position: [-1500, 0, 0]
   components:
     - SimplePropulsion: {maxVelocity: 0}
@@ -62,7 +49,7 @@ TEST(LaneBlockingWave, ATugDragsTheObstacleIntoTheLaneAndGoesHome) {
 - name: Spawn
   position: [0, 0, 1200]
   rotation: [0, 180, 0]
-)");
+)"));
   scene.Build();
   engine::NavigationGraphSettings sea;
   sea.min = {-3000, 0, -3000};
