@@ -18,34 +18,16 @@ namespace {
 // moves, and a gun that outranges the lock.
 constexpr const char* kBay = R"(
 roots:
-  - name: West
-    tag: Enemy
-    position: [0, 10, 0]
-    components:
-      - EnemyTurretScript: {maximumFiringRange: 500}
-      - TargetingProperties: {targetIsActive: true}
-  - name: East
-    tag: Enemy
-    position: [600, 10, 0]
-    components:
-      - EnemyTurretScript: {maximumFiringRange: 500}
-      - TargetingProperties: {targetIsActive: true}
-  - name: Shielded
-    tag: Enemy
-    position: [0, 10, 3000]
-    components:
-      - EnemyTurretScript: {maximumFiringRange: 500}
-      - TargetingProperties: {targetIsActive: false}
-  - name: Boat
-    tag: Enemy
-    position: [0, 0, -3000]
-    components: [TargetingProperties: {targetIsActive: true}]
-  - name: Battery
-    tag: Enemy
-    position: [5000, 10, 0]
-    components:
-      - EnemyTurretScript: {maximumFiringRange: 700}
-      - TargetingProperties: {targetIsActive: true}
+  - {name: West, tag: Enemy, position: [0, 10, 0],
+     components: [EnemyTurretScript: {maximumFiringRange: 500}, TargetingProperties: {targetIsActive: true}]}
+  - {name: East, tag: Enemy, position: [600, 10, 0],
+     components: [EnemyTurretScript: {maximumFiringRange: 500}, TargetingProperties: {targetIsActive: true}]}
+  - {name: Shielded, tag: Enemy, position: [0, 10, 3000],
+     components: [EnemyTurretScript: {maximumFiringRange: 500}, TargetingProperties: {targetIsActive: false}]}
+  - {name: Boat, tag: Enemy, position: [0, 0, -3000],
+     components: [TargetingProperties: {targetIsActive: true}]}
+  - {name: Battery, tag: Enemy, position: [5000, 10, 0],
+     components: [EnemyTurretScript: {maximumFiringRange: 700}, TargetingProperties: {targetIsActive: true}]}
 )";
 
 class GunLineTest : public ::testing::Test {

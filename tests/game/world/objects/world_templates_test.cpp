@@ -39,12 +39,15 @@ TEST(WorldTemplatesTest, TargetsAndIcebergsBreakUnderFireWithTheirEffects) {
   EXPECT_NE(scene.Find("LevelObjects/VFX/IceDebrisExplosion"), nullptr);
 }
 
-TEST(WorldTemplatesTest, TheStormDropsBoltsAndFlashesOnceSwitchedOn) {
-  engine::TestScene scene(R"(
+// A level's systems and a storm, switched off as a level authors it.
+constexpr const char* kStormLevel = R"(
 - {name: LevelSystems, components: [LevelSystems]}
 - {name: LevelObjects, components: [LevelObjectsHierarchy]}
 - {name: Storm, template: World/Thunderstorm}
-)");
+)";
+
+TEST(WorldTemplatesTest, TheStormDropsBoltsAndFlashesOnceSwitchedOn) {
+  engine::TestScene scene(kStormLevel);
   scene.Build();
   const engine::Color calm = engine::RenderSettings::Active().ambientSky;
   scene["Storm"].SetActive(true);
@@ -57,11 +60,7 @@ TEST(WorldTemplatesTest, TheStormDropsBoltsAndFlashesOnceSwitchedOn) {
 // The storm's box reaches down to the sea round the whole channel; a boat inside it must still be
 // in plain sight, or nothing in the storm could be locked on to.
 TEST(WorldTemplatesTest, TheStormHidesNothingFromTheSights) {
-  engine::TestScene scene(R"(
-- {name: LevelSystems, components: [LevelSystems]}
-- {name: LevelObjects, components: [LevelObjectsHierarchy]}
-- {name: Storm, template: World/Thunderstorm}
-)");
+  engine::TestScene scene(kStormLevel);
   scene.Build();
   scene["Storm"].SetActive(true);
   scene.RunTicks(2);
