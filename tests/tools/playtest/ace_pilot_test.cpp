@@ -11,27 +11,14 @@
 #include <vector>
 
 #include "engine/storage/data_folder.h"
-#include "tools/playtest/level_report.h"
-#include "tools/playtest/playtest_session.h"
+#include "fly_level.h"
 
 namespace playtest {
 namespace {
 
 LevelReport Fly(const std::string& level, const std::string& hands, double seconds,
                 std::uint64_t seed = 1, const std::string& dataDir = "") {
-  PlaytestOptions options;
-  options.level = level;
-  options.pilot = "ace";
-  options.hands = hands;
-  options.seconds = seconds;
-  options.seed = seed;
-  options.dataDir =
-      dataDir.empty() ? (engine::DataFolder() / (level + "-" + hands)).string() : dataDir;
-  PlaytestSession session(options);
-  std::vector<LevelReport> reports;
-  EXPECT_EQ(session.Run([&](const LevelReport& report) { reports.push_back(report); }), 0);
-  EXPECT_EQ(reports.size(), 1u);
-  return reports.empty() ? LevelReport{} : reports.front();
+  return FlyLevel(level, "ace", hands, seconds, seed, dataDir);
 }
 
 // The game's services live once per process, so each device has a test (a process) of its own.

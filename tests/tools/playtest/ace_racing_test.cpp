@@ -9,26 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/data_folder.h"
-#include "tools/playtest/level_report.h"
-#include "tools/playtest/playtest_session.h"
+#include "fly_level.h"
 
 namespace playtest {
 namespace {
 
 LevelReport Fly(const std::string& level, const std::string& pilot, double seconds,
                 const std::string& hands = "keys") {
-  PlaytestOptions options;
-  options.level = level;
-  options.pilot = pilot;
-  options.hands = hands;
-  options.seconds = seconds;
-  options.dataDir = (engine::DataFolder() / (level + "-" + pilot + "-" + hands)).string();
-  PlaytestSession session(options);
-  std::vector<LevelReport> reports;
-  EXPECT_EQ(session.Run([&](const LevelReport& report) { reports.push_back(report); }), 0);
-  EXPECT_EQ(reports.size(), 1u);
-  return reports.empty() ? LevelReport{} : reports.front();
+  return FlyLevel(level, pilot, hands, seconds);
 }
 
 // Briefing, the flight to the start ring, the countdown, the race and the cool-down: a second
