@@ -1,0 +1,184 @@
+// Plays the interface's workshop scenes as they are written in the content folder and checks that
+// every component there did its job: a label resized, a widget moved, a text shown.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/platform/device.h"
+#include "engine/render/camera.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/storage/log.h"
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_center_on_child.h"
+#include "engine/widgets/ui_collider.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/ui_sprite.h"
+#include "engine/widgets/widget.h"
+#include "game/ui/hud/health_bar_script.h"
+#include "game/ui/screen_manager.h"
+
+namespace game {
+namespace {
+
+std::string Workshop(const char* name) {
+  const engine::ReadResult read =
+      engine::ReadFile(engine::ContentFolder() / "scenes" / "workshop" / name);
+  EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
+  return read.bytes;
+}
+
+template <class T>
+T& Get(engine::TestScene& scene, const char* path) {
+  T* component = scene[path].GetComponent<T>();
+  EXPECT_NE(component, nullptr) << path;
+  return *component;
+}
+
+// The centre of a widget in the world.
+glm::vec3 Middle(engine::Widget& widget) {
+  const auto corners = widget.worldCorners();
+  glm::vec3 sum(0);
+  for (const glm::vec3& corner : corners) sum += corner;
+  return sum / static_cast<float>(corners.size());
+}
+
+TEST(WorkshopScenes, TheLayoutBenchSizesScalesFitsAndCentresItsWidgets) {
+  engine::TestScene scene(Workshop("WidgetsLayout.yaml"));
+  scene.RunSeconds(0.5f);
+  ASSERT_TRUE(scene.loaded());
+  const glm::ivec2 window = engine::Device::windowSize();
+  const ScreenManager& screens = *ScreenManager::instance;
+
+  const engine::UIRoot& root = Get<engine::UIRoot>(scene, "Bench");
+  EXPECT_EQ(root.height, window.y) << "the root is one unit a pixel";
+
+  // On a desktop the safe area is the whole window.
+  const engine::Widget& safe = Get<engine::Widget>(scene, "Bench/SafeFrame");
+  EXPECT_EQ(safe.height, root.height);
+  EXPECT_NEAR(safe.width, std::round(root.height * float(window.x) / float(window.y)), 1);
+
+  EXPECT_EQ(Get<engine::UILabel>(scene, "Bench/Heading").fontSize(),
+            std::lround(40 * 1.5f * screens.globalUIFontScaleFactor));
+  const float element = screens.globalUIElementScaleFactor;
+  const bool elementScaled = element <= 0.99f || element >= 1.01f;
+  EXPECT_FLOAT_EQ(scene["Bench/Icon"].localScale().x, elementScaled ? 2 * element : 1);
+  EXPECT_FLOAT_EQ(scene["Bench/Stick"].localScale().x,
+                  1.25f * screens.onScreenControllerScaleFactor);
+
+  // The plates, twice as wide as their frame, are halved and centred on it.
+  EXPECT_FLOAT_EQ(scene["Bench/Frame/Plates"].localScale().x, 0.5f);
+  const glm::vec3 plates = Middle(Get<engine::Widget>(scene, "Bench/Frame/Plates/B"));
+  const glm::vec3 frame = Middle(Get<engine::Widget>(scene, "Bench/Frame"));
+  EXPECT_NEAR(plates.x, frame.x, 1e-3f);
+  EXPECT_NEAR(plates.y, frame.y, 1e-3f);
+
+  const engine::UiCollider& zone = Get<engine::UiCollider>(scene, "Bench/Buttons");
+  EXPECT_NEAR(zone.size.x, 500, 0.01f) << "from the left button's edge to the right one's";
+  EXPECT_NEAR(zone.size.y, 60, 0.01f);
+  EXPECT_NEAR(zone.center.x, 0, 0.01f);
+
+  Get<engine::UICenterOnChild>(scene, "Bench/Strip").CenterOn(scene["Bench/Strip/Cards/Card2"]);
+  scene.RunSeconds(2);
+  // The panel moves one way and its window the other, so the window stays where it was.
+  const float middle =
+      scene["Bench/Strip"].position().x + Get<engine::UIPanel>(scene, "Bench/Strip").clipOffset.x;
+  EXPECT_NEAR(Middle(Get<engine::Widget>(scene, "Bench/Strip/Cards/Card2")).x, middle, 0.01f);
+}
+
+TEST(WorkshopScenes, TheLabelBenchCopiesTextsFadesPlatesAndDrawsButtonTags) {
+  engine::TestScene scene(Workshop("WidgetsLabels.yaml"));
+  scene.RunSeconds(0.2f);
+  ASSERT_TRUE(scene.loaded());
+  auto text = [&](const char* path) { return Get<engine::UILabel>(scene, path).text(); };
+  EXPECT_EQ(text("Bench/Shadow"), "ESCORT THE CONVOY");
+  EXPECT_EQ(Get<engine::UILabel>(scene, "Bench/Shadow").color,
+            Get<engine::UILabel>(scene, "Bench/Heading").color);
+  EXPECT_EQ(text("Bench/Services"), "GAME SERVICES");
+
+  // The tag makes room for a button picture drawn over the gap.
+  EXPECT_EQ(text("Bench/Hint").find("#A"), std::string::npos);
+  const engine::SceneObject* button = scene.Find("Bench/Hint/Character Sprite");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->active());
+  EXPECT_EQ(button->GetComponent<engine::UISprite>()->sprite, "ControllerButtons_A_Button");
+
+  Get<engine::UILabel>(scene, "Bench/Heading").SetText("FOLLOW THE LEAD");
+  scene.RunTicks(1);
+  EXPECT_EQ(text("Bench/Shadow"), "FOLLOW THE LEAD") << "the same frame";
+  scene.RunSeconds(1.1f);
+  EXPECT_EQ(text("Bench/Echo"), "FOLLOW THE LEAD") << "within a second";
+
+  engine::UISprite& plate = Get<engine::UISprite>(scene, "Bench/Caption/Plate");
+  EXPECT_NEAR(plate.alpha(), 0.75f, 0.02f) << "faded in to its own alpha";
+  Get<engine::UILabel>(scene, "Bench/Caption").SetText(" ");
+  scene.RunTicks(1);
+  EXPECT_EQ(plate.alpha(), 0) << "gone with its text";
+
+  EXPECT_GT(Get<engine::Widget>(scene, "Bench/Focus").alpha(), 0.95f);
+}
+
+TEST(WorkshopScenes, TheHudAnchorBenchPinsFloatsAndHangsItsPiecesOnTheWorld) {
+  std::vector<std::string> lines;
+  const auto sink = engine::log::AddSink(
+      [&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+  engine::TestScene scene(Workshop("HudAnchors.yaml"));
+  scene.RunSeconds(0.6f);
+  ASSERT_TRUE(scene.loaded());
+  const engine::Camera& camera = Get<engine::Camera>(scene, "Rig/Camera");
+  const char* hud = "GUI/UIRoot/ScreenManager/Ingame/Hud";
+  auto at = [&](const char* path) -> engine::SceneObject& {
+    return scene[fmt::format("{}/{}", hud, path)];
+  };
+
+  // The score floats over the buoy in GUI units and is gone a second after its fade.
+  engine::SceneObject& points = scene["GUI/UIRoot/ScreenManager/Ingame/Hud/XYScreenSpace/Points"];
+  const glm::vec2 buoy = glm::vec2(camera.WorldToViewportPoint(scene["Buoy"].position())) *
+                         ScreenManager::instance->VisibleUIRectResolution();
+  EXPECT_NEAR(points.localPosition().x, buoy.x, 0.5f);
+  EXPECT_NEAR(points.localPosition().y, buoy.y, 0.5f);
+  EXPECT_EQ(points.GetComponent<engine::UILabel>()->text(), "250");
+
+  // The lamp's marker follows the lighthouse in GUI units while the rig moves.
+  scene["Rig"].SetPosition({20, 60, -180});
+  scene.RunTicks(1);
+  const glm::vec2 lamp = glm::vec2(camera.WorldToViewportPoint(scene["Lighthouse"].position())) *
+                         ScreenManager::instance->guiResolution();
+  EXPECT_NEAR(at("XYScreenSpace/Lamp").localPosition().x, lamp.x, 0.5f);
+  EXPECT_NEAR(at("XYScreenSpace/Lamp").localPosition().y, lamp.y, 0.5f);
+
+  const glm::vec3 upright = at("Dial/Caption").rotation() * glm::vec3(0, 1, 0);
+  EXPECT_NEAR(upright.x, 0, 1e-4f) << "the dial turns, its caption does not";
+  EXPECT_NEAR(upright.y, 1, 1e-4f);
+
+  EXPECT_NEAR(at("Tag").localPosition().x, 400, 1e-3f);
+  EXPECT_NEAR(at("Tag").localPosition().y, 230, 1e-3f) << "hangs below the target";
+  at("Target").SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+  scene.RunTicks(1);
+  // The down axis goes through the target's turn twice: once in the world, once in its own.
+  EXPECT_NEAR(at("Tag").localPosition().x, 400, 1e-3f);
+  EXPECT_NEAR(at("Tag").localPosition().y, 370, 1e-3f);
+
+  HealthBarScript& hull = Get<HealthBarScript>(scene, "GUI/UIRoot/ScreenManager/Ingame/Hud/Hull");
+  hull.IncreaseHealth(20);
+  EXPECT_EQ(hull.currentHealthPoints, 100) << "capped at the maximum";
+  hull.DecreaseHealth(120);
+  EXPECT_EQ(hull.currentHealthPoints, -20);
+
+  scene.RunSeconds(2.3f);
+  EXPECT_EQ(scene.Find("GUI/UIRoot/ScreenManager/Ingame/Hud/XYScreenSpace/Points"), nullptr);
+  engine::log::RemoveSink(sink);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "HealthBar reached zero"), lines.end());
+}
+
+}  // namespace
+}  // namespace game
