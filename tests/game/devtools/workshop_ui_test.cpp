@@ -11,8 +11,11 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_item_table.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "engine/scene/asset.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/log.h"
@@ -24,7 +27,13 @@
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/widget.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/systems/game_systems.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/registry/level_systems.h"
+#include "game/progress/scoring_system.h"
 #include "game/ui/hud/health_bar_script.h"
+#include "game/ui/results/objective_header_widget_display_settings.h"
 #include "game/ui/screen_manager.h"
 
 namespace game {
@@ -178,6 +187,46 @@ TEST(WorkshopScenes, TheHudAnchorBenchPinsFloatsAndHangsItsPiecesOnTheWorld) {
   EXPECT_EQ(scene.Find("GUI/UIRoot/ScreenManager/Ingame/Hud/XYScreenSpace/Points"), nullptr);
   engine::log::RemoveSink(sink);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "HealthBar reached zero"), lines.end());
+}
+
+TEST(WorkshopScenes, TheResultBenchFillsItsLinesFromTheGameAndItsButtonsPlayOrLeave) {
+  engine::TestScene scene(Workshop("ScreensResults.yaml"));
+  engine::Audio audio(scene.world(), engine::Audio::Output::None);
+  audio.Load(*engine::Assets::Load<engine::AudioItemTable>("audio/items"));
+  ASSERT_TRUE(scene.Eventually(10, [] { return GameSystems::isReady; }));
+  scene.RunSeconds(0.5f);
+  ASSERT_TRUE(scene.loaded());
+  auto text = [&](const char* path) {
+    return Get<engine::UILabel>(scene, (std::string("Results/Panel/") + path).c_str()).text();
+  };
+  GameManager& game = *GameSystems::GameManager();
+  ScoringSystem& scoring = *GameSystems::ScoringSystem();
+  EXPECT_EQ(text("Mission"), "MISSION 1 ") << "the flight school is the first";
+  EXPECT_FALSE(scene["Results/Panel/StarsRow/Stars"].activeSelf()) << "no stars for the school";
+  EXPECT_EQ(Get<ObjectiveHeaderWidgetDisplaySettings>(scene, "Results/Panel/Header").HeaderText(),
+            "OBJECTIVE");
+
+  scoring.currentLevelScoreRecord.numberOfKills = 7;
+  scoring.currentLevelScoreRecord.credits = 3;
+  scoring.currentLevelScoreRecord.Bonus = 3 * scoring.BonusMultiplier();
+  scene.RunTicks(1);
+  EXPECT_EQ(text("Kills"), "7");
+  EXPECT_EQ(text("Bonus"),
+            fmt::format("{} x 3 = {}", scoring.BonusMultiplier(), 3 * scoring.BonusMultiplier()));
+
+  // Playing again loads the flight school; the screen shown over it then names its briefing.
+  scene["Results/Panel/Again"].Send("OnClick");
+  ASSERT_TRUE(scene.Eventually(30, [&] {
+    return game.gameState == GameManager::GameState::LevelLoaded && LevelSystems::isReady;
+  }));
+  scene["Results/Panel"].SetActive(false);
+  scene["Results/Panel"].SetActive(true);
+  EXPECT_EQ(text("Briefing"), LevelSystems::LevelManager()->missionText);
+  EXPECT_NE(text("Briefing"), "-");
+
+  scene["Results/Panel/Back"].Send("OnClick");
+  EXPECT_TRUE(
+      scene.Eventually(5, [&] { return game.gameState == GameManager::GameState::MainMenu; }));
 }
 
 }  // namespace
