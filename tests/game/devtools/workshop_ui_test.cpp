@@ -13,13 +13,17 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_item_table.h"
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/asset.h"
+#include "engine/scene/time.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/log.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_button.h"
+#include "engine/widgets/ui_button_message.h"
 #include "engine/widgets/ui_center_on_child.h"
 #include "engine/widgets/ui_collider.h"
 #include "engine/widgets/ui_label.h"
@@ -31,10 +35,17 @@
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/player/firing/auto_fire.h"
+#include "game/player/player_script.h"
+#include "game/player/vehicle/player_vehicle.h"
+#include "game/player/weapons/weapon_base_class.h"
 #include "game/progress/scoring_system.h"
+#include "game/ui/buttons/upgrade_button.h"
 #include "game/ui/hud/health_bar_script.h"
+#include "game/ui/input/ui_event_bridge.h"
 #include "game/ui/results/objective_header_widget_display_settings.h"
 #include "game/ui/screen_manager.h"
+#include "game/world/camera/follow_camera_script.h"
 
 namespace game {
 namespace {
@@ -45,6 +56,15 @@ std::string Workshop(const char* name) {
   EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
   return read.bytes;
 }
+
+// The game's sounds, played to no device.
+struct SilentAudio {
+  explicit SilentAudio(engine::TestScene& scene)
+      : audio(scene.world(), engine::Audio::Output::None) {
+    audio.Load(*engine::Assets::Load<engine::AudioItemTable>("audio/items"));
+  }
+  engine::Audio audio;
+};
 
 template <class T>
 T& Get(engine::TestScene& scene, const char* path) {
@@ -191,8 +211,7 @@ TEST(WorkshopScenes, TheHudAnchorBenchPinsFloatsAndHangsItsPiecesOnTheWorld) {
 
 TEST(WorkshopScenes, TheResultBenchFillsItsLinesFromTheGameAndItsButtonsPlayOrLeave) {
   engine::TestScene scene(Workshop("ScreensResults.yaml"));
-  engine::Audio audio(scene.world(), engine::Audio::Output::None);
-  audio.Load(*engine::Assets::Load<engine::AudioItemTable>("audio/items"));
+  SilentAudio audio(scene);
   ASSERT_TRUE(scene.Eventually(10, [] { return GameSystems::isReady; }));
   scene.RunSeconds(0.5f);
   ASSERT_TRUE(scene.loaded());
@@ -227,6 +246,90 @@ TEST(WorkshopScenes, TheResultBenchFillsItsLinesFromTheGameAndItsButtonsPlayOrLe
   scene["Results/Panel/Back"].Send("OnClick");
   EXPECT_TRUE(
       scene.Eventually(5, [&] { return game.gameState == GameManager::GameState::MainMenu; }));
+}
+
+TEST(WorkshopScenes, TheHudButtonBenchStartsALevelAndWorksTheHelicopterFromItsButtons) {
+  engine::TestScene scene(Workshop("HudButtons.yaml"));
+  SilentAudio sound(scene);
+  engine::Input keys(scene.world());
+  ASSERT_TRUE(scene.Eventually(10, [] { return GameSystems::isReady; }));
+  scene.RunSeconds(0.5f);
+  ASSERT_TRUE(scene.loaded());
+  auto at = [&](const char* path) -> engine::SceneObject& {
+    return scene[std::string("Buttons/Panel/") + path];
+  };
+  auto text = [&](const char* path) { return at(path).GetComponent<engine::UILabel>()->text(); };
+  GameManager& game = *GameSystems::GameManager();
+  ScoringSystem& scoring = *GameSystems::ScoringSystem();
+
+  game.currentLevelIndex = 1;  // First Watch, as if picked on the sea chart
+  at("Start").Send("OnClick");
+  ASSERT_TRUE(scene.Eventually(30, [&] {
+    return game.gameState == GameManager::GameState::LevelLoaded && LevelSystems::isReady;
+  }));
+  at("Ready").Send("OnClick");
+  ASSERT_TRUE(scene.Eventually(
+      5, [] { return LevelSystems::LevelManager()->levelState == LevelState::Ingame; }));
+  scene.RunSeconds(3);
+  const std::string countdown = text("Countdown");
+  EXPECT_TRUE(countdown == "1:27" || countdown == "1:26") << countdown;
+
+  // The upgrade waits for enough credits and spends them.
+  UpgradeButton& upgrade = Get<UpgradeButton>(scene, "Buttons/Panel/Upgrade");
+  engine::UIButton& upgradeButton = Get<engine::UIButton>(scene, "Buttons/Panel/Upgrade");
+  EXPECT_FALSE(upgradeButton.isEnabled);
+  scoring.currentLevelScoreRecord.credits = 3;
+  ScoringSystem::OnPlayerCreditsUpdated.Raise(3);
+  EXPECT_TRUE(upgradeButton.isEnabled);
+  at("Upgrade").Send("OnClick");
+  EXPECT_EQ(scoring.GetRemainingCredits(), 3 - upgrade.cost);
+  EXPECT_FALSE(upgradeButton.isEnabled) << "one credit left";
+
+  // The fire button pulls the first gun's trigger; the bridge tells whoever listens.
+  PlayerVehicle& helicopter = *PlayerScript::CurrentPlayerVehicle();
+  engine::SceneObject& vehicle = helicopter.object();
+  ASSERT_FALSE(helicopter.weapons.empty());
+  WeaponBaseClass& gun = *helicopter.weapons[0];
+  at("Fire").Send("OnPress", true);
+  EXPECT_TRUE(gun._isTriggerPressed);
+  at("Fire").Send("OnPress", false);
+  EXPECT_FALSE(gun._isTriggerPressed);
+  std::vector<std::pair<int, bool>> bridged;
+  UIEventBridge::FireButtonStatus.Add(
+      [&](int weapon, bool down) { bridged.emplace_back(weapon, down); });
+  at("FireBridge").Send("OnPress", true);
+  at("FireBridge").Send("OnPress", false);
+  EXPECT_EQ(bridged, (std::vector<std::pair<int, bool>>{{0, true}, {0, false}}));
+
+  EXPECT_EQ(at("Autofire").GetComponent<engine::UIButtonMessage>()->target.TryGet(), &vehicle);
+  AutoFire& autoFire = *vehicle.GetComponentInChildren<AutoFire>(true);
+  autoFire.SetEnabled(false);
+  at("Autofire").Send("OnClick");
+  EXPECT_TRUE(autoFire.enabled());
+
+  FollowCameraScript* followed = scene.world().FindObjectOfType<FollowCameraScript>();
+  ASSERT_NE(followed, nullptr);
+  FollowCameraScript& follow = *followed;
+  scene["ChaseCamera"].Send("ReadyRig");  // as a screen does when it takes the rig
+  ASSERT_TRUE(scene.Eventually(60, [&] {
+    return helicopter.inGameStateSubState == VechicleStateInGameSubstates::UnderPlayerControl;
+  }));
+  const int position = follow.currentPosIndex;
+  at("CameraSwitch").Send("OnPress", true);
+  at("CameraSwitch").Send("OnPress", false);
+  EXPECT_NE(follow.currentPosIndex, position) << "one switch for the press and its release";
+  const int switched = follow.currentPosIndex;
+  scene.RunSeconds(1.1f);
+  at("CameraSwitch").Send("OnPress", true);
+  EXPECT_NE(follow.currentPosIndex, switched);
+
+  at("PausePanel").SetActive(true);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_TRUE(sound.audio.muted("SFX"));
+  EXPECT_TRUE(sound.audio.muted("Music"));
+  at("PausePanel").SetActive(false);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FALSE(sound.audio.muted("Music"));
 }
 
 }  // namespace
