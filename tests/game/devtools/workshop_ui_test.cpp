@@ -28,6 +28,7 @@
 #include "engine/widgets/ui_collider.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_progress_bar.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/widget.h"
@@ -39,6 +40,7 @@
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/player/weapons/weapon_base_class.h"
+#include "game/progress/scoring/scoring_multiplier_system.h"
 #include "game/progress/scoring_system.h"
 #include "game/ui/buttons/upgrade_button.h"
 #include "game/ui/hud/health_bar_script.h"
@@ -273,6 +275,19 @@ TEST(WorkshopScenes, TheHudButtonBenchStartsALevelAndWorksTheHelicopterFromItsBu
   scene.RunSeconds(3);
   const std::string countdown = text("Countdown");
   EXPECT_TRUE(countdown == "1:27" || countdown == "1:26") << countdown;
+
+  // The HUD's meter under the score shows what is left of a raised multiplier's cool-down.
+  engine::SceneObject* meter = scene.world().Find("MultiplierMeter");
+  ASSERT_NE(meter, nullptr);
+  engine::UIProgressBar& bar = *meter->GetComponent<engine::UIProgressBar>();
+  EXPECT_EQ(bar.value(), 0) << "nothing to cool down at one";
+  scoring.scoringMultiplierSystem->IncrementScoringMultiplier();
+  scene.RunTicks(2);
+  const float raised = bar.value();
+  EXPECT_GT(raised, 0.9f);
+  scene.RunSeconds(2);
+  EXPECT_LT(bar.value(), raised);
+  EXPECT_GT(bar.value(), 0);
 
   // The upgrade waits for enough credits and spends them.
   UpgradeButton& upgrade = Get<UpgradeButton>(scene, "Buttons/Panel/Upgrade");
