@@ -1,6 +1,7 @@
 // Plays the interface's workshop scenes as they are written in the content folder and checks that
 // every component there did its job: a label resized, a widget moved, a text shown.
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
+#include "engine/render/quality.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/time.h"
 #include "engine/storage/data_folder.h"
@@ -26,8 +28,10 @@
 #include "engine/widgets/ui_button_message.h"
 #include "engine/widgets/ui_center_on_child.h"
 #include "engine/widgets/ui_collider.h"
+#include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_popup_list.h"
 #include "engine/widgets/ui_progress_bar.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_sprite.h"
@@ -67,6 +71,20 @@ struct SilentAudio {
   }
   engine::Audio audio;
 };
+
+// Keys pressed and text typed as the platform reports them.
+void Key(engine::Input& input, SDL_Keycode key, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = key;
+  input.Queue(e);
+}
+void Type(engine::Input& input, const char* text) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  std::snprintf(e.text.text, sizeof(e.text.text), "%s", text);
+  input.Queue(e);
+}
 
 template <class T>
 T& Get(engine::TestScene& scene, const char* path) {
@@ -345,6 +363,61 @@ TEST(WorkshopScenes, TheHudButtonBenchStartsALevelAndWorksTheHelicopterFromItsBu
   at("PausePanel").SetActive(false);
   EXPECT_EQ(engine::Time::timeScale(), 1);
   EXPECT_FALSE(sound.audio.muted("Music"));
+}
+
+TEST(WorkshopScenes, TheInputBenchWalksSwitchesScrollsTypesAndChoosesWithKeys) {
+  engine::TestScene scene(Workshop("WidgetsInput.yaml"));
+  engine::Input keys(scene.world());
+  scene.RunSeconds(0.5f);  // past the first item's cool-down
+  ASSERT_TRUE(scene.loaded());
+  const auto& events = engine::UiEventSystem::Get();
+  EXPECT_EQ(events.selected(), &scene["Menu/Play"]);
+
+  // A push down walks one item and scrolls the briefing; a push sideways switches the sound.
+  const float scrolled = scene["Menu/Briefing"].localPosition().y;
+  Key(keys, SDLK_DOWN, true);
+  scene.RunSeconds(0.2f);
+  Key(keys, SDLK_DOWN, false);
+  scene.RunTicks(2);
+  EXPECT_EQ(events.selected(), &scene["Menu/Options"]);
+  EXPECT_NE(scene["Menu/Briefing"].localPosition().y, scrolled);
+  EXPECT_TRUE(scene["Menu/Music"].activeSelf());
+  Key(keys, SDLK_RIGHT, true);
+  scene.RunTicks(3);
+  Key(keys, SDLK_RIGHT, false);
+  scene.RunTicks(1);
+  EXPECT_FALSE(scene["Menu/Music"].activeSelf());
+  EXPECT_EQ(events.selected(), &scene["Menu/Options"]) << "a push sideways is no move";
+
+  ASSERT_NE(scene.Find("Menu/Fancy/Pressed"), nullptr);
+  EXPECT_TRUE(scene["Menu/Fancy/Normal"].activeSelf());
+  Get<engine::UIButton>(scene, "Menu/Fancy").SetState(engine::ButtonState::Hover);
+  scene.RunTicks(1);
+  EXPECT_FALSE(scene["Menu/Fancy/Normal"].activeSelf());
+  EXPECT_TRUE(scene["Menu/Fancy/Hover"].activeSelf());
+
+  // A call sign typed in and entered heads the briefing.
+  scene["Menu/CallSign"].Send("OnClick");
+  for (int i = 0; i < 5; ++i) {
+    Key(keys, SDLK_BACKSPACE, true);
+    scene.RunTicks(1);
+    Key(keys, SDLK_BACKSPACE, false);
+    scene.RunTicks(1);
+  }
+  Type(keys, "VANTORR");
+  scene.RunTicks(1);
+  EXPECT_EQ(Get<engine::UILabel>(scene, "Menu/CallSign/Text").text(), "VANTORR");
+  EXPECT_EQ(Get<engine::UILabel>(scene, "Menu/Briefing/Heading").text(), "PILOT");
+  scene["Menu/CallSign"].Send("OnClick");
+  EXPECT_EQ(Get<engine::UILabel>(scene, "Menu/Briefing/Heading").text(), "VANTORR");
+
+  engine::UIPopupList& quality = Get<engine::UIPopupList>(scene, "Menu/Quality");
+  ASSERT_EQ(quality.items.size(), engine::Quality::names().size());
+  quality.SetValue(quality.items.front());
+  EXPECT_EQ(engine::Quality::level(), 0);
+  quality.SetValue(quality.items.back());
+  EXPECT_EQ(engine::Quality::level(), static_cast<int>(quality.items.size()) - 1);
+  EXPECT_EQ(Get<engine::UILabel>(scene, "Menu/Quality/Text").text(), quality.items.back());
 }
 
 }  // namespace
