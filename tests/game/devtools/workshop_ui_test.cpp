@@ -34,14 +34,20 @@
 #include "engine/widgets/ui_popup_list.h"
 #include "engine/widgets/ui_progress_bar.h"
 #include "engine/widgets/ui_root.h"
+#include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/widget.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
+#include "game/core/text/language.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/player/controls/control_manager.h"
+#include "game/player/controls/input_device_manager.h"
 #include "game/player/firing/auto_fire.h"
+#include "game/player/flight/ql_vehicle_controller.h"
 #include "game/player/player_script.h"
+#include "game/player/schemes/control_scheme.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/player/weapons/weapon_base_class.h"
 #include "game/progress/scoring/scoring_multiplier_system.h"
@@ -49,6 +55,7 @@
 #include "game/ui/buttons/upgrade_button.h"
 #include "game/ui/hud/health_bar_script.h"
 #include "game/ui/input/ui_event_bridge.h"
+#include "game/ui/labels/on_laguage_changed_redraw.h"
 #include "game/ui/results/objective_header_widget_display_settings.h"
 #include "game/ui/screen_manager.h"
 #include "game/world/camera/follow_camera_script.h"
@@ -418,6 +425,67 @@ TEST(WorkshopScenes, TheInputBenchWalksSwitchesScrollsTypesAndChoosesWithKeys) {
   quality.SetValue(quality.items.back());
   EXPECT_EQ(engine::Quality::level(), static_cast<int>(quality.items.size()) - 1);
   EXPECT_EQ(Get<engine::UILabel>(scene, "Menu/Quality/Text").text(), quality.items.back());
+}
+
+TEST(WorkshopScenes, TheControlsBenchShowsAndChangesTheControlsOfTheRunningGame) {
+  engine::TestScene scene(Workshop("WidgetsControls.yaml"));
+  SilentAudio sound(scene);
+  engine::Input keys(scene.world());
+  ASSERT_TRUE(scene.Eventually(10, [] { return GameSystems::isReady; }));
+  scene.RunSeconds(0.5f);
+  ASSERT_TRUE(scene.loaded());
+  auto list = [&](const char* path) -> engine::UIPopupList& {
+    return Get<engine::UIPopupList>(scene, (std::string("Pane/Panel/") + path).c_str());
+  };
+  ControlManager& controls = *GameSystems::ControlManager();
+
+  engine::UIPopupList& controller = list("Controller");
+  EXPECT_EQ(controller.items, controls.GetControllerNameList());
+  EXPECT_EQ(controller.value(), controls.currentVehicleControllerName);
+  ASSERT_FALSE(controller.items.empty());
+  controller.SetValue(controller.items.back());
+  EXPECT_EQ(controls.currentVehicleControllerName, controller.items.back());
+
+  engine::UISlider& sensitivity = Get<engine::UISlider>(scene, "Pane/Panel/Sensitivity");
+  scene.RunTicks(1);
+  EXPECT_FLOAT_EQ(sensitivity.value(), controls.currentVehicleControllerSensitivity);
+  sensitivity.SetValue(0.25f);
+  EXPECT_FLOAT_EQ(controls.currentVehicleController->properties.inputSensivity, 0.25f);
+
+  engine::UIPopupList& scheme = list("Scheme");
+  EXPECT_EQ(scheme.value(), controls.selectedControlScheme->object().name());
+  // The list holds the input devices and shows the scheme in use; a scheme's id chooses it.
+  EXPECT_EQ(scheme.items, GameSystems::InputDeviceManager()->GetInputDeviceNameList());
+  scheme.SetValue("KeyboardOnly");
+  EXPECT_EQ(controls.selectedControlScheme->object().name(), "KeyboardOnly");
+  scene.RunTicks(2);
+  EXPECT_EQ(controller.items, controls.GetControllerNameList()) << "the new scheme's controllers";
+  EXPECT_EQ(controller.value(), controls.currentVehicleControllerName);
+
+  PlayerScript& player = *scene.world().Find("Player")->GetComponent<PlayerScript>();
+  EXPECT_EQ(list("Vehicle").items, player.GetVehicleNamesList());
+  EXPECT_EQ(list("Vehicle").value(), player.currentVehicle->name());
+
+  const bool mouse = engine::UiEventSystem::Get().scheme() == engine::UiScheme::Mouse;
+  EXPECT_EQ(scene["Pane/Panel/Hint/Mouse"].activeSelf(), mouse);
+  EXPECT_EQ(scene["Pane/Panel/Hint/Pad"].activeSelf(),
+            engine::UiEventSystem::Get().scheme() == engine::UiScheme::Controller);
+  EXPECT_FALSE(scene["Pane/Panel/Hint/Touch"].activeSelf());
+
+  // In a new language the caption lays its row out again when it is shown next.
+  auto& redraw = Get<OnLaguageChangedRedraw>(scene, "Pane/Panel/Rows/Caption");
+  EXPECT_FALSE(redraw.Executed()) << "still in the language it was made in";
+  GameSystems::instance->SetLanguage(Language::Spanish);
+  scene.RunSeconds(0.5f);
+  scene["Pane/Panel/Rows"].SetActive(false);
+  scene["Pane/Panel/Rows"].SetActive(true);
+  EXPECT_TRUE(redraw.Executed());
+
+  ScreenManager& screens = *GameSystems::ScreenManager();
+  ASSERT_TRUE(scene.Eventually(5, [&] { return screens.ScreenChangeAllowed(); }));
+  scene["Pane/Panel/Options"].Send("OnClick");
+  EXPECT_TRUE(scene.Eventually(
+      5, [&] { return screens.currentScreenType == ScreenManager::ScreenTypes::Settings; }));
 }
 
 }  // namespace
