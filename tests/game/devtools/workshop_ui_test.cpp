@@ -54,6 +54,7 @@
 #include "game/progress/scoring_system.h"
 #include "game/ui/buttons/upgrade_button.h"
 #include "game/ui/hud/health_bar_script.h"
+#include "game/ui/hud/screen_space_target_lock_trigger.h"
 #include "game/ui/input/ui_event_bridge.h"
 #include "game/ui/labels/on_laguage_changed_redraw.h"
 #include "game/ui/results/objective_header_widget_display_settings.h"
@@ -486,6 +487,21 @@ TEST(WorkshopScenes, TheControlsBenchShowsAndChangesTheControlsOfTheRunningGame)
   scene["Pane/Panel/Options"].Send("OnClick");
   EXPECT_TRUE(scene.Eventually(
       5, [&] { return screens.currentScreenType == ScreenManager::ScreenTypes::Settings; }));
+}
+
+TEST(WorkshopScenes, TheTargetingBenchLocksOnWhileTheMarkerCrossesTheZone) {
+  engine::TestScene scene(Workshop("HudTargeting.yaml"));
+  scene.RunTicks(2);
+  ASSERT_TRUE(scene.loaded());
+  const ScreenSpaceTargetLockTrigger& zone = Get<ScreenSpaceTargetLockTrigger>(scene, "Hud/Zone");
+  EXPECT_FALSE(zone.targetLock);
+  ASSERT_TRUE(scene.Eventually(2, [&] { return zone.targetLock; }));
+  ASSERT_EQ(zone.objectsWithinLockZone.size(), 1u);
+  EXPECT_EQ(zone.objectsWithinLockZone.front().TryGet(), &scene["Gunboat"]);
+  EXPECT_NEAR(scene["Hud/Marker"].localPosition().x, -130, 30) << "as the frame's edge meets it";
+  EXPECT_TRUE(scene.Eventually(2, [&] { return !zone.targetLock; }));
+  EXPECT_TRUE(zone.objectsWithinLockZone.empty());
+  EXPECT_GT(scene["Hud/Marker"].localPosition().x, 100);
 }
 
 }  // namespace
