@@ -41,7 +41,10 @@
 #include "game/core/systems/game_systems.h"
 #include "game/core/text/language.h"
 #include "game/level/flow/level_manager.h"
+#include "game/level/missions/mission_manager.h"
+#include "game/level/missions/pirate_attack_mission.h"
 #include "game/level/registry/level_systems.h"
+#include "game/objectives/kinds/protect_cargo_objective_target.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/controls/input_device_manager.h"
 #include "game/player/firing/auto_fire.h"
@@ -53,8 +56,17 @@
 #include "game/progress/scoring/scoring_multiplier_system.h"
 #include "game/progress/scoring_system.h"
 #include "game/ui/buttons/upgrade_button.h"
+#include "game/ui/cargo/cargo_hud_mission.h"
 #include "game/ui/hud/health_bar_script.h"
+#include "game/ui/hud/hud_projection.h"
 #include "game/ui/hud/screen_space_target_lock_trigger.h"
+#include "game/ui/in_game_screen_object.h"
+#include "game/ui/indicators/cargo_lift_event_indicator.h"
+#include "game/ui/indicators/game_play_event_indicator_with_placement.h"
+#include "game/ui/indicators/indicator_placement.h"
+#include "game/ui/indicators/indicator_properties.h"
+#include "game/ui/indicators/off_screen_indicator.h"
+#include "game/ui/indicators/off_screen_indicator_manager.h"
 #include "game/ui/input/ui_event_bridge.h"
 #include "game/ui/labels/on_laguage_changed_redraw.h"
 #include "game/ui/results/objective_header_widget_display_settings.h"
@@ -290,7 +302,6 @@ TEST(WorkshopScenes, TheHudButtonBenchStartsALevelAndWorksTheHelicopterFromItsBu
   GameManager& game = *GameSystems::GameManager();
   ScoringSystem& scoring = *GameSystems::ScoringSystem();
 
-  game.currentLevelIndex = 1;  // First Watch, as if picked on the sea chart
   at("Start").Send("OnClick");
   ASSERT_TRUE(scene.Eventually(30, [&] {
     return game.gameState == GameManager::GameState::LevelLoaded && LevelSystems::isReady;
@@ -502,6 +513,101 @@ TEST(WorkshopScenes, TheTargetingBenchLocksOnWhileTheMarkerCrossesTheZone) {
   EXPECT_TRUE(scene.Eventually(2, [&] { return !zone.targetLock; }));
   EXPECT_TRUE(zone.objectsWithinLockZone.empty());
   EXPECT_GT(scene["Hud/Marker"].localPosition().x, 100);
+}
+
+TEST(WorkshopScenes, TheHudIndicatorBenchMarksCallsAndHidesDuringPlay) {
+  engine::TestScene scene(Workshop("HudIndicators.yaml"));
+  SilentAudio sound(scene);
+  engine::Input keys(scene.world());
+  ASSERT_TRUE(scene.Eventually(10, [] { return GameSystems::isReady; }));
+  scene.RunSeconds(0.5f);
+  ASSERT_TRUE(scene.loaded());
+  auto at = [&](const char* path) -> engine::SceneObject& {
+    return scene[std::string("Bench/Panel/") + path];
+  };
+  GameManager& game = *GameSystems::GameManager();
+  // A first start takes the player to the flight school; from there, First Watch is played as
+  // the sea chart plays it.
+  auto playing = [&](const char* level) {
+    return game.gameState == GameManager::GameState::LevelLoaded && game.currentLevelID == level &&
+           LevelSystems::isReady && LevelSystems::LevelManager()->levelState == LevelState::Ingame;
+  };
+  scene["Bench/Start"].Send("OnClick");
+  ASSERT_TRUE(scene.Eventually(30, [&] { return playing("TUTORIAL"); }));
+  scene.RunSeconds(1);  // a screen that has just come up does not change at once
+  game.PlayLevel("FIRST_WATCH");
+  ASSERT_TRUE(scene.Eventually(30, [&] { return playing("FIRST_WATCH"); }));
+  // The pooled markers go to their HUD panels as they are shown; keep hold of them first.
+  engine::UILabel& cargoLevel = *at("Cargo/OnScreen/Level").GetComponent<engine::UILabel>();
+  engine::Widget& batteryFrame = *at("Battery/Frame").GetComponent<engine::Widget>();
+  auto& beacon = Get<GamePlayEventIndicatorWithPlacement>(scene, "Bench/Panel/BeaconMarker");
+  auto& beaconPlacement = Get<IndicatorPlacement>(scene, "Bench/Panel/BeaconMarker");
+  scene["Bench/Show"].Send("OnClick");
+  scene.RunSeconds(1);
+
+  // The skiff is out of view behind the ship: an arrow on the ring points the way.
+  const auto& pirates = Get<OffScreenIndicatorManager>(scene, "Bench/Panel/Pirates");
+  ASSERT_EQ(pirates.objectsWithIndicators.size(), 1u);
+  EXPECT_EQ(pirates.objectsWithIndicators.front().TryGet(), &scene["Skiff"]);
+  OffScreenIndicator* arrow = scene.world().FindObjectOfType<OffScreenIndicator>();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(arrow->pointAtGameObject.TryGet(), &scene["Skiff"]);
+
+  engine::SceneObject* reticule =
+      ScreenManager::instance->GetIngameScreenObject()->playerTargetReticule.TryGet();
+  ASSERT_NE(reticule, nullptr);
+  EXPECT_EQ(at("LockHint").position(), reticule->position());
+
+  at("Sighting").SetActive(true);
+  engine::SceneObject* texts = scene.world().Find("Texts");
+  ASSERT_NE(texts, nullptr);
+  engine::SceneObject* call = texts->FindChild("Callout");
+  ASSERT_NE(call, nullptr) << "taken from the pool and put under the HUD's texts";
+  EXPECT_EQ(call->GetComponent<engine::UILabel>()->text(), "PIRATES SIGHTED");
+
+  InGameScreenObject& hud = *ScreenManager::instance->GetIngameScreenObject();
+  at("CutIn").SetActive(true);
+  EXPECT_FALSE(hud.guiObjectsVisible);
+  EXPECT_FALSE(hud.controllAreVisible);
+  at("CutIn").SetActive(false);
+  EXPECT_TRUE(hud.guiObjectsVisible);
+  EXPECT_TRUE(hud.controllAreVisible);
+
+  // The cargo marker reads what is left aboard, halves to the even percent.
+  scene["Targets/Crates"].GetComponent<ProtectCargoObjectiveTarget>()->cargoLevel = 0.425f;
+  scene.RunTicks(2);
+  EXPECT_EQ(cargoLevel.text(), "42%");
+
+  // A battery in view without guns of its own gets a frame a fifth of its place on the HUD,
+  // as the padding gives.
+  engine::Camera& view = *HudProjection::HudCamera();
+  scene["Targets/Battery"].SetPosition(view.object().position() +
+                                       view.object().rotation() * glm::vec3(60, 20, 400));
+  scene.RunSeconds(1);
+  const glm::vec2 battery =
+      glm::vec2(view.WorldToViewportPoint(scene["Targets/Battery"].position())) *
+      ScreenManager::instance->VisibleUIRectResolution();
+  EXPECT_NEAR(batteryFrame.width, 0.2f * battery.x, 1.5f);
+  EXPECT_NEAR(batteryFrame.height, 0.2f * battery.y, 1.5f);
+
+  EXPECT_TRUE(beacon.initialized());
+  EXPECT_EQ(beaconPlacement.pointAtGameObject(), &scene["Beacon"]);
+  const auto& bounds = Get<IndicatorProperties>(scene, "Beacon").Bounds();
+  ASSERT_EQ(bounds.size(), 1u);
+  EXPECT_EQ(bounds.front().center, scene["Beacon"].position());
+  EXPECT_EQ(bounds.front().extents, glm::vec3(20, 30, 20));
+
+  std::vector<GamePlayEventIndicator*> notNeeded;
+  GamePlayEventIndicator::OnIndicatorNotNeeded.Add(
+      [&](GamePlayEventIndicator* sender) { notNeeded.push_back(sender); });
+  at("Lift").Send("SendOnIndicatorNotNeededEvent");
+  ASSERT_EQ(notNeeded.size(), 1u);
+  EXPECT_EQ(notNeeded.front(), at("Lift").GetComponent<CargoLiftEventIndicator>());
+
+  PirateAttackMission* mission = CargoHudMission::Find();
+  ASSERT_NE(mission, nullptr);
+  EXPECT_FLOAT_EQ(at("ConvoyCargo").GetComponent<engine::UIProgressBar>()->value(),
+                  mission->currentCargoLevel / 100);
 }
 
 }  // namespace
