@@ -71,6 +71,9 @@
 #include "game/ui/labels/on_laguage_changed_redraw.h"
 #include "game/ui/results/objective_header_widget_display_settings.h"
 #include "game/ui/screen_manager.h"
+#include "game/ui/texts/display_audio_subtitles.h"
+#include "game/ui/texts/ingame_text.h"
+#include "game/ui/texts/instantiate_ingame_text_base.h"
 #include "game/world/camera/follow_camera_script.h"
 
 namespace game {
@@ -603,6 +606,26 @@ TEST(WorkshopScenes, TheHudIndicatorBenchMarksCallsAndHidesDuringPlay) {
   at("Lift").Send("SendOnIndicatorNotNeededEvent");
   ASSERT_EQ(notNeeded.size(), 1u);
   EXPECT_EQ(notNeeded.front(), at("Lift").GetComponent<CargoLiftEventIndicator>());
+
+  // The dispatcher speaks: the line shows from 0.3 s into the voice until 2 s into it.
+  auto& subtitles = Get<DisplayAudioSubtitles>(scene, "Bench/Panel/Radio");
+  auto& spawner = Get<InstantiateIngameTextBase>(scene, "Bench/Panel/Radio");
+  EXPECT_EQ(subtitles.state, DisplayAudioSubtitles::State::WaitingToDisplay);
+  sound.audio.Play("TutorialAudioDispatch");
+  scene.RunSeconds(0.15f);
+  EXPECT_EQ(spawner.instantedIngameTextObject(), nullptr) << "not yet";
+  ASSERT_TRUE(scene.Eventually(
+      0.3f, [&] { return subtitles.state == DisplayAudioSubtitles::State::Displaying; }));
+  IngameText* line = spawner.instantedIngameTextObject();
+  ASSERT_NE(line, nullptr);
+  const engine::Ref<engine::SceneObject> shown(&line->object());
+  scene.RunTicks(2);
+  EXPECT_EQ(line->object().GetComponent<engine::UILabel>()->text(),
+            "The coast is clear, Kestle. You're no trainee any more.");
+  EXPECT_TRUE(scene.Eventually(
+      2, [&] { return subtitles.state == DisplayAudioSubtitles::State::FinishedDisplaying; }));
+  scene.RunSeconds(0.5f);
+  EXPECT_TRUE(!shown || !shown->active()) << "gone, or back in the pool, with the voice";
 
   PirateAttackMission* mission = CargoHudMission::Find();
   ASSERT_NE(mission, nullptr);
