@@ -15,6 +15,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_item_table.h"
 #include "engine/input/input.h"
+#include "engine/math/rounding.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/quality.h"
@@ -59,6 +60,7 @@
 #include "game/ui/cargo/cargo_hud_mission.h"
 #include "game/ui/hud/health_bar_script.h"
 #include "game/ui/hud/hud_projection.h"
+#include "game/ui/hud/ingame_screen_element.h"
 #include "game/ui/hud/screen_space_target_lock_trigger.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/indicators/cargo_lift_event_indicator.h"
@@ -69,6 +71,7 @@
 #include "game/ui/indicators/off_screen_indicator_manager.h"
 #include "game/ui/input/ui_event_bridge.h"
 #include "game/ui/labels/on_laguage_changed_redraw.h"
+#include "game/ui/labels/resize_label_based_on_screen_width.h"
 #include "game/ui/results/objective_header_widget_display_settings.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/texts/display_audio_subtitles.h"
@@ -611,6 +614,8 @@ TEST(WorkshopScenes, TheHudIndicatorBenchMarksCallsAndHidesDuringPlay) {
   auto& subtitles = Get<DisplayAudioSubtitles>(scene, "Bench/Panel/Radio");
   auto& spawner = Get<InstantiateIngameTextBase>(scene, "Bench/Panel/Radio");
   EXPECT_EQ(subtitles.state, DisplayAudioSubtitles::State::WaitingToDisplay);
+  // Between two of the level's own lines, so that this one is shown at once.
+  ASSERT_TRUE(scene.Eventually(60, [&] { return scene.world().Find("Subtitle") == nullptr; }));
   sound.audio.Play("TutorialAudioDispatch");
   scene.RunSeconds(0.15f);
   EXPECT_EQ(spawner.instantedIngameTextObject(), nullptr) << "not yet";
@@ -620,12 +625,22 @@ TEST(WorkshopScenes, TheHudIndicatorBenchMarksCallsAndHidesDuringPlay) {
   ASSERT_NE(line, nullptr);
   const engine::Ref<engine::SceneObject> shown(&line->object());
   scene.RunTicks(2);
-  EXPECT_EQ(line->object().GetComponent<engine::UILabel>()->text(),
-            "The coast is clear, Kestle. You're no trainee any more.");
+  engine::UILabel& said = *line->object().GetComponent<engine::UILabel>();
+  EXPECT_EQ(said.text(), "The coast is clear, Kestle. You're no trainee any more.");
+  ASSERT_NE(said.panel(), nullptr);
+  EXPECT_EQ(said.width, engine::RoundToInt(said.panel()->width() * 0.72f)) << "keeps its margins";
   EXPECT_TRUE(scene.Eventually(
       2, [&] { return subtitles.state == DisplayAudioSubtitles::State::FinishedDisplaying; }));
   scene.RunSeconds(0.5f);
   EXPECT_TRUE(!shown || !shown->active()) << "gone, or back in the pool, with the voice";
+
+  // The ship's distance to go shows once she is under way, and shrinks as she goes.
+  engine::UILabel& distance = *at("Distance").GetComponent<engine::UILabel>();
+  ASSERT_TRUE(scene.Eventually(60, [&] { return distance.text() != "-"; }));
+  const int first = std::stoi(distance.text());
+  EXPECT_GT(first, 0);
+  scene.RunSeconds(5);
+  EXPECT_LT(std::stoi(distance.text()), first);
 
   PirateAttackMission* mission = CargoHudMission::Find();
   ASSERT_NE(mission, nullptr);
