@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/animation/tweener.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_item_table.h"
 #include "engine/input/input.h"
@@ -37,6 +38,7 @@
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_sprite.h"
+#include "engine/widgets/ui_texture.h"
 #include "engine/widgets/widget.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
@@ -161,6 +163,13 @@ TEST(WorkshopScenes, TheLayoutBenchSizesScalesFitsAndCentresItsWidgets) {
   EXPECT_NEAR(zone.size.x, 500, 0.01f) << "from the left button's edge to the right one's";
   EXPECT_NEAR(zone.size.y, 60, 0.01f);
   EXPECT_NEAR(zone.center.x, 0, 0.01f);
+
+  EXPECT_FLOAT_EQ(Get<engine::UITexture>(scene, "Bench/Picture").alpha(), 0.6f);
+  engine::Tweener& pulse = Get<engine::Tweener>(scene, "Bench/Counter");
+  EXPECT_FLOAT_EQ(pulse.factor(), 1);
+  Get<engine::UILabel>(scene, "Bench/Counter").SetSize(160, 50);  // a wider number
+  scene.RunTicks(3);
+  EXPECT_LT(pulse.factor(), 0.5f) << "pulses again from the start";
 
   Get<engine::UICenterOnChild>(scene, "Bench/Strip").CenterOn(scene["Bench/Strip/Cards/Card2"]);
   scene.RunSeconds(2);
