@@ -60,6 +60,7 @@
 #include "game/progress/scoring_system.h"
 #include "game/ui/buttons/upgrade_button.h"
 #include "game/ui/cargo/cargo_hud_mission.h"
+#include "game/ui/gui/gui_panel_attachment_properties.h"
 #include "game/ui/hud/health_bar_script.h"
 #include "game/ui/hud/hud_projection.h"
 #include "game/ui/hud/ingame_screen_element.h"
@@ -655,6 +656,27 @@ TEST(WorkshopScenes, TheHudIndicatorBenchMarksCallsAndHidesDuringPlay) {
   ASSERT_NE(mission, nullptr);
   EXPECT_FLOAT_EQ(at("ConvoyCargo").GetComponent<engine::UIProgressBar>()->value(),
                   mission->currentCargoLevel / 100);
+}
+
+TEST(WorkshopScenes, TheAttachmentBenchCarriesItsPanelInFrontOfTheCameraAndBringsItHome) {
+  engine::TestScene scene(Workshop("HudAttachment.yaml"));
+  scene.RunSeconds(1);
+  ASSERT_TRUE(scene.loaded());
+  engine::SceneObject* markers = scene.world().Find("Markers");
+  ASSERT_NE(markers, nullptr);
+  auto& attachment = *markers->GetComponent<GUIPanelAttachmentProperties>();
+  EXPECT_EQ(attachment.state, GUIPanelAttachmentProperties::State::Attached);
+  EXPECT_EQ(markers->parent(), &scene["Rig/Camera"]);
+  EXPECT_EQ(markers->localPosition(), glm::vec3(0, 0, 10));
+
+  // It goes along with the camera.
+  scene["Rig"].SetPosition({50, 60, -150});
+  scene.RunTicks(1);
+  EXPECT_NEAR(glm::distance(markers->position(), scene["Rig/Camera"].position()), 10, 1e-3f);
+
+  scene["GUI"].Send("ReturnHome");
+  EXPECT_EQ(attachment.state, GUIPanelAttachmentProperties::State::Home);
+  EXPECT_EQ(markers->parent(), &scene["GUI/UIRoot/ScreenManager/Ingame"]);
 }
 
 }  // namespace
