@@ -397,6 +397,16 @@ TEST(WorkshopScenes, TheHudButtonBenchStartsALevelAndWorksTheHelicopterFromItsBu
   EXPECT_FALSE(sound.audio.muted("Music"));
 }
 
+TEST(WorkshopScenes, WithoutSoundTheHudButtonBenchsPausePanelLeavesTheGameRunning) {
+  engine::TestScene scene(Workshop("HudButtons.yaml"));
+  ASSERT_TRUE(scene.Eventually(10, [] { return GameSystems::isReady; }));
+  scene.RunSeconds(0.5f);
+  scene["Buttons/Panel/PausePanel"].SetActive(true);  // an error log would fail the test
+  EXPECT_EQ(engine::Time::timeScale(), 1) << "nothing to mute, so nothing is stilled";
+  scene["Buttons/Panel/PausePanel"].SetActive(false);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
 TEST(WorkshopScenes, TheInputBenchWalksSwitchesScrollsTypesAndChoosesWithKeys) {
   engine::TestScene scene(Workshop("WidgetsInput.yaml"));
   engine::Input keys(scene.world());
