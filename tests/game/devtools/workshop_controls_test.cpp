@@ -14,8 +14,11 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/log.h"
+#include "engine/testing/expected_errors.h"
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_root.h"
+#include "engine/widgets/ui_slider.h"
+#include "game/core/systems/game_systems.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/controls/ql_input_device_base_class.h"
 #include "game/player/controls/ql_input_device_gui.h"
@@ -42,6 +45,8 @@
 #include "game/player/flight/ql_vehicle_controller.h"
 #include "game/player/flight/vehicle_controller_properties.h"
 #include "game/player/flight/velocity_ai.h"
+#include "game/player/schemes/automatic_control_scheme_selector.h"
+#include "game/player/schemes/check_game_pad_availability.h"
 #include "game/player/touch/composite_ui_joystick.h"
 #include "game/player/touch/control_info_widget.h"
 #include "game/player/touch/joystick_axis_to_velocity.h"
@@ -326,6 +331,34 @@ TEST(WorkshopScenes, TheControllerBenchFliesEveryOlderControllerWithTheKeys) {
   const auto& body = *heli.GetComponent<engine::RigidBody>();
   EXPECT_TRUE(body.freezePositionX && body.freezeRotationY) << "held still";
   EXPECT_EQ(uber.yawInputAmount, 0) << "and its controller reset";
+}
+
+TEST(WorkshopScenes, BesideTheGameTheSpeedSliderSetsTheHelicoptersForwardSpeed) {
+  // The main scene takes the workshop for the level it was opened with, and says that no level
+  // of the catalogue has this scene.
+  engine::ExpectErrorLog("GameManager: no level UNKNOWN in the catalogue");
+  InputRig rig(Workshop("ControlsWithTheGame.yaml"));
+  ASSERT_TRUE(rig.scene.Eventually(20, [] {
+    const ControlManager* controls = ControlManager::instance.TryGet();
+    return GameSystems::isReady && controls && controls->currentVehicleController;
+  })) << "the main scene came up beside the workshop";
+  rig.Frames(2);
+  QLVehicleController& controller = *ControlManager::instance->currentVehicleController;
+  auto& slider = Of<engine::UISlider>(rig.scene, "SpeedHud/Speed");
+  EXPECT_FLOAT_EQ(slider.value(), controller.inputVelocity) << "shows the speed it found";
+  slider.SetValue(0.8f);
+  EXPECT_FLOAT_EQ(controller.inputVelocity, 0.8f);
+
+  // The shipped controls watch for a pad, and leave the choice of scheme to the player.
+  engine::SceneObject* xbox = engine::World::Get().Find("XboxController");
+  ASSERT_NE(xbox, nullptr);
+  const auto& watch = *xbox->GetComponent<CheckGamePadAvailability>();
+  EXPECT_FALSE(watch.isAvailable);
+  rig.PlugPad("Workshop Pad");
+  rig.Frames(45);
+  EXPECT_TRUE(watch.isAvailable);
+  EXPECT_FALSE(
+      ControlManager::instance->object().GetComponent<AutomaticControlSchemeSelector>()->enabled());
 }
 
 }  // namespace
