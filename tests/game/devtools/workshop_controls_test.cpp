@@ -333,7 +333,7 @@ TEST(WorkshopScenes, TheControllerBenchFliesEveryOlderControllerWithTheKeys) {
   EXPECT_EQ(uber.yawInputAmount, 0) << "and its controller reset";
 }
 
-TEST(WorkshopScenes, BesideTheGameTheSpeedSliderSetsTheHelicoptersForwardSpeed) {
+TEST(WorkshopScenes, BesideTheGameTheSpeedSliderSetsTheSpeedAndTheSchemesFollowThePad) {
   // The main scene takes the workshop for the level it was opened with, and says that no level
   // of the catalogue has this scene.
   engine::ExpectErrorLog("GameManager: no level UNKNOWN in the catalogue");
@@ -353,12 +353,25 @@ TEST(WorkshopScenes, BesideTheGameTheSpeedSliderSetsTheHelicoptersForwardSpeed) 
   engine::SceneObject* xbox = engine::World::Get().Find("XboxController");
   ASSERT_NE(xbox, nullptr);
   const auto& watch = *xbox->GetComponent<CheckGamePadAvailability>();
+  auto& selector = *ControlManager::instance->GetComponent<AutomaticControlSchemeSelector>();
+  EXPECT_FALSE(selector.enabled());
   EXPECT_FALSE(watch.isAvailable);
-  rig.PlugPad("Workshop Pad");
+  SDL_Joystick* pad = rig.PlugPad("Workshop Pad");
   rig.Frames(45);
   EXPECT_TRUE(watch.isAvailable);
-  EXPECT_FALSE(
-      ControlManager::instance->object().GetComponent<AutomaticControlSchemeSelector>()->enabled());
+  EXPECT_EQ(ControlManager::instance->selectedControlScheme->enumID, ControlSchemeID::KeyboardMouse)
+      << "a pad plugged in later does not take over by itself";
+
+  // Where the platform chooses by itself, the shipped list puts the pad first.
+  selector.SetEnabled(true);
+  rig.Frames(2);
+  EXPECT_EQ(ControlManager::instance->selectedControlScheme->enumID,
+            ControlSchemeID::XboxController);
+  rig.UnplugPad(pad);
+  rig.Frames(45);
+  EXPECT_EQ(ControlManager::instance->selectedControlScheme->enumID,
+            ControlSchemeID::KeyboardMouse);
+  EXPECT_FALSE(watch.isAvailable);
 }
 
 }  // namespace
