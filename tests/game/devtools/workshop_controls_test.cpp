@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "../player/input_rig.h"
@@ -38,17 +39,11 @@
 #include "game/player/devices/ql_keyboard_input_script.h"
 #include "game/player/devices/ql_keyboard_joystick.h"
 #include "game/player/devices/single_axis_engine_input_device.h"
-#include "game/player/flight/player_direct_movement_script.h"
-#include "game/player/flight/player_match_movement_script.h"
 #include "game/player/flight/player_uber_controller.h"
-#include "game/player/flight/player_vehicle_movement.h"
 #include "game/player/flight/ql_vehicle_controller.h"
-#include "game/player/flight/vehicle_controller_properties.h"
-#include "game/player/flight/velocity_ai.h"
 #include "game/player/schemes/automatic_control_scheme_selector.h"
 #include "game/player/schemes/check_game_pad_availability.h"
 #include "game/player/touch/composite_ui_joystick.h"
-#include "game/player/touch/control_info_widget.h"
 #include "game/player/touch/joystick_axis_to_velocity.h"
 #include "game/player/touch/ui_single_axis_joystick.h"
 #include "game/player/vehicle/player_vehicle.h"
@@ -64,10 +59,11 @@ std::string Workshop(const char* name) {
   return read.bytes;
 }
 
+// The component of that type on the object at `path`; a test without it fails there.
 template <typename T>
 T& Of(engine::TestScene& scene, std::string_view path) {
   T* component = scene[path].GetComponent<T>();
-  EXPECT_NE(component, nullptr) << path;
+  if (!component) throw std::runtime_error("no such component on " + std::string(path));
   return *component;
 }
 
