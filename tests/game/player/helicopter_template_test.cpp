@@ -10,11 +10,14 @@
 
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
+#include "game/core/systems/game_systems.h"
 #include "game/core/text/text_database.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/firing/auto_fire.h"
 #include "game/player/firing/manual_auto_switching_fire_controller.h"
 #include "game/player/flight/player_forward_follow_script.h"
+#include "game/player/schemes/automatic_control_scheme_selector.h"
+#include "game/player/schemes/check_game_pad_availability.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "input_rig.h"
 
@@ -130,6 +133,21 @@ TEST_F(HelicopterTemplate, WithoutAFireButtonTheHelicopterFiresByItself) {
   engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
   EXPECT_TRUE(heli.GetComponent<AutoFire>()->enabled());
   EXPECT_FALSE(heli.GetComponent<ManualAutoSwitchingFireController>()->enabled());
+}
+
+TEST_F(HelicopterTemplate, WatchesForAPadAndLeavesTheChoiceOfSchemeToThePlayer) {
+  StartUp();
+  GameSystems::isReady = true;  // as at the end of the start-up chain
+  const engine::SceneObject& manager = rig.scene["Controls/ControlManager"];
+  EXPECT_FALSE(manager.GetComponent<AutomaticControlSchemeSelector>()->enabled())
+      << "the desktop does not choose by itself";
+  const auto& watch =
+      *rig.scene["Controls/ControlManager/XboxController"].GetComponent<CheckGamePadAvailability>();
+  rig.Frames(25);
+  EXPECT_FALSE(watch.isAvailable);
+  rig.PlugPad("Workshop Pad");
+  rig.Frames(45);
+  EXPECT_TRUE(watch.isAvailable);
 }
 
 }  // namespace
