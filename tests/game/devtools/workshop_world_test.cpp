@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,11 @@ std::string Workshop(const char* name) {
   return read.bytes;
 }
 
+// The component of type T on the object at `path`; the test fails when there is none.
 template <typename T>
 T& Get(TestScene& scene, std::string_view path) {
   T* component = scene[path].GetComponent<T>();
-  if (!component) ADD_FAILURE() << path << " has no such component";
+  if (!component) throw std::runtime_error(std::string(path) + " has no such component");
   return *component;
 }
 
@@ -392,12 +394,20 @@ TEST(WorkshopScenes, TheDebrisFliesSplashesAndTrailsAsTheEffectsAreMeantTo) {
   TestScene scene(Workshop("EffectsDebris.yaml"));
   scene.RunTicks(1);
   ASSERT_TRUE(scene.loaded());
+  const int splashes = RootsNamed(scene, "Splash");
   auto pieceOf = [&](const char* wreck, int i) -> SceneObject& {
     return scene[std::string(wreck) + "/P" + std::to_string(i) + "/Piece"];
   };
   scene.RunSeconds(0.6f);
   for (int i = 0; i < 4; ++i)
     EXPECT_GT(glm::length(pieceOf("Wreck", i).localPosition()), 0.01f) << "piece " << i;
+  auto& trail = Get<engine::TrailRenderer>(scene, "Flare");
+  EXPECT_GT(trail.pointCount(), 5) << "the flare has drawn a trail";
+  EXPECT_EQ(RootsNamed(scene, "Splash"), splashes) << "the crate is still falling";
+
+  ASSERT_TRUE(scene.Eventually(1, [&] { return !scene["Flare"].activeSelf(); }));
+  ASSERT_TRUE(scene.Eventually(1, [&] { return scene["Flare"].activeSelf(); }));
+  EXPECT_LE(trail.pointCount(), 2) << "lit again with a fresh trail";
 
   for (int i = 0; i < 2; ++i) {
     auto& body = *pieceOf("CloseWreck", i).GetComponent<engine::RigidBody>();
@@ -405,27 +415,15 @@ TEST(WorkshopScenes, TheDebrisFliesSplashesAndTrailsAsTheEffectsAreMeantTo) {
     EXPECT_LT(pieceOf("CloseWreck", i).position().z, -95) << "it flew past the camera";
   }
 
-  const int before = RootsNamed(scene, "Splash");
-  EXPECT_TRUE(scene.Eventually(2, [&] { return RootsNamed(scene, "Splash") == before + 1; }))
+  EXPECT_TRUE(scene.Eventually(2, [&] { return RootsNamed(scene, "Splash") == splashes + 1; }))
       << "the crate knocks on the ice";
   scene.RunSeconds(0.5f);
-  EXPECT_EQ(RootsNamed(scene, "Splash"), before + 1) << "once only";
+  EXPECT_EQ(RootsNamed(scene, "Splash"), splashes + 1) << "once only";
 
   EXPECT_EQ(Get<ParticleSystemRealtimeOptimizer>(scene, "BeaconFire").state,
             ParticleSystemRealtimeOptimizerState::CulledNotIngame);
   EXPECT_TRUE(Get<engine::ParticleSystem>(scene, "BeaconFire/Smoke").emitting)
       << "outside a level the fire is left alone";
-}
-
-TEST(WorkshopScenes, TheFlaresTrailStartsAfreshEachTimeItIsLit) {
-  TestScene scene(Workshop("EffectsDebris.yaml"));
-  scene.RunSeconds(0.9f);
-  ASSERT_TRUE(scene.loaded());
-  auto& trail = Get<engine::TrailRenderer>(scene, "Flare");
-  EXPECT_GT(trail.pointCount(), 5) << "it has drawn a trail";
-  ASSERT_TRUE(scene.Eventually(1, [&] { return !scene["Flare"].activeSelf(); }));
-  ASSERT_TRUE(scene.Eventually(1, [&] { return scene["Flare"].activeSelf(); }));
-  EXPECT_LE(trail.pointCount(), 2) << "lit again with a fresh trail";
 }
 
 TEST(WorkshopScenes, TheIceFieldsStrewTheirRowsAndTheShoal) {
