@@ -157,7 +157,7 @@ TEST(WorkshopScenes, TheCameraPathsCarryTheirObjectsAndSetOffTogether) {
   EXPECT_NEAR(scene["B0"].position().z, 0, 1e-2f);
   EXPECT_NEAR(scene["B1"].position().z, 100.0f / 3, 1e-2f);
   EXPECT_NEAR(scene["B2"].position().z, 200.0f / 3, 1e-2f) << "short of the path's end";
-  EXPECT_NEAR(scene["B2"].position().y, 30, 1e-3f);
+  EXPECT_NEAR(glm::distance(glm::vec2(scene["B2"].position()), glm::vec2(-15, 0)), 0, 1e-3f);
   EXPECT_FALSE(Get<engine::PathAnimator>(scene, "Ferry").playing()) << "its switch is still off";
   EXPECT_EQ(scene["FerryBoat"].position(), glm::vec3(-50, 0, 0));
 
