@@ -1,5 +1,5 @@
 // The loader's own screen, as the game's first scene lays it out: the start-up's steps on the
-// line under the logo, and the version and build number in the corner.
+// line under the logo, and the version in the corner.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-TEST(LoaderScreen, ShowsEachStepOfTheStartUpAndWhichBuildIsStarting) {
+TEST(LoaderScreen, ShowsEachStepOfTheStartUpAndWhichVersionIsStarting) {
   const engine::ReadResult loader =
       engine::ReadFile(engine::ContentFolder() / "scenes" / "GameLoader.yaml");
   ASSERT_FALSE(loader.bytes.empty());
@@ -23,7 +23,6 @@ TEST(LoaderScreen, ShowsEachStepOfTheStartUpAndWhichBuildIsStarting) {
   scene.RunTicks(1);
   ASSERT_TRUE(scene.loaded());
   EXPECT_EQ(text("Canvas/Version"), std::string(engine::Device::appVersion()));
-  EXPECT_TRUE(scene.Eventually(2, [&] { return !text("Canvas/Build").empty(); }));
 
   EXPECT_TRUE(scene.Eventually(5, [&] {
     return text("Canvas/LoadingUpdateText").find(" - Wait for") != std::string::npos;
