@@ -174,6 +174,15 @@ int AcePilot::Race(Cockpit& cockpit, const engine::SceneObject& helicopter,
   return 1;
 }
 
+int AcePilot::RoundHouse(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                         const engine::SceneObject& hoop) {
+  // Through the middle of the hoop, flat out: the next one has to come within seconds.
+  const auto* opening = hoop.GetComponent<engine::BoxCollider>();
+  SteerTowards(cockpit, helicopter,
+               opening ? hoop.TransformPoint(opening->center) : hoop.position());
+  return 1;
+}
+
 void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
                        const PilotGoal& goal, Asked asked) {
   VirtualDevices& hands = cockpit.hands();
@@ -247,6 +256,9 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
       throttle = Race(cockpit, helicopter, target);
       // Whatever the sights lock on the way gets a burst; the line is not left for it.
       fire = SightsLocked(helicopter);
+      break;
+    case PilotGoal::Kind::RoundHouse:
+      throttle = RoundHouse(cockpit, helicopter, target);
       break;
     case PilotGoal::Kind::None:
       break;

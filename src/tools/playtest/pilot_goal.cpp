@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/render/model_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/enemies/boats/chase_player_objective.h"
 #include "game/enemies/targets/boarding_objective_target.h"
@@ -13,6 +14,8 @@
 #include "game/level/spawning/player_spawn_point.h"
 #include "game/level/triggers/objective_state.h"
 #include "game/level/tutorial/aim_target.h"
+#include "game/objectives/challenges/round_house_checkpoint.h"
+#include "game/objectives/challenges/round_house_objective_target.h"
 #include "game/objectives/kinds/follow_me_objective_target.h"
 #include "game/objectives/kinds/land_on_spawnpoint_player_objective_target.h"
 #include "game/objectives/kinds/stay_alive_objective.h"
@@ -207,10 +210,93 @@ std::string_view PilotGoal::KindName(Kind kind) {
       return "collect";
     case Kind::Race:
       return "race";
+    case Kind::RoundHouse:
+      return "round house";
     case Kind::None:
       break;
   }
   return "none";
+}
+
+namespace {
+
+constexpr float kRingSightRange = 1500;  // units: a ring of hoops this near is seen for one
+
+// A hoop that is drawn, on itself or a child, so that a player sees where to fly.
+bool Drawn(const engine::SceneObject& hoop) {
+  if (hoop.GetComponent<engine::ModelRenderer>()) return true;
+  for (const engine::SceneObject* child : hoop.children())
+    if (child->active() && child->GetComponent<engine::ModelRenderer>()) return true;
+  return false;
+}
+
+// The hoop after the first one flown: of its two neighbours, the one more ahead of the nose.
+const engine::SceneObject* SecondHoop(const game::RoundHouseObjectiveTarget& ring,
+                                      const game::RoundHouseCheckpoint& first,
+                                      const engine::SceneObject& helicopter) {
+  const int count = static_cast<int>(ring.checkpoints.size());
+  const engine::SceneObject* best = nullptr;
+  float ahead = -std::numeric_limits<float>::max();
+  for (int step : {1, count - 1}) {
+    const game::RoundHouseCheckpoint* hoop =
+        ring.checkpoints[(first.index + step) % count].TryGet();
+    if (!hoop) continue;
+    const glm::vec3 way = hoop->object().position() - helicopter.position();
+    const float along = glm::dot(glm::normalize(way), helicopter.forward());
+    if (along > ahead) {
+      ahead = along;
+      best = &hoop->object();
+    }
+  }
+  return best;
+}
+
+// The hoop nearest the helicopter, other than the one just flown through.
+const engine::SceneObject* NearestHoop(const game::RoundHouseObjectiveTarget& ring,
+                                       const engine::SceneObject& helicopter) {
+  const game::RoundHouseCheckpoint* last = ring._preivouslyTriggeredCheckPoint.TryGet();
+  const engine::SceneObject* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const auto& ref : ring.checkpoints) {
+    const game::RoundHouseCheckpoint* hoop = ref.TryGet();
+    if (!hoop || hoop == last) continue;
+    const float distance = glm::distance(hoop->object().position(), helicopter.position());
+    if (distance < best) {
+      best = distance;
+      nearest = &hoop->object();
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
+
+PilotGoal PilotGoal::RoundHouse(const Cockpit& cockpit, const engine::SceneObject& helicopter) {
+  if (NearestPirateTo(cockpit, helicopter, nullptr)) return {};
+  const game::RoundHouseObjectiveTarget* ring = nullptr;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    const auto* candidate = object.GetComponent<game::RoundHouseObjectiveTarget>();
+    if (ring || !candidate || candidate->_completedBefore || candidate->checkpoints.empty()) return;
+    const game::RoundHouseCheckpoint* hoop = candidate->checkpoints.front().TryGet();
+    if (!hoop || !hoop->object().active() || !Drawn(hoop->object())) return;
+    if (glm::distance(hoop->object().position(), helicopter.position()) > kRingSightRange) return;
+    ring = candidate;
+  });
+  if (!ring) return {};
+  using game::ObjectiveState;
+  const engine::SceneObject* next = nullptr;
+  const game::RoundHouseCheckpoint* last = ring->_preivouslyTriggeredCheckPoint.TryGet();
+  if (ring->objectiveTargetState == ObjectiveState::InProgress &&
+      !ring->_remainingCompletionSequence.empty()) {
+    const game::RoundHouseCheckpoint* head = ring->_remainingCompletionSequence.front().TryGet();
+    next = head ? &head->object() : nullptr;
+  } else if (ring->objectiveTargetState == ObjectiveState::Starting && last) {
+    next = SecondHoop(*ring, *last, helicopter);
+  } else {
+    next = NearestHoop(*ring, helicopter);
+  }
+  if (!next) return {};
+  return {Kind::RoundHouse, next};
 }
 
 PilotGoal PilotGoal::RepelBoarding(const Cockpit& cockpit, const engine::SceneObject& helicopter,
@@ -241,6 +327,8 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   const GunLine guns = GunLine::Read(cockpit);
   if (const engine::SceneObject* gun = guns.Threatening(helicopter->position()))
     if (guns.CanBeOutranged(*gun)) return {Kind::StandOff, gun};
+
+  if (const PilotGoal ring = RoundHouse(cockpit, *helicopter); ring.target) return ring;
 
   if (game::LevelSystems::instance) {
     if (const game::PlayerObjectivesManager* objectives =

@@ -7,7 +7,8 @@
 // credit or a weapon crate floating near the ship. A gun that stands still is fought from beyond
 // its reach, and its reach is left first of all. In a race it is the start ring, then the gate
 // that is lit to fly next. In a fleet, a crew boarding another ship than the one the helicopter
-// is by comes before the nearest pirate.
+// is by comes before the nearest pirate. A ring of hoops round a ship, with no pirate in sight,
+// is flown round once before anything else.
 
 #include <string>
 
@@ -31,7 +32,8 @@ struct PilotGoal {
     Hunt,
     StandOff,
     Collect,
-    Race
+    Race,
+    RoundHouse
   };
 
   Kind kind = Kind::None;
@@ -56,6 +58,9 @@ struct PilotGoal {
   /// far off, as the marker at the edge of the screen shows the way to it; no goal otherwise.
   static PilotGoal Afield(const Cockpit& cockpit, const engine::SceneObject& helicopter,
                           const engine::SceneObject* chased = nullptr);
+  /// A ring of hoops drawn round a ship, not yet flown round in this level, with no pirate in
+  /// sight: the hoop to fly through next, in ring order from the nearest; no goal otherwise.
+  static PilotGoal RoundHouse(const Cockpit& cockpit, const engine::SceneObject& helicopter);
   static std::string_view KindName(Kind kind);
 
   /// The pick-up nearest to `from` that floats within `range` units of it, or none: a credit or
