@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/enemies/boats/chase_player_objective.h"
 #include "game/enemies/targets/boarding_objective_target.h"
@@ -16,8 +17,11 @@
 #include "game/objectives/kinds/follow_me_objective_target.h"
 #include "game/objectives/kinds/land_on_spawnpoint_player_objective_target.h"
 #include "game/objectives/kinds/stay_alive_objective.h"
+#include "game/objectives/kinds/stay_in_area_objective.h"
+#include "game/objectives/kinds/stay_in_area_objective_target.h"
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/objectives/kinds/tag_objective_target.h"
+#include "game/objectives/kinds/target_lock_send_message.h"
 #include "game/objectives/manager/player_objectives_manager.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "game/objectives/race/race_checkpoint.h"
@@ -183,6 +187,46 @@ PilotGoal ConvoyHunt(const Cockpit& cockpit, const engine::SceneObject* chased) 
   return hunt;
 }
 
+// A mark that asks for the lock to be held on it, once it may be locked: its practice-target
+// marker is on the screen and the radio says to lock it.
+const engine::SceneObject* MarkToLock(const Cockpit& cockpit) {
+  const engine::SceneObject* mark = nullptr;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    const auto* lock = object.GetComponent<game::TargetLockSendMessage>();
+    if (mark || !lock || !lock->enabled()) return;
+    const auto* properties = object.GetComponent<game::TargetingProperties>();
+    if (properties && properties->targetIsActive) mark = &object;
+  });
+  return mark;
+}
+
+// Within these distances, in units, the helicopter keeps over what an area objective asks it to
+// stay with: close above it, well inside the area round it.
+constexpr float kOverNear = 60;
+constexpr float kOverFar = 240;
+
+// An area that the level asks the helicopter to stay in, as its banner says: what the area is
+// round (a ship), kept to closely. `outside` tells whether only an area that the helicopter has
+// already left counts, the countdown on the screen showing.
+PilotGoal AreaToKeep(const game::PlayerObjectivesManager& objectives, bool outside) {
+  for (const engine::Ref<game::PlayerObjective>& ref : objectives.playerObjectivesInProgress) {
+    const auto* area = dynamic_cast<const game::StayInAreaObjective*>(ref.TryGet());
+    if (!area || area->state != game::ObjectiveState::InProgress) continue;
+    for (const engine::Ref<game::PlayerObjectiveTarget>& targetRef : area->objectiveTargets) {
+      const auto* target = dynamic_cast<const game::StayInAreaObjectiveTarget*>(targetRef.TryGet());
+      const engine::Collider* bounds = target ? target->boundingCollider.TryGet() : nullptr;
+      if (!bounds) continue;
+      if (outside && target->objectiveTargetState != game::ObjectiveState::InProgress) continue;
+      const engine::SceneObject* round = bounds->object().parent();
+      PilotGoal keep{PilotGoal::Kind::Follow, round ? round : &bounds->object()};
+      keep.nearDistance = kOverNear;
+      keep.farDistance = kOverFar;
+      return keep;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string_view PilotGoal::KindName(Kind kind) {
@@ -236,6 +280,7 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
       aim = {Kind::Aim, target};
   });
   if (aim.target) return aim;
+  if (const engine::SceneObject* mark = MarkToLock(cockpit)) return {Kind::Aim, mark};
 
   // Inside a gun's reach, nothing matters more than getting out of it.
   const GunLine guns = GunLine::Read(cockpit);
@@ -245,6 +290,8 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   if (game::LevelSystems::instance) {
     if (const game::PlayerObjectivesManager* objectives =
             game::LevelSystems::PlayerObjectivesManager()) {
+      // Out of an area the level asks to stay in, getting back comes first.
+      if (const PilotGoal back = AreaToKeep(*objectives, true); back.target) return back;
       for (const engine::Ref<game::PlayerObjective>& ref : objectives->playerObjectivesInProgress) {
         const game::PlayerObjective* objective = ref.TryGet();
         if (!objective || dynamic_cast<const game::StayAliveObjective*>(objective)) continue;
@@ -285,6 +332,10 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   if (const engine::SceneObject* pickup =
           NearestPickup(cockpit, ship ? *ship : *helicopter, kPickupRange))
     return {Kind::Collect, pickup};
+  // With nothing else to do, the helicopter stays with what an area objective is round.
+  if (const game::PlayerObjectivesManager* objectives =
+          game::LevelSystems::instance ? game::LevelSystems::PlayerObjectivesManager() : nullptr)
+    if (const PilotGoal stay = AreaToKeep(*objectives, false); stay.target) return stay;
   const PilotGoal afield = Afield(cockpit, *helicopter, chased);
   if (afield.target && guns.CanBeOutranged(*afield.target)) return {Kind::StandOff, afield.target};
   return afield;

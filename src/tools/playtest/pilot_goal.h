@@ -1,13 +1,15 @@
 #pragma once
 
 // What the level asks of the pilot right now, read as a player reads the screen: a target of
-// the aiming lesson once it may be locked; else the objective in progress and its target (a
+// the aiming lesson once it may be locked, or a mark that asks for the lock to be held on it;
+// else the objective in progress and its target (a
 // ring to fly through, a boat to follow, a float to hold in the sights, a pad to land on); else
 // the pirate closest to boarding the ship; else the nearest target that can be shot down; else a
 // credit or a weapon crate floating near the ship. A gun that stands still is fought from beyond
 // its reach, and its reach is left first of all. In a race it is the start ring, then the gate
 // that is lit to fly next. In a fleet, a crew boarding another ship than the one the helicopter
-// is by comes before the nearest pirate.
+// is by comes before the nearest pirate. An area the level asks the helicopter to stay in is
+// got back into before anything else, and kept to when there is nothing else to do.
 
 #include <string>
 
