@@ -9,12 +9,18 @@
 // its reach, and its reach is left first of all. In a race it is the start ring, then the gate
 // that is lit to fly next. In a fleet, a crew boarding another ship than the one the helicopter
 // is by comes before the nearest pirate. An area the level asks the helicopter to stay in is
-// got back into before anything else, and kept to when there is nothing else to do.
+// got back into before anything else, and kept to when there is nothing else to do. A field of
+// small bergs is broken from a distance from which the whole field stays in the sights, one berg
+// straight after the other.
 
 #include <string>
 
 namespace engine {
 class SceneObject;
+}
+
+namespace game {
+class PlayerObjectivesManager;
 }
 
 namespace playtest {
@@ -33,7 +39,8 @@ struct PilotGoal {
     Hunt,
     StandOff,
     Collect,
-    Race
+    Race,
+    BreakIce
   };
 
   Kind kind = Kind::None;
@@ -59,6 +66,14 @@ struct PilotGoal {
   static PilotGoal Afield(const Cockpit& cockpit, const engine::SceneObject& helicopter,
                           const engine::SceneObject* chased = nullptr);
   static std::string_view KindName(Kind kind);
+
+  /// The mark that asks for the lock to be held on it, once it may be locked; none otherwise.
+  static const engine::SceneObject* MarkToLock(const Cockpit& cockpit);
+  /// The target is an iceberg of a field of them still standing.
+  static bool InIceField(const Cockpit& cockpit, const engine::SceneObject& target);
+  /// What an area that the level asks to stay in is round, to be followed closely; with
+  /// `outside`, only once the helicopter has left the area and its countdown runs.
+  static PilotGoal AreaToKeep(const game::PlayerObjectivesManager& objectives, bool outside);
 
   /// The pick-up nearest to `from` that floats within `range` units of it, or none: a credit or
   /// a weapon crate, as the spinning things over the water are read.
