@@ -32,6 +32,10 @@ class AcePilot : public Pilot {
   /// Fights a gun that stands still from beyond its reach; true while the guns should fire.
   bool StandOff(Cockpit& cockpit, const engine::SceneObject& helicopter,
                 const engine::SceneObject& gun, int& throttle);
+  /// Breaks a berg of a field from where the whole field stays in the sights; true while the
+  /// guns should fire.
+  bool BreakIce(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                const engine::SceneObject& berg, float distance, int& throttle);
   void FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter, const PilotGoal& goal,
                Asked asked);
   /// Flat out through the opening of a race gate or into the start ring; the throttle to hold.
