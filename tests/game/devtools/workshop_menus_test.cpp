@@ -16,6 +16,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
@@ -79,8 +80,11 @@ class LogLines {
   engine::log::SinkId sink_;
 };
 
-// A workshop scene that brings the main scene in, run until the game's systems are up.
+// A workshop scene that brings the main scene in, run until the game's systems are up. The main
+// scene takes the workshop for the level it was opened with, and says that no level of the
+// catalogue has this scene.
 void RunUntilTheSystemsAreReady(engine::TestScene& scene) {
+  engine::ExpectErrorLog("GameManager: no level UNKNOWN in the catalogue");
   scene.RunTicks(1);
   ASSERT_TRUE(scene.loaded());
   ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady; }))

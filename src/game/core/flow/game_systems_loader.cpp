@@ -44,13 +44,6 @@ void GameSystemsLoader::OnGameSystemsAreReady() {
   state = State::WaitingForLevelSystemsToBeReady;
   // This component's own scene is the open level; the active scene may be the main one by now.
   const std::string level = object().scene() ? object().scene()->name() : std::string();
-  // A scene that no level of the catalogue uses (a workshop scene) only wanted the game's
-  // systems beside it: there is no level to adopt, and none to wait for.
-  if (manager && !manager->GetLevelDefinition(manager->GetLevelLevelID(level))) {
-    state = State::Done;
-    object().Destroy();
-    return;
-  }
   if (LevelLoader* loader = GameSystems::LevelLoader()) {
     loader->nameOfLastLoadedLevel = level;
     loader->state = LevelLoader::State::LevelLoaded;
