@@ -161,8 +161,8 @@ TEST(WorkshopScenes, TheRemoteBenchFollowsTiltTurnAndShake) {
   engine::SceneObject& popUp = *remote.guiWidgetInstance->FindChild("PopUp");
   EXPECT_TRUE(remote.guiWidgetInstance->GetComponent<AppleTVRemoteGUI>()->m_initialized);
   EXPECT_FALSE(popUp.activeSelf());
-  EXPECT_EQ(QLInputDeviceBaseClass::inputDevices().count("TvRemote"), 1u)
-      << "registered from outside a device manager";
+  EXPECT_EQ(QLInputDeviceBaseClass::inputDevices().count("SpareRemote"), 1u)
+      << "listed while still put away";
 
   for (int degrees = 0; degrees <= 20; degrees += 2) {
     sensors.Turn(static_cast<float>(degrees));
