@@ -37,9 +37,10 @@ SPEAKERS = {
     'captain': ('awb', -250, 0.95, 6),
     'pirates': ('rms', -400, 1.05, 12),
     'pilot': ('kal', 150, 1.0, 5),
+    'instructor': ('kal16', -300, 0.95, 4),
 }
 PREFIXES = [('captain', 'captain'), ('cpt', 'captain'), ('pirate', 'pirates'), ('pilot', 'pilot'),
-            ('kestle', 'pilot'), ('dispatch', 'dispatcher')]
+            ('kestle', 'pilot'), ('dispatch', 'dispatcher'), ('instructor', 'instructor')]
 
 
 def speaker_of(row, clip):

@@ -97,6 +97,8 @@ std::shared_ptr<Material> MakeMaterial(const tinygltf::Material& source) {
   if (source.doubleSided) material->SetFloat("_DoubleSided", 1);
   // Foam that a model lays on the sea (round a shore) rises and falls with the swell.
   if (source.name.starts_with("foam")) material->SetFloat("_RideSwell", 1);
+  // Glass can reflect a sky: its cube-map slot is declared empty, for the game to fill.
+  if (source.name.starts_with("glass")) material->SetTexture("_Cube", nullptr);
   if (source.alphaMode == "BLEND") {
     material->SetFloat("_Blend", 1);
     material->SetFloat("_Alpha", color.a);

@@ -367,8 +367,10 @@ struct Renderer::State {
                                         : CubeOf(&material, "_ReflectionMap"));
     int unit = 0;
     for (const Material::Property& property : material.properties()) {
-      if (property.kind == Material::Kind::Texture && property.texture &&
-          property.texture->isCubeMap())
+      // Cube maps were bound above; an empty reflection slot is still a cube sampler.
+      const bool reflectionSlot = property.name == "_Cube" || property.name == "_ReflectionMap";
+      if (property.kind == Material::Kind::Texture &&
+          (reflectionSlot || (property.texture && property.texture->isCubeMap())))
         continue;
       const GLint location = p.Uniform(property.name);
       if (location < 0) continue;

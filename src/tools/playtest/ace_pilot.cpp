@@ -24,6 +24,10 @@ constexpr float kNearRange = 150;
 constexpr float kFarRange = 350;
 constexpr float kSeaNearRange = 200;
 constexpr float kSeaFarRange = 400;
+// Over a field of small bergs the ace stands off farther, where the sights reach the back row
+// from its low height and swing from berg to berg with a small turn.
+constexpr float kIceFieldNearRange = 330;
+constexpr float kIceFieldFarRange = 470;
 constexpr float kLowTargetHeight = 20;  // units above the sea
 constexpr float kSeaAimHeight = 12;
 // Height, in units, kept above a lead boat or a pad on the way to it.
@@ -174,6 +178,15 @@ int AcePilot::Race(Cockpit& cockpit, const engine::SceneObject& helicopter,
   return 1;
 }
 
+int AcePilot::RoundHouse(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                         const engine::SceneObject& hoop) {
+  // Through the middle of the hoop, flat out: the next one has to come within seconds.
+  const auto* opening = hoop.GetComponent<engine::BoxCollider>();
+  SteerTowards(cockpit, helicopter,
+               opening ? hoop.TransformPoint(opening->center) : hoop.position());
+  return 1;
+}
+
 void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
                        const PilotGoal& goal, Asked asked) {
   VirtualDevices& hands = cockpit.hands();
@@ -243,10 +256,16 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
     case PilotGoal::Kind::StandOff:
       fire = StandOff(cockpit, helicopter, target, throttle);
       break;
+    case PilotGoal::Kind::BreakIce:
+      fire = BreakIce(cockpit, helicopter, target, distance, throttle);
+      break;
     case PilotGoal::Kind::Race:
       throttle = Race(cockpit, helicopter, target);
       // Whatever the sights lock on the way gets a burst; the line is not left for it.
       fire = SightsLocked(helicopter);
+      break;
+    case PilotGoal::Kind::RoundHouse:
+      throttle = RoundHouse(cockpit, helicopter, target);
       break;
     case PilotGoal::Kind::None:
       break;
@@ -256,6 +275,13 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
   if (asked == Asked::Speed && throttle == 0) throttle = 1;
   grip().Fire(hands, fire);
   grip().Throttle(hands, throttle);
+}
+
+bool AcePilot::BreakIce(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                        const engine::SceneObject& berg, float distance, int& throttle) {
+  const bool onTarget = SteerTowards(cockpit, helicopter, AimPoint(berg));
+  throttle = ThrottleFor(distance, kIceFieldNearRange, kIceFieldFarRange);
+  return (onTarget || cockpit.LockedOn(berg)) && distance <= kLockRange;
 }
 
 bool AcePilot::StandOff(Cockpit& cockpit, const engine::SceneObject& helicopter,

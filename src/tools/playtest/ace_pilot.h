@@ -4,7 +4,8 @@
 // reads what the level asks (pilot_goal.h) and does it with one device, keys and mouse or the
 // pad: it picks that device's controls when the game asks, confirms the help it is shown, flies
 // through rings, keeps the lead at a good distance, holds the sights on a float, shoots the
-// practice targets and the pirates, flies home over the pad to land, and races through gates.
+// practice targets and the pirates, flies home over the pad to land, races through gates, and
+// flies round a ring of hoops laid round a ship.
 // Guns that stand still it fights from just beyond their reach.
 
 #include "tools/playtest/pilot.h"
@@ -31,11 +32,18 @@ class AcePilot : public Pilot {
   /// Fights a gun that stands still from beyond its reach; true while the guns should fire.
   bool StandOff(Cockpit& cockpit, const engine::SceneObject& helicopter,
                 const engine::SceneObject& gun, int& throttle);
+  /// Breaks a berg of a field from where the whole field stays in the sights; true while the
+  /// guns should fire.
+  bool BreakIce(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                const engine::SceneObject& berg, float distance, int& throttle);
   void FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter, const PilotGoal& goal,
                Asked asked);
   /// Flat out through the opening of a race gate or into the start ring; the throttle to hold.
   int Race(Cockpit& cockpit, const engine::SceneObject& helicopter,
            const engine::SceneObject& gate);
+  /// Through the next hoop of a ring round a ship; the throttle to hold.
+  int RoundHouse(Cockpit& cockpit, const engine::SceneObject& helicopter,
+                 const engine::SceneObject& hoop);
 
   long nextPopUpPress_ = 0;
   const engine::SceneObject* chased_ = nullptr;  // the pirate the ace went for last picture

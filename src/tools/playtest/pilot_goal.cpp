@@ -5,6 +5,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/physics/collider.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/enemies/boats/chase_player_objective.h"
 #include "game/enemies/targets/boarding_objective_target.h"
@@ -13,11 +15,16 @@
 #include "game/level/spawning/player_spawn_point.h"
 #include "game/level/triggers/objective_state.h"
 #include "game/level/tutorial/aim_target.h"
+#include "game/objectives/challenges/round_house_checkpoint.h"
+#include "game/objectives/challenges/round_house_objective_target.h"
 #include "game/objectives/kinds/follow_me_objective_target.h"
 #include "game/objectives/kinds/land_on_spawnpoint_player_objective_target.h"
 #include "game/objectives/kinds/stay_alive_objective.h"
+#include "game/objectives/kinds/stay_in_area_objective.h"
+#include "game/objectives/kinds/stay_in_area_objective_target.h"
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/objectives/kinds/tag_objective_target.h"
+#include "game/objectives/kinds/target_lock_send_message.h"
 #include "game/objectives/manager/player_objectives_manager.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "game/objectives/race/race_checkpoint.h"
@@ -183,6 +190,22 @@ PilotGoal ConvoyHunt(const Cockpit& cockpit, const engine::SceneObject* chased) 
   return hunt;
 }
 
+// Icebergs this close to one another, in units, make a field; this many at least.
+constexpr float kIceFieldSpan = 200;
+constexpr int kIceFieldSize = 3;
+
+bool IsIceberg(const engine::SceneObject& object) {
+  const auto* ice = object.GetComponent<game::DestructibleObject>();
+  return ice && ice->subType == game::DestructibleSubType::Iceberg;
+}
+
+// Within these distances, in units, the helicopter keeps over what an area objective asks it to
+// stay with: close above it, well inside the area round it.
+constexpr float kOverNear = 60;
+constexpr float kOverFar = 240;
+// While staying, pirates this close to what is stayed with, in units, are fought.
+constexpr float kStayFight = 450;
+
 }  // namespace
 
 std::string_view PilotGoal::KindName(Kind kind) {
@@ -207,10 +230,95 @@ std::string_view PilotGoal::KindName(Kind kind) {
       return "collect";
     case Kind::Race:
       return "race";
+    case Kind::RoundHouse:
+      return "round house";
+    case Kind::BreakIce:
+      return "break ice";
     case Kind::None:
       break;
   }
   return "none";
+}
+
+namespace {
+
+constexpr float kRingSightRange = 1500;  // units: a ring of hoops this near is seen for one
+
+// A hoop that is drawn, on itself or a child, so that a player sees where to fly.
+bool Drawn(const engine::SceneObject& hoop) {
+  if (hoop.GetComponent<engine::ModelRenderer>()) return true;
+  for (const engine::SceneObject* child : hoop.children())
+    if (child->active() && child->GetComponent<engine::ModelRenderer>()) return true;
+  return false;
+}
+
+// The hoop after the first one flown: of its two neighbours, the one more ahead of the nose.
+const engine::SceneObject* SecondHoop(const game::RoundHouseObjectiveTarget& ring,
+                                      const game::RoundHouseCheckpoint& first,
+                                      const engine::SceneObject& helicopter) {
+  const int count = static_cast<int>(ring.checkpoints.size());
+  const engine::SceneObject* best = nullptr;
+  float ahead = -std::numeric_limits<float>::max();
+  for (int step : {1, count - 1}) {
+    const game::RoundHouseCheckpoint* hoop =
+        ring.checkpoints[(first.index + step) % count].TryGet();
+    if (!hoop) continue;
+    const glm::vec3 way = hoop->object().position() - helicopter.position();
+    const float along = glm::dot(glm::normalize(way), helicopter.forward());
+    if (along > ahead) {
+      ahead = along;
+      best = &hoop->object();
+    }
+  }
+  return best;
+}
+
+// The hoop nearest the helicopter, other than the one just flown through.
+const engine::SceneObject* NearestHoop(const game::RoundHouseObjectiveTarget& ring,
+                                       const engine::SceneObject& helicopter) {
+  const game::RoundHouseCheckpoint* last = ring._preivouslyTriggeredCheckPoint.TryGet();
+  const engine::SceneObject* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const auto& ref : ring.checkpoints) {
+    const game::RoundHouseCheckpoint* hoop = ref.TryGet();
+    if (!hoop || hoop == last) continue;
+    const float distance = glm::distance(hoop->object().position(), helicopter.position());
+    if (distance < best) {
+      best = distance;
+      nearest = &hoop->object();
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
+
+PilotGoal PilotGoal::RoundHouse(const Cockpit& cockpit, const engine::SceneObject& helicopter) {
+  if (NearestPirateTo(cockpit, helicopter, nullptr)) return {};
+  const game::RoundHouseObjectiveTarget* ring = nullptr;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    const auto* candidate = object.GetComponent<game::RoundHouseObjectiveTarget>();
+    if (ring || !candidate || candidate->_completedBefore || candidate->checkpoints.empty()) return;
+    const game::RoundHouseCheckpoint* hoop = candidate->checkpoints.front().TryGet();
+    if (!hoop || !hoop->object().active() || !Drawn(hoop->object())) return;
+    if (glm::distance(hoop->object().position(), helicopter.position()) > kRingSightRange) return;
+    ring = candidate;
+  });
+  if (!ring) return {};
+  using game::ObjectiveState;
+  const engine::SceneObject* next = nullptr;
+  const game::RoundHouseCheckpoint* last = ring->_preivouslyTriggeredCheckPoint.TryGet();
+  if (ring->objectiveTargetState == ObjectiveState::InProgress &&
+      !ring->_remainingCompletionSequence.empty()) {
+    const game::RoundHouseCheckpoint* head = ring->_remainingCompletionSequence.front().TryGet();
+    next = head ? &head->object() : nullptr;
+  } else if (ring->objectiveTargetState == ObjectiveState::Starting && last) {
+    next = SecondHoop(*ring, *last, helicopter);
+  } else {
+    next = NearestHoop(*ring, helicopter);
+  }
+  if (!next) return {};
+  return {Kind::RoundHouse, next};
 }
 
 PilotGoal PilotGoal::RepelBoarding(const Cockpit& cockpit, const engine::SceneObject& helicopter,
@@ -236,15 +344,20 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
       aim = {Kind::Aim, target};
   });
   if (aim.target) return aim;
+  if (const engine::SceneObject* mark = MarkToLock(cockpit)) return {Kind::Aim, mark};
 
   // Inside a gun's reach, nothing matters more than getting out of it.
   const GunLine guns = GunLine::Read(cockpit);
   if (const engine::SceneObject* gun = guns.Threatening(helicopter->position()))
     if (guns.CanBeOutranged(*gun)) return {Kind::StandOff, gun};
 
+  if (const PilotGoal ring = RoundHouse(cockpit, *helicopter); ring.target) return ring;
+
   if (game::LevelSystems::instance) {
     if (const game::PlayerObjectivesManager* objectives =
             game::LevelSystems::PlayerObjectivesManager()) {
+      // Out of an area the level asks to stay in, getting back comes first.
+      if (const PilotGoal back = AreaToKeep(*objectives, true); back.target) return back;
       for (const engine::Ref<game::PlayerObjective>& ref : objectives->playerObjectivesInProgress) {
         const game::PlayerObjective* objective = ref.TryGet();
         if (!objective || dynamic_cast<const game::StayAliveObjective*>(objective)) continue;
@@ -265,6 +378,19 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
       }
     }
   }
+  // Asked to stay with something, the helicopter does so, and fights only what comes close to
+  // it, rather than going after targets.
+  if (const game::PlayerObjectivesManager* objectives =
+          game::LevelSystems::instance ? game::LevelSystems::PlayerObjectivesManager() : nullptr) {
+    if (const PilotGoal stay = AreaToKeep(*objectives, false); stay.target) {
+      const engine::SceneObject* pirate =
+          NearestPirateTo(cockpit, *stay.target, chased, kStayFight);
+      if (!pirate) return stay;
+      PilotGoal hunt{Kind::Hunt, pirate};
+      hunt.guarded = cockpit.NearestTagged(kShipTag, *helicopter, kShipRange);
+      return hunt;
+    }
+  }
   if (const PilotGoal repel = RepelBoarding(cockpit, *helicopter, chased); repel.target)
     return repel;
   if (const PilotGoal convoy = ConvoyHunt(cockpit, chased); convoy.target) {
@@ -279,7 +405,7 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
   }
   // With nothing else asked, whatever is marked as a target on the screen is shot down.
   if (const engine::SceneObject* target = NearestTarget(cockpit, *helicopter))
-    return {Kind::Shoot, target};
+    return {InIceField(cockpit, *target) ? Kind::BreakIce : Kind::Shoot, target};
   // With nothing to fight, whatever floats near the ship is gathered.
   const engine::SceneObject* ship = cockpit.NearestTagged(kShipTag, *helicopter, kShipRange);
   if (const engine::SceneObject* pickup =
@@ -297,6 +423,56 @@ PilotGoal PilotGoal::Afield(const Cockpit& cockpit, const engine::SceneObject& h
       NearestPirateTo(cockpit, helicopter, chased, std::numeric_limits<float>::max());
   if (!pirate) return {};
   return {Kind::Hunt, pirate};
+}
+
+// A mark that asks for the lock to be held on it, once it may be locked: its practice-target
+// marker is on the screen and the radio says to lock it.
+const engine::SceneObject* PilotGoal::MarkToLock(const Cockpit& cockpit) {
+  const engine::SceneObject* mark = nullptr;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    const auto* lock = object.GetComponent<game::TargetLockSendMessage>();
+    if (mark || !lock || !lock->enabled()) return;
+    const auto* properties = object.GetComponent<game::TargetingProperties>();
+    if (properties && properties->targetIsActive) mark = &object;
+  });
+  return mark;
+}
+
+// The target is one of a field of bergs still standing: a chance to break them all in quick
+// succession, which the achievements reward.
+bool PilotGoal::InIceField(const Cockpit& cockpit, const engine::SceneObject& target) {
+  if (!IsIceberg(target)) return false;
+  int standing = 0;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    if (!object.CompareTag(kTargetTag) || !IsIceberg(object)) return;
+    const auto* ice = object.GetComponent<game::DestructibleObject>();
+    const auto* properties = object.GetComponent<game::TargetingProperties>();
+    if (ice->isDestroyed() || !properties || !properties->targetIsActive) return;
+    if (glm::distance(object.position(), target.position()) <= kIceFieldSpan) ++standing;
+  });
+  return standing >= kIceFieldSize;
+}
+
+// An area that the level asks the helicopter to stay in, as the radio and, once it is left, the
+// countdown on the screen say: what the area is round (a ship), kept to closely. `outside` tells
+// whether only an area that the helicopter has already left counts.
+PilotGoal PilotGoal::AreaToKeep(const game::PlayerObjectivesManager& objectives, bool outside) {
+  for (const engine::Ref<game::PlayerObjective>& ref : objectives.allObjectives) {
+    const auto* area = dynamic_cast<const game::StayInAreaObjective*>(ref.TryGet());
+    if (!area || area->state == game::ObjectiveState::Failed) continue;
+    for (const engine::Ref<game::PlayerObjectiveTarget>& targetRef : area->objectiveTargets) {
+      const auto* target = dynamic_cast<const game::StayInAreaObjectiveTarget*>(targetRef.TryGet());
+      const engine::Collider* bounds = target ? target->boundingCollider.TryGet() : nullptr;
+      if (!bounds || !bounds->object().active()) continue;
+      if (outside && target->objectiveTargetState != game::ObjectiveState::InProgress) continue;
+      const engine::SceneObject* round = bounds->object().parent();
+      PilotGoal keep{Kind::Follow, round ? round : &bounds->object()};
+      keep.nearDistance = kOverNear;
+      keep.farDistance = kOverFar;
+      return keep;
+    }
+  }
+  return {};
 }
 
 const engine::SceneObject* PilotGoal::NearestPickup(const Cockpit& cockpit,

@@ -97,6 +97,15 @@ TEST_F(PictureTest, ARedCubeInFrontOfTheCameraShowsRedInTheMiddle) {
   }
 }
 
+TEST_F(PictureTest, ASurfaceWithAnEmptyReflectionSlotIsStillDrawn) {
+  ModelRenderer& glass = Cube("Glass", {0, 0, 5}, Color::red, "Lit");
+  glass.sharedMaterials().front()->SetTexture("_Cube", nullptr);
+  Draw();
+  const Pixel middle = At(0.5f, 0.5f);
+  EXPECT_GT(middle.r, 60);
+  EXPECT_LT(middle.g, middle.r / 3);
+}
+
 TEST_F(PictureTest, BeyondItsFarDistanceAModelGivesWayToItsFarModel) {
   ModelRenderer& near = Cube("Near", {0, 0, 5}, Color::red);
   auto green = std::make_shared<Material>("Unlit", "Green");

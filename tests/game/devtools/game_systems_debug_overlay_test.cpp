@@ -69,12 +69,41 @@ TEST(GameSystemsDebugOverlay, ExistsOnlyInDeveloperBuildsAndThenWalksItsPages) {
 
   gui.Press("Back");
   scene.RunTicks(2);
+  gui.Press("HighScoreTables");
+  scene.RunTicks(2);
+  EXPECT_TRUE(gui.Shows("No ILeaderBoards Dependency Registered"))
+      << "before the loader has registered the leaderboards";
+
+  gui.Press("Back");
+  scene.RunTicks(2);
   gui.Press("DebugLog");
   scene.RunTicks(2);
   EXPECT_TRUE(scene["DebugOverlay/Log"].active()) << "the log shows on its own page alone";
   gui.Press("Back");
   scene.RunTicks(2);
   EXPECT_FALSE(scene["DebugOverlay/Log"].active());
+}
+
+TEST(GameSystemsDebugOverlay, KeepsTheCameraHistoryOfALevelThatIsGone) {
+  engine::TestScene scene(std::string(kMain) + R"(
+- name: LevelCamera
+  tag: MainCamera
+  components: [Camera: {}]
+)");
+  scene.RunTicks(1);
+  if (!QLConfig::ShowDebugOverlay()) GTEST_SKIP() << "no overlay in this build";
+  scene["GameSystems"].SetActive(true);
+  engine::DevGui& gui = engine::DevGui::Get();
+  gui.Press("Show");
+  scene.RunTicks(2);
+  gui.Press("Cameras");
+  scene.RunTicks(2);
+  ASSERT_TRUE(gui.Shows("LevelCamera Type/Tag: MainCamera"));
+  scene["LevelCamera"].Destroy();
+  scene.RunTicks(3);
+  EXPECT_TRUE(gui.Shows("Total Camera Count: 0"));
+  EXPECT_TRUE(gui.Shows("LevelCamera Type/Tag: MainCamera"))
+      << "the history keeps the name and tag of a camera that went with its level";
 }
 
 }  // namespace

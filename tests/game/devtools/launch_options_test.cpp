@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/test_scene.h"
@@ -77,6 +81,41 @@ TEST(FeedbackForm, SendingWritesTheTextWithTheVersionAndSaysWhere) {
   written << std::ifstream(form.lastSent()).rdbuf();
   EXPECT_NE(written.str().find("The rotor is too loud"), std::string::npos);
   EXPECT_NE(written.str().find("version: "), std::string::npos);
+}
+
+TEST(FeedbackForm, KeepsEachReportOfTheSameSecondInAFileOfItsOwn) {
+  engine::TestScene scene(R"(
+    - name: UI
+      components: [UIRoot: {}]
+      children:
+        - name: Form
+          active: false
+          children:
+            - name: Text
+              components: [UILabel: {width: 300, height: 40}, UIInput: {label: .}]
+        - {name: Alert, active: false, components: [UILabel: {}]}
+        - name: Feedback
+          components: [FeedbackForm: {form: ../Form, text: ../Form/Text, alert: ../Alert}]
+  )");
+  auto& form = *scene["UI/Feedback"].GetComponent<FeedbackForm>();
+  auto& text = *scene["UI/Form/Text"].GetComponent<engine::UIInput>();
+  const std::vector<std::string> reports = {"first", "second", "third"};
+  std::set<std::filesystem::path> files;
+  for (const std::string& report : reports) {
+    form.Open();
+    text.SetValue(report);
+    form.Send();
+    files.insert(form.lastSent());
+  }
+  ASSERT_EQ(files.size(), reports.size()) << "each report has a file of its own";
+  std::string everything;
+  for (const std::filesystem::path& file : files) {
+    std::stringstream written;
+    written << std::ifstream(file).rdbuf();
+    everything += written.str();
+  }
+  for (const std::string& report : reports)
+    EXPECT_NE(everything.find("\n" + report + "\n"), std::string::npos) << report;
 }
 
 TEST(FeedbackButton, ExistsOnlyWithTheFormAndHidesWhileItIsOpen) {

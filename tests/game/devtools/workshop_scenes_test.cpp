@@ -10,7 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_item_table.h"
 #include "engine/devgui/dev_gui.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/world.h"
 #include "engine/storage/log.h"
 
 #include "engine/render/texture.h"
@@ -19,7 +24,9 @@
 #include "engine/testing/test_scene.h"
 #include "game/core/config/ql_config.h"
 #include "game/devtools/labels/on_gui_display_time.h"
+#include "game/devtools/scratch/child_render_mesh_bounds.h"
 #include "game/devtools/scratch/distance_alpha_tween_test.h"
+#include "game/devtools/scratch/evasive_manouver.h"
 #include "game/devtools/scratch/level_object_behaviour.h"
 #include "game/devtools/scratch/main_menu_manager.h"
 #include "game/devtools/scratch/predictive_aim_code.h"
@@ -42,8 +49,15 @@ TEST(WorkshopScenes, TheScratchBenchRunsEveryScratchComponent) {
   const auto sink = engine::log::AddSink(
       [&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
   engine::TestScene scene(Workshop("ScratchBench.yaml"));
+  // The game's sounds are there before the scene starts, as in the game.
+  engine::Audio audio(engine::World::Get(), engine::Audio::Output::None);
+  ASSERT_TRUE(audio.Load(*engine::Assets::Load<engine::AudioItemTable>("audio/items")));
   scene.RunTicks(1);
   ASSERT_TRUE(scene.loaded());
+  EXPECT_TRUE(audio.IsPlaying("MyAudioItem"));
+
+  const float dodgerStart = scene["Dodger"].position().x;
+  scene["UI/DodgeLeft"].Send("OnClick");
   const glm::vec3 start = scene["Pushed"].position();
   scene.RunSeconds(1.5f);
   EXPECT_EQ(scene["Pushed"].position(), start) << "held still for two seconds";
@@ -68,6 +82,21 @@ TEST(WorkshopScenes, TheScratchBenchRunsEveryScratchComponent) {
   EXPECT_EQ(scene["OldMenu"].GetComponent<MainMenuManager>()->MainScreenPanel.TryGet(),
             &scene["OldMenu/Main"]);
   EXPECT_EQ(scene["Notes"].GetComponent<ConvertPlayerRecord>()->dataOut.lastUnlockedLevel, "0");
+
+  // Pushed left for half a second, then it coasts: it moved, and it is off again.
+  const auto& dodge = *scene["Dodger"].GetComponent<EvasiveManouver>();
+  EXPECT_FALSE(dodge.enabled());
+  const float afterPush = scene["Dodger"].position().x;
+  EXPECT_LT(afterPush, dodgerStart - 1);
+  const float speed = scene["Dodger"].GetComponent<engine::RigidBody>()->velocity().x;
+  scene.RunSeconds(0.5f);
+  EXPECT_NEAR(scene["Dodger"].GetComponent<engine::RigidBody>()->velocity().x, speed, 1e-3f)
+      << "no more force once the push is over";
+
+  const auto& hulls = *scene["Hulls"].GetComponent<ChildRenderMeshBounds>();
+  EXPECT_EQ(hulls.childMeshRenderers.size(), 2u);
+  EXPECT_NEAR(hulls.worldSpaceBounds.center.x, 0, 0.5f);
+  EXPECT_GT(hulls.worldSpaceBounds.size().x, 12) << "it encloses both hulls, 12 apart";
   engine::log::RemoveSink(sink);
   EXPECT_NE(
       std::find_if(lines.begin(), lines.end(),
@@ -79,6 +108,9 @@ TEST(WorkshopScenes, TheScratchBenchRunsEveryScratchComponent) {
   EXPECT_TRUE(gui.Shows("Total Camera Count: 2"));
   EXPECT_TRUE(gui.Shows("Current Main Camera: Camera"));
   EXPECT_TRUE(gui.Shows("SideCamera Type/Tag: Untagged"));
+  EXPECT_TRUE(std::any_of(gui.shown().begin(), gui.shown().end(), [](const auto& item) {
+    return item.text.starts_with("ViewSpace Center: ");
+  })) << "the hulls' box is on the overlay";
 }
 
 TEST(WorkshopScenes, TheDevToolsBenchKeepsItsGroupAndShowsTheTimeAndTheStrip) {

@@ -1,13 +1,15 @@
-// The gun mount's lead on a moving target, the magnet that draws pick-ups in, and the level
-// scripts that take control away and hand it back.
+// The gun mount's lead on a moving target, the magnet that draws pick-ups in, the repair crate,
+// and the level scripts that take control away and hand it back.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/physics/rigid_body.h"
 #include "engine/testing/test_scene.h"
 #include "game/player/flight/ql_vehicle_controller.h"
+#include "game/player/pickups/vehicle_repair.h"
 #include "game/player/targeting/player_targeting.h"
 #include "game/player/targeting/targeting_properties.h"
 #include "game/player/vehicle/player_vehicle.h"
@@ -89,6 +91,49 @@ TEST(PlayerMagnet, DrawsAPickUpInOnceTheHelicopterIsClose) {
   scene["Credit"].SetPosition({0, 0, 20});
   scene.RunTicks(1);
   EXPECT_FLOAT_EQ(scene["Credit"].position().z, 10) << "half the way a frame";
+}
+
+TEST(VehicleRepair, MendsTheHelicopterThatTouchesItOnceAndNeverAWreck) {
+  engine::TestScene scene(R"(
+- name: Player
+  components: [PlayerScript: {currentVehicle: Heli}]
+  children:
+    - name: Heli
+      components:
+        - RigidBody: {isKinematic: true, useGravity: false}
+        - PlayerVehicle: {defaultVehicleControllerName: Hover, maximumHealthPoints: 1000}
+        - QLVehicleController: {enabled: false, properties: {name: Hover}}
+      children: [{name: Hull, components: [SphereCollider: {radius: 5}]}]
+- name: Crate
+  position: [0, 0, 100]
+  components: [SphereCollider: {isTrigger: true, radius: 14}, VehicleRepair]
+- name: SecondCrate
+  position: [0, 0, 200]
+  components: [SphereCollider: {isTrigger: true, radius: 14}, VehicleRepair]
+)");
+  engine::SceneObject& heli = scene["Player/Heli"];
+  PlayerVehicle& vehicle = *heli.GetComponent<PlayerVehicle>();
+  scene.RunTicks(1);
+  vehicle.ResetVehicle();
+  vehicle.SpawnPlayerVehicle({0, 0, 0}, glm::quat(1, 0, 0, 0));
+  vehicle.ChangeState(VehicleState::InGame);
+  std::vector<float> bar;
+  PlayerVehicle::OnPlayerVehicleHit.Add([&](float health, float) { bar.push_back(health); });
+  vehicle.currentHealthPoints = 400;
+  scene.RunTicks(2);
+  EXPECT_EQ(vehicle.currentHealthPoints, 400) << "out of reach";
+
+  heli.SetPosition({0, 0, 95});
+  scene.RunTicks(2);
+  EXPECT_EQ(vehicle.currentHealthPoints, 1000);
+  EXPECT_EQ(bar, std::vector<float>{1000}) << "the health bar is told once";
+  EXPECT_FALSE(scene.Find("Crate")) << "used up";
+
+  vehicle.currentHealthPoints = 0;
+  heli.SetPosition({0, 0, 195});
+  scene.RunTicks(2);
+  EXPECT_EQ(vehicle.currentHealthPoints, 0) << "a wreck is past mending";
+  EXPECT_TRUE(scene.Find("SecondCrate")) << "and the crate stays";
 }
 
 TEST(EnablePlayerControl, HandsControlBackAndCanKeepTheBodysFreezes) {

@@ -10,11 +10,15 @@
 
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
+#include "game/core/systems/game_systems.h"
 #include "game/core/text/text_database.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/firing/auto_fire.h"
 #include "game/player/firing/manual_auto_switching_fire_controller.h"
 #include "game/player/flight/player_forward_follow_script.h"
+#include "game/player/flight/velocity_ai.h"
+#include "game/player/schemes/automatic_control_scheme_selector.h"
+#include "game/player/schemes/check_game_pad_availability.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "input_rig.h"
 
@@ -81,10 +85,10 @@ struct HelicopterTemplate : ::testing::Test {
     SDL_PushEvent(&event);
   }
 
-  int Rounds() {
+  int Rounds(std::string_view kind = "Round") {
     int count = 0;
     for (engine::SceneObject* root : rig.scene.scene()->roots())
-      if (root->name() == "Round" && root->active()) ++count;
+      if (root->name() == kind && root->active()) ++count;
     return count;
   }
 };
@@ -94,7 +98,7 @@ TEST_F(HelicopterTemplate, FliesUnderTheDefaultSchemeAndFiresTheGunWithTheMouse)
   ASSERT_TRUE(rig.scene.loaded());
   engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
   PlayerVehicle& vehicle = *heli.GetComponent<PlayerVehicle>();
-  ASSERT_EQ(vehicle.weapons.size(), 3u) << "gun, upgrade, ice rockets";
+  ASSERT_EQ(vehicle.weapons.size(), 4u) << "gun, upgrade, ice rockets, both guns";
   EXPECT_TRUE(heli.GetComponent<PlayerForwardFollowScript>()->enabled());
   EXPECT_TRUE(heli.GetComponent<ManualAutoSwitchingFireController>()->enabled())
       << "the keyboard-and-mouse scheme has a fire button";
@@ -108,6 +112,37 @@ TEST_F(HelicopterTemplate, FliesUnderTheDefaultSchemeAndFiresTheGunWithTheMouse)
   Mouse(false);
   rig.Frames(120);
   EXPECT_EQ(Rounds(), 0) << "rounds that hit nothing are gone after their life span";
+}
+
+TEST_F(HelicopterTemplate, UpgradedToTheTwinGunsItFiresLightAndHeavyRoundsTogether) {
+  Fly();
+  engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+  heli.GetComponent<ManualAutoSwitchingFireController>()->TemporaryWeaponsUpgrade(3, 5);
+  Mouse(true);
+  rig.Frames(10);
+  EXPECT_GE(Rounds("Round"), 1);
+  EXPECT_GE(Rounds("HeavyRound"), 1);
+  Mouse(false);
+  rig.scene.RunSeconds(6);
+  Mouse(true);
+  rig.Frames(10);
+  EXPECT_EQ(Rounds("HeavyRound"), 0) << "the crate's time is up: the light gun alone";
+  EXPECT_GE(Rounds("Round"), 1);
+}
+
+TEST_F(HelicopterTemplate, ASpeedBoostRaisesItsThrustForAWhile) {
+  Fly();
+  engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+  const VelocityMovementController& speed =
+      heli.GetComponent<PlayerForwardFollowScript>()->velocityController;
+  rig.scene.RunSeconds(3);
+  const float cruising = speed.minimumBoosterMultiplier;
+  ASSERT_NEAR(speed.currentVelocity, cruising, 0.01f);
+  heli.GetComponent<VelocityAI>()->TemporaryBoost(0.5f, 2);
+  rig.scene.RunSeconds(1.5f);
+  EXPECT_NEAR(speed.currentVelocity, cruising + 0.5f, 0.02f);
+  rig.scene.RunSeconds(3);
+  EXPECT_NEAR(speed.currentVelocity, cruising, 0.01f) << "back to cruising once it is over";
 }
 
 TEST_F(HelicopterTemplate, AsksTheLevelToPoolEveryWeaponsRoundsAndItsEffects) {
@@ -130,6 +165,21 @@ TEST_F(HelicopterTemplate, WithoutAFireButtonTheHelicopterFiresByItself) {
   engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
   EXPECT_TRUE(heli.GetComponent<AutoFire>()->enabled());
   EXPECT_FALSE(heli.GetComponent<ManualAutoSwitchingFireController>()->enabled());
+}
+
+TEST_F(HelicopterTemplate, WatchesForAPadAndLeavesTheChoiceOfSchemeToThePlayer) {
+  StartUp();
+  GameSystems::isReady = true;  // as at the end of the start-up chain
+  const engine::SceneObject& manager = rig.scene["Controls/ControlManager"];
+  EXPECT_FALSE(manager.GetComponent<AutomaticControlSchemeSelector>()->enabled())
+      << "the desktop does not choose by itself";
+  const auto& watch =
+      *rig.scene["Controls/ControlManager/XboxController"].GetComponent<CheckGamePadAvailability>();
+  rig.Frames(25);
+  EXPECT_FALSE(watch.isAvailable);
+  rig.PlugPad("Workshop Pad");
+  rig.Frames(45);
+  EXPECT_TRUE(watch.isAvailable);
 }
 
 }  // namespace

@@ -211,24 +211,31 @@ TEST_F(ForwardFollow, ALevelScriptFreezesAndMutesTheCurrentController) {
   EXPECT_FALSE(flight.muteAimInput) << "without a forward-follow controller nothing is muted";
 }
 
-TEST_F(ForwardFollow, VelocityAIFeedsTheSpeedWhileFlownAndBoostsForAWhile) {
+TEST_F(ForwardFollow, VelocityAIBoostsTheThrustForAWhileAndLeavesTheSpeedInputAlone) {
   Fly({0, 200, 0});
   VelocityAI& speed = heli.AddComponent<VelocityAI>();
-  rig.Frames();
-  EXPECT_FLOAT_EQ(flight.inputVelocity, 0.5f);
+  const auto factor = [&] {
+    rig.Frames(2);
+    return flight.velocityController.currentVelocity;
+  };
+  EXPECT_FLOAT_EQ(factor(), 0.2f);
+  EXPECT_EQ(flight.inputVelocity, 0) << "the untouched velocity device's, for camera and sound";
+
   speed.TemporaryBoost(0.3f, 0.5f);
-  rig.Frames();
-  EXPECT_FLOAT_EQ(flight.inputVelocity, 0.8f);
+  EXPECT_FLOAT_EQ(factor(), 0.5f) << "a smoothing of 1 boosts at once";
+  EXPECT_EQ(flight.inputVelocity, 0);
   speed.boosterMultiplier = 2;
   speed.EnableBooster();
-  rig.Frames();
-  EXPECT_FLOAT_EQ(flight.inputVelocity, 1.6f) << "a smoothing of 1 boosts at once";
+  EXPECT_FLOAT_EQ(factor(), 0.2f + (2 * 0.8f - 0.5f));
   speed.DisableBooster();
   rig.scene.RunSeconds(0.6f);
-  EXPECT_FLOAT_EQ(flight.inputVelocity, 0.5f) << "the boost has ended";
+  EXPECT_FLOAT_EQ(factor(), 0.2f) << "the boost has ended";
+
+  speed.TemporaryBoost(0.3f, 5);
+  rig.Frames();
   vehicle.DisablePlayerControl();
   rig.Frames();
-  EXPECT_EQ(flight.inputVelocity, 0);
+  EXPECT_EQ(flight.velocityController.boost, 0) << "no boost while the player does not fly";
 }
 
 }  // namespace

@@ -106,5 +106,23 @@ TEST_F(PrivacyViewTest, RefusesPagesOnTheWebAndReportsAMissingPage) {
   }
 }
 
+TEST(PrivacyView, OpenedAsItIsEnabledStaysOpenPastTheViewersFirstFrame) {
+  engine::TestScene scene(R"(
+    name: Policy
+    components:
+      - QLSWebview: {webviewViewUIGameObject: Screen, pageLabel: Screen/Text}
+      - ShowPrivacyView: {displayOnEnable: true}
+    children:
+      - name: Screen
+        active: false
+        children: [{name: Text, components: [UILabel: {}]}]
+  )");
+  scene.RunTicks(3);
+  EXPECT_TRUE(ShowPrivacyView::Instance->Displaying());
+  EXPECT_TRUE(scene["Policy/Screen"].activeSelf());
+  EXPECT_TRUE(QLSWebview::Instance->IsReadyToDisplay());
+  EXPECT_FALSE(scene["Policy/Screen/Text"].GetComponent<engine::UILabel>()->text().empty());
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/test_scene.h"
+
 namespace game {
 namespace {
 
@@ -18,6 +20,16 @@ TEST(DisplayAudioSubtitles, ReadsBothHalvesOfATimingAndZeroForAnyOtherShape) {
     EXPECT_FLOAT_EQ(DisplayAudioSubtitles::ReadTiming(c.timing, 0), c.show) << c.timing;
     EXPECT_FLOAT_EQ(DisplayAudioSubtitles::ReadTiming(c.timing, 1), c.hide) << c.timing;
   }
+}
+
+TEST(DisplayAudioSubtitles, WaitsQuietlyForTheSoundWhileThereIsNoAudioYet) {
+  engine::TestScene scene(R"(
+    name: Radio
+    components: [InstantiateIngameTextBase: {}, DisplayAudioSubtitles: {audioItemEnum: TutorialAudio}]
+  )");
+  scene.RunTicks(10);  // an error log would fail the test
+  EXPECT_EQ(scene["Radio"].GetComponent<DisplayAudioSubtitles>()->state,
+            DisplayAudioSubtitles::State::WaitingToDisplay);
 }
 
 }  // namespace

@@ -79,6 +79,20 @@ TEST_F(LabelsTest, ABackgroundHidesWithItsTextAndFadesBackWhenTextReturns) {
   EXPECT_LT(bg.alpha(), 0.45f);
 }
 
+TEST(AssignSocialPlatformNameToLabel, WaitsForTheTextsThenNamesTheServiceInCapitals) {
+  engine::TestScene scene(R"(
+    name: Services
+    components: [UILabel: {text: ""}, AssignSocialPlatformNameToLabel: {}]
+  )");
+  scene.library().AddDataText("TextDatabase", R"(
+    type: TextDatabase
+    dataArray:
+      - {RefNr: 1, FieldID: SocialPlatform_Android_DisplayName, English: [Game services]}
+  )");
+  scene.RunTicks(3);
+  EXPECT_EQ(scene["Services"].GetComponent<engine::UILabel>()->text(), "GAME SERVICES");
+}
+
 }  // namespace
 }  // namespace game
 

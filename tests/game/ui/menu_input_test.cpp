@@ -7,8 +7,10 @@
 #include "engine/scene/time.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_button.h"
+#include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/widget.h"
 #include "game/ui/input/input_axis_click.h"
+#include "game/ui/input/input_axis_navigation.h"
 
 namespace game {
 namespace {
@@ -98,6 +100,19 @@ TEST_F(MenuInputTest, StateWidgetsFollowTheButtonAndMissingOnesAreAdded) {
   scene.RunTicks(1);
   EXPECT_FALSE(scene["Menu/Fancy/Normal"].activeSelf());
   EXPECT_TRUE(scene["Menu/Fancy/Pressed"].activeSelf());
+}
+
+TEST(InputAxisNavigation, TheFirstItemIsHoveredEvenBeforeAnyOtherWidgetAskedForEvents) {
+  engine::TestScene scene(R"(
+    - name: First
+      components: [InputAxisNavigation: {startsHovered: true, negativeInputNavTarget: /Second}]
+    - name: Second
+      components: [InputAxisNavigation: {positiveInputNavTarget: /First}]
+  )");
+  scene.RunTicks(1);
+  ASSERT_TRUE(engine::UiEventSystem::Exists());
+  EXPECT_EQ(engine::UiEventSystem::Get().selected(), &scene["First"]);
+  EXPECT_TRUE(scene["First"].GetComponent<InputAxisNavigation>()->isHovered);
 }
 
 }  // namespace

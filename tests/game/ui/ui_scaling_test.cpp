@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
 #include "game/ui/screen_manager.h"
 
@@ -61,6 +62,25 @@ TEST_F(UIScalingTest, AScreenSizedWidgetCoversTheWindowWithAMarginAtRootScale) {
   EXPECT_EQ(cover.height, 900);
   EXPECT_EQ(cover.width, static_cast<int>(std::nearbyint(window.x / window.y * 900)));
   EXPECT_FLOAT_EQ(scene["Root/Backdrop/Cover"].localScale().x, 0.5f);
+}
+
+TEST(SafeAreaWidget, CoversTheWholeDesktopViewAndFollowsItsRootWhenItIsResized) {
+  engine::TestScene scene(R"(
+    name: Root
+    components: [UIRoot: {height: 1080}]
+    children: [{name: Frame, components: [Widget: {width: 10, height: 10}, SafeAreaWidget: {}]}]
+  )");
+  scene.RunTicks(1);
+  const glm::vec2 window = engine::Device::windowSize();
+  const engine::Widget& frame = *scene["Root/Frame"].GetComponent<engine::Widget>();
+  EXPECT_EQ(frame.height, 1080);
+  EXPECT_EQ(frame.width, static_cast<int>(std::nearbyint(window.x / window.y * 1080)));
+
+  // The safe area is still the whole window; the root alone changes.
+  scene["Root"].GetComponent<engine::UIRoot>()->SetHeight(720);
+  scene.RunTicks(1);
+  EXPECT_EQ(frame.height, 720);
+  EXPECT_EQ(frame.width, static_cast<int>(std::nearbyint(window.x / window.y * 720)));
 }
 
 }  // namespace

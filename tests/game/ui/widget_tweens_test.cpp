@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/tweener.h"
 #include "engine/scene/time.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_collider.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_progress_bar.h"
+#include "engine/widgets/ui_texture.h"
 #include "engine/widgets/widget.h"
 #include "game/ui/hud/ql_gui_element.h"
 #include "game/ui/widgets/ui_slider_tween.h"
+#include "game/ui/widgets/ui_texture_alpha_control.h"
 
 namespace game {
 namespace {
@@ -89,6 +93,38 @@ TEST(QLGUIElement, WithoutAWidgetItIgnoresEveryRequest) {
   element.SetVisibility(true, true, 0);
   EXPECT_FALSE(scene["Bare"].activeSelf());
   EXPECT_FALSE(element.isVisible);
+}
+
+TEST(UITextureAlphaControl, GivesItsAlphaToThePictureEveryFrame) {
+  engine::TestScene scene(R"(
+    name: Map
+    components: [UITexture: {}, UITextureAlphaControl: {alpha: 0.25}]
+  )");
+  scene.RunTicks(1);
+  engine::UITexture& picture = *scene["Map"].GetComponent<engine::UITexture>();
+  EXPECT_FLOAT_EQ(picture.alpha(), 0.25f);
+  scene["Map"].GetComponent<UITextureAlphaControl>()->alpha = 0.75f;  // as an animation drives it
+  scene.RunTicks(1);
+  EXPECT_FLOAT_EQ(picture.alpha(), 0.75f);
+}
+
+TEST(UITweenOnChangeTrigger, ReplaysTheLabelsTweenFromTheStartWhenTheLabelChangesSize) {
+  engine::TestScene scene(R"(
+    name: Counter
+    components:
+      - UILabel: {text: "12", width: 100, height: 40}
+      - TweenScale: {from: [1.5, 1.5, 1], to: [1, 1, 1], duration: 0.5}
+      - UITweenOnChangeTrigger: {}
+  )");
+  scene.RunSeconds(1);
+  engine::Tweener& pulse = *scene["Counter"].GetComponent<engine::Tweener>();
+  EXPECT_FLOAT_EQ(pulse.factor(), 1) << "played once when shown";
+  scene["Counter"].GetComponent<engine::UILabel>()->SetSize(160, 40);
+  scene.RunTicks(6);
+  EXPECT_GT(pulse.factor(), 0);
+  EXPECT_LT(pulse.factor(), 0.5f) << "from the start again";
+  scene.RunSeconds(1);
+  EXPECT_FLOAT_EQ(pulse.factor(), 1);
 }
 
 }  // namespace

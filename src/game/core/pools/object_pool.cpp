@@ -1,11 +1,14 @@
 #include "game/core/pools/object_pool.h"
 
+#include "engine/content/code_added_types.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
 namespace game {
 
 REGISTER_COMPONENT(ObjectPool, engine::Component);
+// Each pool manager makes one per template it pools.
+ADDED_BY_CODE(ObjectPool);
 
 using engine::Ref;
 using engine::SceneObject;

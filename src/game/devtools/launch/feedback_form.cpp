@@ -58,10 +58,13 @@ void FeedbackForm::Send() {
   std::tm local{};
   localtime_r(&now, &local);
   const std::filesystem::path folder = engine::DataFolder() / "feedback";
-  const std::filesystem::path file =
-      folder / fmt::format("feedback_{:%Y-%m-%d_%H-%M-%S}.txt", local);
+  const std::string stem = fmt::format("feedback_{:%Y-%m-%d_%H-%M-%S}", local);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
+  // A second report within the same second gets a number, so that none replaces another.
+  std::filesystem::path file = folder / (stem + ".txt");
+  for (int copy = 2; std::filesystem::exists(file, error); ++copy)
+    file = folder / fmt::format("{}_{}.txt", stem, copy);
   const GameManager* game = GameSystems::GameManager();
   std::ofstream out(file);
   out << "version: " << engine::Device::appVersion() << '\n'

@@ -319,7 +319,9 @@ void GameSystemsDebugOverlay::CamerasPage() {
 }
 
 void GameSystemsDebugOverlay::HighScoreTablesPage() {
-  const ILeaderBoards* boards = DependencyLocator::Get<ILeaderBoards>();
+  // Asked first: fetching a service that was never registered throws.
+  const ILeaderBoards* boards =
+      DependencyLocator::Has<ILeaderBoards>() ? DependencyLocator::Get<ILeaderBoards>() : nullptr;
   if (!boards) {
     Line("No ILeaderBoards Dependency Registered");
     return;

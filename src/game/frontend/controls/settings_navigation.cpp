@@ -23,9 +23,10 @@ bool SettingsNavigation::BeforeShowing() {
   game::ControlManager* controls = GameSystems::isReady ? GameSystems::ControlManager() : nullptr;
   if (controls && controls->AutomaticControlSchemeSelectionWasSuccessful()) {
     HideAll();
-    if (controlConfigButton) controlConfigButton->SetActive(false);
     return false;
   }
+  // The player chooses from the row itself, so the button that opens the choice stands down.
+  if (controlConfigButton) controlConfigButton->SetActive(false);
   return true;
 }
 

@@ -129,8 +129,10 @@ engine::Routine ControlManager::Initialize() {
     selector->SetEnabled(useAutomaticControlSchemeSelection);
   }
   PopulateControlSchemes();
+  // The player manager's own instance serves where no start-up chain binds the registry (a
+  // scene opened on its own); in the game it is ready only after the binding anyway.
   co_await engine::Until([] {
-    PlayerManager* players = GameSystems::PlayerManager();
+    PlayerManager* players = Players();
     return players && players->isReady();
   });
   if (!useAutomaticControlSchemeSelection &&

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/math/rotation.h"
@@ -11,7 +12,16 @@ namespace game {
 namespace {
 constexpr glm::vec3 kStill{0, -1, 0};
 constexpr float kDegreesPerRadian = 57.29578f;
+
+std::function<MotionReading()>& StandIn() {
+  static std::function<MotionReading()> standIn;
+  return standIn;
+}
 }  // namespace
+
+void MotionSensors::SetStandIn(std::function<MotionReading()> standIn) {
+  StandIn() = std::move(standIn);
+}
 
 float MotionSensors::Angle(glm::vec3 a, glm::vec3 b) {
   const float lengths = glm::length(a) * glm::length(b);
@@ -20,14 +30,17 @@ float MotionSensors::Angle(glm::vec3 a, glm::vec3 b) {
 }
 
 glm::vec3 MotionSensors::gravity() {
+  if (StandIn()) return StandIn()().gravity;
   return engine::Input::Exists() ? engine::Input::Get().gravity() : kStill;
 }
 
 glm::vec3 MotionSensors::acceleration() {
+  if (StandIn()) return StandIn()().acceleration;
   return engine::Input::Exists() ? engine::Input::Get().acceleration() : kStill;
 }
 
 glm::vec3 MotionSensors::attitudeDegrees() {
+  if (StandIn()) return engine::ToEuler(StandIn()().attitude);
   const glm::quat attitude =
       engine::Input::Exists() ? engine::Input::Get().attitude() : glm::quat(1, 0, 0, 0);
   return engine::ToEuler(attitude);

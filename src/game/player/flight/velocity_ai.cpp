@@ -4,6 +4,7 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
+#include "game/player/flight/player_forward_follow_script.h"
 #include "game/player/flight/ql_vehicle_controller.h"
 #include "game/player/vehicle/player_vehicle.h"
 
@@ -21,6 +22,11 @@ void VelocityAI::Update() {
   const bool flown =
       vehicle->vehicleState == VehicleState::InGame &&
       vehicle->inGameStateSubState == VechicleStateInGameSubstates::UnderPlayerControl;
+  if (auto* follow = dynamic_cast<PlayerForwardFollowScript*>(controller)) {
+    const float boosted = boosterActivated ? boosterMultiplier * currentVelocity : currentVelocity;
+    follow->velocityController.boost = flown ? boosted - defaultVelocity : 0;
+    return;
+  }
   if (!flown) {
     controller->inputVelocity = 0;
   } else if (!boosterActivated) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // Feeds a flight controller its forward-speed input while the player flies, and handles timed
-// boosts. It moves only the older controllers' speed; the forward-follow helicopter takes its
-// speed from the velocity device, so this stays off the player's helicopter.
+// boosts. The older controllers take their speed from it; the forward-follow helicopter reads its
+// own velocity device, so it only gets the boost, on top of its thrust factor, and keeps its
+// input for the camera and the engine's sound.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"

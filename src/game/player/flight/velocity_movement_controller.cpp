@@ -20,7 +20,7 @@ float VelocityMovementController::MapToCurve(float x) const {
 }
 
 void VelocityMovementController::MoveTowards(float target) {
-  currentVelocity += (target - currentVelocity) * std::clamp(boosterSmoothLerp, 0.0f, 1.0f);
+  currentVelocity += (target + boost - currentVelocity) * std::clamp(boosterSmoothLerp, 0.0f, 1.0f);
 }
 
 void VelocityMovementController::UpdateCurrentVelocity() {

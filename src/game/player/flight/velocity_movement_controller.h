@@ -2,8 +2,9 @@
 
 // Turns the one-axis velocity input into the factor by which the engine thrust is multiplied:
 // the input's magnitude goes through a response curve; above `threshold` the factor moves
-// towards the boosted value, otherwise back to the cruising `minimumBoosterMultiplier`. A
-// record inside the flight controller; `currentVelocity` keeps its value across resets.
+// towards the boosted value, otherwise back to the cruising `minimumBoosterMultiplier`, either
+// raised by a running speed boost. A record inside the flight controller; `currentVelocity`
+// keeps its value across resets.
 
 #include "engine/math/curve.h"
 #include "engine/scene/ref.h"
@@ -28,6 +29,8 @@ struct VelocityMovementController {
   float boosterSmoothLerp = 0.05f;
   float minimumBoosterMultiplier = 0.2f;
   float defaultVelocity = 0;
+  /// Added to the factor's target while a speed boost runs; the vehicle's `VelocityAI` sets it.
+  float boost = 0;
   engine::Ref<QLSingleAxisInputDevice> inputDevice;
   engine::Curve responseCurve = engine::Curve::Linear(0, 0, 1, 1);
   float m_rawInput = 0;

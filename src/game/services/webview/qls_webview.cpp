@@ -36,7 +36,11 @@ REGISTER_COMPONENT(QLSWebview, engine::Component);
 
 void QLSWebview::OnCreate() { Instance = *this; }
 
-void QLSWebview::Start() { Hide(); }
+void QLSWebview::Start() {
+  // Starts hidden, unless a page was asked for before its first frame (a view that shows the
+  // policy as it is enabled): hiding it then would close the page the player was just shown.
+  if (!m_isLoading && !isReadyToDisplay_) Hide();
+}
 
 void QLSWebview::Hide() {
   StopAllRoutines();

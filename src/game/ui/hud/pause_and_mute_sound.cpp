@@ -25,7 +25,7 @@ void PauseAndMuteSound::OnDisable() { Apply(false); }
 
 void PauseAndMuteSound::Apply(bool pause) {
   TimeManager* time = GameSystems::TimeManager();
-  if (!GameSystems::isReady || !time) return;
+  if (!GameSystems::isReady || !time || !engine::Audio::Exists()) return;
   engine::Audio& audio = engine::Audio::Get();
   if (muteSFX) {
     if (pause)

@@ -44,7 +44,9 @@ void InputAxisNavigation::OnEnable() {
   coolDownUntil_ = 0;
   isHovered = false;
   previousIsHovered_ = false;
-  if (startsHovered && engine::UiEventSystem::Exists()) {
+  // The event system is made on first use, so that the first item of a menu is hovered
+  // however early it is shown.
+  if (startsHovered) {
     engine::UiEventSystem::Get().SetHovered(&object());
     engine::UiEventSystem::Get().SetSelected(&object());
   }

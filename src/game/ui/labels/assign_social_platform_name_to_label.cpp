@@ -19,10 +19,14 @@ void AssignSocialPlatformNameToLabel::Describe(
 }
 REGISTER_COMPONENT(AssignSocialPlatformNameToLabel, engine::Component);
 
-void AssignSocialPlatformNameToLabel::OnEnable() {
+void AssignSocialPlatformNameToLabel::OnEnable() { StartRoutine(ShowWhenTextsAreIn()); }
+
+engine::Routine AssignSocialPlatformNameToLabel::ShowWhenTextsAreIn() {
+  if (!TextDatabase::IsReady() && !TextDatabase::IsLoading()) TextDatabase::LoadDatabase();
+  co_await engine::Until([] { return TextDatabase::IsReady(); });
   engine::UILabel* label = object().GetComponent<engine::UILabel>();
   TextDatabase* database = TextDatabase::Instance.get();
-  if (!label || !database || !TextDatabase::IsReady()) return;
+  if (!label || !database) co_return;
   std::string text = QLWidgetUtils::FormatTextArrayToWidgetLabel(
       database->GetLocalizedText(kPlatformNameKey, LocalisationHelper::LanguagePreference()));
   if (forceUpperCase) text = QLWidgetUtils::ToUpper(std::move(text));

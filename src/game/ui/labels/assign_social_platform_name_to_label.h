@@ -1,8 +1,10 @@
 #pragma once
 
-// Shows the name of the platform's game service on a label, in the player's language.
+// Shows the name of the platform's game service on a label, in the player's language, once the
+// text database is in.
 
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace game {
 
@@ -14,6 +16,9 @@ class AssignSocialPlatformNameToLabel : public engine::Component {
 
  protected:
   void OnEnable() override;
+
+ private:
+  engine::Routine ShowWhenTextsAreIn();
 };
 
 }  // namespace game

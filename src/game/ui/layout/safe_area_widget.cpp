@@ -46,9 +46,16 @@ void SafeAreaWidget::OnCreate() { Refresh(); }
 
 void SafeAreaWidget::Update() { Refresh(); }
 
+glm::vec2 SafeAreaWidget::RootSize(const engine::Widget& widget) {
+  const engine::UIRoot* root = widget.root();
+  return root ? glm::vec2(root->width(), static_cast<float>(root->height)) : glm::vec2(0);
+}
+
 void SafeAreaWidget::Refresh() {
   engine::Rect area = GetSafeArea();
-  if (!Same(area, LastSafeArea)) ApplySafeArea(area);
+  const engine::Widget* widget = object().GetComponent<engine::Widget>();
+  const bool rootResized = widget && RootSize(*widget) != appliedRootSize_;
+  if (!Same(area, LastSafeArea) || rootResized) ApplySafeArea(area);
 }
 
 void SafeAreaWidget::ApplySafeArea(engine::Rect area) {
@@ -56,6 +63,7 @@ void SafeAreaWidget::ApplySafeArea(engine::Rect area) {
   engine::Widget* widget = object().GetComponent<engine::Widget>();
   engine::UIRoot* root = widget ? widget->root() : nullptr;
   if (!root) return;
+  appliedRootSize_ = RootSize(*widget);
   engine::Rect used{enableSafeWidth ? area.x : 0, enableSafeHeight ? area.y : 0,
                     enableSafeWidth ? area.width : 1, enableSafeHeight ? area.height : 1};
   engine::Rect rect = GetWidgetSafeRect(*root, used);

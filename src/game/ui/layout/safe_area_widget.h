@@ -1,8 +1,11 @@
 #pragma once
 
 // Keeps a widget inside the device's safe area (notches, rounded corners, a home indicator):
-// whenever the safe area changes it resizes and moves the widget onto it. Its two conversions
-// also serve the screen manager and the anchors.
+// whenever the safe area changes it resizes and moves the widget onto it. It does the same when
+// its UI root changes size, as a desktop window's safe area is always the whole window however
+// the window is resized. Its two conversions also serve the screen manager and the anchors.
+
+#include <glm/vec2.hpp>
 
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
@@ -35,6 +38,9 @@ class SafeAreaWidget : public engine::Component {
  private:
   void Refresh();
   void ApplySafeArea(engine::Rect area);
+  static glm::vec2 RootSize(const engine::Widget& widget);
+
+  glm::vec2 appliedRootSize_{0};  ///< UI units of the root at the last application.
 };
 
 }  // namespace game

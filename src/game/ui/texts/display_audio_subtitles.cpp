@@ -110,12 +110,15 @@ void DisplayAudioSubtitles::HideCurrentLine() {
 }
 
 std::optional<double> DisplayAudioSubtitles::AudioTime() const {
+  if (!engine::Audio::Exists()) return {};
   for (const engine::PlayingSound& sound : engine::Audio::Get().playing())
     if (sound.handle.id() == audioSource.id()) return sound.time;
   return {};
 }
 
 bool DisplayAudioSubtitles::FindAudio() {
+  // Without sound there is nothing to follow yet: the search waits for it.
+  if (!engine::Audio::Exists()) return false;
   std::string_view name = engine::EnumName(audioItemEnum);
   for (const engine::PlayingSound& sound : engine::Audio::Get().playing()) {
     if (sound.item.find(name) == std::string::npos) continue;

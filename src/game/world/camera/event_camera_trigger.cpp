@@ -3,7 +3,6 @@
 #include "engine/scene/field_codec.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
-#include "game/progress/player_manager.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screen_manager.h"
 #include "game/world/camera/fix_positioned_follow_camera_rig.h"
@@ -22,9 +21,9 @@ void SetHudVisible(bool visible) {
     screen->SetGUIObjectsVisibility(visible, false);
 }
 
+// The camera of the same player whose helicopter the shot holds.
 engine::SceneObject* PlayerCamera() {
-  const PlayerManager* players = PlayerManager::instance.TryGet();
-  const PlayerScript* player = players ? players->currentPlayer.TryGet() : nullptr;
+  const PlayerScript* player = PlayerScript::CurrentPlayer();
   return player ? player->playerCamera.TryGet() : nullptr;
 }
 

@@ -3,6 +3,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/testing/test_scene.h"
+#include "game/core/systems/game_systems.h"
+#include "game/ui/in_game_screen_object.h"
+#include "game/ui/screen_manager.h"
 #include "game/world/camera/main_camera_attachment.h"
 #include "game/world/effects/particle_system_realtime_optimizer.h"
 
@@ -78,6 +81,37 @@ TEST(ParticleSystemRealtimeOptimizerTest, OutsideThePlayScreenLeavesEmissionAlon
   EXPECT_EQ(scene["Fire"].GetComponent<ParticleSystemRealtimeOptimizer>()->state,
             ParticleSystemRealtimeOptimizerState::CulledNotIngame);
   EXPECT_TRUE(scene["Fire/Smoke"].GetComponent<engine::ParticleSystem>()->emitting);
+}
+
+TEST(ParticleSystemRealtimeOptimizerTest, InPlayEmitsOnlyWhileTheWorldCameraIsNear) {
+  TestScene scene(R"(
+- {name: Ingame, components: [InGameScreenObject]}
+- {name: Camera, position: [0, 0, 0]}
+- name: Fire
+  position: [0, 0, 1000]
+  components: [ParticleSystemRealtimeOptimizer: {testEveryNthFrame: 1, frameRateThreshold: 30,
+                                                 stopEmissionDistance: 500}]
+  children: [{name: Smoke, components: [ParticleSystem: {emitting: true}]}]
+)");
+  // An inactive screen manager that says the in-game screen is up, with its world camera.
+  engine::SceneObject& manager = scene.world().CreateObject("ScreenManager");
+  manager.SetActive(false);
+  auto& screens = manager.AddComponent<ScreenManager>();
+  screens.currentScreenType = ScreenManager::ScreenTypes::Ingame;
+  screens.ingameScreen = scene["Ingame"].GetComponent<InGameScreenObject>();
+  screens.ingameScreen->currentWorldCamera = &scene["Camera"];
+  ScreenManager::instance = screens;
+  GameSystems::isReady = true;
+  const auto& optimizer = *scene["Fire"].GetComponent<ParticleSystemRealtimeOptimizer>();
+  const auto& smoke = *scene["Fire/Smoke"].GetComponent<engine::ParticleSystem>();
+  scene.RunTicks(3);
+  EXPECT_EQ(optimizer.state, ParticleSystemRealtimeOptimizerState::CulledDueToDistance);
+  EXPECT_FALSE(smoke.emitting);
+
+  scene["Camera"].SetPosition({0, 0, 600});
+  scene.RunTicks(3);
+  EXPECT_EQ(optimizer.state, ParticleSystemRealtimeOptimizerState::Emitting);
+  EXPECT_TRUE(smoke.emitting);
 }
 
 }  // namespace

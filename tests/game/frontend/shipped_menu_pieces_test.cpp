@@ -1,0 +1,106 @@
+// The pieces of the shipped options and loading screens, as their templates lay them out: the
+// aim inversion of the control pane with its line that says which way up aims, the support id,
+// the privacy policy opened from its pane, and the marker that turns while a level loads.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/storage/data_folder.h"
+#include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_toggle.h"
+#include "game/frontend/loading/loading_game_marker.h"
+#include "game/player/controls/control_manager.h"
+#include "game/services/webview/qls_webview.h"
+#include "game/services/webview/show_privacy_view.h"
+#include "menu_rig.h"
+
+namespace game {
+namespace {
+
+const std::string kOptions = "Menu/Screen/Panel/";
+const std::string kControls = kOptions + "PopUp/Box/Controls/Config/KeyboardMouse/Settings/";
+
+std::string OnRoot(const char* screen) {
+  return std::string("name: Root\ncomponents: [UIRoot: {height: 1080}]\nchildren:\n") +
+         "  - {name: Screen, template: " + screen + "}\n";
+}
+
+std::string Text(engine::TestScene& scene, const std::string& path) {
+  return scene[path].GetComponent<engine::UILabel>()->text();
+}
+
+TEST(OptionsScreen, TheInvertBoxTurnsTheAimOverAndSaysWhichWayUpAims) {
+  MenuRig rig(OnRoot("Menus/SettingsScreen"));
+  engine::TestScene& scene = rig.scene;
+  engine::ExpectErrorLog("no input device manager");
+  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  scene[kOptions + "Functions/Controls"].Send("OnClick");
+  scene.RunTicks(3);
+  ASSERT_TRUE(scene[kControls + "Invert"].active()) << "the keyboard scheme's settings are shown";
+  auto* box = scene[kControls + "Invert"].GetComponent<engine::UIToggle>();
+  EXPECT_FALSE(box->value());
+  EXPECT_TRUE(scene[kControls + "InvertHint/UpAimsUp"].activeSelf());
+  EXPECT_FALSE(scene[kControls + "InvertHint/UpAimsDown"].activeSelf());
+
+  scene[kControls + "Invert"].Send("OnClick");
+  EXPECT_TRUE(box->value());
+  EXPECT_TRUE(rig.controls().m_PrefersInvertedYAxisForCurrentScheme);
+  EXPECT_EQ(rig.players().GetPlayerSettingsForKey("I_V_A_KeyboardMouse"), "True");
+  EXPECT_TRUE(scene[kControls + "InvertHint/UpAimsDown"].activeSelf());
+  EXPECT_FALSE(scene[kControls + "InvertHint/UpAimsUp"].activeSelf());
+  EXPECT_EQ(Text(scene, kControls + "InvertHint/UpAimsDown"), "Up aims down");
+
+  scene[kControls + "Invert"].Send("OnClick");
+  EXPECT_FALSE(rig.controls().m_PrefersInvertedYAxisForCurrentScheme);
+  EXPECT_TRUE(scene[kControls + "InvertHint/UpAimsUp"].activeSelf());
+}
+
+TEST(OptionsScreen, ShowsTheSupportIdAndOpensThePrivacyPolicyFromItsPane) {
+  MenuRig rig(OnRoot("Menus/SettingsScreen"));
+  engine::TestScene& scene = rig.scene;
+  scene.RunTicks(1);
+  EXPECT_EQ(Text(scene, kOptions + "SupportId"), rig.players().SupportId);
+  EXPECT_EQ(Text(scene, kOptions + "SupportCaption"), "SUPPORT ID");
+
+  scene[kOptions + "Functions/Privacy"].Send("OnClick");
+  scene.RunTicks(2);
+  const std::string page = kOptions + "PopUp/Box/Privacy/PolicyView/Page";
+  ASSERT_FALSE(scene[page].activeSelf());
+  scene[kOptions + "PopUp/Box/Privacy/Policy"].Send("OnClick");
+  ASSERT_TRUE(ShowPrivacyView::Instance);
+  EXPECT_TRUE(ShowPrivacyView::Instance->Displaying());
+  EXPECT_TRUE(scene[page].activeSelf());
+  EXPECT_TRUE(scene.Eventually(1, [] { return QLSWebview::Instance->IsReadyToDisplay(); }));
+  EXPECT_NE(Text(scene, page + "/Text").find("What the game sends"), std::string::npos)
+      << "the page shipped with the game";
+  EXPECT_TRUE(scene.Eventually(4, [&] { return scene[page + "/Close"].activeSelf(); }));
+  scene[page + "/Close"].Send("OnClick");
+  EXPECT_FALSE(scene[page].activeSelf());
+  EXPECT_TRUE(scene[kOptions + "PopUp/Box/Privacy"].activeSelf()) << "back on the pane";
+
+  // A page left open goes with its pane, and is closed when another pane opens.
+  scene[kOptions + "PopUp/Box/Privacy/Policy"].Send("OnClick");
+  scene[kOptions + "PopUp/Box/Privacy/Close"].Send("OnClick");
+  EXPECT_FALSE(scene[page].active());
+  scene[kOptions + "Functions/Audio"].Send("OnClick");
+  EXPECT_FALSE(ShowPrivacyView::Instance->Displaying());
+  EXPECT_FALSE(scene[page].activeSelf());
+}
+
+TEST(LoadingScreen, ItsMarkerTurnsInTheBottomRightCornerOfAnyWindow) {
+  MenuRig rig(OnRoot("Menus/LoadingScreen"));
+  engine::TestScene& scene = rig.scene;
+  scene["Menu/Screen/Normal"].SetActive(true);
+  scene.RunSeconds(1);
+  engine::SceneObject& marker = scene["Menu/Screen/Normal/Marker"];
+  EXPECT_NEAR(marker.GetComponent<LoadingGameMarker>()->angle, 120, 3) << "degrees in a second";
+  EXPECT_GT(marker.localPosition().x, 0);
+  EXPECT_LT(marker.localPosition().y, -400) << "low on a screen 1080 high";
+}
+
+}  // namespace
+}  // namespace game
