@@ -39,16 +39,10 @@
 #include "game/devtools/screenshots/in_game_screen_shot_tool.h"
 #include "game/devtools/screenshots/screenshot_folder.h"
 #include "game/services/rating/i_app_rating_service.h"
+#include "workshop_scene.h"
 
 namespace game {
 namespace {
-
-std::string Workshop(const char* name) {
-  const engine::ReadResult read =
-      engine::ReadFile(engine::ContentFolder() / "scenes" / "workshop" / name);
-  EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
-  return read.bytes;
-}
 
 TEST(WorkshopScenes, TheCorePlatformSwitchesKeepWhatTheDesktopNeeds) {
   QLConfig::SetQualityLevel("min");
