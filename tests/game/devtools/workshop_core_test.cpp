@@ -98,10 +98,13 @@ TEST(WorkshopScenes, TheCorePoolsBenchSplashesWhereThingsMeetTheWaterAndKeepsOne
     return pool->Prefab() && pool->Prefab()->name() == "Spawner" && pool->Count() == 1;
   })) << "it waits in a pool of its own rather than being destroyed";
 
+  engine::Ref<engine::SceneObject> flotsam = scene["Flotsam"];
   const auto& crate = *scene["Crate"].GetComponent<InstantiatePooledPrefab>();
   EXPECT_EQ(crate.referenceToPrefab.TryGet(), nullptr) << "still falling";
   EXPECT_TRUE(scene.Eventually(3, [&] { return crate.referenceToPrefab.TryGet() != nullptr; }));
   EXPECT_EQ(splashesNear(0), 1) << "a splash where the crate met the water";
+  EXPECT_TRUE(!flotsam || !flotsam->active())
+      << "the flotsam went back to the pools where it met the water";
 
   EXPECT_EQ(scene.Find("FirstMarker"), nullptr);
   EXPECT_TRUE(scene["LastMarker"].active());
