@@ -1,0 +1,208 @@
+// Plays the level runtime's workshop scenes as they are written in the content folder, and checks
+// that every component there did its job.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_item_table.h"
+#include "engine/input/input.h"
+#include "engine/platform/event_pump.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_panel.h"
+#include "game/core/systems/game_systems.h"
+#include "game/level/actions/change_to_in_game_screen_action.h"
+#include "game/level/actions/fade_in_game_screen_action.h"
+#include "game/level/actions/move_object_action.h"
+#include "game/level/actions/mute_audio_category_action.h"
+#include "game/level/actions/start_pause_controller_action.h"
+#include "game/level/actions/tween_canvas_widget_alpha.h"
+#include "game/level/actions/wait_for_dialog_to_be_dismissed_action.h"
+#include "game/level/builder/level_builder.h"
+#include "game/level/builder/level_difficulty_system.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/objects/level_object_spawner.h"
+#include "game/level/pause/pause_controller.h"
+#include "game/level/registry/level_systems.h"
+#include "game/level/scripts/abort_objective_trigger.h"
+#include "game/level/sections/enemy_spawner_script.h"
+#include "game/level/sections/level_object_spawner_script.h"
+#include "game/level/sections/level_section_script.h"
+#include "game/objectives/objectives/player_objective.h"
+#include "game/objectives/triggers/start_objective_trigger.h"
+#include "game/player/player_script.h"
+#include "game/world/objects/destructible_object.h"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+using engine::TestScene;
+
+std::string Workshop(const char* name) {
+  const engine::ReadResult read =
+      engine::ReadFile(engine::ContentFolder() / "scenes" / "workshop" / name);
+  EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
+  return read.bytes;
+}
+
+// The practice floats standing within a unit of `where`.
+int FloatsAt(TestScene& scene, glm::vec3 where) {
+  std::vector<SceneObject*> tagged;
+  scene.world().FindAllWithTag("DestructibleObject", tagged);
+  int count = 0;
+  for (const SceneObject* object : tagged)
+    count += object->active() && object->GetComponent<DestructibleObject>() &&
+             glm::distance(object->position(), where) < 1;
+  return count;
+}
+
+TEST(WorkshopScenes, TheEndlessSeaBuildsAheadOfTheHelicopterAndEverySpawnPointDoesItsPart) {
+  engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
+  TestScene scene(Workshop("EndlessSea.yaml"));
+  engine::EventPump pump(scene.world(), nullptr);
+  engine::Input input(scene.world());
+  ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
+  const LevelManager& manager = *scene["LevelSystems/LevelManager"].GetComponent<LevelManager>();
+  ASSERT_TRUE(scene.Eventually(15, [&] {
+    return manager.levelState == LevelState::Ingame && PlayerScript::CurrentPlayerVehicleObject();
+  })) << "the level starts and the helicopter is in it";
+  scene.RunTicks(2);
+
+  // The set-up switched the builder on; it laid three sections out from the first kind.
+  ASSERT_TRUE(scene["LevelSystems/Builder"].activeSelf());
+  const auto& builder = *scene["LevelSystems/Builder"].GetComponent<LevelBuilder>();
+  ASSERT_EQ(builder.currentSectionsQueue.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const SceneObject& section = *builder.currentSectionsQueue[i];
+    EXPECT_EQ(section.position().z, 200.0f * i);
+    EXPECT_EQ(section.parent(), &scene["LevelObjects/Sections"]);
+    EXPECT_EQ(section.GetComponent<LevelSectionScript>()->sectionName, "Open sea");
+    // Each section put its float out as it came up.
+    EXPECT_TRUE(section.FindChild("Float")->GetComponent<EnemySpawnerScript>()->_spawnedEnemy);
+  }
+  EXPECT_EQ(manager.currentSectionName, "Open sea")
+      << "the helicopter starts inside the first section";
+  EXPECT_EQ(manager.currentSpawnPointTransform.TryGet(),
+            builder.currentSectionsQueue[0]->FindChild("SpawnPoint"));
+
+  // The standalone spawn points: the skerry answered the lookout's call at the start, the buoys
+  // came out with play, the pad a second in; the reserve point listens to nothing.
+  const auto& skerry = *scene["LevelObjects/Skerry"].GetComponent<EnemySpawnerScript>();
+  EXPECT_EQ(skerry._currentSpawnCount, 1);
+  EXPECT_EQ(FloatsAt(scene, {60, 0, 150}), 1);
+  const auto& buoys = *scene["LevelObjects/Buoys"].GetComponent<LevelObjectSpawner>();
+  EXPECT_TRUE(buoys._spawnedObject);
+  EXPECT_EQ(buoys.spawnerState, LevelObjectSpawner::SpawnerState::Idle) << "a single spawn";
+  EXPECT_EQ(FloatsAt(scene, {-60, 0, 120}), 1);
+  EXPECT_TRUE(scene.Eventually(2, [&] {
+    return FloatsAt(scene, {0, 0, 250}) == 1;
+  })) << "the pad puts its float out when asked";
+  const auto& reserve = *scene["LevelObjects/Reserve"].GetComponent<LevelObjectSpawnerScript>();
+  EXPECT_EQ(reserve._thisTransform.TryGet(), &scene["LevelObjects/Reserve"]);
+  EXPECT_EQ(reserve._currentSpawnCount, 0);
+  EXPECT_EQ(FloatsAt(scene, {0, 0, 300}), 0);
+
+  const auto& difficulty =
+      *scene["LevelSystems/LevelDifficultySystem"].GetComponent<LevelDifficultySystem>();
+  EXPECT_EQ(difficulty.currentDifficultyLevel, 1) << "the lowest, near the start";
+
+  // North past the oldest section: two more are built ahead, and the one at 0 is given back.
+  SceneObject& heli = *PlayerScript::CurrentPlayerVehicleObject();
+  engine::Ref<SceneObject> first = builder.currentSectionsQueue[0];
+  EXPECT_TRUE(scene.Eventually(1, [&] {
+    heli.SetPosition({0, 40, 250});
+    return builder.nextPosition.z == 1000;
+  }));
+  scene.RunTicks(2);
+  heli.SetPosition({0, 40, 250});
+  scene.RunTicks(1);
+  EXPECT_EQ(builder.nextPosition.z, 1000) << "no more while the oldest is ahead of the offset";
+  ASSERT_EQ(builder.currentSectionsQueue.size(), 4u);
+  EXPECT_EQ(builder.currentSectionsQueue.front()->position().z, 200);
+  EXPECT_EQ(builder.currentSectionsQueue.back()->position().z, 800);
+  EXPECT_EQ(builder.sectionHistory.size(), 5u);
+  EXPECT_FALSE(first) << "the section behind was given back";
+  EXPECT_EQ(difficulty.currentDifficultyLevel, 2);
+  EXPECT_TRUE(scene.Eventually(1, [&] {
+    heli.SetPosition({0, 40, 250});
+    return manager.currentSpawnPointTransform.TryGet() ==
+           builder.currentSectionsQueue[0]->FindChild("SpawnPoint");
+  })) << "flying into the section at 200 reports it";
+}
+
+constexpr const char* kMission = "LevelSystems/MissionManager/";
+
+TEST(WorkshopScenes, TheScriptedStatesMoveMuteFadeAndHoldInTurn) {
+  engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
+  TestScene scene(Workshop("LevelScriptedStates.yaml"));
+  // The game's sounds are there before the level starts, as in the game.
+  engine::Audio audio(engine::World::Get(), engine::Audio::Output::None);
+  ASSERT_TRUE(audio.Load(*engine::Assets::Load<engine::AudioItemTable>("audio/items")));
+  engine::EventPump pump(scene.world(), nullptr);
+  engine::Input input(scene.world());
+  ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
+  EXPECT_EQ(scene["LevelObjects/Marker"].position(), glm::vec3(-20, 0, 40));
+  ASSERT_TRUE(
+      scene.Eventually(10, [&] { return scene[std::string(kMission) + "InProgress"].active(); }));
+  ASSERT_TRUE(PauseController::instance);
+  EXPECT_FALSE(PauseController::instance->m_initialized) << "no pausing before the cue";
+  ASSERT_TRUE(scene.Eventually(20, [&] { return scene[std::string(kMission) + "Hold"].active(); }))
+      << "the script runs through the cue, the black-out and the dawn to its rest";
+
+  SceneObject& cue = scene[std::string(kMission) + "Cue"];
+  const auto executed = StateAction::State::Executed;
+  EXPECT_EQ(cue.GetComponent<MoveObjectAction>()->state, executed);
+  EXPECT_NEAR(glm::distance(scene["LevelObjects/Marker"].position(), glm::vec3(20, 0, 80)), 0,
+              1e-4f);
+  const glm::quat berth(glm::radians(glm::vec3(0, 90, 0)));
+  EXPECT_GT(std::abs(glm::dot(scene["LevelObjects/Marker"].rotation(), berth)), 0.9999f);
+  EXPECT_EQ(cue.GetComponent<MuteAudioCategoryAction>()->state, executed);
+  EXPECT_LE(audio.currentVolume("IngameAudio"), 0) << "faded out before it went on";
+  EXPECT_EQ(cue.GetComponent<StartPauseControllerAction>()->state, executed);
+  EXPECT_TRUE(scene.Eventually(3, [] { return PauseController::instance->m_initialized; }))
+      << "the cue started the pause service, which takes pauses two seconds on";
+  EXPECT_EQ(cue.GetComponent<ChangeToInGameScreenAction>()->state, executed);
+  SceneObject& dawn = scene[std::string(kMission) + "Dawn"];
+  EXPECT_EQ(dawn.GetComponent<FadeInGameScreenAction>()->state, executed);
+  EXPECT_EQ(dawn.GetComponent<TweenCanvasWidgetAlpha>()->state, executed);
+  EXPECT_EQ(scene["Caption/Panel"].GetComponent<engine::UIPanel>()->alpha, 0);
+  EXPECT_FALSE(scene["Caption/Panel"].activeSelf()) << "faded out completely, so switched off";
+  EXPECT_EQ(dawn.GetComponent<WaitForDialogToBeDismissedAction>()->state, executed);
+  EXPECT_TRUE(scene.Throughout(1, [&] { return scene[std::string(kMission) + "Hold"].active(); }))
+      << "nothing moves the script on from its rest";
+}
+
+TEST(WorkshopScenes, TheObjectiveGatesStartThePatrolAndCallItOff) {
+  TestScene scene(Workshop("ObjectivesGates.yaml"));
+  const auto& patrol = *scene["Patrol"].GetComponent<PlayerObjective>();
+  const auto& start = *scene["StartGate"].GetComponent<StartObjectiveTrigger>();
+  const auto& abort = *scene["AbortGate"].GetComponent<AbortObjectiveTrigger>();
+  scene.RunSeconds(1);
+  ASSERT_TRUE(scene.loaded());
+  EXPECT_EQ(patrol.state, ObjectiveState::NotStarted) << "not before the boat reaches a gate";
+
+  ASSERT_TRUE(scene.Eventually(2, [&] { return patrol.state == ObjectiveState::InProgress; }))
+      << "the first gate starts the patrol";
+  EXPECT_TRUE(start._triggered);
+  EXPECT_FALSE(abort._triggered);
+  EXPECT_EQ(patrol.numberOfAttempts, 1);
+
+  ASSERT_TRUE(scene.Eventually(3, [&] { return abort._triggered; }));
+  EXPECT_EQ(patrol.state, ObjectiveState::NotStarted) << "called off, and reset for another go";
+  EXPECT_EQ(patrol.numberOfAttempts, 1);
+  EXPECT_GT(scene["Boat"].position().z, 38);
+}
+
+}  // namespace
+}  // namespace game
