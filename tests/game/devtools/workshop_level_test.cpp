@@ -157,10 +157,14 @@ TEST(WorkshopScenes, TheScriptedStatesMoveMuteFadeAndHoldInTurn) {
       scene.Eventually(10, [&] { return scene[std::string(kMission) + "InProgress"].active(); }));
   ASSERT_TRUE(PauseController::instance);
   EXPECT_FALSE(PauseController::instance->m_initialized) << "no pausing before the cue";
+  EXPECT_TRUE(scene["Harbour/Busy"].active()) << "the harbour woke up with play";
+  EXPECT_FALSE(scene["Harbour/Quiet"].active());
   ASSERT_TRUE(scene.Eventually(20, [&] { return scene[std::string(kMission) + "Hold"].active(); }))
       << "the script runs through the cue, the black-out and the dawn to its rest";
 
   SceneObject& cue = scene[std::string(kMission) + "Cue"];
+  EXPECT_EQ(cue.GetComponent<MoveObjectAction>()->state, StateAction::State::Executed)
+      << "the helicopter was in play, so the check chose the cue";
   const auto executed = StateAction::State::Executed;
   EXPECT_EQ(cue.GetComponent<MoveObjectAction>()->state, executed);
   EXPECT_NEAR(glm::distance(scene["LevelObjects/Marker"].position(), glm::vec3(20, 0, 80)), 0,
