@@ -41,6 +41,7 @@
 #include "game/objectives/objectives/player_objective.h"
 #include "game/objectives/triggers/start_objective_trigger.h"
 #include "game/player/player_script.h"
+#include "game/player/vehicle/player_vehicle.h"
 #include "game/world/objects/destructible_object.h"
 
 namespace game {
@@ -185,6 +186,36 @@ TEST(WorkshopScenes, TheScriptedStatesMoveMuteFadeAndHoldInTurn) {
   EXPECT_EQ(dawn.GetComponent<WaitForDialogToBeDismissedAction>()->state, executed);
   EXPECT_TRUE(scene.Throughout(1, [&] { return scene[std::string(kMission) + "Hold"].active(); }))
       << "nothing moves the script on from its rest";
+}
+
+TEST(WorkshopScenes, TheLandfallSpawnsTheHelicopterMovesItAndCompletesTheLevel) {
+  engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
+  TestScene scene(Workshop("LevelLandfall.yaml"));
+  engine::EventPump pump(scene.world(), nullptr);
+  engine::Input input(scene.world());
+  ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
+  const LevelManager& manager = *scene["LevelSystems/LevelManager"].GetComponent<LevelManager>();
+  ASSERT_TRUE(
+      scene.Eventually(10, [&] { return scene[std::string(kMission) + "InProgress"].active(); }));
+  PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
+  ASSERT_NE(vehicle, nullptr);
+  EXPECT_EQ(vehicle->vehicleState, VehicleState::InGame) << "the arrival brought it in";
+  EXPECT_LT(glm::distance(vehicle->object().position(), glm::vec3(0, 40, 0)), 60)
+      << "at the start pad";
+  EXPECT_NE(manager.levelState, LevelState::Completed);
+
+  ASSERT_TRUE(
+      scene.Eventually(2, [&] { return scene[std::string(kMission) + "Relocate"].active(); }));
+  scene.RunTicks(2);
+  EXPECT_NEAR(glm::distance(vehicle->object().position(), glm::vec3(80, 30, 200)), 0, 0.01f)
+      << "put down on the far pad";
+  scene.RunSeconds(0.5f);
+  EXPECT_NEAR(glm::distance(vehicle->object().position(), glm::vec3(80, 30, 200)), 0, 0.01f)
+      << "and held there";
+
+  ASSERT_TRUE(scene.Eventually(2, [&] { return scene[std::string(kMission) + "Done"].active(); }));
+  EXPECT_NE(manager.levelState, LevelState::Completed) << "not before its half second";
+  EXPECT_TRUE(scene.Eventually(1, [&] { return manager.levelState == LevelState::Completed; }));
 }
 
 TEST(WorkshopScenes, TheObjectiveGatesStartThePatrolAndCallItOff) {
