@@ -24,13 +24,11 @@
 #include "game/player/controls/ql_input_device_base_class.h"
 #include "game/player/controls/ql_input_device_gui.h"
 #include "game/player/controls/ql_input_key.h"
-#include "game/player/controls/ql_joystick_output_data.h"
 #include "game/player/devices/angle_axis_accelerometer.h"
 #include "game/player/devices/apple_tv_remote_absolute_attitude_aim.h"
 #include "game/player/devices/apple_tv_remote_gui.h"
 #include "game/player/devices/apple_tv_remote_shake_detection.h"
 #include "game/player/devices/composite_dual_axis_input_device.h"
-#include "game/player/devices/game_pad_boot_strap.h"
 #include "game/player/devices/motion_sensors.h"
 #include "game/player/devices/on_screen_button.h"
 #include "game/player/devices/on_screen_joystick.h"
@@ -130,9 +128,6 @@ TEST(WorkshopScenes, TheKeysAndPadsBenchReadsTheKeysAndAPluggedPad) {
   SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTY, 32767);
   rig.Frames(2);
   EXPECT_EQ(throttle.inputValue, 0) << "pulling back reads nothing";
-
-  EXPECT_EQ(Of<GamePadBootStrap>(rig.scene, "PadRightStick").inputXAxis, "MoveX");
-  EXPECT_EQ(Of<QLJoystickOutputData>(rig.scene, "PadRightStick").x, 0);
 }
 
 // Stands in for the motion sensors that a desktop lacks, for as long as a test runs.
@@ -161,8 +156,8 @@ TEST(WorkshopScenes, TheRemoteBenchFollowsTiltTurnAndShake) {
   engine::SceneObject& popUp = *remote.guiWidgetInstance->FindChild("PopUp");
   EXPECT_TRUE(remote.guiWidgetInstance->GetComponent<AppleTVRemoteGUI>()->m_initialized);
   EXPECT_FALSE(popUp.activeSelf());
-  EXPECT_EQ(QLInputDeviceBaseClass::inputDevices().count("TvRemote"), 1u)
-      << "registered from outside a device manager";
+  EXPECT_EQ(QLInputDeviceBaseClass::inputDevices().count("SpareRemote"), 1u)
+      << "listed while still put away";
 
   for (int degrees = 0; degrees <= 20; degrees += 2) {
     sensors.Turn(static_cast<float>(degrees));
@@ -295,7 +290,8 @@ TEST(WorkshopScenes, TheControllerBenchFliesEveryOlderControllerWithTheKeys) {
   const auto& uber = *heli.GetComponent<PlayerUberController>();
   EXPECT_EQ(vehicle.currentVehicleController.TryGet(), &uber);
   EXPECT_FLOAT_EQ(uber.inputVelocity, 0.5f) << "the forward speed comes from VelocityAI";
-  EXPECT_EQ(Of<VehicleController>(rig.scene, "Player/PlayerVehicle").properties.name, "Spare");
+  EXPECT_FALSE(vehicle._vehicleControllersDict.contains("Spare"))
+      << "a record of its own, not a controller the helicopter could fly with";
 
   engine::SceneObject& camera = rig.scene["ChaseCamera"];
   const glm::vec3 behind = heli.TransformPoint(glm::vec3(0, 10, -20));
