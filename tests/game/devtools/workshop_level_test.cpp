@@ -218,6 +218,18 @@ TEST(WorkshopScenes, TheLandfallSpawnsTheHelicopterMovesItAndCompletesTheLevel) 
   EXPECT_TRUE(scene.Eventually(1, [&] { return manager.levelState == LevelState::Completed; }));
 }
 
+TEST(WorkshopScenes, TheLostAtSeaLevelIsFailedByItsMission) {
+  engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
+  TestScene scene(Workshop("LevelLostAtSea.yaml"));
+  engine::EventPump pump(scene.world(), nullptr);
+  engine::Input input(scene.world());
+  ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
+  const LevelManager& manager = *scene["LevelSystems/LevelManager"].GetComponent<LevelManager>();
+  ASSERT_TRUE(scene.Eventually(10, [&] { return scene[std::string(kMission) + "Lost"].active(); }));
+  EXPECT_EQ(manager.levelState, LevelState::Ingame) << "not before its half second";
+  EXPECT_TRUE(scene.Eventually(1, [&] { return manager.levelState == LevelState::Failed; }));
+}
+
 TEST(WorkshopScenes, TheObjectiveGatesStartThePatrolAndCallItOff) {
   TestScene scene(Workshop("ObjectivesGates.yaml"));
   const auto& patrol = *scene["Patrol"].GetComponent<PlayerObjective>();
