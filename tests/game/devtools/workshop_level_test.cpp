@@ -35,6 +35,7 @@
 #include "game/level/pause/pause_controller.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/scripts/abort_objective_trigger.h"
+#include "game/level/scripts/player_changed_weapon_message.h"
 #include "game/level/sections/enemy_spawner_script.h"
 #include "game/level/sections/level_object_spawner_script.h"
 #include "game/level/sections/level_section_script.h"
@@ -165,7 +166,10 @@ TEST(WorkshopScenes, TheScriptedStatesMoveMuteFadeAndHoldInTurn) {
 
   SceneObject& cue = scene[std::string(kMission) + "Cue"];
   EXPECT_EQ(cue.GetComponent<MoveObjectAction>()->state, StateAction::State::Executed)
-      << "the helicopter was in play, so the check chose the cue";
+      << "the helicopter was in play, so the check chose the weapons check, which went on";
+  EXPECT_TRUE(scene[std::string(kMission) + "Arms"]
+                  .GetComponent<PlayerChangedWeaponMessage>()
+                  ->messageSent);
   const auto executed = StateAction::State::Executed;
   EXPECT_EQ(cue.GetComponent<MoveObjectAction>()->state, executed);
   EXPECT_NEAR(glm::distance(scene["LevelObjects/Marker"].position(), glm::vec3(20, 0, 80)), 0,
