@@ -161,8 +161,16 @@ TEST(WorkshopScenes, TheScriptedStatesMoveMuteFadeAndHoldInTurn) {
   EXPECT_FALSE(PauseController::instance->m_initialized) << "no pausing before the cue";
   EXPECT_TRUE(scene["Harbour/Busy"].active()) << "the harbour woke up with play";
   EXPECT_FALSE(scene["Harbour/Quiet"].active());
-  ASSERT_TRUE(scene.Eventually(20, [&] { return scene[std::string(kMission) + "Hold"].active(); }))
-      << "the script runs through the cue, the black-out and the dawn to its rest";
+  ASSERT_TRUE(scene.Eventually(20, [&] { return scene[std::string(kMission) + "Card"].active(); }))
+      << "the script runs through the cue, the black-out and the dawn to the card";
+  scene.RunTicks(1);
+  SceneObject* card = scene.world().Find("PadAim");
+  ASSERT_NE(card, nullptr) << "the steering card shows";
+  EXPECT_TRUE(scene.Throughout(1, [&] { return scene[std::string(kMission) + "Card"].active(); }))
+      << "the script waits while the card is up";
+  card->SetActive(false);
+  ASSERT_TRUE(scene.Eventually(1, [&] { return scene[std::string(kMission) + "Hold"].active(); }))
+      << "the card has gone: on to the rest";
 
   SceneObject& cue = scene[std::string(kMission) + "Cue"];
   EXPECT_EQ(cue.GetComponent<MoveObjectAction>()->state, StateAction::State::Executed)
