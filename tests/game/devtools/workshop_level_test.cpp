@@ -34,6 +34,7 @@
 #include "game/level/objects/level_object_spawner.h"
 #include "game/level/pause/pause_controller.h"
 #include "game/level/registry/level_systems.h"
+#include "game/level/scripting/display_audio_sync_text_state.h"
 #include "game/level/scripts/abort_objective_trigger.h"
 #include "game/level/scripts/player_changed_weapon_message.h"
 #include "game/level/sections/enemy_spawner_script.h"
@@ -161,8 +162,16 @@ TEST(WorkshopScenes, TheScriptedStatesMoveMuteFadeAndHoldInTurn) {
   EXPECT_FALSE(PauseController::instance->m_initialized) << "no pausing before the cue";
   EXPECT_TRUE(scene["Harbour/Busy"].active()) << "the harbour woke up with play";
   EXPECT_FALSE(scene["Harbour/Quiet"].active());
-  ASSERT_TRUE(scene.Eventually(20, [&] { return scene[std::string(kMission) + "Card"].active(); }))
-      << "the script runs through the cue, the black-out and the dawn to the card";
+  ASSERT_TRUE(scene.Eventually(20, [&] { return scene[std::string(kMission) + "Radio"].active(); }))
+      << "the script runs through the cue, the black-out and the dawn to the radio";
+  const auto& words =
+      *scene[std::string(kMission) + "Radio"].GetComponent<DisplayAudioSyncTextState>();
+  EXPECT_TRUE(audio.IsPlaying("TutorialAudioDispatch"));
+  EXPECT_TRUE(scene.Eventually(1.5f, [&] {
+    return words.state == DisplayAudioSyncTextState::State::Displaying;
+  })) << "the words come up with the voice";
+  ASSERT_TRUE(scene.Eventually(2, [&] { return scene[std::string(kMission) + "Card"].active(); }))
+      << "and go with it, and the script goes on";
   scene.RunTicks(1);
   SceneObject* card = scene.world().Find("PadAim");
   ASSERT_NE(card, nullptr) << "the steering card shows";
