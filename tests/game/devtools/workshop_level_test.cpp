@@ -13,6 +13,7 @@
 #include "engine/audio/audio_item_table.h"
 #include "engine/input/input.h"
 #include "engine/platform/event_pump.h"
+#include "engine/render/camera.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -28,6 +29,7 @@
 #include "game/level/actions/start_pause_controller_action.h"
 #include "game/level/actions/tween_canvas_widget_alpha.h"
 #include "game/level/actions/wait_for_dialog_to_be_dismissed_action.h"
+#include "game/level/actions/world_camera_override_action.h"
 #include "game/level/builder/level_builder.h"
 #include "game/level/builder/level_difficulty_system.h"
 #include "game/level/flow/level_manager.h"
@@ -44,6 +46,8 @@
 #include "game/objectives/triggers/start_objective_trigger.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
+#include "game/ui/in_game_screen_object.h"
+#include "game/ui/screen_manager.h"
 #include "game/world/objects/destructible_object.h"
 
 namespace game {
@@ -170,8 +174,17 @@ TEST(WorkshopScenes, TheScriptedStatesMoveMuteFadeAndHoldInTurn) {
   EXPECT_TRUE(scene.Eventually(1.5f, [&] {
     return words.state == DisplayAudioSyncTextState::State::Displaying;
   })) << "the words come up with the voice";
-  ASSERT_TRUE(scene.Eventually(2, [&] { return scene[std::string(kMission) + "Card"].active(); }))
-      << "and go with it, and the script goes on";
+  ASSERT_TRUE(scene.Eventually(2, [&] {
+    return scene[std::string(kMission) + "Overlook"].active();
+  })) << "and go with it, and the script goes on";
+  ASSERT_TRUE(scene.Eventually(3, [&] { return scene[std::string(kMission) + "Card"].active(); }))
+      << "the overlook camera came up, and the watch saw it ready";
+  EXPECT_EQ(
+      scene[std::string(kMission) + "Overlook"].GetComponent<WorldCameraOverrideAction>()->state,
+      StateAction::State::Executed);
+  EXPECT_TRUE(GameSystems::ScreenManager()->ingameScreen->worldCameraOverrideEnabled);
+  EXPECT_TRUE(scene["Overlook/Camera"].GetComponent<engine::Camera>()->enabled())
+      << "the view is the overlook's";
   scene.RunTicks(1);
   SceneObject* card = scene.world().Find("PadAim");
   ASSERT_NE(card, nullptr) << "the steering card shows";
