@@ -272,12 +272,16 @@ TEST(WorkshopScenes, TheObjectiveGatesStartThePatrolAndCallItOff) {
   scene.RunSeconds(1);
   ASSERT_TRUE(scene.loaded());
   EXPECT_EQ(patrol.state, ObjectiveState::NotStarted) << "not before the boat reaches a gate";
+  EXPECT_TRUE(scene["Signal/Red"].active());
 
   ASSERT_TRUE(scene.Eventually(2, [&] { return patrol.state == ObjectiveState::InProgress; }))
       << "the first gate starts the patrol";
   EXPECT_TRUE(start._triggered);
   EXPECT_FALSE(abort._triggered);
   EXPECT_EQ(patrol.numberOfAttempts, 1);
+  EXPECT_TRUE(scene["Signal/Red"].active());
+  EXPECT_TRUE(scene.Eventually(0.7f, [&] { return scene["Signal/Green"].active(); }))
+      << "the patrol held for half a second: the signal turns green";
 
   ASSERT_TRUE(scene.Eventually(3, [&] { return abort._triggered; }));
   EXPECT_EQ(patrol.state, ObjectiveState::NotStarted) << "called off, and reset for another go";
