@@ -42,6 +42,7 @@
 #include "game/level/sections/enemy_spawner_script.h"
 #include "game/level/sections/level_object_spawner_script.h"
 #include "game/level/sections/level_section_script.h"
+#include "game/level/spawning/player_spawn_point.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "game/objectives/triggers/start_objective_trigger.h"
 #include "game/player/player_script.h"
@@ -262,6 +263,27 @@ TEST(WorkshopScenes, TheLostAtSeaLevelIsFailedByItsMission) {
   ASSERT_TRUE(scene.Eventually(10, [&] { return scene[std::string(kMission) + "Lost"].active(); }));
   EXPECT_EQ(manager.levelState, LevelState::Ingame) << "not before its half second";
   EXPECT_TRUE(scene.Eventually(1, [&] { return manager.levelState == LevelState::Failed; }));
+}
+
+TEST(WorkshopScenes, TheLandingLevelOpensThePadLandsOnItAndLightsItUp) {
+  engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
+  TestScene scene(Workshop("LevelLanding.yaml"));
+  engine::EventPump pump(scene.world(), nullptr);
+  engine::Input input(scene.world());
+  ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
+  const auto& pad = *scene["LevelObjects/PlayerSpawnPoint"].GetComponent<PlayerSpawnPoint>();
+  ASSERT_TRUE(scene.Eventually(10, [&] { return scene[std::string(kMission) + "Land"].active(); }));
+  EXPECT_TRUE(scene["PadLights/Off"].active());
+  EXPECT_FALSE(pad.playerHasLanded);
+  ASSERT_TRUE(scene.Eventually(1, [&] { return pad.landingInProgress; }))
+      << "the pad was opened, so the landing asked for goes ahead";
+  EXPECT_TRUE(pad.landingEnabled);
+  EXPECT_TRUE(scene.Eventually(0.5f, [&] { return scene["PadLights/Amber"].active(); }));
+  ASSERT_TRUE(scene.Eventually(30, [&] { return pad.playerHasLanded; }));
+  EXPECT_TRUE(scene.Eventually(0.5f, [&] { return scene["PadLights/Green"].active(); }));
+  EXPECT_TRUE(scene.Eventually(0.5f, [&] {
+    return scene[std::string(kMission) + "Down"].active();
+  })) << "down on the pad: the mission goes on";
 }
 
 TEST(WorkshopScenes, TheObjectiveGatesStartThePatrolAndCallItOff) {
