@@ -22,6 +22,7 @@
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_panel.h"
 #include "game/core/systems/game_systems.h"
+#include "game/enemies/units/ai_unit.h"
 #include "game/level/actions/change_to_in_game_screen_action.h"
 #include "game/level/actions/fade_in_game_screen_action.h"
 #include "game/level/actions/move_object_action.h"
@@ -302,8 +303,10 @@ TEST(WorkshopScenes, TheObjectiveGatesStartThePatrolAndCallItOff) {
   EXPECT_FALSE(abort._triggered);
   EXPECT_EQ(patrol.numberOfAttempts, 1);
   EXPECT_TRUE(scene["Signal/Red"].active());
+  EXPECT_EQ(scene["PilotBoat"].GetComponent<AIUnit>()->speed, 20);
   EXPECT_TRUE(scene.Eventually(0.7f, [&] { return scene["Signal/Green"].active(); }))
       << "the patrol held for half a second: the signal turns green";
+  EXPECT_EQ(scene["PilotBoat"].GetComponent<AIUnit>()->speed, 35) << "and the pilot boat speeds up";
 
   ASSERT_TRUE(scene.Eventually(3, [&] { return abort._triggered; }));
   EXPECT_EQ(patrol.state, ObjectiveState::NotStarted) << "called off, and reset for another go";
