@@ -34,6 +34,7 @@
 #include "game/level/builder/level_builder.h"
 #include "game/level/builder/level_difficulty_system.h"
 #include "game/level/flow/level_manager.h"
+#include "game/level/missions/mission_manager.h"
 #include "game/level/objects/level_object_spawner.h"
 #include "game/level/pause/pause_controller.h"
 #include "game/level/registry/level_systems.h"
@@ -48,6 +49,7 @@
 #include "game/objectives/triggers/start_objective_trigger.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
+#include "game/progress/detectors/achievement_objective.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screen_manager.h"
 #include "game/world/objects/destructible_object.h"
@@ -285,6 +287,21 @@ TEST(WorkshopScenes, TheLandingLevelOpensThePadLandsOnItAndLightsItUp) {
   EXPECT_TRUE(scene.Eventually(0.5f, [&] {
     return scene[std::string(kMission) + "Down"].active();
   })) << "down on the pad: the mission goes on";
+}
+
+TEST(WorkshopScenes, TheWellDoneLevelAwardsItsAchievementAfterASuccessfulMission) {
+  engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
+  TestScene scene(Workshop("LevelWellDone.yaml"));
+  engine::EventPump pump(scene.world(), nullptr);
+  engine::Input input(scene.world());
+  ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
+  const auto& award = *scene[std::string(kMission) + "Award"].GetComponent<AchievementObjective>();
+  EXPECT_EQ(award.state, AchievementObjective::State::NotStarted);
+  ASSERT_TRUE(scene.Eventually(15, [&] { return scene[std::string(kMission) + "Award"].active(); }))
+      << "the mission is evaluated and goes on to the award";
+  EXPECT_TRUE(LevelSystems::MissionManager()->CheckSuccess());
+  EXPECT_EQ(award.state, AchievementObjective::State::Completed);
+  EXPECT_EQ(award.progress, 100);
 }
 
 TEST(WorkshopScenes, TheObjectiveGatesStartThePatrolAndCallItOff) {
