@@ -46,6 +46,7 @@
 #include "game/level/sections/level_section_script.h"
 #include "game/level/spawning/player_spawn_point.h"
 #include "game/objectives/objectives/player_objective.h"
+#include "game/objectives/targets/player_objective_target.h"
 #include "game/objectives/triggers/start_objective_trigger.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
@@ -297,6 +298,11 @@ TEST(WorkshopScenes, TheWellDoneLevelAwardsItsAchievementAfterASuccessfulMission
   ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
   const auto& award = *scene[std::string(kMission) + "Award"].GetComponent<AchievementObjective>();
   EXPECT_EQ(award.state, AchievementObjective::State::NotStarted);
+  const auto& beacon =
+      *scene["LevelObjects/PadBeacon/Target"].GetComponent<PlayerObjectiveTarget>();
+  EXPECT_TRUE(scene.Eventually(5, [&] {
+    return beacon.objectiveTargetState == ObjectiveState::InProgress;
+  })) << "the helicopter came in at the pad";
   ASSERT_TRUE(scene.Eventually(15, [&] { return scene[std::string(kMission) + "Award"].active(); }))
       << "the mission is evaluated and goes on to the award";
   EXPECT_TRUE(LevelSystems::MissionManager()->CheckSuccess());
