@@ -1,5 +1,6 @@
 #include "game/level/objects/level_object_factory.h"
 
+#include "engine/content/code_added_types.h"
 #include "engine/storage/log.h"
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/level/registry/level_systems.h"
@@ -9,6 +10,8 @@ namespace game {
 
 void LevelObjectFactory::Describe(engine::Type<LevelObjectFactory>&) {}
 REGISTER_COMPONENT(LevelObjectFactory, QLObjectPoolManagerBaseClass);
+// The level registry makes its own factory as it wakes; no content names one.
+ADDED_BY_CODE(LevelObjectFactory);
 
 void LevelObjectFactory::OnCreate() { SubsystemBehaviour::instance = this; }
 
