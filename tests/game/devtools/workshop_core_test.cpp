@@ -171,9 +171,7 @@ TEST(WorkshopScenes, TheCoreStandInLoaderBringsUpTheMainSceneWithItsDeveloperToo
   // A build with a store page to rate the game on.
   engine::WriteFileAtomic(engine::DataFolder() / "services.yaml",
                           "rating:\n  url: https://example.org/rate\n");
-  std::vector<std::string> lines;
-  const auto sink = engine::log::AddSink(
-      [&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+  LogLines log;
   engine::TestScene scene(Workshop("CoreStartsTheGame.yaml"));
   engine::EventPump pump(scene.world(), nullptr);
   engine::Input input(scene.world());
@@ -196,10 +194,7 @@ TEST(WorkshopScenes, TheCoreStandInLoaderBringsUpTheMainSceneWithItsDeveloperToo
             "ENJOYING KESTLE VANTORR?");
   prompt->FindChild("Later")->Send("OnClick");
   EXPECT_FALSE(prompt->activeSelf());
-  if (!QLConfig::DevelopmentBuild) {
-    engine::log::RemoveSink(sink);
-    return;
-  }
+  if (!QLConfig::DevelopmentBuild) return;
 
   const auto& counter = *group->FindChild("FrameRate")->GetComponent<FPSCounterScript>();
   scene.RunSeconds(1.2f);
@@ -214,10 +209,7 @@ TEST(WorkshopScenes, TheCoreStandInLoaderBringsUpTheMainSceneWithItsDeveloperToo
   pump.Pump();
   scene.RunTicks(2);
   EXPECT_EQ(tool.m_screenShotNr, 1) << "one picture for one press, however long it is held";
-  engine::log::RemoveSink(sink);
-  EXPECT_NE(std::find(lines.begin(), lines.end(),
-                      "InGameScreenShotTool Capturing using Control SchemeInput"),
-            lines.end());
+  EXPECT_EQ(log.Count("InGameScreenShotTool Capturing using Control SchemeInput"), 1);
 
   // In the menus the feedback button shows; opening the form hides it behind the overlay.
   ASSERT_NE(button, nullptr);

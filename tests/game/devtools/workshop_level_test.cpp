@@ -54,19 +54,13 @@
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screen_manager.h"
 #include "game/world/objects/destructible_object.h"
+#include "workshop_scene.h"
 
 namespace game {
 namespace {
 
 using engine::SceneObject;
 using engine::TestScene;
-
-std::string Workshop(const char* name) {
-  const engine::ReadResult read =
-      engine::ReadFile(engine::ContentFolder() / "scenes" / "workshop" / name);
-  EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
-  return read.bytes;
-}
 
 // The practice floats standing within a unit of `where`.
 int FloatsAt(TestScene& scene, glm::vec3 where) {

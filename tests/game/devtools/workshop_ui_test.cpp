@@ -204,9 +204,7 @@ TEST(WorkshopScenes, TheLabelBenchCopiesTextsFadesPlatesAndDrawsButtonTags) {
 }
 
 TEST(WorkshopScenes, TheHudAnchorBenchPinsFloatsAndHangsItsPiecesOnTheWorld) {
-  std::vector<std::string> lines;
-  const auto sink = engine::log::AddSink(
-      [&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+  LogLines log;
   engine::TestScene scene(Workshop("HudAnchors.yaml"));
   scene.RunSeconds(0.6f);
   ASSERT_TRUE(scene.loaded());
@@ -252,8 +250,7 @@ TEST(WorkshopScenes, TheHudAnchorBenchPinsFloatsAndHangsItsPiecesOnTheWorld) {
 
   scene.RunSeconds(2.3f);
   EXPECT_EQ(scene.Find("GUI/UIRoot/ScreenManager/Ingame/Hud/XYScreenSpace/Points"), nullptr);
-  engine::log::RemoveSink(sink);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "HealthBar reached zero"), lines.end());
+  EXPECT_EQ(log.Count("HealthBar reached zero"), 1);
 }
 
 TEST(WorkshopScenes, TheResultBenchFillsItsLinesFromTheGameAndItsButtonsPlayOrLeave) {
