@@ -58,10 +58,12 @@ bool LoadFirstScene(engine::World& world, engine::ContentLibrary& library) {
   return true;
 }
 
+// `programStarted` is when main began: the first picture's mark in the log counts from there.
 void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pump,
-             engine::Renderer& renderer) {
+             engine::Renderer& renderer, double programStarted) {
   engine::UiPresenter presenter;
   const double started = Seconds();
+  bool shownAPicture = false;
   const std::int64_t firstTick = world.clock().ticks;
   engine::TickClock clock(started);
   while (!world.quitRequested()) {
@@ -80,6 +82,10 @@ void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pu
     presenter.Present(renderer, window.drawableSize());
     renderer.Draw(world, clock.interpolation(), window.drawableSize());
     window.SwapBuffers();
+    if (!shownAPicture) {
+      shownAPicture = true;
+      engine::log::Info("First picture shown {:.3f} s after start", Seconds() - programStarted);
+    }
     // Without vsync the swap returns at once: wait for the next tick rather than spin. With it,
     // the swap waits for the display, which may show more pictures than there are ticks.
     if (!window.vsync()) {
@@ -95,6 +101,7 @@ void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pu
 }  // namespace
 
 int main(int argc, char** argv) {
+  const double programStarted = Seconds();
   Options options;
   CLI::App app{"Kestle Vantorr: escort cargo ships through Arctic waters.", "vantorr"};
   app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
@@ -165,7 +172,7 @@ int main(int argc, char** argv) {
       engine::log::Info("Start-up failed: {}", error);
       status = 1;
     } else if (LoadFirstScene(world, library)) {
-      RunLoop(world, *window, pump, renderer);
+      RunLoop(world, *window, pump, renderer, programStarted);
       if (game::GameSystems::startupFailed) status = 1;
     } else {
       status = 1;

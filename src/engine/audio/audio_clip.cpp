@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/asset.h"
+#include "engine/storage/log.h"
 
 namespace engine {
 
@@ -56,7 +57,34 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
     clip->frames_ = static_cast<std::size_t>(total);
     return clip;
   }
-  if (total > 0) clip->samples_.reserve(static_cast<std::size_t>(total) * clip->channels_);
+  ov_clear(&vorbis);
+  clip->file_ = file;
+  if (total > 0) {
+    clip->frames_ = static_cast<std::size_t>(total);
+    clip->decoded_ = false;
+    return clip;
+  }
+  // A file that does not say its length is decoded now, for the length to be known.
+  if (!clip->Decode(error)) return nullptr;
+  return clip;
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+  if (!decoded_) {
+    std::string error;
+    if (!Decode(error)) log::Error("{}", error);
+  }
+  return samples_;
+}
+
+bool AudioClip::Decode(std::string& error) const {
+  decoded_ = true;
+  OggVorbis_File vorbis;
+  if (ov_fopen(file_.c_str(), &vorbis) != 0) {
+    error = fmt::format("{}: not a readable Ogg Vorbis file", file_.string());
+    return false;
+  }
+  samples_.reserve(frames_ * static_cast<std::size_t>(channels_));
   std::vector<char> chunk(kChunkBytes);
   int section = 0;
   for (;;) {
@@ -65,15 +93,17 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::filesystem::path& file, st
     if (read == 0) break;
     if (read < 0) {
       ov_clear(&vorbis);
-      error = fmt::format("{}: damaged Ogg Vorbis data", file.string());
-      return nullptr;
+      samples_.clear();
+      samples_.shrink_to_fit();
+      error = fmt::format("{}: damaged Ogg Vorbis data", file_.string());
+      return false;
     }
     const auto* samples = reinterpret_cast<const std::int16_t*>(chunk.data());
-    clip->samples_.insert(clip->samples_.end(), samples, samples + read / 2);
+    samples_.insert(samples_.end(), samples, samples + read / 2);
   }
   ov_clear(&vorbis);
-  clip->frames_ = clip->samples_.size() / static_cast<std::size_t>(clip->channels_);
-  return clip;
+  if (frames_ == 0) frames_ = samples_.size() / static_cast<std::size_t>(channels_);
+  return true;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<std::int16_t> samples, int channels,

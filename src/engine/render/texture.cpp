@@ -72,6 +72,11 @@ bool Texture::SetPixels(int x, int y, int width, int height, std::span<const std
     return false;
   const std::size_t row = static_cast<std::size_t>(width) * bytesPerPixel();
   if (pixels.size() != row * height) return false;
+  if (pixels_.empty()) {
+    // Uploaded and let go: only a whole picture can be set again.
+    if (width != width_ || height != height_) return false;
+    pixels_.resize(pixels.size());
+  }
   for (int line = 0; line < height; ++line) {
     std::memcpy(&pixels_[(static_cast<std::size_t>(y + line) * width_ + x) * bytesPerPixel()],
                 &pixels[line * row], row);
@@ -87,6 +92,14 @@ bool Texture::SetPixels(int x, int y, int width, int height, std::span<const std
 }
 
 void Texture::ClearDirty() { dirty_ = {0, 0, 0, 0}; }
+
+void Texture::Uploaded() {
+  ClearDirty();
+  if (!keepPixels && !renderTarget_) {
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+  }
+}
 
 void Texture::SetGpu(std::unique_ptr<GpuTexture> gpu) { gpu_ = std::move(gpu); }
 

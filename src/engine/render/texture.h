@@ -51,6 +51,10 @@ class Texture {
   /// Smooth (bilinear, mipmapped) or crisp sampling.
   bool smooth = true;
   bool repeat = false;
+  /// False for a texture that is only ever filled whole from pixels kept elsewhere (a UI
+  /// image): its CPU copy is let go once uploaded, so that the picture is not held twice. Until
+  /// the next whole `SetPixels`, `pixels()` is then empty and rectangles cannot be set.
+  bool keepPixels = true;
 
   /// Counts changes, so that the renderer uploads only what changed.
   std::uint32_t version() const { return version_; }
@@ -61,6 +65,8 @@ class Texture {
   };
   const DirtyRect& dirty() const { return dirty_; }
   void ClearDirty();
+  /// Lets go of the CPU copy when `keepPixels` is off; called once the pixels are uploaded.
+  void Uploaded();
   GpuTexture* gpu() const { return gpu_.get(); }
   void SetGpu(std::unique_ptr<GpuTexture> gpu);
 

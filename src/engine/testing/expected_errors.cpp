@@ -65,10 +65,12 @@ void ExpectedErrors::Install() {
   log::AddSink([](log::Level level, std::string_view message) {
     if (level == log::Level::Error) OnError(message);
   });
+  // Listeners hear a test's end in reverse order: the printer, first in the list, shows the
+  // result after the expectations have been checked.
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
   testing::TestEventListener* printer = listeners.Release(listeners.default_result_printer());
-  listeners.Append(new ExpectationListener);
   if (printer) listeners.Append(printer);
+  listeners.Append(new ExpectationListener);
 }
 
 const std::vector<std::string>& ExpectedErrors::logged() { return Current().logged; }

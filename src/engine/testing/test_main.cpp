@@ -1,6 +1,6 @@
-// The start of every test program. Each test runs in a process of its own (CTest), so this runs
-// once per test: a fresh data folder, no display and no sound device, and error logs that fail
-// the test unless it expects them.
+// The start of every test program: a data folder of its own, no display and no sound device,
+// error logs that fail the test unless it expects them, and tests kept apart from one another,
+// whether CTest runs each in a process of its own or the whole program runs at once.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/storage/data_folder.h"
 #include "engine/testing/expected_errors.h"
+#include "engine/testing/test_isolation.h"
 
 namespace {
 
@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   const std::filesystem::path data = MakeDataFolder();
-  engine::SetDataFolder(data);
+  // In this order, so that a test's state is put back before its expected errors are checked.
   engine::ExpectedErrors::Install();
+  engine::TestIsolation::Install(data);
   const int result = RUN_ALL_TESTS();
   std::error_code ignored;
   std::filesystem::remove_all(data, ignored);

@@ -23,6 +23,7 @@ std::shared_ptr<Texture> UiPresenter::TextureFor(const UiImage& image) {
         image.width(), image.height(),
         image.format() == UiImage::Format::Alpha8 ? TextureFormat::R8 : TextureFormat::Rgba8);
     cached.texture->smooth = image.smooth;
+    cached.texture->keepPixels = false;  // the image keeps them, and each change comes whole
   }
   if (cached.version != image.version()) {
     cached.texture->SetPixels(std::span<const std::uint8_t>(image.pixels()));

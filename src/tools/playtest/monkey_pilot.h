@@ -1,7 +1,9 @@
 #pragma once
 
 // The pilot who presses anything: keys, mouse buttons, the pointer and the pad's sticks and
-// buttons, at random moments, held for random times. It never asks the window to close.
+// buttons, at random moments, held for random times. Now and then it pulls the pad out (its next
+// pad press plugs it in again), takes the window's focus away for a while, or resizes the window.
+// It never asks the window to close.
 
 #include <vector>
 
@@ -20,6 +22,7 @@ class MonkeyPilot : public Pilot {
     long until = 0;
   };
   std::vector<Held> held_;
+  long focusBackAt_ = -1;  // tick at which the lost focus comes back; -1 while focused
 };
 
 }  // namespace playtest

@@ -99,6 +99,7 @@ struct PlaytestSession::Watch {
   double requestedWall = 0;
   std::uint64_t errorsAtStart = 0;
   int scoringTicksLeft = -1;  // counting down once the level has ended
+  bool inPlay = false;        // the level has come through its loading into play
   std::string lastLevelID;
   std::int64_t menuSinceTick = 0;
 };
@@ -178,9 +179,22 @@ void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
     watch.requestedGameTime = world.clock().gameTime;
     watch.requestedWall = WallSeconds();
     watch.scoringTicksLeft = -1;
+    watch.inPlay = false;
     achievements_.clear();
   }
   if (!watch.report) return;
+  const game::LevelManager* level =
+      game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
+  if (!watch.inPlay && level && level->levelState == game::LevelState::Ingame) {
+    // The waits that the game prescribes (the loading screen's least time, fades) pass as game
+    // time; without drawing their ticks cost next to nothing, so the real time is the loading.
+    watch.inPlay = true;
+    engine::log::Info(
+        "playtest: {} came into play {:.3f} s of real time after its request ({:.2f} "
+        "game s)",
+        watch.report->level, WallSeconds() - watch.requestedWall,
+        world.clock().gameTime - watch.requestedGameTime);
+  }
   // The stars are those of this run, as the result screen shows them: from the level's own
   // record, not the saved one, which keeps the best run. They are read when the level is won and
   // while its result is scored; the running record is made fresh for what comes next soon after,
@@ -196,8 +210,6 @@ void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
     readStars();
     return;
   }
-  const game::LevelManager* level =
-      game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
   if (level && level->levelState == game::LevelState::Completed) {
     watch.report->outcome = "completed";
     watch.scoringTicksLeft = kScoringTicks;

@@ -28,10 +28,33 @@ Uint8 SdlMouseButton(int button) {
 
 VirtualDevices::VirtualDevices() = default;
 
-VirtualDevices::~VirtualDevices() {
+VirtualDevices::~VirtualDevices() { UnplugPad(); }
+
+void VirtualDevices::UnplugPad() {
   if (!pad_) return;
   SDL_JoystickClose(Pad(pad_));
   SDL_JoystickDetachVirtual(padIndex_);
+  pad_ = nullptr;
+  padIndex_ = -1;
+}
+
+namespace {
+void PushWindowEvent(SDL_WindowEventID what, int data1 = 0, int data2 = 0) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = static_cast<Uint8>(what);
+  event.window.data1 = data1;
+  event.window.data2 = data2;
+  SDL_PushEvent(&event);
+}
+}  // namespace
+
+void VirtualDevices::Focus(bool gained) {
+  PushWindowEvent(gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
+void VirtualDevices::Resize(glm::ivec2 size) {
+  PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, size.x, size.y);
 }
 
 void VirtualDevices::PushKey(int key, bool down) {

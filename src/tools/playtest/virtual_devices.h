@@ -60,6 +60,13 @@ class VirtualDevices {
   /// -1..1; up is positive for the sticks, 0..1 for the triggers.
   void PadAxisValue(PadAxis axis, float value);
   bool padPlugged() const { return pad_ != nullptr; }
+  /// Pulls the pad out, as a cable is; the next pad press plugs it in again.
+  void UnplugPad();
+
+  /// The window's focus going and coming back, and the window resized to `size` pixels, as a
+  /// desktop tells them.
+  void Focus(bool gained);
+  void Resize(glm::ivec2 size);
 
   /// Called once a picture, before the events are pumped: the taps of the last picture end.
   void BeginPicture();

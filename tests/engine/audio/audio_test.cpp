@@ -286,7 +286,10 @@ TEST(AudioClip, DecodesOggVorbisAndRefusesOtherFiles) {
   ASSERT_TRUE(clip) << error;
   EXPECT_EQ(clip->channels(), 1);
   EXPECT_EQ(clip->sampleRate(), 48000);
-  EXPECT_NEAR(clip->seconds(), 0.5, 1e-3);
+  EXPECT_NEAR(clip->seconds(), 0.5, 1e-3) << "known from the header, before any decoding";
+  const std::size_t frames = clip->frames();
+  EXPECT_EQ(clip->samples().size(), frames * clip->channels()) << "decoded when first asked";
+  EXPECT_EQ(clip->frames(), frames);
   EXPECT_FALSE(AudioClip::Load(__FILE__, error));
   EXPECT_NE(error.find("Ogg Vorbis"), std::string::npos);
 }

@@ -1,6 +1,7 @@
 #include "sample_types.h"
 
 #include "engine/content/code_added_types.h"
+#include "engine/testing/test_isolation.h"
 
 namespace engine::sample {
 
@@ -40,6 +41,8 @@ std::vector<std::string>& Recorder::Journal() {
   static std::vector<std::string> journal;
   return journal;
 }
+// Each test reads the journal of its own scene alone.
+const bool kJournalKeptApart = (TestIsolation::Keep(Recorder::Journal()), true);
 void Recorder::OnCreate() { Journal().push_back("Create " + name()); }
 void Recorder::OnEnable() { Journal().push_back("Enable " + name()); }
 REGISTER_COMPONENT(Recorder, Component);

@@ -295,6 +295,32 @@ TEST_F(PictureTest, UiQuadsAreClippedAndDrawnInOrderOverTheWorld) {
   EXPECT_GT(At(90 / 160.0f, 0.5f).b, 200);
 }
 
+TEST_F(PictureTest, ATextureThatKeepsNoPixelsLetsThemGoOnceDrawnAndTakesANewPictureWhole) {
+  auto picture = std::make_shared<Texture>(2, 2);
+  picture->keepPixels = false;
+  auto fill = [&](std::uint8_t r, std::uint8_t g) {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 4; ++i) pixels.insert(pixels.end(), {r, g, 0, 255});
+    return picture->SetPixels(pixels);
+  };
+  ASSERT_TRUE(fill(255, 0));
+  UiBatch::Quad quad;
+  quad.rect = Rect{60, 40, 40, 40};
+  quad.texture = picture;
+  renderer_->ui().Add(quad);
+  Draw();
+  EXPECT_GT(At(0.5f, 0.5f).r, 200);
+  EXPECT_TRUE(picture->pixels().empty()) << "let go once uploaded";
+  const std::uint8_t one[4] = {0, 0, 255, 255};
+  EXPECT_FALSE(picture->SetPixels(0, 0, 1, 1, {one, 4})) << "no rectangle without the rest";
+
+  ASSERT_TRUE(fill(0, 255));
+  renderer_->ui().Add(quad);
+  Draw();
+  EXPECT_LT(At(0.5f, 0.5f).r, 50);
+  EXPECT_GT(At(0.5f, 0.5f).g, 200) << "the new picture is drawn";
+}
+
 TEST_F(PictureTest, CameraOrderAndUiIndicesAreMadeAgainOnlyWhenTheyChange) {
   SceneObject& overlayRig = world_.CreateObject("Overlay");
   Camera& overlay = overlayRig.AddComponent<Camera>();

@@ -12,9 +12,11 @@
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
 #include "game/core/services/internet_reachability_verifier.h"
 #include "game/core/systems/enable_when_game_systems_ready.h"
 #include "game/core/systems/time_manager.h"
+#include "game/ui/gui_system.h"
 
 namespace game {
 namespace {
@@ -159,6 +161,24 @@ TEST(TimeManager, IsReadyWhenEnabledAndStopsGameTimeButNotRealTime) {
   EXPECT_EQ(engine::Time::gameTime(), game);
   EXPECT_GT(engine::Time::realTime(), real);
   EXPECT_EQ(time.frameCount(), 1);
+}
+
+TEST(GameSystemsStart, EndsWithoutStartingTheGameWhenAnEarlierMainSceneGotReady) {
+  // As a second main scene finds it: ready, from the first.
+  GameSystems::isReady = true;
+  engine::TestScene scene(R"(
+    - {name: GameSystems, components: [GameSystems: {}]}
+    - {name: ScreenManager}
+    - {name: GUISystem, components: [GUISystem: {}]}
+  )");
+  engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
+  engine::ExpectErrorLog("GameSystems Cant Find");
+  engine::ExpectErrorLog("GameSystems cannot start without");
+  scene.Build();
+  scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
+  scene.RunTicks(5);
+  EXPECT_TRUE(GameSystems::startupFailed);
+  EXPECT_TRUE(scene.world().quitRequested());
 }
 
 }  // namespace

@@ -46,16 +46,10 @@
 #include "game/player/touch/ui_single_axis_joystick.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/hud/ql_gui_element.h"
+#include "workshop_scene.h"
 
 namespace game {
 namespace {
-
-std::string Workshop(const char* name) {
-  const engine::ReadResult read =
-      engine::ReadFile(engine::ContentFolder() / "scenes" / "workshop" / name);
-  EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
-  return read.bytes;
-}
 
 // The component of that type on the object at `path`; a test without it fails there.
 template <typename T>

@@ -39,16 +39,10 @@
 #include "game/devtools/screenshots/in_game_screen_shot_tool.h"
 #include "game/devtools/screenshots/screenshot_folder.h"
 #include "game/services/rating/i_app_rating_service.h"
+#include "workshop_scene.h"
 
 namespace game {
 namespace {
-
-std::string Workshop(const char* name) {
-  const engine::ReadResult read =
-      engine::ReadFile(engine::ContentFolder() / "scenes" / "workshop" / name);
-  EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
-  return read.bytes;
-}
 
 TEST(WorkshopScenes, TheCorePlatformSwitchesKeepWhatTheDesktopNeeds) {
   QLConfig::SetQualityLevel("min");
@@ -98,10 +92,13 @@ TEST(WorkshopScenes, TheCorePoolsBenchSplashesWhereThingsMeetTheWaterAndKeepsOne
     return pool->Prefab() && pool->Prefab()->name() == "Spawner" && pool->Count() == 1;
   })) << "it waits in a pool of its own rather than being destroyed";
 
+  engine::Ref<engine::SceneObject> flotsam = scene["Flotsam"];
   const auto& crate = *scene["Crate"].GetComponent<InstantiatePooledPrefab>();
   EXPECT_EQ(crate.referenceToPrefab.TryGet(), nullptr) << "still falling";
   EXPECT_TRUE(scene.Eventually(3, [&] { return crate.referenceToPrefab.TryGet() != nullptr; }));
   EXPECT_EQ(splashesNear(0), 1) << "a splash where the crate met the water";
+  EXPECT_TRUE(!flotsam || !flotsam->active())
+      << "the flotsam went back to the pools where it met the water";
 
   EXPECT_EQ(scene.Find("FirstMarker"), nullptr);
   EXPECT_TRUE(scene["LastMarker"].active());

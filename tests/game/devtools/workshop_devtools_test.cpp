@@ -49,32 +49,10 @@
 #include "game/player/touch/speed_boost_button.h"
 #include "game/services/i_ql_analytics.h"
 #include "game/services/i_social_service.h"
+#include "workshop_scene.h"
 
 namespace game {
 namespace {
-
-std::string Workshop(const char* name) {
-  const engine::ReadResult read =
-      engine::ReadFile(engine::ContentFolder() / "scenes" / "workshop" / name);
-  EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
-  return read.bytes;
-}
-
-// Every line the game logs while it lives.
-class LogLines {
- public:
-  LogLines()
-      : sink_(engine::log::AddSink(
-            [this](engine::log::Level, std::string_view line) { lines.emplace_back(line); })) {}
-  ~LogLines() { engine::log::RemoveSink(sink_); }
-  int Count(std::string_view text) const {
-    return static_cast<int>(std::count(lines.begin(), lines.end(), text));
-  }
-  std::vector<std::string> lines;
-
- private:
-  engine::log::SinkId sink_;
-};
 
 void PushKey(SDL_Keycode key, bool down) {
   SDL_Event event{};

@@ -47,38 +47,14 @@
 #include "game/services/notifications/listed_device_notifications.h"
 #include "game/services/webview/qls_webview.h"
 #include "game/services/webview/show_privacy_view.h"
+#include "workshop_scene.h"
 
 namespace game {
 namespace {
 
-std::string Workshop(const char* name) {
-  const engine::ReadResult read =
-      engine::ReadFile(engine::ContentFolder() / "scenes" / "workshop" / name);
-  EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
-  return read.bytes;
-}
-
 std::string Text(engine::TestScene& scene, std::string_view path) {
   return scene[path].GetComponent<engine::UILabel>()->text();
 }
-
-// The log lines written while it lives.
-class LogLines {
- public:
-  LogLines()
-      : sink_(engine::log::AddSink(
-            [this](engine::log::Level, std::string_view line) { lines_.emplace_back(line); })) {}
-  ~LogLines() { engine::log::RemoveSink(sink_); }
-  bool Has(std::string_view text) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& line) {
-      return line.find(text) != std::string::npos;
-    });
-  }
-
- private:
-  std::vector<std::string> lines_;
-  engine::log::SinkId sink_;
-};
 
 // A workshop scene that brings the main scene in, run until the game's systems are up. The main
 // scene takes the workshop for the level it was opened with, and says that no level of the

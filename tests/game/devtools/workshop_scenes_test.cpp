@@ -33,21 +33,13 @@
 #include "game/devtools/scratch/sine_look_up_texture_generator.h"
 #include "game/devtools/testing/convert_player_record.h"
 #include "game/world/navigation/simple_propulsion.h"
+#include "workshop_scene.h"
 
 namespace game {
 namespace {
 
-std::string Workshop(const char* name) {
-  const engine::ReadResult read =
-      engine::ReadFile(engine::ContentFolder() / "scenes" / "workshop" / name);
-  EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
-  return read.bytes;
-}
-
 TEST(WorkshopScenes, TheScratchBenchRunsEveryScratchComponent) {
-  std::vector<std::string> lines;
-  const auto sink = engine::log::AddSink(
-      [&](engine::log::Level, std::string_view line) { lines.emplace_back(line); });
+  LogLines log;
   engine::TestScene scene(Workshop("ScratchBench.yaml"));
   // The game's sounds are there before the scene starts, as in the game.
   engine::Audio audio(engine::World::Get(), engine::Audio::Output::None);
@@ -97,12 +89,7 @@ TEST(WorkshopScenes, TheScratchBenchRunsEveryScratchComponent) {
   EXPECT_EQ(hulls.childMeshRenderers.size(), 2u);
   EXPECT_NEAR(hulls.worldSpaceBounds.center.x, 0, 0.5f);
   EXPECT_GT(hulls.worldSpaceBounds.size().x, 12) << "it encloses both hulls, 12 apart";
-  engine::log::RemoveSink(sink);
-  EXPECT_NE(
-      std::find_if(lines.begin(), lines.end(),
-                   [](const std::string& line) { return line.starts_with("Wall was hit at: 19"); }),
-      lines.end())
-      << "the ray meets the wall's near face, 19 units on";
+  EXPECT_TRUE(log.Has("Wall was hit at: 19")) << "the ray meets the wall's near face, 19 units on";
 
   const engine::DevGui& gui = engine::DevGui::Get();
   EXPECT_TRUE(gui.Shows("Total Camera Count: 2"));

@@ -78,16 +78,10 @@
 #include "game/ui/texts/ingame_text.h"
 #include "game/ui/texts/instantiate_ingame_text_base.h"
 #include "game/world/camera/follow_camera_script.h"
+#include "workshop_scene.h"
 
 namespace game {
 namespace {
-
-std::string Workshop(const char* name) {
-  const engine::ReadResult read =
-      engine::ReadFile(engine::ContentFolder() / "scenes" / "workshop" / name);
-  EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
-  return read.bytes;
-}
 
 // The game's sounds, played to no device.
 struct SilentAudio {

@@ -46,19 +46,13 @@
 #include "game/world/ships/collision_based_velocity_controller.h"
 #include "game/world/ships/waypoint_ai_path_scanner.h"
 #include "game/world/transforms/speedo_meter.h"
+#include "workshop_scene.h"
 
 namespace game {
 namespace {
 
 using engine::SceneObject;
 using engine::TestScene;
-
-std::string Workshop(const char* name) {
-  const engine::ReadResult read =
-      engine::ReadFile(engine::ContentFolder() / "scenes" / "workshop" / name);
-  EXPECT_FALSE(read.bytes.empty()) << name << " is missing";
-  return read.bytes;
-}
 
 // The component of type T on the object at `path`; the test fails when there is none.
 template <typename T>
@@ -67,23 +61,6 @@ T& Get(TestScene& scene, std::string_view path) {
   if (!component) throw std::runtime_error(std::string(path) + " has no such component");
   return *component;
 }
-
-// Keeps the log's lines while it lives.
-class LogLines {
- public:
-  LogLines()
-      : sink_(engine::log::AddSink(
-            [this](engine::log::Level, std::string_view line) { lines_.emplace_back(line); })) {}
-  ~LogLines() { engine::log::RemoveSink(sink_); }
-  bool Has(std::string_view start) const {
-    return std::any_of(lines_.begin(), lines_.end(),
-                       [&](const std::string& line) { return line.starts_with(start); });
-  }
-
- private:
-  std::vector<std::string> lines_;
-  engine::log::SinkId sink_;
-};
 
 TEST(WorkshopScenes, TheCameraRigsHandTheViewAndTheListenerFromScreenToScreen) {
   TestScene scene(Workshop("CameraRigs.yaml"));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "tools/playtest/level_report.h"
@@ -86,6 +87,38 @@ TEST_F(PilotsTest, TheSameSeedAndPilotPlayTheSameGame) {
   const LevelReport b = Fly("monkey", 7, 4, second);
   EXPECT_EQ(a.stateHash, b.stateHash);
   EXPECT_EQ(first, second);
+}
+
+TEST_F(PilotsTest, TheMonkeyPullsThePadOutAndTakesTheFocusAwayButGivesItBack) {
+  int padsPulled = 0;
+  int focusLosses = 0;
+  long unfocusedTicks = 0;
+  long longestUnfocused = 0;
+  bool hadPad = false;
+  bool wasFocused = true;
+  PlaytestOptions options;
+  options.pilot = "monkey";
+  options.seed = 11;
+  options.seconds = 600;
+  options.dataDir = (engine::DataFolder() / "data-monkey-rare").string();
+  PlaytestSession session(options);
+  session.UseContentFolder(folder);
+  session.afterTick = [&](engine::World& world) {
+    const bool hasPad = engine::Input::Get().joystickNames().size() > 1;  // past the keyboard
+    if (hadPad && !hasPad) ++padsPulled;
+    hadPad = hasPad;
+    if (wasFocused && !world.focused()) ++focusLosses;
+    wasFocused = world.focused();
+    unfocusedTicks = world.focused() ? 0 : unfocusedTicks + 1;
+    longestUnfocused = std::max(longestUnfocused, unfocusedTicks);
+  };
+  std::vector<LevelReport> reports;
+  session.Run([&](const LevelReport& report) { reports.push_back(report); });
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].errors, 0);
+  EXPECT_GE(padsPulled, 1) << "ten minutes at about one pull a minute";
+  EXPECT_GE(focusLosses, 1);
+  EXPECT_LE(longestUnfocused, 302) << "the focus always comes back within five seconds";
 }
 
 TEST(LevelReport, PrintsEveryKeyOnOneLineInItsOrder) {

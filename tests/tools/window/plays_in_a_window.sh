@@ -46,6 +46,7 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --name "Kestle Vantorr" | head -1)
 [[ -n "$window" ]] || fail "no window appeared"
 xdotool windowfocus --sync "$window" 2>/dev/null
+wait_for_log "First picture shown" 20 || fail "the log has no mark for the first picture"
 
 wait_for_log "Display Legal State Analytics..." 30 || fail "the first-start dialog never came"
 sleep 0.5

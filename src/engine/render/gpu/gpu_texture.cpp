@@ -49,7 +49,7 @@ GpuTexture& GpuTexture::Sync(Texture& texture) {
   }
   if (texture.isCubeMap()) {
     if (fresh || texture.dirty().x1 > texture.dirty().x0) UploadCube(texture, gpu->texture_);
-    texture.ClearDirty();
+    texture.Uploaded();
     return *gpu;
   }
   glBindTexture(GL_TEXTURE_2D, gpu->texture_);
@@ -110,7 +110,7 @@ GpuTexture& GpuTexture::Sync(Texture& texture) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
     }
   }
-  texture.ClearDirty();
+  texture.Uploaded();
   glBindTexture(GL_TEXTURE_2D, 0);
   return *gpu;
 }

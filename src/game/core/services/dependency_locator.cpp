@@ -31,6 +31,16 @@ bool& StartupDone() {
   return done;
 }
 
+// The whole table, kept in its order once the services have been made, for a remake.
+std::vector<DependencyLocator::StartupEntry>& MadeStartup() {
+  static std::vector<DependencyLocator::StartupEntry> entries;
+  return entries;
+}
+
+void MakeAll(const std::vector<DependencyLocator::StartupEntry>& entries) {
+  for (const DependencyLocator::StartupEntry& entry : entries) entry.make();
+}
+
 }  // namespace
 
 DependencyLocator::Registry& DependencyLocator::Instance() {
@@ -38,11 +48,12 @@ DependencyLocator::Registry& DependencyLocator::Instance() {
   if (!StartupDone()) {
     // Set first: making a service may use the locator, which must not start the table again.
     StartupDone() = true;
-    std::vector<StartupEntry> entries = std::move(PendingStartup());
+    std::vector<StartupEntry>& entries = MadeStartup();
+    entries = std::move(PendingStartup());
     std::stable_sort(
         entries.begin(), entries.end(),
         [](const StartupEntry& a, const StartupEntry& b) { return a.order < b.order; });
-    for (const StartupEntry& entry : entries) entry.make();
+    MakeAll(std::vector<StartupEntry>(entries));
   }
   return registry;
 }
@@ -50,9 +61,16 @@ DependencyLocator::Registry& DependencyLocator::Instance() {
 void DependencyLocator::AddStartupEntry(StartupEntry entry) {
   if (StartupDone()) {
     entry.make();
+    MadeStartup().push_back(std::move(entry));
     return;
   }
   PendingStartup().push_back(std::move(entry));
+}
+
+void DependencyLocator::RemakeStartupServices() {
+  Instance();
+  // A copy: making a service may add a row.
+  MakeAll(std::vector<StartupEntry>(MadeStartup()));
 }
 
 DependencyLocator::Table DependencyLocator::Entries() {

@@ -60,6 +60,9 @@ class DependencyLocator {
   /// Puts back a table taken with `Entries`: entries registered since are gone, replaced ones
   /// are back.
   static void RestoreEntries(Table table);
+  /// Makes every first-use service anew, in its order, each replacing the one registered under
+  /// its interface; for whoever starts the game more than once in one process (the test pilot).
+  static void RemakeStartupServices();
 
   /// The readable name that errors give for a type.
   static std::string TypeName(const std::type_info& type);

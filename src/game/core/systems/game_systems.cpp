@@ -214,7 +214,8 @@ engine::Routine GameSystems::Startup() {
   BindSubSystems();
   engine::log::Info("GameySystem WaitForSubSystemsToGetReady");
   co_await WaitForSubSystemsToGetReady();
-  if (!isReady) co_return;
+  // `isReady` may stand from a main scene that got ready before this one.
+  if (!isReady || startupFailed) co_return;
   if (GameLoaderBaseClass::Instance.empty()) StartGameSystems();
 }
 
@@ -352,7 +353,8 @@ engine::Routine GameSystems::WaitForSubSystemsToGetReady() {
 }
 
 void GameSystems::StartGameSystems() {
-  if (startGameLoop) GameManager()->StartGameLoop();
+  if (!startGameLoop) return;
+  if (game::GameManager* manager = GameManager()) manager->StartGameLoop();
 }
 
 engine::Routine GameSystems::ChangeLanguage(Language newLanguage) {

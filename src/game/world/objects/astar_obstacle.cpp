@@ -14,7 +14,13 @@ void AstarObstacle::OnCreate() { m_collider = GetComponent<engine::Collider>(); 
 void AstarObstacle::Update() {
   const engine::Collider* collider = m_collider.TryGet();
   engine::Navigation* navigation = engine::Navigation::TryGet();
-  if (collider && navigation) navigation->UpdateGraphs(collider->bounds());
+  if (!collider || !navigation) return;
+  // The graphs under an obstacle that has not moved already hold it; rebuilding them every
+  // frame would only keep the graph updates busy with tiles that come out the same.
+  const engine::Bounds bounds = collider->bounds();
+  if (m_updatedBounds == bounds) return;
+  m_updatedBounds = bounds;
+  navigation->UpdateGraphs(bounds);
 }
 
 }  // namespace game

@@ -1,9 +1,13 @@
 #pragma once
 
-// A moving obstacle that the pirates' path finding must route round: every frame it has the
-// navigation graphs refreshed inside its collider's bounds. Costly; only for the few obstacles
-// that move.
+// A moving obstacle that the pirates' path finding must route round: every frame that it has
+// moved, it has the navigation graphs refreshed inside its collider's bounds. Costly while it
+// moves; only for the few obstacles that do. At rest it costs nothing: the graphs round it are
+// already those of where it lies.
 
+#include <optional>
+
+#include "engine/math/bounds.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -23,6 +27,7 @@ class AstarObstacle : public engine::Component {
 
  private:
   engine::Ref<engine::Collider> m_collider;
+  std::optional<engine::Bounds> m_updatedBounds;  // world bounds of the last update asked for
 };
 
 }  // namespace game
