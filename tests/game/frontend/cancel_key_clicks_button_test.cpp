@@ -1,10 +1,14 @@
 #include "game/frontend/controls/cancel_key_clicks_button.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "../player/input_rig.h"
 #include "engine/input/key_code.h"
+#include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_toggle.h"
 
 namespace game {
@@ -43,6 +47,111 @@ TEST_F(CancelKeyClicksButtonTest, AHiddenWayBackIsNotClicked) {
   scene["Menu/Chart"].GetComponent<CancelKeyClicksButton>()->SetEnabled(false);
   Press(engine::KeyCode::Escape);
   EXPECT_FALSE(clicked());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A way back that counts its clicks; one that closes a pane also hides it and hands the focus
+// back to the screen below, as a pane's CLOSE does.
+class WayBack : public engine::Component {
+ public:
+  int clicks = 0;
+  engine::Ref<engine::SceneObject> closes;
+  engine::Ref<engine::SceneObject> focusAfter;
+  void OnClick() {
+    ++clicks;
+    if (engine::SceneObject* pane = closes.TryGet()) pane->SetActive(false);
+    if (engine::SceneObject* next = focusAfter.TryGet())
+      engine::UiEventSystem::Get().SetSelected(next);
+  }
+  static void Describe(engine::Type<WayBack>& type) {
+    type.Field("closes", &WayBack::closes, "")
+        .Field("focusAfter", &WayBack::focusAfter, "")
+        .Operation("OnClick", &WayBack::OnClick);
+  }
+};
+REGISTER_COMPONENT(WayBack, engine::Component);
+
+// A screen whose BACK answers the cancel key from anywhere on it, with a pane open over it whose
+// CLOSE answers from anywhere in the pane, through the real keys and pads.
+class CancelKeyOnAScreenTest : public ::testing::Test {
+ protected:
+  int clicks(const char* path) { return rig.scene[path].GetComponent<WayBack>()->clicks; }
+  void Focus(const char* path) { engine::UiEventSystem::Get().SetSelected(&rig.scene[path]); }
+  void TapEscape() {
+    rig.Key(SDLK_ESCAPE, true);
+    rig.Frames();
+    rig.Key(SDLK_ESCAPE, false);
+    rig.Frames();
+  }
+
+  InputRig rig{R"(
+    - name: UI
+      components: [UIRoot: {}]
+      children:
+        - name: Screen
+          components: [CancelKeyClicksButton: {button: Back, anywhereBelow: true}]
+          children:
+            - name: Back
+              position: [-400, 300, 0]
+              components: [Widget: {width: 200, height: 60}, UiCollider: {}, UIKeyNavigation: {}, WayBack: {}]
+            - name: Item
+              components: [Widget: {width: 200, height: 60}, UiCollider: {}, UIKeyNavigation: {startsSelected: true}]
+            - name: Pane
+              components: [CancelKeyClicksButton: {button: Close, anywhereBelow: true}]
+              children:
+                - name: Close
+                  position: [0, -200, 0]
+                  components: [Widget: {width: 200, height: 60}, UiCollider: {}, UIKeyNavigation: {},
+                               WayBack: {closes: .., focusAfter: ../../Item}]
+                - name: Volume
+                  position: [0, -100, 0]
+                  components: [Widget: {width: 200, height: 20}, UiCollider: {}, UISlider: {value: 0.5},
+                               UIKeyNavigation: {}]
+  )"};
+};
+
+TEST_F(CancelKeyOnAScreenTest, EachPressGoesBackOneStepFromWhereverTheFocusIs) {
+  rig.Frames();
+  Focus("UI/Screen/Pane/Volume");
+  TapEscape();
+  EXPECT_EQ(clicks("UI/Screen/Pane/Close"), 1);
+  EXPECT_FALSE(rig.scene["UI/Screen/Pane"].active());
+  EXPECT_EQ(clicks("UI/Screen/Back"), 0) << "the press that closed the pane also left the screen";
+
+  TapEscape();
+  EXPECT_EQ(clicks("UI/Screen/Back"), 1);
+  EXPECT_EQ(clicks("UI/Screen/Pane/Close"), 1);
+}
+
+TEST_F(CancelKeyOnAScreenTest, APadsBackButtonGoesBackAndOtherKeysDoNot) {
+  SDL_Joystick* pad = rig.PlugPad("Test Pad");
+  rig.scene["UI/Screen/Pane"].SetActive(false);
+  rig.Frames();
+  for (SDL_Keycode other : {SDLK_RETURN, SDLK_LEFT, SDLK_p}) {
+    rig.Key(other, true);
+    rig.Frames();
+    rig.Key(other, false);
+    rig.Frames();
+  }
+  EXPECT_EQ(clicks("UI/Screen/Back"), 0);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1);
+  rig.Frames();
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 0);
+  rig.Frames();
+  EXPECT_EQ(clicks("UI/Screen/Back"), 1);
+}
+
+TEST_F(CancelKeyOnAScreenTest, ASwitchedOffScreenDoesNotAnswer) {
+  rig.Frames();
+  Focus("UI/Screen/Item");
+  rig.scene["UI/Screen"].GetComponent<CancelKeyClicksButton>()->SetEnabled(false);
+  TapEscape();
+  EXPECT_EQ(clicks("UI/Screen/Back"), 0);
 }
 
 }  // namespace
