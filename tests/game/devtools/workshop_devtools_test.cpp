@@ -185,11 +185,9 @@ constexpr const char* kBoost = "LevelSystems/MissionManager/Bench/UI/Boost";
 
 TEST(WorkshopScenes, TheDevToolsTestLevelComesUpOnItsOwnAndRunsItsTestComponents) {
   LogLines log;
-  engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
-  engine::TestScene scene(Workshop("DevToolsTestLevel.yaml"));
-  engine::EventPump pump(scene.world(), nullptr);
-  engine::Input input(scene.world());
-  ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
+  WorkshopLevel level("DevToolsTestLevel.yaml");
+  engine::TestScene& scene = level.scene;
+  ASSERT_TRUE(level.Up());
   EXPECT_TRUE(scene.Eventually(10, [&] { return scene.Find("OpenedOnItsOwn") == nullptr; }))
       << "the loader of a level opened on its own removes itself once the level has started";
 
@@ -209,10 +207,10 @@ TEST(WorkshopScenes, TheDevToolsTestLevelComesUpOnItsOwnAndRunsItsTestComponents
   ASSERT_TRUE(target);
   EXPECT_NEAR(glm::distance(target->position(), glm::vec3(0, 0, 120)), 0, 1e-3f);
   PushKey(SDLK_SPACE, true);
-  pump.Pump();
+  level.pump.Pump();
   scene.RunTicks(2);
   PushKey(SDLK_SPACE, false);
-  pump.Pump();
+  level.pump.Pump();
   EXPECT_TRUE(scene.Eventually(0.5f, [&] { return !target || !target->active(); }));
   EXPECT_TRUE(scene.Eventually(1.5f, [&] {
     const engine::SceneObject* next = scene[kBench].GetComponent<ApplyDamage>()->target.TryGet();
@@ -228,11 +226,11 @@ TEST(WorkshopScenes, TheDevToolsTestLevelComesUpOnItsOwnAndRunsItsTestComponents
   };
   EXPECT_EQ(rounds(), 0);
   PushKey(SDLK_F1, true);
-  pump.Pump();
+  level.pump.Pump();
   scene.RunSeconds(0.5f);
   EXPECT_GT(rounds(), 0);
   PushKey(SDLK_F1, false);
-  pump.Pump();
+  level.pump.Pump();
   scene.RunTicks(1);
   // Enabled again once the game systems are up, it takes the helicopter at once.
   auto& keys = *scene[kBench].GetComponent<KeyboardFireButtonsEditorOnly>();
@@ -248,14 +246,14 @@ TEST(WorkshopScenes, TheDevToolsTestLevelComesUpOnItsOwnAndRunsItsTestComponents
   press.type = SDL_MOUSEBUTTONDOWN;
   press.button.button = SDL_BUTTON_RIGHT;
   SDL_PushEvent(&press);
-  pump.Pump();
+  level.pump.Pump();
   scene.RunTicks(2);
   EXPECT_TRUE(boost.isPressed);
   EXPECT_TRUE(scene[kBoost].GetComponent<GamePadBootStrapSpeedBoostButton>()->hasBeenUsed);
   SDL_Event release = press;
   release.type = SDL_MOUSEBUTTONUP;
   SDL_PushEvent(&release);
-  pump.Pump();
+  level.pump.Pump();
   scene.RunTicks(2);
   EXPECT_FALSE(boost.isPressed);
 

@@ -74,11 +74,9 @@ int FloatsAt(TestScene& scene, glm::vec3 where) {
 }
 
 TEST(WorkshopScenes, TheEndlessSeaBuildsAheadOfTheHelicopterAndEverySpawnPointDoesItsPart) {
-  engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
-  TestScene scene(Workshop("EndlessSea.yaml"));
-  engine::EventPump pump(scene.world(), nullptr);
-  engine::Input input(scene.world());
-  ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
+  WorkshopLevel level("EndlessSea.yaml");
+  engine::TestScene& scene = level.scene;
+  ASSERT_TRUE(level.Up());
   const LevelManager& manager = *scene["LevelSystems/LevelManager"].GetComponent<LevelManager>();
   ASSERT_TRUE(scene.Eventually(15, [&] {
     return manager.levelState == LevelState::Ingame && PlayerScript::CurrentPlayerVehicleObject();
@@ -222,11 +220,9 @@ TEST(WorkshopScenes, TheScriptedStatesMoveMuteFadeAndHoldInTurn) {
 }
 
 TEST(WorkshopScenes, TheLandfallSpawnsTheHelicopterMovesItAndCompletesTheLevel) {
-  engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
-  TestScene scene(Workshop("LevelLandfall.yaml"));
-  engine::EventPump pump(scene.world(), nullptr);
-  engine::Input input(scene.world());
-  ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
+  WorkshopLevel level("LevelLandfall.yaml");
+  engine::TestScene& scene = level.scene;
+  ASSERT_TRUE(level.Up());
   const LevelManager& manager = *scene["LevelSystems/LevelManager"].GetComponent<LevelManager>();
   ASSERT_TRUE(
       scene.Eventually(10, [&] { return scene[std::string(kMission) + "InProgress"].active(); }));
@@ -252,11 +248,9 @@ TEST(WorkshopScenes, TheLandfallSpawnsTheHelicopterMovesItAndCompletesTheLevel) 
 }
 
 TEST(WorkshopScenes, TheLostAtSeaLevelIsFailedByItsMission) {
-  engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
-  TestScene scene(Workshop("LevelLostAtSea.yaml"));
-  engine::EventPump pump(scene.world(), nullptr);
-  engine::Input input(scene.world());
-  ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
+  WorkshopLevel level("LevelLostAtSea.yaml");
+  engine::TestScene& scene = level.scene;
+  ASSERT_TRUE(level.Up());
   const LevelManager& manager = *scene["LevelSystems/LevelManager"].GetComponent<LevelManager>();
   ASSERT_TRUE(scene.Eventually(10, [&] { return scene[std::string(kMission) + "Lost"].active(); }));
   EXPECT_EQ(manager.levelState, LevelState::Ingame) << "not before its half second";
@@ -264,11 +258,9 @@ TEST(WorkshopScenes, TheLostAtSeaLevelIsFailedByItsMission) {
 }
 
 TEST(WorkshopScenes, TheLandingLevelOpensThePadLandsOnItAndLightsItUp) {
-  engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
-  TestScene scene(Workshop("LevelLanding.yaml"));
-  engine::EventPump pump(scene.world(), nullptr);
-  engine::Input input(scene.world());
-  ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
+  WorkshopLevel level("LevelLanding.yaml");
+  engine::TestScene& scene = level.scene;
+  ASSERT_TRUE(level.Up());
   const auto& pad = *scene["LevelObjects/PlayerSpawnPoint"].GetComponent<PlayerSpawnPoint>();
   ASSERT_TRUE(scene.Eventually(10, [&] { return scene[std::string(kMission) + "Land"].active(); }));
   EXPECT_TRUE(scene["PadLights/Off"].active());
@@ -285,11 +277,9 @@ TEST(WorkshopScenes, TheLandingLevelOpensThePadLandsOnItAndLightsItUp) {
 }
 
 TEST(WorkshopScenes, TheWellDoneLevelAwardsItsAchievementAfterASuccessfulMission) {
-  engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
-  TestScene scene(Workshop("LevelWellDone.yaml"));
-  engine::EventPump pump(scene.world(), nullptr);
-  engine::Input input(scene.world());
-  ASSERT_TRUE(scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; }));
+  WorkshopLevel level("LevelWellDone.yaml");
+  engine::TestScene& scene = level.scene;
+  ASSERT_TRUE(level.Up());
   const auto& award = *scene[std::string(kMission) + "Award"].GetComponent<AchievementObjective>();
   EXPECT_EQ(award.state, AchievementObjective::State::NotStarted);
   const auto& beacon =

@@ -10,9 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/input.h"
+#include "engine/platform/event_pump.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/log.h"
+#include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
+#include "game/core/systems/game_systems.h"
+#include "game/level/registry/level_systems.h"
 
 namespace game {
 
@@ -50,6 +56,30 @@ class LogLines {
 
  private:
   engine::log::SinkId sink_;
+};
+
+/// A workshop level opened on its own, as a developer opens one: the main scene comes up beside it
+/// and takes it for its level, saying that no level of the catalogue has this scene. Keys and the
+/// pad reach it as they reach the game.
+struct WorkshopLevel {
+  explicit WorkshopLevel(const char* name)
+      : scene(Workshop(ExpectingNoCatalogueEntry(name))),
+        pump(scene.world(), nullptr),
+        input(scene.world()) {}
+  /// Runs until the game's and the level's systems are up; false when they never come.
+  bool Up() {
+    return scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; });
+  }
+
+  engine::TestScene scene;
+  engine::EventPump pump;
+  engine::Input input;
+
+ private:
+  static const char* ExpectingNoCatalogueEntry(const char* name) {
+    engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
+    return name;
+  }
 };
 
 }  // namespace game

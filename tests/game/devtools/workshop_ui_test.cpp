@@ -92,6 +92,22 @@ struct SilentAudio {
   engine::Audio audio;
 };
 
+// A bench that brings the main scene in, with its sounds played to no device and keys read.
+struct RunningBench {
+  explicit RunningBench(const char* name)
+      : scene(Workshop(name)), sound(scene), keys(scene.world()) {}
+  // Runs until the game's systems are up and the bench has had half a second to settle.
+  bool Up() {
+    if (!scene.Eventually(10, [] { return GameSystems::isReady; })) return false;
+    scene.RunSeconds(0.5f);
+    return scene.loaded();
+  }
+
+  engine::TestScene scene;
+  SilentAudio sound;
+  engine::Input keys;
+};
+
 // Keys pressed and text typed as the platform reports them.
 void Key(engine::Input& input, SDL_Keycode key, bool down) {
   SDL_Event e{};
@@ -293,12 +309,9 @@ TEST(WorkshopScenes, TheResultBenchFillsItsLinesFromTheGameAndItsButtonsPlayOrLe
 }
 
 TEST(WorkshopScenes, TheHudButtonBenchStartsALevelAndWorksTheHelicopterFromItsButtons) {
-  engine::TestScene scene(Workshop("HudButtons.yaml"));
-  SilentAudio sound(scene);
-  engine::Input keys(scene.world());
-  ASSERT_TRUE(scene.Eventually(10, [] { return GameSystems::isReady; }));
-  scene.RunSeconds(0.5f);
-  ASSERT_TRUE(scene.loaded());
+  RunningBench bench("HudButtons.yaml");
+  engine::TestScene& scene = bench.scene;
+  ASSERT_TRUE(bench.Up());
   auto at = [&](const char* path) -> engine::SceneObject& {
     return scene[std::string("Buttons/Panel/") + path];
   };
@@ -381,11 +394,11 @@ TEST(WorkshopScenes, TheHudButtonBenchStartsALevelAndWorksTheHelicopterFromItsBu
 
   at("PausePanel").SetActive(true);
   EXPECT_EQ(engine::Time::timeScale(), 0);
-  EXPECT_TRUE(sound.audio.muted("SFX"));
-  EXPECT_TRUE(sound.audio.muted("Music"));
+  EXPECT_TRUE(bench.sound.audio.muted("SFX"));
+  EXPECT_TRUE(bench.sound.audio.muted("Music"));
   at("PausePanel").SetActive(false);
   EXPECT_EQ(engine::Time::timeScale(), 1);
-  EXPECT_FALSE(sound.audio.muted("Music"));
+  EXPECT_FALSE(bench.sound.audio.muted("Music"));
 }
 
 TEST(WorkshopScenes, WithoutSoundTheHudButtonBenchsPausePanelLeavesTheGameRunning) {
@@ -454,12 +467,9 @@ TEST(WorkshopScenes, TheInputBenchWalksSwitchesScrollsTypesAndChoosesWithKeys) {
 }
 
 TEST(WorkshopScenes, TheControlsBenchShowsAndChangesTheControlsOfTheRunningGame) {
-  engine::TestScene scene(Workshop("WidgetsControls.yaml"));
-  SilentAudio sound(scene);
-  engine::Input keys(scene.world());
-  ASSERT_TRUE(scene.Eventually(10, [] { return GameSystems::isReady; }));
-  scene.RunSeconds(0.5f);
-  ASSERT_TRUE(scene.loaded());
+  RunningBench bench("WidgetsControls.yaml");
+  engine::TestScene& scene = bench.scene;
+  ASSERT_TRUE(bench.Up());
   auto list = [&](const char* path) -> engine::UIPopupList& {
     return Get<engine::UIPopupList>(scene, (std::string("Pane/Panel/") + path).c_str());
   };
@@ -530,12 +540,9 @@ TEST(WorkshopScenes, TheTargetingBenchLocksOnWhileTheMarkerCrossesTheZone) {
 }
 
 TEST(WorkshopScenes, TheHudIndicatorBenchMarksCallsAndHidesDuringPlay) {
-  engine::TestScene scene(Workshop("HudIndicators.yaml"));
-  SilentAudio sound(scene);
-  engine::Input keys(scene.world());
-  ASSERT_TRUE(scene.Eventually(10, [] { return GameSystems::isReady; }));
-  scene.RunSeconds(0.5f);
-  ASSERT_TRUE(scene.loaded());
+  RunningBench bench("HudIndicators.yaml");
+  engine::TestScene& scene = bench.scene;
+  ASSERT_TRUE(bench.Up());
   auto at = [&](const char* path) -> engine::SceneObject& {
     return scene[std::string("Bench/Panel/") + path];
   };
@@ -624,7 +631,7 @@ TEST(WorkshopScenes, TheHudIndicatorBenchMarksCallsAndHidesDuringPlay) {
   EXPECT_EQ(subtitles.state, DisplayAudioSubtitles::State::WaitingToDisplay);
   // Between two of the level's own lines, so that this one is shown at once.
   ASSERT_TRUE(scene.Eventually(60, [&] { return scene.world().Find("Subtitle") == nullptr; }));
-  sound.audio.Play("TutorialAudioDispatch");
+  bench.sound.audio.Play("TutorialAudioDispatch");
   scene.RunSeconds(0.15f);
   EXPECT_EQ(spawner.instantedIngameTextObject(), nullptr) << "not yet";
   ASSERT_TRUE(scene.Eventually(
