@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../partial_start.h"
 #include "engine/content/content_library.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -171,9 +172,7 @@ TEST(GameSystemsStart, EndsWithoutStartingTheGameWhenAnEarlierMainSceneGotReady)
     - {name: ScreenManager}
     - {name: GUISystem, components: [GUISystem: {}]}
   )");
-  engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
-  engine::ExpectErrorLog("GameSystems Cant Find");
-  engine::ExpectErrorLog("GameSystems cannot start without");
+  ExpectAStartThatStopsForWantOfSubsystems();
   scene.Build();
   scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
   scene.RunTicks(5);

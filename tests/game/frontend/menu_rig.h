@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../partial_start.h"
 #include "engine/storage/data_folder.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
@@ -140,9 +141,7 @@ class MenuRig {
     for (auto& [path, yaml] : templates) scene.AddTemplate(path, std::move(yaml));
     scene.library().AddDataText("TextDatabase", Texts());
     // The start-up chain binds the registry, then stops for want of the other subsystems.
-    engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
-    engine::ExpectErrorLog("GameSystems Cant Find");
-    engine::ExpectErrorLog("GameSystems cannot start without");
+    ExpectAStartThatStopsForWantOfSubsystems();
     scene.Build();
     scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
     scene.RunTicks(2);

@@ -7,6 +7,7 @@
 
 #include "game/progress/scoring/game_play_stats_script.h"
 
+#include "../partial_start.h"
 #include "engine/scene/world.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
@@ -209,10 +210,7 @@ TEST(LevelStatsScore, CountsEnteringEnemiesInTheScoreRecordAndCopiesTheScoreDuri
     - {name: LevelObjects}
     - {name: Gunboat}
   )");
-  // The start-up chain binds the registry, then stops for want of the other subsystems.
-  engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
-  engine::ExpectErrorLog("GameSystems Cant Find");
-  engine::ExpectErrorLog("GameSystems cannot start without");
+  ExpectAStartThatStopsForWantOfSubsystems();
   scene.Build();
   scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
   scene.RunTicks(2);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "../core/fresh_game_data.h"
+#include "../partial_start.h"
 #include "engine/storage/nrbf_reader.h"
 #include "engine/storage/nrbf_writer.h"
 #include "engine/storage/stored_settings.h"
@@ -137,9 +138,7 @@ class PlayerManagerCatalogue : public FreshGameData {
   }
   void Start() {
     // The start-up chain binds the registry, then stops for want of the other subsystems.
-    engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
-    engine::ExpectErrorLog("GameSystems Cant Find");
-    engine::ExpectErrorLog("GameSystems cannot start without");
+    ExpectAStartThatStopsForWantOfSubsystems();
     scene.Build();
     scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
     scene.RunTicks(3);
