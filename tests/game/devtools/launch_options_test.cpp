@@ -54,8 +54,8 @@ TEST(DevLaunchOptions, AFirstRunWipesEverySettingAndThenWritesTheSwitches) {
   EXPECT_TRUE(options.Dismissed());
 }
 
-TEST(FeedbackForm, SendingWritesTheTextWithTheVersionAndSaysWhere) {
-  engine::TestScene scene(R"(
+// A feedback form with its text box and the alert that says where the report went.
+constexpr const char* kFeedbackForm = R"(
     - name: UI
       components: [UIRoot: {}]
       children:
@@ -68,7 +68,10 @@ TEST(FeedbackForm, SendingWritesTheTextWithTheVersionAndSaysWhere) {
         - name: Feedback
           components: [FeedbackForm: {form: ../Form, text: ../Form/Text, alert: ../Alert,
                                       alertText: ../Alert}]
-  )");
+  )";
+
+TEST(FeedbackForm, SendingWritesTheTextWithTheVersionAndSaysWhere) {
+  engine::TestScene scene(kFeedbackForm);
   auto& form = *scene["UI/Feedback"].GetComponent<FeedbackForm>();
   form.Open();
   EXPECT_TRUE(form.isOpen());
@@ -84,19 +87,7 @@ TEST(FeedbackForm, SendingWritesTheTextWithTheVersionAndSaysWhere) {
 }
 
 TEST(FeedbackForm, KeepsEachReportOfTheSameSecondInAFileOfItsOwn) {
-  engine::TestScene scene(R"(
-    - name: UI
-      components: [UIRoot: {}]
-      children:
-        - name: Form
-          active: false
-          children:
-            - name: Text
-              components: [UILabel: {width: 300, height: 40}, UIInput: {label: .}]
-        - {name: Alert, active: false, components: [UILabel: {}]}
-        - name: Feedback
-          components: [FeedbackForm: {form: ../Form, text: ../Form/Text, alert: ../Alert}]
-  )");
+  engine::TestScene scene(kFeedbackForm);
   auto& form = *scene["UI/Feedback"].GetComponent<FeedbackForm>();
   auto& text = *scene["UI/Form/Text"].GetComponent<engine::UIInput>();
   const std::vector<std::string> reports = {"first", "second", "third"};
