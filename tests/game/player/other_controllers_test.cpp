@@ -127,6 +127,8 @@ TEST(Aircraft, SurvivesDamageDownToZeroHealthAndStartsAgainBelowIt) {
   EXPECT_TRUE(craft.primaryWeaponScript);
   EXPECT_FALSE(craft.secondaryWeaponScript);
   ASSERT_GT(plane.position().z, 1) << "the engine pushes it forward";
+  ASSERT_TRUE(craft.targetRayCastHitPoint().collider);
+  EXPECT_EQ(&craft.targetRayCastHitPoint().object(), &scene["Wall"]) << "it looks ahead";
 
   struct Row {
     int damage, health;

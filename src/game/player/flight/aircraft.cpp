@@ -1,7 +1,5 @@
 #include "game/player/flight/aircraft.h"
 
-#include <limits>
-
 #include "engine/scene/field_codec.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
@@ -30,6 +28,9 @@ void aircraft::Describe(engine::Type<aircraft>& type) {
 REGISTER_COMPONENT(aircraft, engine::Component);
 
 namespace {
+// Far past anything a level holds; a ray of unbounded length is not a number to the physics.
+constexpr float kLookAheadDistance = 100'000;
+
 engine::Ref<WeaponLauncher> LauncherOfChild(const engine::SceneObject& self,
                                             std::string_view name) {
   const engine::SceneObject* child = self.FindChild(name);
@@ -52,8 +53,8 @@ void aircraft::Start() {
 }
 
 void aircraft::Update() {
-  std::optional<engine::RaycastHit> hit = engine::Physics::Raycast(
-      object().position(), object().forward(), std::numeric_limits<float>::max());
+  std::optional<engine::RaycastHit> hit =
+      engine::Physics::Raycast(object().position(), object().forward(), kLookAheadDistance);
   if (hit) theHit = *hit;
 }
 
