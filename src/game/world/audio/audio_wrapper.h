@@ -1,6 +1,6 @@
 #pragma once
 
-// The service form of the category helpers: where those mute at once, this one fades a category
+// The service form of SoundDirectorExtensions: where that mutes at once, this one fades a category
 // out and back in, over real seconds, so that it also works while the game is paused. A muted
 // category keeps the volume it had, and reports it as its volume, until it is un-muted.
 
