@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../partial_start.h"
+#include "engine/audio/audio.h"
 #include "engine/content/content_library.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -115,6 +116,26 @@ TEST_F(GameSystemsTest, RestoresTheTimeScaleThatFocusLossFound) {
     EXPECT_EQ(engine::Time::timeScale(), scale);
     EXPECT_TRUE(GameSystems::HasFocus);
   }
+}
+
+TEST_F(GameSystemsTest, RegainingFocusResumesOnlyTheSoundThatLosingItPaused) {
+  engine::Audio audio(world, engine::Audio::Output::None);
+  audio.AddCategory("IngameAudio");
+  root->SetActive(true);
+
+  // The pause screen holds the level's sounds; focus comes and goes meanwhile.
+  audio.Pause("IngameAudio");
+  world.SetFocus(false);
+  EXPECT_TRUE(audio.allPaused());
+  world.SetFocus(true);
+  EXPECT_FALSE(audio.allPaused());
+  EXPECT_TRUE(audio.paused("IngameAudio"));
+
+  // Everything was held already (the game quitting): focus gives none of it back.
+  audio.PauseAll();
+  world.SetFocus(false);
+  world.SetFocus(true);
+  EXPECT_TRUE(audio.allPaused());
 }
 
 TEST_F(GameSystemsTest, ReachesTheInternetOnlyThroughAVerifierAndNotWhenSimulatedOffline) {
