@@ -10,7 +10,9 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/level_stack_object.h"
 #include "game/core/systems/game_systems.h"
+#include "game/level/flow/level_manager.h"
 #include "game/level/level_loader.h"
+#include "game/level/registry/level_systems.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/progress/player_manager.h"
@@ -145,7 +147,16 @@ class GameFlowWithLoaderTest : public ::testing::Test {
         - {levelID: FIRST, sceneFileName: First}
     )");
     scene.library().AddSceneText("Tutorial", "roots: [{name: Lagoon}]\n");
-    scene.library().AddSceneText("First", "roots: [{name: Quay}]\n");
+    scene.library().AddSceneText("First", R"(
+      roots:
+        - name: LevelSystems
+          components: [LevelSystems]
+          children:
+            - name: LevelManager
+              components: [LevelManager: {levelStateFSM: States}, LevelStats]
+              children: [{name: States, components: [GameObjectStateMachine]}]
+        - {name: LevelObjects, components: [LevelObjectsHierarchy]}
+    )");
     // The start-up chain binds the registry, then stops for want of the other subsystems.
     engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
     engine::ExpectErrorLog("GameSystems Cant Find");
@@ -183,6 +194,27 @@ TEST_F(GameFlowWithLoaderTest, AStartWhileANewGameUnloadsTheLastLevelIsIgnored) 
   // Once that start has reached its own level, and from the menu, starting works again.
   manager().PlayLevel(std::string("FIRST"));
   EXPECT_EQ(manager().currentLevelID, "FIRST");
+}
+
+TEST_F(GameFlowWithLoaderTest, ARestartReloadsTheLevelAsAReplayFromTheRecordedCheckpoint) {
+  manager().PlayLevel(std::string("FIRST"));
+  ASSERT_TRUE(scene.Eventually(10.0f, [&] { return InLevel() && LevelSystems::LevelManager(); }));
+  const engine::Ref<LevelManager> first(LevelSystems::LevelManager());
+  EXPECT_FALSE(first->IsReplay());
+
+  manager().SetReplayCheckpointId("Three");  // as a level script records it
+  manager().RestartGame();
+  ASSERT_TRUE(scene.Eventually(10.0f, [&] {
+    const LevelManager* level = LevelSystems::LevelManager();
+    return InLevel() && !first && level && level->IsReplay();  // a new level scene
+  }));
+  EXPECT_EQ(LevelSystems::LevelManager()->ReplayCheckpointIndex(), LevelCheckpointIndex::Three);
+  EXPECT_TRUE(manager().IsReplay());
+
+  // A win ends the replay; the next start is a fresh one.
+  manager().LevelCompleted();
+  EXPECT_FALSE(manager().IsReplay());
+  EXPECT_TRUE(manager().m_replayCheckpointID.empty());
 }
 
 // The same, with the player manager and the player's helicopter and follow camera, so that
