@@ -19,6 +19,7 @@
 #include "game/level/missions/mission_manager.h"
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/level/pause/pause_controller.h"
+#include "game/level/rails/playable_area.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/sections/level_section_script.h"
 #include "game/level/spawning/player_spawn_point.h"
@@ -64,6 +65,7 @@ void LevelManager::Describe(engine::Type<LevelManager>& type) {
       .Field("levelStateFSM", &LevelManager::levelStateFSM, "the level state machine")
       .Field("playerSpawnPointTransform", &LevelManager::playerSpawnPointTransform,
              "the start pad; found by name when empty")
+      .Field("playableArea", &LevelManager::playableArea, "the box the level is played in")
       .Operation("StartLevel", &LevelManager::StartLevel)
       .Operation("PauseLevel", &LevelManager::PauseLevel)
       .Operation("ResumeLevel", &LevelManager::ResumeLevel)

@@ -35,6 +35,7 @@ namespace game {
 
 class GameObjectStateMachine;
 class LevelStats;
+class PlayableArea;
 class PlayerSpawnPoint;
 
 enum class LevelState {
@@ -84,6 +85,7 @@ class LevelManager : public SubsystemBehaviour {
   engine::Ref<GameObjectStateMachine> levelStateFSM;
   engine::Ref<engine::SceneObject> playerSpawnPointTransform;   ///< The start pad.
   engine::Ref<engine::SceneObject> currentSpawnPointTransform;  ///< The pad used now.
+  engine::Ref<PlayableArea> playableArea;                       ///< The box the level is played in.
   /// The level's pads by id; the first pad found keeps an id.
   std::map<ResourceKeys::SpawnpointID, engine::Ref<PlayerSpawnPoint>> m_spawnPoints;
 

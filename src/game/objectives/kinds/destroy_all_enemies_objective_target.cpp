@@ -1,6 +1,8 @@
 #include "game/objectives/kinds/destroy_all_enemies_objective_target.h"
 
 #include "engine/scene/field_codec.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/rails/playable_area.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/stats/level_stats.h"
 
@@ -11,6 +13,13 @@ namespace {
 int ActiveEnemies() {
   const LevelStats* stats = LevelSystems::LevelStats();
   return stats ? static_cast<int>(stats->activeEnemies.size()) : 0;
+}
+
+// A level without a playable area counts all of its enemies.
+int EnemiesWithinPlayableArea() {
+  const LevelManager* manager = LevelSystems::LevelManager();
+  const PlayableArea* area = manager ? manager->playableArea.TryGet() : nullptr;
+  return area ? static_cast<int>(area->enemiesWithinArea.size()) : ActiveEnemies();
 }
 
 }  // namespace
@@ -30,7 +39,8 @@ engine::Routine DestroyAllEnemiesObjectiveTarget::UpdateInProgressCustomCompleti
       co_await engine::NextFrame();
       co_return;
     }
-    remainingEnemiesCount = ActiveEnemies();
+    remainingEnemiesCount =
+        onlyCountWithinPlayableArea ? EnemiesWithinPlayableArea() : ActiveEnemies();
     co_await engine::NextFrame();
   }
 }
