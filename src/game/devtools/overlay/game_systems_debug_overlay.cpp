@@ -41,9 +41,9 @@ constexpr float kTextShare = 0.027f;  // of the picture's height
 constexpr float kSmallestText = 8;
 constexpr float kLargestText = 32;
 constexpr float kButtonScale = 1.1f;
-// The HUD's pause button fills the top left corner down to 114 of the HUD's 1080 units of height;
-// the overlay starts below it, so that both can be pressed.
-constexpr glm::vec2 kBelowThePauseButton{0, 0.12f};
+// The HUD's pause button fills the top left corner out to 114 of the HUD's 1080 units of height;
+// the overlay starts beside it, so that both can be pressed and the longest page still fits.
+constexpr glm::vec2 kBesideThePauseButton{0.12f, 0};
 const Color kButtonYellow{1, 0.92156863f, 0.015686275f, 1};
 
 const char* YesNo(bool value) { return value ? "True" : "False"; }
@@ -91,7 +91,7 @@ void GameSystemsDebugOverlay::OnCreate() {
 
 void GameSystemsDebugOverlay::OnEnable() {
   engine::DevGui& gui = engine::DevGui::Get();
-  gui.SetTopLeft(kBelowThePauseButton);
+  gui.SetTopLeft(kBesideThePauseButton);
   pass_ = gui.AddPass(this, [this] { Draw(); });
 }
 
