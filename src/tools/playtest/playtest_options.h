@@ -24,6 +24,8 @@ struct PlaytestOptions {
   /// Saves, settings and the log; empty: a new temporary folder, removed at the end.
   std::string dataDir;
   std::string quality = "max";  ///< min or max.
+  /// The language the game is played in, by its name (German); empty: the player's own.
+  std::string language;
   /// Draws off screen and saves a picture every few seconds into this folder; empty: no drawing.
   std::string shotsDir;
   /// Plays in a window at real speed.
