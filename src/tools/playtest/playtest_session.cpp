@@ -396,20 +396,21 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
           finished = true;
         }
       }
-      if (renderer) {
+      std::optional<std::string> shotName;
+      if (renderer && !options_.shotsDir.empty())
+        shotName = shots.Due(static_cast<double>(world.clock().ticks) / kTicksPerSecond,
+                             cockpit.screenName());
+      // Off screen only the pictures that are saved are drawn; any other would go unseen.
+      if (renderer && (options_.window || shotName)) {
         const glm::ivec2 size = window->drawableSize();
         presenter.Present(*renderer, size);
         renderer->Draw(world, clock.interpolation(), size);
         // The picture as shown, with its UI: read back from what was just drawn.
-        if (!options_.shotsDir.empty()) {
-          const std::optional<std::string> name = shots.Due(
-              static_cast<double>(world.clock().ticks) / kTicksPerSecond, cockpit.screenName());
-          std::vector<std::uint8_t> rgba;
-          glm::ivec2 read;
-          if (name && renderer->ReadPixels(rgba, read))
-            engine::WritePng(std::filesystem::path(options_.shotsDir) / (*name + ".png"), rgba,
-                             read);
-        }
+        std::vector<std::uint8_t> rgba;
+        glm::ivec2 read;
+        if (shotName && renderer->ReadPixels(rgba, read))
+          engine::WritePng(std::filesystem::path(options_.shotsDir) / (*shotName + ".png"), rgba,
+                           read);
         window->SwapBuffers();
       }
       if (options_.window && !window->vsync()) {
