@@ -299,6 +299,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     messages->Subscribe(this, &PlaytestSession::OnAchievement);
 
     VirtualDevices hands;
+    if (window) hands.SetWindowSize(window->drawableSize());
     // A pad is in hand from the start, as a player's is plugged in before the game starts.
     if (pilot->device() == FlightHands::Device::Pad)
       hands.PadAxisValue(VirtualDevices::PadAxis::LeftX, 0);
