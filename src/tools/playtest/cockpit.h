@@ -57,7 +57,7 @@ class Cockpit {
   std::optional<glm::vec3> ViewportPoint(glm::vec3 world) const;
   /// The camera whose picture fills the screen, if any.
   static const engine::Camera* ViewCamera();
-  /// The view, in pixels, that mouse positions refer to.
+  /// The shape of the view the pilot learned on, which the reach of its pad is measured by.
   static constexpr int kViewWidth = 1280;
   static constexpr int kViewHeight = 720;
 
