@@ -23,6 +23,7 @@ void WaveMultiplier::Multiply(engine::SceneObject& object) const {
       wave->spawnTicketAllocation *= factor_;
       wave->maxNumberSimultaneousAIUnits *= factor_;
       wave->minNumberSimultaneousAIUnits *= factor_;
+      wave->spawnInterval /= static_cast<float>(factor_);
     }
     if (auto* mixed = dynamic_cast<game::AIAttackWaveMixed*>(component)) {
       // Formations written into the sequence cost no tickets: they come `factor` times over.
@@ -35,6 +36,7 @@ void WaveMultiplier::Multiply(engine::SceneObject& object) const {
       wave->numberOfFormationsToSpawn *= factor_;
       wave->maxNumberSimultaneousAIUnits *= factor_;
       wave->minNumberSimultaneousAIUnits *= factor_;
+      wave->spawnInterval /= static_cast<float>(factor_);
     }
   }
   for (engine::SceneObject* child : object.children()) Multiply(*child);

@@ -1,10 +1,11 @@
 #pragma once
 
 // For measuring only: scenes as the content makes them, except that every attack wave in them
-// sends `factor` times as many pirates. Each wave's ticket budget, its formations to send, the
-// formations written into its sequence and the number of its units out at once are multiplied,
-// before the scene comes to life; the shipped content stays as it is. The level's pools grow to
-// match, as the waves declare what they will spawn.
+// has `factor` times as many pirates out at once. Each wave's ticket budget, its formations to
+// send, the formations written into its sequence and the number of its units out at once are
+// multiplied, and the time between two spawns divided, before the scene comes to life; the
+// shipped content stays as it is. The level's pools grow to match, as the waves declare what
+// they will spawn.
 
 #include <memory>
 #include <string>

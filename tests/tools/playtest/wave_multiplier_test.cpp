@@ -55,6 +55,7 @@ roots:
   EXPECT_EQ(skiffs->spawnTicketAllocation, 60);
   EXPECT_EQ(skiffs->maxNumberSimultaneousAIUnits, 30);
   EXPECT_EQ(skiffs->minNumberSimultaneousAIUnits, 10);
+  EXPECT_FLOAT_EQ(skiffs->spawnInterval, 1.2f);
 
   const auto* gunships = root.children()[1]->GetComponent<game::AIAttackWaveMixed>();
   ASSERT_TRUE(gunships);
