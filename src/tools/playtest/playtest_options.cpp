@@ -35,6 +35,9 @@ PlaytestOptions PlaytestOptions::Parse(const std::vector<std::string>& arguments
         return engine::WindowOptions::ParseSize(text) ? std::string()
                                                       : "must be WIDTHxHEIGHT, such as 1280x720";
       });
+  app.add_option("--enemies", options.enemies,
+                 "For measuring: every attack wave sends this many times as many pirates")
+      ->check(CLI::Range(1, 100));
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   if (!reversed.empty()) reversed.pop_back();  // the program's own name

@@ -33,6 +33,8 @@ struct PlaytestOptions {
   bool window = false;
   /// The window's size (or the pictures'), as WIDTHxHEIGHT; empty: the game's own.
   std::string size;
+  /// For measuring only: every attack wave sends this many times as many pirates.
+  int enemies = 1;
 
   /// Parses the program's arguments; on a bad or a help request, `exitCode` is set and the text
   /// to print is in `message`.

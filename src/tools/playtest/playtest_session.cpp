@@ -41,6 +41,7 @@
 #include "tools/playtest/pilot.h"
 #include "tools/playtest/shot_schedule.h"
 #include "tools/playtest/virtual_devices.h"
+#include "tools/playtest/wave_multiplier.h"
 
 namespace playtest {
 
@@ -304,7 +305,9 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     if (pilot->device() == FlightHands::Device::Pad)
       hands.PadAxisValue(VirtualDevices::PadAxis::LeftX, 0);
     Cockpit cockpit(world, hands, options_.seed);
-    world.SetSceneProvider(&library);
+    WaveMultiplier waves(library, options_.enemies);
+    world.SetSceneProvider(options_.enemies > 1 ? static_cast<engine::SceneProvider*>(&waves)
+                                                : &library);
     if (world.buildList().empty()) {
       engine::log::Error("There is no scene to start with");
       status = 1;
@@ -340,7 +343,10 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     while (!finished && !world.quitRequested()) {
       if (shotsUntilTick && world.clock().ticks >= *shotsUntilTick) break;
       hands.BeginPicture();
-      pilot->Fly(cockpit);
+      {
+        const Cockpit::Glance glance(cockpit);
+        pilot->Fly(cockpit);
+      }
       pump.Pump();
       if (world.quitRequested()) break;
       const int due = options_.window ? clock.TicksDue(WallSeconds()) : 1;

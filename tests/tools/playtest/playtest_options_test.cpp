@@ -20,7 +20,7 @@ TEST(PlaytestOptions, ReadsEveryOptionOfTheCommandLine) {
   const PlaytestOptions options =
       Parse({"--level", "FIRST_WATCH", "--pilot", "idle", "--hands", "pad", "--seed", "42",
              "--seconds", "90.5", "--data-dir", "here", "--quality", "min", "--shots", "pictures",
-             "--window", "--language", "Japanese"},
+             "--window", "--language", "Japanese", "--enemies", "10"},
             exit);
   ASSERT_FALSE(exit);
   EXPECT_EQ(options.level, "FIRST_WATCH");
@@ -33,6 +33,7 @@ TEST(PlaytestOptions, ReadsEveryOptionOfTheCommandLine) {
   EXPECT_EQ(options.shotsDir, "pictures");
   EXPECT_TRUE(options.window);
   EXPECT_EQ(options.language, "Japanese");
+  EXPECT_EQ(options.enemies, 10);
   EXPECT_FALSE(options.campaign);
 }
 
@@ -41,6 +42,7 @@ TEST(PlaytestOptions, RefusesWhatCannotBeFlown) {
       {"--pilot", "rookie"}, {"--quality", "ultra"}, {"--language", "Klingon"},
       {"--hands", "touch"},  {"--seconds", "0"},     {"--level", "TUTORIAL", "--campaign"},
       {"--speed", "2"},
+      {"--enemies", "0"},
   };
   for (const std::vector<std::string>& arguments : refused) {
     std::optional<int> exit;
