@@ -18,9 +18,9 @@ PlaytestOptions Parse(std::vector<std::string> arguments, std::optional<int>& ex
 TEST(PlaytestOptions, ReadsEveryOptionOfTheCommandLine) {
   std::optional<int> exit;
   const PlaytestOptions options =
-      Parse({"--level", "FIRST_WATCH", "--pilot", "idle", "--hands", "pad", "--seed", "42",
-             "--seconds", "90.5", "--data-dir", "here", "--quality", "min", "--shots", "pictures",
-             "--window", "--language", "Japanese", "--enemies", "10"},
+      Parse({"--level", "FIRST_WATCH", "--pilot",  "idle",       "--hands",  "pad",       "--seed",
+             "42",      "--seconds",   "90.5",     "--data-dir", "here",     "--quality", "min",
+             "--shots", "pictures",    "--window", "--language", "Japanese", "--enemies", "10"},
             exit);
   ASSERT_FALSE(exit);
   EXPECT_EQ(options.level, "FIRST_WATCH");
@@ -41,8 +41,7 @@ TEST(PlaytestOptions, RefusesWhatCannotBeFlown) {
   const std::vector<std::vector<std::string>> refused = {
       {"--pilot", "rookie"}, {"--quality", "ultra"}, {"--language", "Klingon"},
       {"--hands", "touch"},  {"--seconds", "0"},     {"--level", "TUTORIAL", "--campaign"},
-      {"--speed", "2"},
-      {"--enemies", "0"},
+      {"--speed", "2"},      {"--enemies", "0"},
   };
   for (const std::vector<std::string>& arguments : refused) {
     std::optional<int> exit;
