@@ -72,9 +72,8 @@ bool KeepGameStateApart() {
   TestIsolation::Keep(PlayerVehicle::numberOfPlayerVehicles);
   TestIsolation::Keep(PlayerVehicle::playerVehicles());
   // The picture's quality level, which the stored setting selects.
-  TestIsolation::Add([] {
-    return [level = engine::Quality::level()] { engine::Quality::Set(level); };
-  });
+  TestIsolation::Add(
+      [] { return [level = engine::Quality::level()] { engine::Quality::Set(level); }; });
   return true;
 }
 

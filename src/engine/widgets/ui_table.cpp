@@ -40,8 +40,9 @@ void UITable::RequestLayout() {
 
 void UITable::Reposition() {
   cells_.clear();
+  // A row destroyed this tick still hangs here until the tick ends; it takes no cell.
   for (SceneObject* child : object().children())
-    if (child->activeSelf()) cells_.push_back(child);
+    if (child->activeSelf() && !child->destroying()) cells_.push_back(child);
   if (sorting == TableSorting::Alphabetic)
     std::stable_sort(cells_.begin(), cells_.end(), [](const SceneObject* a, const SceneObject* b) {
       return a->name() < b->name();

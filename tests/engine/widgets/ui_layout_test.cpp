@@ -181,6 +181,11 @@ TEST(UiLayout, ATableAsksAgainWhenTheEventSystemHoldingItsRequestIsGone) {
   table.RequestLayout();
   scene.RunTicks(1);
   EXPECT_EQ(scene["UI/Row/B"].localPosition().x, 80.0f);
+
+  // A table filled afresh in the tick its old rows are destroyed lays out only the new ones.
+  scene["UI/Row/A"].Destroy();
+  table.Reposition();
+  EXPECT_EQ(scene["UI/Row/B"].localPosition().x, 0.0f);
 }
 
 TEST(UiLayout, AWidgetSeenFromItsOtherSideDrawsMirroredAndTurnedAsItLies) {
