@@ -92,34 +92,43 @@ def star_path(cx, cy, r, inner=0.45, n=5):
     return 'M' + ' L'.join(pts) + ' Z'
 
 
+def outlined(body, radius=3):
+    """The shapes with a soft dark rim round them, so that they read on a bright sky or on foam."""
+    return ("<defs><filter id='rim' x='-10%%' y='-10%%' width='120%%' height='120%%'>"
+            "<feMorphology in='SourceAlpha' operator='dilate' radius='%g' result='wide'/>"
+            "<feFlood flood-color='%s' flood-opacity='0.75'/><feComposite in2='wide' operator='in' result='rim'/>"
+            "<feMerge><feMergeNode in='rim'/><feMergeNode in='SourceGraphic'/></feMerge></filter></defs>"
+            "<g filter='url(#rim)'>%s</g>" % (radius, PANEL, body))
+
+
 def hud():
     # aiming reticule: four ticks round a gap, middle left clear
     ticks = ''.join("<rect x='61' y='6' width='6' height='26' rx='3' fill='white' transform='rotate(%d 64 64)'/>" % a
                     for a in (0, 90, 180, 270))
-    add('hud', 'reticule', 128, 128, "<circle cx='64' cy='64' r='40' fill='none' stroke='white' stroke-width='4' stroke-opacity='0.85' stroke-dasharray='20 11.9'/>"
-        + ticks + "<circle cx='64' cy='64' r='4' fill='white'/>")
-    add('hud', 'reticule_lock', 128, 128, "<circle cx='64' cy='64' r='44' fill='none' stroke='%s' stroke-width='6'/>"
+    add('hud', 'reticule', 128, 128, outlined("<circle cx='64' cy='64' r='40' fill='none' stroke='white' stroke-width='4' stroke-opacity='0.85' stroke-dasharray='20 11.9'/>"
+        + ticks + "<circle cx='64' cy='64' r='4' fill='white'/>"))
+    add('hud', 'reticule_lock', 128, 128, outlined("<circle cx='64' cy='64' r='44' fill='none' stroke='%s' stroke-width='6'/>"
         "<path d='M64 10 L64 30 M64 98 L64 118 M10 64 L30 64 M98 64 L118 64' stroke='%s' stroke-width='6' stroke-linecap='round'/>"
-        "<circle cx='64' cy='64' r='6' fill='%s'/>" % (RED, RED, RED))
-    add('hud', 'lock_bracket', 128, 128, ''.join(
+        "<circle cx='64' cy='64' r='6' fill='%s'/>" % (RED, RED, RED)))
+    add('hud', 'lock_bracket', 128, 128, outlined(''.join(
         "<path d='M8 36 L8 8 L36 8' fill='none' stroke='%s' stroke-width='8' stroke-linecap='round' stroke-linejoin='round' transform='rotate(%d 64 64)'/>" % (AMBER, a)
-        for a in (0, 90, 180, 270)))
-    add('hud', 'lock_bracket_red', 128, 128, ''.join(
+        for a in (0, 90, 180, 270))))
+    add('hud', 'lock_bracket_red', 128, 128, outlined(''.join(
         "<path d='M8 36 L8 8 L36 8' fill='none' stroke='%s' stroke-width='8' stroke-linecap='round' stroke-linejoin='round' transform='rotate(%d 64 64)'/>" % (RED, a)
-        for a in (0, 90, 180, 270)))
+        for a in (0, 90, 180, 270))))
     # screen-edge arrows point up; the engine turns them
     for name, col in (('arrow_edge', WHITE), ('arrow_enemy', RED), ('arrow_objective', AMBER), ('arrow_friend', ICE)):
         add('hud', name, 96, 96, "<path d='M48 6 L88 70 L48 54 L8 70 Z' fill='%s' stroke='%s' stroke-width='4' stroke-linejoin='round'/>" % (col, PANEL))
-    add('hud', 'marker_objective', 96, 96, "<path d='M48 6 L86 48 L48 90 L10 48 Z' fill='none' stroke='%s' stroke-width='8' stroke-linejoin='round'/>"
-        "<circle cx='48' cy='48' r='10' fill='%s'/>" % (AMBER, AMBER))
-    add('hud', 'marker_enemy', 96, 96, "<path d='M48 10 L88 82 L8 82 Z' fill='none' stroke='%s' stroke-width='8' stroke-linejoin='round'/>"
-        "<rect x='44' y='36' width='8' height='24' fill='%s'/><rect x='44' y='64' width='8' height='8' fill='%s'/>" % (RED, RED, RED))
-    add('hud', 'marker_friend', 96, 96, "<circle cx='48' cy='48' r='36' fill='none' stroke='%s' stroke-width='8'/>"
-        "<path d='M30 50 L44 62 L66 36' fill='none' stroke='%s' stroke-width='8' stroke-linecap='round'/>" % (ICE, ICE))
-    add('hud', 'marker_pickup', 96, 96, "<circle cx='48' cy='48' r='36' fill='none' stroke='%s' stroke-width='6' stroke-dasharray='14 8'/>"
-        "<path d='M48 26 L48 70 M26 48 L70 48' stroke='%s' stroke-width='10' stroke-linecap='round'/>" % (AMBER, AMBER))
-    add('hud', 'checkpoint', 96, 96, "<rect x='14' y='14' width='68' height='68' rx='10' fill='none' stroke='%s' stroke-width='8' transform='rotate(45 48 48)'/>"
-        "<path d='M36 50 L46 60 L62 38' fill='none' stroke='%s' stroke-width='8' stroke-linecap='round'/>" % (AMBER, AMBER))
+    add('hud', 'marker_objective', 96, 96, outlined("<path d='M48 6 L86 48 L48 90 L10 48 Z' fill='none' stroke='%s' stroke-width='8' stroke-linejoin='round'/>"
+        "<circle cx='48' cy='48' r='10' fill='%s'/>" % (AMBER, AMBER)))
+    add('hud', 'marker_enemy', 96, 96, outlined("<path d='M48 10 L88 82 L8 82 Z' fill='none' stroke='%s' stroke-width='8' stroke-linejoin='round'/>"
+        "<rect x='44' y='36' width='8' height='24' fill='%s'/><rect x='44' y='64' width='8' height='8' fill='%s'/>" % (RED, RED, RED)))
+    add('hud', 'marker_friend', 96, 96, outlined("<circle cx='48' cy='48' r='36' fill='none' stroke='%s' stroke-width='8'/>"
+        "<path d='M30 50 L44 62 L66 36' fill='none' stroke='%s' stroke-width='8' stroke-linecap='round'/>" % (ICE, ICE)))
+    add('hud', 'marker_pickup', 96, 96, outlined("<circle cx='48' cy='48' r='36' fill='none' stroke='%s' stroke-width='6' stroke-dasharray='14 8'/>"
+        "<path d='M48 26 L48 70 M26 48 L70 48' stroke='%s' stroke-width='10' stroke-linecap='round'/>" % (AMBER, AMBER)))
+    add('hud', 'checkpoint', 96, 96, outlined("<rect x='14' y='14' width='68' height='68' rx='10' fill='none' stroke='%s' stroke-width='8' transform='rotate(45 48 48)'/>"
+        "<path d='M36 50 L46 60 L62 38' fill='none' stroke='%s' stroke-width='8' stroke-linecap='round'/>" % (AMBER, AMBER)))
     add('hud', 'star_full', 128, 128, "<path d='%s' fill='%s' stroke='#B07A00' stroke-width='5' stroke-linejoin='round'/>"
         "<path d='%s' fill='white' fill-opacity='0.35'/>" % (star_path(64, 68, 58), AMBER, star_path(64, 60, 24, 0.5)))
     add('hud', 'star_empty', 128, 128, "<path d='%s' fill='%s' fill-opacity='0.55' stroke='%s' stroke-width='5' stroke-linejoin='round'/>" % (star_path(64, 68, 58), PANEL, AMBER))
@@ -338,7 +347,7 @@ def sea_chart():
         body += "<path d='M%d %d L%d %d L%d %d L%d %d Z' fill='%s' transform='rotate(%d %d %d)'/>" % (
             cx, cy - L, cx + 14, cy, cx, cy + 10, cx - 14, cy, AMBER if a == 0 else WHITE, a, cx, cy)
     body += "<text x='%d' y='%d' text-anchor='middle' font-size='40' fill='%s' %s>N</text>" % (cx, cy - 128, AMBER, FONT)
-    body += "<text x='80' y='990' font-size='44' fill='%s' fill-opacity='0.7' %s letter-spacing='6'>KESTLE SOUND — ESCORT CHART</text>" % (WHITE, FONT)
+    # The chart's title is the menu's own label, in the player's language, in the bottom left corner.
     add('map', 'sea_chart', w, h, body)
     for name, fill, stroke in (('level_unlocked', NAVY, AMBER), ('level_locked', '#3A4552', '#7A8794'),
                                ('level_focus', AMBER, WHITE), ('level_completed', '#2F7D4F', AMBER)):

@@ -22,6 +22,7 @@
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/services/country/country_locator.h"
 #include "game/services/ql_ad_manager.h"
+#include "game/world/audio/audio_wrapper.h"
 #include "game/world/audio/sound_director_extensions.h"
 
 namespace game {
@@ -64,6 +65,7 @@ bool KeepGameStateApart() {
   TestIsolation::Keep(CountryLocator::lookupsRunning);
   TestIsolation::Keep(TipView::staticShownAdInfo);
   TestIsolation::Keep(SoundDirectorExtensions::unMutedCategoryVolume);
+  TestIsolation::Keep(AudioWrapper::_unMutedCategoryVolume);
   TestIsolation::Keep(QLInputDeviceBaseClass::numberOfInputDevices);
   TestIsolation::Keep(QLVehicleController::userInverseControllerOption);
   TestIsolation::Keep(PlayerVehicle::numberOfPlayerVehicles);

@@ -235,9 +235,12 @@ DevGui::DevGui(World& world) : imgui_(std::make_unique<Imgui>()) {
   hook_ = world.AddPhaseHook(World::Phase::AfterLateUpdate, [this, alive] { RunPasses(); });
   overlay_ = Renderer::AddOverlay([this](glm::ivec2 size) { Draw(size); });
   // A click on the overlay is the overlay's: the widgets under it hear nothing of it.
-  UiEventSystem::SetPointerTakenElsewhere([context = imgui_->context] {
-    ImGui::SetCurrentContext(context);
-    return ImGui::GetIO().WantCaptureMouse;
+  // Only over what was laid out: the window itself spans the picture.
+  UiEventSystem::SetPointerTakenElsewhere([this] {
+    ImGui::SetCurrentContext(imgui_->context);
+    const ImVec2 mouse = ImGui::GetIO().MousePos;
+    return (content_.width > 0 && content_.Contains(glm::vec2(mouse.x, mouse.y))) ||
+           ImGui::IsAnyItemActive();
   });
 }
 
@@ -272,13 +275,25 @@ void DevGui::RunPasses() {
     io.MouseDown[0] = Input::Get().GetMouseButton(0);
   }
   ImGui::NewFrame();
+  content_ = Rect{};
   if (!passes_.empty()) {
-    ImGui::SetNextWindowPos(ImVec2(0, 0));
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, Vec(imgui_->background));
+    // The window spans the picture from the origin on, so that a page that has just grown is
+    // never cut to the size of the page before it; the background goes behind this tick's lines
+    // alone, once they are laid out.
+    const ImVec2 origin(topLeft_.x * static_cast<float>(viewSize_.y),
+                        topLeft_.y * static_cast<float>(viewSize_.y));
+    ImGui::SetNextWindowPos(origin);
+    ImGui::SetNextWindowSize(ImVec2(std::max(static_cast<float>(viewSize_.x) - origin.x, 1.0f),
+                                    std::max(static_cast<float>(viewSize_.y) - origin.y, 1.0f)));
     ImGui::Begin("##developer", nullptr,
-                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove |
-                     ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings |
-                     ImGuiWindowFlags_NoFocusOnAppearing);
+                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
+                     ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
+                     ImGuiWindowFlags_NoBringToFrontOnFocus);
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    list->ChannelsSplit(2);
+    list->ChannelsSetCurrent(1);
+    ImGui::BeginGroup();
     // A pass may add or remove passes; those it adds run from the next tick.
     const std::vector<Pass> running = passes_;
     for (const Pass& pass : running) {
@@ -291,8 +306,20 @@ void DevGui::RunPasses() {
       }
       inPass_ = false;
     }
+    ImGui::EndGroup();
+    ImGui::SetWindowFontScale(1);
+    const ImVec2 padding = ImGui::GetStyle().WindowPadding;
+    const ImVec2 lo = ImGui::GetItemRectMin();
+    const ImVec2 hi = ImGui::GetItemRectMax();
+    if (hi.x > lo.x && hi.y > lo.y) {
+      content_ =
+          Rect::MinMaxRect(lo.x - padding.x, lo.y - padding.y, hi.x + padding.x, hi.y + padding.y);
+      list->ChannelsSetCurrent(0);
+      list->AddRectFilled(ImVec2(content_.xMin(), content_.yMin()),
+                          ImVec2(content_.xMax(), content_.yMax()), Packed(imgui_->background));
+    }
+    list->ChannelsMerge();
     ImGui::End();
-    ImGui::PopStyleColor();
   }
   ImGui::Render();
   // A press waits only for a pass that shows its button; one that nothing shows is dropped.
@@ -365,6 +392,10 @@ void DevGui::Space(float pixels) {
 }
 
 void DevGui::SetBackground(Color color) { imgui_->background = color; }
+
+void DevGui::SetTopLeft(glm::vec2 shareOfHeight) {
+  topLeft_ = glm::max(shareOfHeight, glm::vec2(0));
+}
 
 void DevGui::Image(std::shared_ptr<Texture> texture, Rect pixels, float degrees, glm::vec2 pivot) {
   if (!inPass_ || !texture) return;

@@ -62,8 +62,14 @@ class DevGui {
              glm::vec2 pivot = glm::vec2(0));
   /// A filled rectangle over the screen, in pixels from the top left.
   void FillRect(Rect pixels, Color color);
-  /// The colour behind everything that follows in this pass.
+  /// The colour behind the lines of this tick.
   void SetBackground(Color color);
+  /// Where the stacked lines start, in shares of the picture's height from its top left corner
+  /// (0, 0 at first), so that the overlay can keep clear of what the game shows in a corner.
+  void SetTopLeft(glm::vec2 shareOfHeight);
+  /// The pixels, from the top left, that the lines and their background took in the last tick;
+  /// the pointer over them is the overlay's. Empty when nothing was laid out.
+  Rect content() const { return content_; }
 
   struct Item {
     enum class Kind { Label, Button };
@@ -92,6 +98,8 @@ class DevGui {
   std::vector<std::string> pressed_;
   std::vector<std::shared_ptr<Texture>> pictures_;  // drawn this tick; kept until the next
   glm::ivec2 viewSize_{1280, 720};
+  glm::vec2 topLeft_{0};
+  Rect content_;
   int nextPass_ = 0;
   int hook_ = 0;
   int overlay_ = 0;

@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision_mesh.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/activations.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -145,6 +146,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
   std::map<std::uint64_t, std::unique_ptr<ColliderRecord>> colliders;  // by id: creation order
+  std::uint64_t seenActivations = ~0ull;  // ActivationCount() when the dozing were last looked at
   std::map<std::uint64_t, std::unique_ptr<BodyRecord>> bodies;
   std::map<PairKey, PairState> pairs;
   // Entries of last step's pairs, kept with the room of their point lists for the next step's.
@@ -541,6 +543,10 @@ void PhysicsWorld::Doze(RigidBody& body) {
 
 void PhysicsWorld::WakeDozing() {
   if (dozingBodies_.empty() && dozingColliders_.empty()) return;
+  // Nothing can have woken while nothing was marked active or enabled since the last look. Every
+  // collider registered asks, and the pools of a busy level hold hundreds of dozing objects.
+  if (impl_->seenActivations == ActivationCount()) return;
+  impl_->seenActivations = ActivationCount();
   // Bodies first, so that waking colliders find theirs. Registering looks here again, so the
   // lists are taken out while they are gone through.
   std::vector<Ref<RigidBody>> bodies;

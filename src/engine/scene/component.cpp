@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/scene/activations.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
@@ -22,6 +23,7 @@ std::string Component::DebugName() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  if (enabled) detail::CountActivation();
   if (!World::Exists() || !object_ || !object_->active() || !created_) return;
   if (enabled) {
     World::Get().EnableComponent(*this);

@@ -122,6 +122,8 @@ class Component : public Object {
   friend class World;
   friend class SceneObject;
   friend class ComponentAccess;
+  template <typename T>
+  friend T* CastComponent(Component* component);
 
   SceneObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;
@@ -201,6 +203,37 @@ struct ComponentRegistrar {
 
 }  // namespace detail
 }  // namespace engine
+
+namespace engine::detail {
+inline constexpr std::int32_t kCastUnknown = INT32_MAX;
+inline constexpr std::int32_t kCastNone = INT32_MIN;
+std::uint32_t NewCastSlot(const TypeInfo& type);
+inline std::uint32_t CastSlot(const TypeInfo& type) {
+  return type.castSlot != ~0u ? type.castSlot : NewCastSlot(type);
+}
+}  // namespace engine::detail
+
+// From a component of one class, dynamic_cast<T*> always gives the same offset, or none, so it
+// is worked out once per class. Finding components by class is the scene's commonest question,
+// and a dynamic cast walks the class tree and compares type names on every call.
+template <typename T>
+T* engine::CastComponent(Component* component) {
+  const TypeInfo* type = component->type_;
+  if (!type) return dynamic_cast<T*>(component);
+  // By cast slot of the component's class: the offset from the component to its T, once known.
+  static std::vector<std::int32_t> offsets;
+  const std::uint32_t slot = detail::CastSlot(*type);
+  if (slot >= offsets.size()) offsets.resize(slot + 1, detail::kCastUnknown);
+  std::int32_t& offset = offsets[slot];
+  if (offset == detail::kCastUnknown) {
+    T* match = dynamic_cast<T*>(component);
+    offset = match ? static_cast<std::int32_t>(reinterpret_cast<const char*>(match) -
+                                               reinterpret_cast<const char*>(component))
+                   : detail::kCastNone;
+  }
+  if (offset == detail::kCastNone) return nullptr;
+  return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+}
 
 #define VANTORR_CONCAT_INNER(a, b) a##b
 #define VANTORR_CONCAT(a, b) VANTORR_CONCAT_INNER(a, b)

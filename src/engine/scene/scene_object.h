@@ -7,6 +7,7 @@
 // Activation is synchronous and re-entrant: see World. Objects are owned by their parent, roots
 // by their scene; they are destroyed at the end of the tick unless destroyed immediately.
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -27,6 +28,10 @@ class Component;
 class Scene;
 class TypeInfo;
 class World;
+
+/// dynamic_cast<T*>(component), remembered for each class of component (component.h).
+template <typename T>
+T* CastComponent(Component* component);
 
 class SceneObject final : public Object {
  public:
@@ -146,7 +151,7 @@ class SceneObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (Component* component : componentView_)
-      if (T* match = dynamic_cast<T*>(component)) return match;
+      if (T* match = CastComponent<T>(component)) return match;
     return nullptr;
   }
   template <typename T>
@@ -159,7 +164,7 @@ class SceneObject final : public Object {
   void GetComponents(std::vector<T*>& out) const {
     out.clear();
     for (Component* component : componentView_)
-      if (T* match = dynamic_cast<T*>(component)) out.push_back(match);
+      if (T* match = CastComponent<T>(component)) out.push_back(match);
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
@@ -226,7 +231,7 @@ class SceneObject final : public Object {
   template <typename T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     for (Component* component : componentView_)
-      if (T* match = dynamic_cast<T*>(component)) out.push_back(match);
+      if (T* match = CastComponent<T>(component)) out.push_back(match);
     for (SceneObject* child : children_)
       if (includeInactive || child->activeSelf_) child->CollectInChildren(out, includeInactive);
   }

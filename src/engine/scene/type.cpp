@@ -18,6 +18,12 @@ std::map<std::string, TypeInfo*, std::less<>>& Registry() {
 }  // namespace
 
 namespace detail {
+std::uint32_t NewCastSlot(const TypeInfo& type) {
+  static std::uint32_t next = 0;
+  type.castSlot = next++;
+  return type.castSlot;
+}
+
 void RegisterType(TypeInfo& type) {
   type.registered = true;
   Registry()[type.name] = &type;

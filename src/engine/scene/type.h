@@ -13,6 +13,7 @@
 // A field's type needs a `FieldCodec` (field_codec.h): numbers, texts, enumerations, vectors,
 // colours, references, lists, records, assets and more are provided.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -79,6 +80,9 @@ class TypeInfo {
   std::vector<OperationInfo> operations;
 
   bool registered = false;
+  /// A dense number for this class among those that look-ups by class have met, given on the
+  /// first look-up; none yet while it is ~0u (see `SceneObject::GetComponent`).
+  mutable std::uint32_t castSlot = ~0u;
 
   bool IsA(const TypeInfo& other) const;
   /// Searches this type and then its bases.

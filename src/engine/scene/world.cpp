@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/scene/activations.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
@@ -468,8 +469,16 @@ void World::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out)
 
 // --- activation
 
+namespace {
+std::uint64_t activations = 0;
+}  // namespace
+
+std::uint64_t ActivationCount() { return activations; }
+void detail::CountActivation() { ++activations; }
+
 void World::CollectActivating(SceneObject& object, std::vector<Ref<SceneObject>>& out) {
   object.activeInHierarchy_ = true;
+  detail::CountActivation();
   ++object.poseEpoch_;
   out.emplace_back(&object);
   for (SceneObject* child : object.children_)

@@ -41,7 +41,7 @@ void Walk(const UIRoot& root, SceneObject& object, WalkState state, int& sequenc
   if (!object.active()) return;
   state.alpha = UiCanvas::WithPanels(object, state.alpha);
   for (Component* component : object.components()) {
-    if (auto* panel = dynamic_cast<UIPanel*>(component); panel && panel->isActiveAndEnabled()) {
+    if (auto* panel = CastComponent<UIPanel>(component); panel && panel->isActiveAndEnabled()) {
       state.panelDepth = panel->depth;
       state.interactable = state.interactable && panel->interactable;
       if (panel->clipping) {
@@ -56,7 +56,7 @@ void Walk(const UIRoot& root, SceneObject& object, WalkState state, int& sequenc
   }
   float below = state.alpha;
   for (Component* component : object.components()) {
-    auto* widget = dynamic_cast<Widget*>(component);
+    auto* widget = CastComponent<Widget>(component);
     if (!widget) continue;
     below *= widget->color.a;
     if (!widget->isActiveAndEnabled()) continue;
@@ -101,16 +101,16 @@ void AppendBatched(std::vector<UiQuad>& quads, const UiQuad& quad) {
 }  // namespace
 
 float UiCanvas::WithPanels(const SceneObject& object, float incoming) {
-  for (const Component* component : object.components())
-    if (const auto* panel = dynamic_cast<const UIPanel*>(component); panel && panel->enabled())
+  for (Component* component : object.components())
+    if (const auto* panel = CastComponent<const UIPanel>(component); panel && panel->enabled())
       incoming *= panel->alpha;
   return incoming;
 }
 
 float UiCanvas::AlphaForChildren(const SceneObject& object) {
   float alpha = WithPanels(object, object.parent() ? AlphaForChildren(*object.parent()) : 1.0f);
-  for (const Component* component : object.components())
-    if (const auto* widget = dynamic_cast<const Widget*>(component)) alpha *= widget->color.a;
+  for (Component* component : object.components())
+    if (const auto* widget = CastComponent<const Widget>(component)) alpha *= widget->color.a;
   return alpha;
 }
 

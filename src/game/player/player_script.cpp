@@ -7,6 +7,7 @@
 #include "game/level/level_manager.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/progress/player_manager.h"
+#include "game/world/camera/follow_camera_script.h"
 
 namespace game {
 
@@ -78,6 +79,9 @@ void PlayerScript::SelectVehicleByName(const std::string& theNewVehicle) {
   const LevelManager* level =
       levelSystems ? levelSystems->GetComponentInChildren<LevelManager>() : nullptr;
   if (level && level->levelState == LevelState::Paused) next->SetActive(true);
+  if (engine::SceneObject* camera = playerCamera.TryGet())
+    if (FollowCameraScript* follow = camera->GetComponent<FollowCameraScript>())
+      follow->objectToFollow = next;
   OnPlayerVehicleChange.Raise();
 }
 

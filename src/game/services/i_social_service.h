@@ -70,6 +70,8 @@ class ISocialService : public IDependency {
   virtual int GetLocalUserOnlineScore() const {
     ThrowUnsupported("ISocialService", "GetLocalUserOnlineScore");
   }
+  /// The title of the leaderboard shown; none on this platform.
+  virtual std::string GetLeaderboardTitle() const { return {}; }
   virtual engine::Task<bool> ShowNativeLeaderboards() {
     ThrowUnsupported("ISocialService", "ShowNativeLeaderboards");
   }

@@ -11,6 +11,7 @@
 #include "engine/scene/enum.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "game/core/config/platform.h"
 #include "game/core/text/language.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ class GUISystem : public engine::Component {
   static game::GUIElementFactory* GUIElementFactory();
 
   bool isReady = false;  ///< The fonts of the first language are loaded; never cleared.
+  Platform currentPlatform = Platform::editor;  ///< The platform the build is for, set at creation.
   AttachmentState attachmentState = AttachmentState::NotInUse;
   bool attachToWorldCamera = false;  ///< Carry the attachment panels with the world camera rig.
   float worldCameraOffsetDistance =

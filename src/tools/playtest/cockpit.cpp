@@ -94,7 +94,16 @@ bool Cockpit::LockedOn(const engine::SceneObject& target) const {
   return false;
 }
 
-void Cockpit::ForEachActive(const std::function<void(const engine::SceneObject&)>& visit) const {
+Cockpit::Glance::Glance(Cockpit& cockpit) : cockpit_(cockpit) {
+  if (cockpit_.glances_++ > 0) return;
+  cockpit_.glanced_.clear();
+  cockpit_.WalkActive(
+      [this](const engine::SceneObject& object) { cockpit_.glanced_.push_back(&object); });
+}
+
+Cockpit::Glance::~Glance() { --cockpit_.glances_; }
+
+void Cockpit::WalkActive(const std::function<void(const engine::SceneObject&)>& visit) const {
   for (engine::Scene* scene : world_.scenes()) {
     for (engine::SceneObject* root : scene->roots()) EachActive(*root, visit);
   }

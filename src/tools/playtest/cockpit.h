@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -50,14 +51,32 @@ class Cockpit {
   /// a player sees close round it).
   bool LockedOn(const engine::SceneObject& target) const;
   /// Every active object of every scene, parents before children, in the scenes' order.
-  void ForEachActive(const std::function<void(const engine::SceneObject&)>& visit) const;
+  template <typename Visit>
+  void ForEachActive(const Visit& visit) const {
+    if (glances_ == 0) return WalkActive(visit);
+    for (const engine::SceneObject* object : glanced_) visit(*object);
+  }
+
+  /// While one lives, the pilot's looks over every active object share one walk of the scene,
+  /// made when it began: a pilot only reads the scene, and its presses reach the game a tick
+  /// later, so the scene stands still meanwhile. A pilot looks a dozen times a picture.
+  class Glance {
+   public:
+    explicit Glance(Cockpit& cockpit);
+    ~Glance();
+    Glance(const Glance&) = delete;
+    Glance& operator=(const Glance&) = delete;
+
+   private:
+    Cockpit& cockpit_;
+  };
 
   /// Where a world point shows in the main camera's view: 0..1 from the bottom left, and its
   /// depth (negative behind the camera); none without a camera.
   std::optional<glm::vec3> ViewportPoint(glm::vec3 world) const;
   /// The camera whose picture fills the screen, if any.
   static const engine::Camera* ViewCamera();
-  /// The view, in pixels, that mouse positions refer to.
+  /// The shape of the view the pilot learned on, which the reach of its pad is measured by.
   static constexpr int kViewWidth = 1280;
   static constexpr int kViewHeight = 720;
 
@@ -65,6 +84,10 @@ class Cockpit {
   engine::World& world_;
   VirtualDevices& hands_;
   engine::Random random_;
+  int glances_ = 0;
+  std::vector<const engine::SceneObject*> glanced_;  // while glancing: what ForEachActive visits
+
+  void WalkActive(const std::function<void(const engine::SceneObject&)>& visit) const;
 };
 
 }  // namespace playtest

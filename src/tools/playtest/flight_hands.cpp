@@ -39,8 +39,7 @@ bool FlightHands::FromName(const std::string& name, Device& device) {
 void FlightHands::Steer(VirtualDevices& hands, glm::vec2 viewport) {
   const glm::vec2 clamped = glm::clamp(viewport, glm::vec2(0), glm::vec2(1));
   if (!onPad()) {
-    hands.MouseTo({clamped.x * Cockpit::kViewWidth, clamped.y * Cockpit::kViewHeight},
-                  Cockpit::kViewHeight);
+    hands.MouseAt(clamped);
     return;
   }
   // The same place of the view asks for the same turn as the mouse: the mouse's sideways reach

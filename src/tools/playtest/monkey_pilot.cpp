@@ -40,9 +40,7 @@ void MonkeyPilot::Fly(Cockpit& cockpit) {
     }
   }
   if (random.Value() < kPressChance) {
-    hands.MouseTo({random.Range(0.0f, static_cast<float>(Cockpit::kViewWidth)),
-                   random.Range(0.0f, static_cast<float>(Cockpit::kViewHeight))},
-                  Cockpit::kViewHeight);
+    hands.MouseAt({random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)});
   }
   if (random.Value() < kPressChance / 2) hands.MouseButton(0, random.Value() < 0.5f);
   if (random.Value() < kPressChance / 2) {

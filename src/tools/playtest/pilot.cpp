@@ -1,5 +1,8 @@
 #include "tools/playtest/pilot.h"
 
+#include <algorithm>
+#include <string>
+
 #include "tools/playtest/ace_pilot.h"
 #include "tools/playtest/campaign_road.h"
 #include "tools/playtest/cockpit.h"
@@ -11,6 +14,12 @@ namespace playtest {
 namespace {
 // Ticks between presses in the menus: long enough for a screen's fade to end.
 constexpr long kMenuPressInterval = 45;
+// Ticks a result is read before going on from it, as a player reads the stars and the lines.
+constexpr long kResultReadingTicks = 180;
+
+bool ShowsAResult(const std::string& screen) {
+  return screen == "LevelCompleted" || screen == "LevelFailed" || screen == "GameCompleted";
+}
 }  // namespace
 
 std::unique_ptr<Pilot> Pilot::Make(const std::string& name, FlightHands::Device device) {
@@ -23,6 +32,11 @@ std::unique_ptr<Pilot> Pilot::Make(const std::string& name, FlightHands::Device 
 void Pilot::GetThroughMenus(Cockpit& cockpit) {
   const long now = cockpit.ticks();
   grip_.BeginPicture(cockpit.hands(), now);
+  const std::string screen = cockpit.screenName();
+  if (screen != shownScreen_) {
+    shownScreen_ = screen;
+    if (ShowsAResult(screen)) nextMenuPress_ = std::max(nextMenuPress_, now + kResultReadingTicks);
+  }
   if (now < nextMenuPress_) return;
   nextMenuPress_ = now + kMenuPressInterval;
   switch (CampaignRoad::Next(cockpit).move) {

@@ -26,13 +26,14 @@ class Pilot {
  protected:
   /// What every pilot does outside play: confirm what has the focus, now and then, and make a
   /// focus with a direction key when there is none. That gets through dialogs and menus the way
-  /// a player in a hurry does.
+  /// a player in a hurry does, who still reads a level's result for a moment before going on.
   void GetThroughMenus(Cockpit& cockpit);
   FlightHands& grip() { return grip_; }
 
  private:
   FlightHands grip_;
   long nextMenuPress_ = 0;
+  std::string shownScreen_;  // the screen seen at the last look
 };
 
 }  // namespace playtest

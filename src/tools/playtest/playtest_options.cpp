@@ -25,6 +25,9 @@ PlaytestOptions PlaytestOptions::Parse(const std::vector<std::string>& arguments
   app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
   app.add_option("--quality", options.quality, "Quality level")
       ->check(CLI::IsMember({"min", "max"}));
+  app.add_option("--language", options.language, "Language to play in")
+      ->check(CLI::IsMember({"English", "German", "Spanish", "French", "Japanese", "Korean",
+                             "Portuguese", "Italian"}));
   app.add_option("--shots", options.shotsDir, "Draw off screen and save pictures here");
   app.add_flag("--window", options.window, "Play in a window at real speed");
   app.add_option("--size", options.size, "Window or picture size, as WIDTHxHEIGHT")
@@ -32,6 +35,9 @@ PlaytestOptions PlaytestOptions::Parse(const std::vector<std::string>& arguments
         return engine::WindowOptions::ParseSize(text) ? std::string()
                                                       : "must be WIDTHxHEIGHT, such as 1280x720";
       });
+  app.add_option("--enemies", options.enemies,
+                 "For measuring: every attack wave sends this many times as many pirates")
+      ->check(CLI::Range(1, 100));
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   if (!reversed.empty()) reversed.pop_back();  // the program's own name

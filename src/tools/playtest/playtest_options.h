@@ -24,12 +24,17 @@ struct PlaytestOptions {
   /// Saves, settings and the log; empty: a new temporary folder, removed at the end.
   std::string dataDir;
   std::string quality = "max";  ///< min or max.
-  /// Draws off screen and saves a picture every few seconds into this folder; empty: no drawing.
+  /// The language the game is played in, by its name (German); empty: the player's own.
+  std::string language;
+  /// Draws off screen and saves a picture into this folder every few seconds and whenever the
+  /// shown screen changes or has settled; empty: no drawing.
   std::string shotsDir;
   /// Plays in a window at real speed.
   bool window = false;
   /// The window's size (or the pictures'), as WIDTHxHEIGHT; empty: the game's own.
   std::string size;
+  /// For measuring only: every attack wave sends this many times as many pirates.
+  int enemies = 1;
 
   /// Parses the program's arguments; on a bad or a help request, `exitCode` is set and the text
   /// to print is in `message`.

@@ -28,6 +28,8 @@
 #include "game/core/services/i_message_service.h"
 #include "game/core/services/messages/achievement_completed_message.h"
 #include "game/core/systems/game_systems.h"
+#include "game/core/text/language.h"
+#include "game/core/text/localisation_helper.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/progress/level_record.h"
@@ -37,7 +39,9 @@
 #include "tools/playtest/campaign_road.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/pilot.h"
+#include "tools/playtest/shot_schedule.h"
 #include "tools/playtest/virtual_devices.h"
+#include "tools/playtest/wave_multiplier.h"
 
 namespace playtest {
 
@@ -54,8 +58,9 @@ constexpr double kCampaignMenuSeconds = 120;
 // campaign is over: a screen that has just come up may still be settling.
 constexpr int kRoadCheckTicks = 30;
 constexpr int kRoadEndChecks = 4;
-// Seconds between pictures saved with --shots.
-constexpr double kShotSeconds = 5;
+// With --shots, the run goes on for so many ticks after its last level's line, so that the
+// result screen that follows is seen, settled, in the pictures.
+constexpr std::int64_t kShotsAfterLastLineTicks = 20 * 60;
 // Ticks the title screen or another level is left to itself before the level asked for starts.
 constexpr int kSettleTicks = 60;
 // A level whose game time stands still is given this many ticks per game second it may take.
@@ -241,6 +246,10 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
   // The quality level is a setting a player makes in the options; it is made here beforehand.
   engine::StoredSettings::Instance().SetString(
       std::string(game::ResourceKeys::PlayerPrefs::QUALITY_LEVEL), options_.quality);
+  // So is the language, as a player who chose it in an earlier game.
+  if (const std::optional<game::Language> language =
+          engine::ParseEnum<game::Language>(options_.language))
+    game::LocalisationHelper::SaveToPlayerPrefs(*language);
 
   FlightHands::Device device = FlightHands::Device::KeysAndMouse;
   FlightHands::FromName(options_.hands, device);
@@ -294,11 +303,14 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     messages->Subscribe(this, &PlaytestSession::OnAchievement);
 
     VirtualDevices hands;
+    if (window) hands.SetWindowSize(window->drawableSize());
     // A pad is in hand from the start, as a player's is plugged in before the game starts.
     if (pilot->device() == FlightHands::Device::Pad)
       hands.PadAxisValue(VirtualDevices::PadAxis::LeftX, 0);
     Cockpit cockpit(world, hands, options_.seed);
-    world.SetSceneProvider(&library);
+    WaveMultiplier waves(library, options_.enemies);
+    world.SetSceneProvider(options_.enemies > 1 ? static_cast<engine::SceneProvider*>(&waves)
+                                                : &library);
     if (world.buildList().empty()) {
       engine::log::Error("There is no scene to start with");
       status = 1;
@@ -326,13 +338,18 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     engine::UiPresenter presenter;
     const double started = WallSeconds();
     engine::TickClock clock(started);
-    double nextShot = 0;
-    int shot = 0;
+    ShotSchedule shots;
+    // Once the last line is out, the tick at which a run with pictures stops.
+    std::optional<std::int64_t> shotsUntilTick;
     const std::int64_t limitTicks = static_cast<std::int64_t>(options_.seconds * kTicksPerSecond);
     bool finished = status != 0;
     while (!finished && !world.quitRequested()) {
+      if (shotsUntilTick && world.clock().ticks >= *shotsUntilTick) break;
       hands.BeginPicture();
-      pilot->Fly(cockpit);
+      {
+        const Cockpit::Glance glance(cockpit);
+        pilot->Fly(cockpit);
+      }
       pump.Pump();
       if (world.quitRequested()) break;
       const int due = options_.window ? clock.TicksDue(WallSeconds()) : 1;
@@ -344,6 +361,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
         const std::uint64_t allocated = AllocationCounter::count() - allocations;
         engine::StoredSettings::Instance().FlushIfChanged();
         if (afterTick) afterTick(world);
+        if (shotsUntilTick) continue;
         RequestLevelIfAsked(world);
         if (!watch.report) watch.errorsAtStart = errors;
         ObserveLevel(world, watch);
@@ -362,6 +380,10 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
             const std::string outcome = closeLine();
             const bool ended = outcome != "timeout";
             finished = !options_.campaign || !ended || outcome == "failed";
+            if (finished && ended && !options_.shotsDir.empty()) {
+              finished = false;
+              shotsUntilTick = now + kShotsAfterLastLineTicks;
+            }
           }
         } else if (options_.campaign && RoadHasEnded(cockpit)) {
           finished = true;
@@ -384,20 +406,21 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
           finished = true;
         }
       }
-      if (renderer) {
+      std::optional<std::string> shotName;
+      if (renderer && !options_.shotsDir.empty())
+        shotName = shots.Due(static_cast<double>(world.clock().ticks) / kTicksPerSecond,
+                             cockpit.screenName());
+      // Off screen only the pictures that are saved are drawn; any other would go unseen.
+      if (renderer && (options_.window || shotName)) {
         const glm::ivec2 size = window->drawableSize();
         presenter.Present(*renderer, size);
         renderer->Draw(world, clock.interpolation(), size);
         // The picture as shown, with its UI: read back from what was just drawn.
-        if (!options_.shotsDir.empty() && world.clock().ticks >= nextShot * kTicksPerSecond) {
-          std::vector<std::uint8_t> rgba;
-          glm::ivec2 read;
-          if (renderer->ReadPixels(rgba, read))
-            engine::WritePng(
-                std::filesystem::path(options_.shotsDir) / fmt::format("shot-{:04}.png", shot++),
-                rgba, read);
-          nextShot += kShotSeconds;
-        }
+        std::vector<std::uint8_t> rgba;
+        glm::ivec2 read;
+        if (shotName && renderer->ReadPixels(rgba, read))
+          engine::WritePng(std::filesystem::path(options_.shotsDir) / (*shotName + ".png"), rgba,
+                           read);
         window->SwapBuffers();
       }
       if (options_.window && !window->vsync()) {

@@ -54,6 +54,7 @@ void VirtualDevices::Focus(bool gained) {
 }
 
 void VirtualDevices::Resize(glm::ivec2 size) {
+  window_ = size;
   PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, size.x, size.y);
 }
 
@@ -100,9 +101,10 @@ void VirtualDevices::ReleaseAll() {
     SDL_JoystickSetVirtualAxis(Pad(pad_), axis, 0);
 }
 
-void VirtualDevices::MouseTo(glm::vec2 pixels, int viewHeight) {
+void VirtualDevices::MouseAt(glm::vec2 viewport) {
+  const glm::vec2 pixels = viewport * glm::vec2(window_);
   mouse_ = {static_cast<int>(std::lround(pixels.x)),
-            viewHeight - static_cast<int>(std::lround(pixels.y))};
+            window_.y - static_cast<int>(std::lround(pixels.y))};
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
   event.motion.x = mouse_.x;

@@ -50,8 +50,10 @@ class VirtualDevices {
   /// Lets go of every key, button and stick.
   void ReleaseAll();
 
-  /// `pixels` from the bottom left of a view of `viewHeight` pixels.
-  void MouseTo(glm::vec2 pixels, int viewHeight);
+  /// `viewport` 0..1 from the bottom left of the window, whatever its size.
+  void MouseAt(glm::vec2 viewport);
+  /// Where the mouse was put last, in the window's pixels from the top left, as SDL counts.
+  glm::ivec2 mouse() const { return mouse_; }
   /// 0 left, 1 right, 2 middle.
   void MouseButton(int button, bool down);
 
@@ -67,6 +69,9 @@ class VirtualDevices {
   /// desktop tells them.
   void Focus(bool gained);
   void Resize(glm::ivec2 size);
+  /// The size of the window the game draws into, in pixels, which mouse positions are given in;
+  /// 1280x720 without one.
+  void SetWindowSize(glm::ivec2 size) { window_ = size; }
 
   /// Called once a picture, before the events are pumped: the taps of the last picture end.
   void BeginPicture();
@@ -81,6 +86,7 @@ class VirtualDevices {
   void* pad_ = nullptr;  // SDL_Joystick
   int padIndex_ = -1;
   glm::ivec2 mouse_{0};
+  glm::ivec2 window_{1280, 720};
 };
 
 }  // namespace playtest

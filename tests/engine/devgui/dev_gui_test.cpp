@@ -125,5 +125,58 @@ TEST(DevGui, ALabelIsDrawnInItsColoursOverThePictureAtTheTopLeft) {
   EXPECT_GT(at(295, 30)[2], 200) << "a filled rectangle";
 }
 
+TEST(DevGui, APageThatGrowsShowsWholeInItsFirstTickAndTheCornerCanBeKeptClear) {
+  std::string error;
+  constexpr glm::ivec2 kSize{320, 240};
+  std::unique_ptr<HeadlessGl> gl = HeadlessGl::Create(kSize, error);
+  if (!gl) GTEST_SKIP() << "no GLES 3 context: " << error;
+  World world;
+  world.CreateScene("Overlay");
+  Renderer renderer(Renderer::Options{std::filesystem::path(__FILE__).parent_path() /
+                                      "../../../content/shaders"});
+  ASSERT_TRUE(renderer.Initialize(error)) << error;
+  DevGuiStyle red;
+  red.background = Color::red;
+  red.text = Color::red;
+  red.size = 24;
+  int lines = 1;
+  DevGui& gui = DevGui::Get();
+  gui.AddPass(nullptr, [&] {
+    gui.SetBackground(Color::blue);
+    for (int i = 0; i < lines; ++i) gui.Label(i == 0 ? "W" : "WWWWWWWWWW", red);
+  });
+  std::vector<std::uint8_t> pixels;
+  glm::ivec2 size{0};
+  auto at = [&](int x, int y) { return &pixels[(static_cast<std::size_t>(y) * size.x + x) * 4]; };
+  auto picture = [&] {
+    world.Tick();
+    renderer.Draw(world, 1, kSize);
+    ASSERT_TRUE(renderer.ReadPixels(pixels, size));
+  };
+  renderer.Draw(world, 1, kSize);
+  picture();
+  picture();
+  ASSERT_LT(at(150, 10)[0], 60) << "one short line";
+
+  // The page grows to six long lines: the very first picture of it shows them all, over the
+  // page's own background, and the pointer is the overlay's over all of it.
+  lines = 6;
+  picture();
+  EXPECT_GT(at(150, 50)[0], 200) << "the second line";
+  EXPECT_GT(at(150, 180)[0], 200) << "the sixth line";
+  EXPECT_GE(gui.content().yMax(), 190);
+  EXPECT_GE(gui.content().xMax(), 150);
+  EXPECT_LT(at(300, 220)[2], 60) << "the background ends with the lines";
+
+  // Moved down by a quarter of the height, the overlay leaves the corner above it alone.
+  gui.SetTopLeft({0, 0.25f});
+  lines = 1;
+  picture();
+  EXPECT_LT(at(10, 30)[0], 60);
+  EXPECT_LT(at(10, 30)[2], 60);
+  EXPECT_GT(at(10, 75)[0], 200) << "the line starts a quarter down";
+  EXPECT_GE(gui.content().yMin(), 55);
+}
+
 }  // namespace
 }  // namespace engine

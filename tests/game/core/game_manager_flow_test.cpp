@@ -5,10 +5,18 @@
 #include "engine/scene/time.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "fresh_game_data.h"
+#include "game/core/data/game_database.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/level_stack_object.h"
 #include "game/core/systems/game_systems.h"
+#include "game/level/flow/level_manager.h"
 #include "game/level/level_loader.h"
+#include "game/level/registry/level_systems.h"
+#include "game/player/player_script.h"
+#include "game/player/vehicle/player_vehicle.h"
+#include "game/progress/player_manager.h"
+#include "game/services/i_social_service.h"
 #include "game/ui/gui_system.h"
 
 namespace game {
@@ -139,7 +147,16 @@ class GameFlowWithLoaderTest : public ::testing::Test {
         - {levelID: FIRST, sceneFileName: First}
     )");
     scene.library().AddSceneText("Tutorial", "roots: [{name: Lagoon}]\n");
-    scene.library().AddSceneText("First", "roots: [{name: Quay}]\n");
+    scene.library().AddSceneText("First", R"(
+      roots:
+        - name: LevelSystems
+          components: [LevelSystems]
+          children:
+            - name: LevelManager
+              components: [LevelManager: {levelStateFSM: States}, LevelStats]
+              children: [{name: States, components: [GameObjectStateMachine]}]
+        - {name: LevelObjects, components: [LevelObjectsHierarchy]}
+    )");
     // The start-up chain binds the registry, then stops for want of the other subsystems.
     engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
     engine::ExpectErrorLog("GameSystems Cant Find");
@@ -177,6 +194,99 @@ TEST_F(GameFlowWithLoaderTest, AStartWhileANewGameUnloadsTheLastLevelIsIgnored) 
   // Once that start has reached its own level, and from the menu, starting works again.
   manager().PlayLevel(std::string("FIRST"));
   EXPECT_EQ(manager().currentLevelID, "FIRST");
+}
+
+TEST_F(GameFlowWithLoaderTest, ARestartReloadsTheLevelAsAReplayFromTheRecordedCheckpoint) {
+  manager().PlayLevel(std::string("FIRST"));
+  ASSERT_TRUE(scene.Eventually(10.0f, [&] { return InLevel() && LevelSystems::LevelManager(); }));
+  const engine::Ref<LevelManager> first(LevelSystems::LevelManager());
+  EXPECT_FALSE(first->IsReplay());
+
+  manager().SetReplayCheckpointId("Three");  // as a level script records it
+  manager().RestartGame();
+  ASSERT_TRUE(scene.Eventually(10.0f, [&] {
+    const LevelManager* level = LevelSystems::LevelManager();
+    return InLevel() && !first && level && level->IsReplay();  // a new level scene
+  }));
+  EXPECT_EQ(LevelSystems::LevelManager()->ReplayCheckpointIndex(), LevelCheckpointIndex::Three);
+  EXPECT_TRUE(manager().IsReplay());
+
+  // A win ends the replay; the next start is a fresh one.
+  manager().LevelCompleted();
+  EXPECT_FALSE(manager().IsReplay());
+  EXPECT_TRUE(manager().m_replayCheckpointID.empty());
+}
+
+// The same, with the player manager and the player's helicopter and follow camera, so that
+// leaving a level has a vehicle and a camera to put away.
+class GameFlowWithPlayerTest : public FreshGameData {
+ protected:
+  GameFlowWithPlayerTest()
+      : scene(R"(
+          - {name: GameSystems, components: [GameSystems: {}]}
+          - {name: ScreenManager}
+          - {name: GUISystem, components: [GUISystem: {}]}
+          - {name: LevelLoader, components: [LevelLoader: {}]}
+          - {name: PlayerManager, components: [PlayerManager: {}]}
+          - name: Player
+            components: [PlayerScript: {currentVehicle: Heli, playerCamera: Camera}]
+            children:
+              - name: Heli
+                components:
+                  - RigidBody: {useGravity: false}
+                  - QLVehicleController: {properties: {name: Fly}}
+                  - PlayerVehicle: {defaultVehicleControllerName: Fly}
+              - {name: Camera, components: [CameraRig: {}]}
+          - name: GameManager
+            components:
+              - GameManager: {levelStack: levels}
+              - GameObjectStateMachine: {}
+            children:
+              - {name: MainMenu, active: false, components: [MainMenuState: {}]}
+              - {name: StartingGame, active: false, components: [StartingGameState: {}]}
+              - {name: LevelLoaded, active: false, components: [LevelLoadedState: {}]}
+        )") {
+    DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
+    DependencyLocator::Register<ISocialService>(nullptr);
+    scene.library().AddDataText("levels", R"(
+      type: LevelStackObject
+      levels:
+        - {levelID: TUTORIAL, sceneFileName: Tutorial}
+    )");
+    scene.library().AddSceneText("Tutorial", "roots: [{name: Lagoon}]\n");
+    engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
+    engine::ExpectErrorLog("GameSystems Cant Find");
+    engine::ExpectErrorLog("GameSystems cannot start without");
+    scene.Build();
+    scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
+    PlayerManager::instance->currentPlayer = PlayerScript::instance;
+    scene.RunTicks(2);
+  }
+  ~GameFlowWithPlayerTest() override { LevelLoader::OnLoadingCompleted.Clear(); }
+
+  GameManager& manager() { return *scene["GameManager"].GetComponent<GameManager>(); }
+  PlayerVehicle& helicopter() { return *scene["Player/Heli"].GetComponent<PlayerVehicle>(); }
+
+  engine::TestScene scene;
+};
+
+TEST_F(GameFlowWithPlayerTest, GoingToTheLevelSelectionAfterAWinPutsTheHelicopterAndCameraAway) {
+  manager().PlayLevel(std::string("TUTORIAL"));
+  ASSERT_TRUE(scene.Eventually(
+      10.0f, [&] { return manager().gameState == GameManager::GameState::LevelLoaded; }));
+  // As the level leaves them when it is won: flying, and seen through the follow camera.
+  helicopter().ChangeState(VehicleState::InGame);
+  scene["Player/Camera"].SetActive(true);
+
+  manager().GoToMainAfterCompletion();
+
+  EXPECT_EQ(manager().gameState, GameManager::GameState::MainMenu);
+  ASSERT_TRUE(
+      scene.Eventually(2.0f, [&] { return !GameSystems::LevelLoader()->IsALevelLoaded(); }));
+  scene.RunTicks(2);
+  EXPECT_EQ(helicopter().vehicleState, VehicleState::Preloaded);
+  EXPECT_FALSE(scene["Player/Camera"].activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 }  // namespace

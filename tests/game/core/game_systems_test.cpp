@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "../partial_start.h"
+#include "engine/audio/audio.h"
 #include "engine/content/content_library.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/expected_errors.h"
@@ -18,6 +20,7 @@
 #include "game/core/systems/enable_when_game_systems_ready.h"
 #include "game/core/systems/time_manager.h"
 #include "game/ui/gui_system.h"
+#include "game/ui/screen_manager.h"
 
 namespace game {
 namespace {
@@ -117,6 +120,26 @@ TEST_F(GameSystemsTest, RestoresTheTimeScaleThatFocusLossFound) {
   }
 }
 
+TEST_F(GameSystemsTest, RegainingFocusResumesOnlyTheSoundThatLosingItPaused) {
+  engine::Audio audio(world, engine::Audio::Output::None);
+  audio.AddCategory("IngameAudio");
+  root->SetActive(true);
+
+  // The pause screen holds the level's sounds; focus comes and goes meanwhile.
+  audio.Pause("IngameAudio");
+  world.SetFocus(false);
+  EXPECT_TRUE(audio.allPaused());
+  world.SetFocus(true);
+  EXPECT_FALSE(audio.allPaused());
+  EXPECT_TRUE(audio.paused("IngameAudio"));
+
+  // Everything was held already (the game quitting): focus gives none of it back.
+  audio.PauseAll();
+  world.SetFocus(false);
+  world.SetFocus(true);
+  EXPECT_TRUE(audio.allPaused());
+}
+
 TEST_F(GameSystemsTest, ReachesTheInternetOnlyThroughAVerifierAndNotWhenSimulatedOffline) {
   EXPECT_FALSE(GameSystems::HasInternet());
   engine::SceneObject& probe = world.CreateObject("Reachability");
@@ -178,6 +201,18 @@ TEST(GameSystemsStart, EndsWithoutStartingTheGameWhenAnEarlierMainSceneGotReady)
   scene.RunTicks(5);
   EXPECT_TRUE(GameSystems::startupFailed);
   EXPECT_TRUE(scene.world().quitRequested());
+}
+
+TEST(GameSystemsStart, KeepsTheGUIItLoadsUnderItselfSoThatItOutlivesTheLoaderScene) {
+  engine::SetContentFolder(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+  engine::TestScene scene("{name: GameSystems, components: [GameSystems: {}]}");
+  engine::ExpectErrorLog("GameSystems Cant Find");
+  engine::ExpectErrorLog("GameSystems cannot start without");
+  scene.RunSeconds(1);
+  ASSERT_TRUE(ScreenManager::instance);
+  const engine::SceneObject* at = &ScreenManager::instance->object();
+  while (at && at != &scene["GameSystems"]) at = at->parent();
+  EXPECT_EQ(at, &scene["GameSystems"]);
 }
 
 }  // namespace

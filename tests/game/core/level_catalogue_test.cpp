@@ -90,6 +90,23 @@ TEST_F(CatalogueTest, KeepsTheCurrentLevelWhenAStartCannotBeMade) {
   EXPECT_EQ(errors.size(), 2u);
 }
 
+TEST_F(CatalogueTest, AStartKeepsTheLevelIdWithItsIndexAndLeavesNoReplayBehind) {
+  // A start button calls StartNewGame with the index it chose and the id of the last level.
+  manager->SetCurrentLevel("FIRST");
+  manager->currentLevelIndex = 3;
+  manager->StartNewGame();
+  EXPECT_EQ(manager->currentLevelID, "ALSO_SECOND");
+
+  // A restart from a checkpoint, then a quit: the next level chosen is no replay.
+  manager->gameState = GameManager::GameState::MainMenu;
+  manager->m_isReplay = true;
+  manager->SetReplayCheckpointId("Two");
+  manager->PlayLevel(std::string("THIRD"));
+  EXPECT_EQ(manager->currentLevelIndex, 4);
+  EXPECT_FALSE(manager->IsReplay());
+  EXPECT_TRUE(manager->m_replayCheckpointID.empty());
+}
+
 TEST_F(CatalogueTest, RecordsAReplayCheckpointAfterTheLevelId) {
   manager->SetCurrentLevel("THIRD");
   manager->SetReplayCheckpointId("Three");

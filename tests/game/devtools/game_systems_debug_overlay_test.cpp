@@ -50,6 +50,8 @@ TEST(GameSystemsDebugOverlay, ExistsOnlyInDeveloperBuildsAndThenWalksItsPages) {
   scene.RunTicks(1);
   EXPECT_TRUE(gui.Shows("Show"));
   EXPECT_EQ(gui.shown().size(), 1u);
+  // The HUD's pause button, in the top left corner out to a tenth of the height, stays clear.
+  EXPECT_GT(gui.content().xMin(), 0.106f * static_cast<float>(gui.viewSize().y));
   gui.Press("Show");
   scene.RunTicks(2);
   EXPECT_TRUE(gui.Shows("DeviceInfo"));

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/model_renderer.h"
 #include "engine/testing/test_scene.h"
 #include "game/enemies/targets/ai_objective_target.h"
+#include "game/enemies/targets/boarding_objective_target.h"
 #include "game/level/missions/mission_manager.h"
 
 namespace game {
@@ -182,6 +187,35 @@ TEST(AIObjectiveTarget, PointsTargetsEndOnlyThroughCallsAndFailOnce) {
   f.target.Failed();
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(f.target.objectiveTargetState, ObjectiveState::Failed);
+}
+
+TEST(BoardingObjectiveTarget, ABoardedShipWearsThePiratesColourUntilItsTargetIsSwitchedOff) {
+  TestScene scene(R"(
+- name: Ship
+  children:
+    - {name: Hull, components: [ModelRenderer]}
+    - {name: Pirates, active: false}
+    - name: Boarding
+      active: false
+      components:
+        - BoardingObjectiveTarget: {boatMesh: ../Hull, overrideMaterial: [1, 0, 0, 1],
+                                    materialSlotToOverride: 0, customPirateGameObjects: [../Pirates]}
+)");
+  auto& hull = *scene["Ship/Hull"].GetComponent<engine::ModelRenderer>();
+  auto paint = std::make_shared<engine::Material>("Lit", "Paint");
+  hull.SetMesh(engine::Mesh::Cube(), paint);
+  scene["Ship/Boarding"].SetActive(true);  // takes the hull's look as it comes
+  auto& boarding = *scene["Ship/Boarding"].GetComponent<BoardingObjectiveTarget>();
+
+  boarding.Completed();
+  EXPECT_NE(hull.sharedMaterials()[0], paint);
+  EXPECT_TRUE(scene["Ship/Pirates"].activeSelf());
+  boarding.Completed();  // again: the look stays the pirates'
+  EXPECT_NE(hull.sharedMaterials()[0], paint);
+
+  scene["Ship/Boarding"].SetActive(false);
+  EXPECT_EQ(hull.sharedMaterials()[0], paint);
+  EXPECT_FALSE(scene["Ship/Pirates"].activeSelf());
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ namespace {
 using engine::SceneObject;
 using engine::TestScene;
 
-// A ship's route along x through the origin, an obstacle 300 off it, and a tug whose test mover
-// arrives at once, turned 90 degrees away from the heading of its pick-up slot.
+// A ship's route along x through the origin, an obstacle 300 off it (turned across the lane, so
+// that it comes in only when winched along the world's axes), and a tug whose test mover arrives
+// at once, turned 90 degrees away from the heading of its pick-up slot.
 struct Lane {
   Lane()
       : scene(R"(
@@ -44,6 +45,7 @@ struct Lane {
 - name: DropOff
 - name: Blocker
   position: [0, 0, 300]
+  rotation: [0, 90, 0]
   components:
     - RigidBody: {isKinematic: true, useGravity: false}
     - BoxCollider: {size: [30, 10, 30]}

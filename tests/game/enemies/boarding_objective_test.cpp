@@ -4,6 +4,7 @@
 
 #include "engine/testing/test_scene.h"
 #include "game/enemies/boats/boarding_objective.h"
+#include "game/enemies/movement/ai_unit_movement_controller.h"
 #include "game/enemies/targets/boarding_objective_target.h"
 #include "game/enemies/units/ai_unit.h"
 #include "game/level/missions/mission_manager.h"
@@ -51,10 +52,14 @@ struct Boarding {
   BoardingObjective& Task(const char* boat) {
     return *scene[boat].GetComponent<BoardingObjective>();
   }
+  AIUnitMovementController& Mover(const char* boat) {
+    return *scene[boat].GetComponent<AIUnitMovementController>();
+  }
   // Hands the boat its target and lets it ask for a slot from where it stands.
-  void Board(const char* boat) {
-    Task(boat).aiObjectiveTarget = ship;
-    ship->AssignTargetToObjective(&Task(boat));
+  void Board(const char* boat, const char* target = "Ship") {
+    auto* ai = scene[target].GetComponent<BoardingObjectiveTarget>();
+    Task(boat).aiObjectiveTarget = ai;
+    ai->AssignTargetToObjective(&Task(boat));
     Task(boat).Initialize();
     Task(boat).Execute();
   }
@@ -125,6 +130,32 @@ TEST(BoardingObjective, GivesItsSlotBackWhenGivenANewTargetOrDisabled) {
   b.scene["Near0"].SetActive(false);
   EXPECT_EQ(other->unusedSlots().size(), 1u);
   EXPECT_EQ(b.ship->unusedSlots().size(), 4u);
+}
+
+TEST(BoardingObjective, FollowsAFullShipOnceForEachTargetItIsGiven) {
+  Boarding b;
+  b.Board("Near3", "Other");  // takes the only slot
+  b.scene.RunTicks(8);
+  ASSERT_EQ(b.Task("Near3").slot(), &b.scene["Other/S"]);
+
+  b.Board("Near0", "Other");
+  b.scene.RunTicks(2);
+  EXPECT_EQ(b.Mover("Near0").targetTransform(), &b.scene["Other"]);
+  b.Mover("Near0").Reset();
+  b.scene.RunTicks(6);  // it keeps asking, but does not set off after the ship again
+  EXPECT_EQ(b.Mover("Near0").targetTransform(), nullptr);
+  EXPECT_EQ(b.Task("Near0").unitObjectiveState, ObjectiveState::Starting);
+
+  // Given the ship anew, or back from the pool, a refusal sends it after the ship once more.
+  b.Board("Near0", "Other");
+  b.scene.RunTicks(2);
+  EXPECT_EQ(b.Mover("Near0").targetTransform(), &b.scene["Other"]);
+  b.scene["Near0"].SetActive(false);
+  b.scene["Near0"].SetActive(true);
+  b.Mover("Near0").Reset();
+  b.Board("Near0", "Other");
+  b.scene.RunTicks(2);
+  EXPECT_EQ(b.Mover("Near0").targetTransform(), &b.scene["Other"]);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_key_navigation.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_slider.h"
@@ -103,6 +104,31 @@ TEST_F(ControlPaneTest, TheSensitivitySliderShowsTheSchemesValueAndStoresItWitho
   EXPECT_TRUE(object("Settings/KeysSettings").activeSelf());
   EXPECT_EQ(object("Settings").GetComponent<DisplayControlSchemeConfig>()->currentWidget(),
             object("Settings/KeysSettings").GetComponent<ControlSchemeConfigWidget>());
+}
+
+TEST_F(ControlPaneTest, HeldSubmitConfirmsTheSelectedSchemeOncePerPressAndNotForAnotherWidget) {
+  engine::ExpectErrorLog("no input device manager");
+  button("Keys").OnClick();
+  rig.scene.RunTicks(1);
+  int updates = 0;
+  ControlManager::OnControlManagerUpdated.Add([&] { ++updates; });
+  rig.HoldSubmit(true);
+  rig.scene.RunTicks(20);
+  EXPECT_EQ(updates, 1) << "a held submit confirms once";
+
+  rig.HoldSubmit(false);
+  rig.scene.RunTicks(1);
+  engine::UiEventSystem::Get().SetSelected(&object("Schemes/Pad"));
+  rig.HoldSubmit(true);
+  rig.scene.RunTicks(5);
+  EXPECT_EQ(updates, 1) << "submit belongs to the focused widget";
+
+  rig.HoldSubmit(false);
+  rig.scene.RunTicks(1);
+  engine::UiEventSystem::Get().SetSelected(&object("Schemes/Keys"));
+  rig.HoldSubmit(true);
+  rig.scene.RunTicks(5);
+  EXPECT_EQ(updates, 2) << "a new press on the scheme's own button confirms again";
 }
 
 }  // namespace

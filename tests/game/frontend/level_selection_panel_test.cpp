@@ -7,6 +7,7 @@
 #include "engine/widgets/ui_label.h"
 #include "fixed_leader_boards.h"
 #include "game/core/services/dependency_locator.h"
+#include "game/core/text/localisation_helper.h"
 #include "game/frontend/level_selection/display_rank_label.h"
 #include "game/frontend/level_selection/display_rating_popup.h"
 #include "game/services/i_social_service.h"
@@ -81,6 +82,24 @@ TEST_F(LevelSelectionPanelTest, ShowsTheRankAsAnOrdinalAndADashWithoutOne) {
     social->rank = c.rank;
     rig->scene.RunTicks(1);
     EXPECT_EQ(Text("Rank"), c.shown) << c.rank;
+  }
+}
+
+TEST_F(LevelSelectionPanelTest, WritesTheRankAsThePlayersLanguageWritesAPlace) {
+  Open();
+  struct Case {
+    Language language;
+    int rank;
+    const char* shown;
+  };
+  for (Case c : {Case{Language::French, 1, "1er"}, Case{Language::French, 21, "21e"},
+                 Case{Language::German, 1, "1."}, Case{Language::German, 22, "22."},
+                 Case{Language::Japanese, 3, "3位"}, Case{Language::Korean, 12, "12위"},
+                 Case{Language::English, 21, "21st"}}) {
+    LocalisationHelper::SaveToPlayerPrefs(c.language);
+    social->rank = c.rank;
+    rig->scene.RunTicks(1);
+    EXPECT_EQ(Text("Rank"), c.shown) << engine::EnumName(c.language) << " " << c.rank;
   }
 }
 

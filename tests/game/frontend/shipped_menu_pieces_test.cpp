@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/data_folder.h"
 #include "engine/testing/expected_errors.h"
@@ -57,6 +58,16 @@ TEST(OptionsScreen, TheInvertBoxTurnsTheAimOverAndSaysWhichWayUpAims) {
   scene[kControls + "Invert"].Send("OnClick");
   EXPECT_FALSE(rig.controls().m_PrefersInvertedYAxisForCurrentScheme);
   EXPECT_TRUE(scene[kControls + "InvertHint/UpAimsUp"].activeSelf());
+}
+
+TEST(OptionsScreen, ShowsTheGamesOwnVersionAtItsFootAndNoPlaceholderForABuild) {
+  MenuRig rig(OnRoot("Menus/SettingsScreen"));
+  engine::TestScene& scene = rig.scene;
+  scene.RunTicks(3);
+  EXPECT_EQ(Text(scene, kOptions + "Version"), std::string(engine::Device::appVersion()));
+  for (const engine::UILabel* label :
+       scene["Menu/Screen"].GetComponentsInChildren<engine::UILabel>(true))
+    EXPECT_EQ(label->text().find("0000"), std::string::npos) << label->object().name();
 }
 
 TEST(OptionsScreen, ShowsTheSupportIdAndOpensThePrivacyPolicyFromItsPane) {

@@ -7,14 +7,65 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
 #include "fixed_leader_boards.h"
+#include "game/core/config/ql_config.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/frontend/tables/achievements_table_ui.h"
+#include "game/frontend/tables/display_table_title.h"
 #include "game/frontend/tables/high_score_table_ui.h"
 #include "game/frontend/tables/high_score_table_ui_item.h"
+#include "game/frontend/tables/show_native_social_platform_ui_button.h"
+#include "game/services/i_social_service.h"
 #include "menu_rig.h"
 
 namespace game {
 namespace {
+
+// A game service with a titled leaderboard that notes which of its own screens it was asked for.
+class ScreensService : public ISocialService {
+ public:
+  std::vector<std::string> opened;
+  std::string GetLeaderboardTitle() const override { return "Stars of the coast"; }
+  engine::Task<bool> ShowNativeLeaderboards() override {
+    opened.push_back("leaderboards");
+    co_return false;
+  }
+  engine::Task<bool> ShowNativeAchievements() override {
+    opened.push_back("achievements");
+    co_return false;
+  }
+  engine::Task<bool> Login() override { co_return true; }
+  engine::Task<bool> Init(std::any) override { co_return true; }
+  DependencyState State() const override { return DependencyState::Initialized; }
+};
+
+constexpr const char* kScreenButtons = R"(
+  - {name: Title, components: [UILabel: {text: "?"}, DisplayTableTitle: {}]}
+  - {name: Boards, components: [ShowNativeSocialPlatformUIButton: {}]}
+  - {name: Earned, components: [ShowNativeSocialPlatformUIButton: {openView: Achievements}]}
+)";
+
+TEST(ShowNativeSocialPlatformUIButton, OpensItsScreenOnlyWhereTheBuildAllowsIt) {
+  auto service = std::make_shared<ScreensService>();
+  DependencyLocator::Register<ISocialService>(service);
+  for (bool allowed : {false, true}) {
+    SCOPED_TRACE(allowed);
+    QLConfig::AllowOpenNativeSocialPlatformUI = allowed;
+    service->opened.clear();
+    engine::TestScene scene{kScreenButtons};
+    scene.RunTicks(1);
+    EXPECT_EQ(scene["Boards"].activeSelf(), allowed);
+    EXPECT_EQ(scene["Title"].GetComponent<engine::UILabel>()->text(), "Stars of the coast");
+    scene["Boards"].Send("OnClick");
+    scene["Earned"].Send("OnClick");
+    scene["Earned"].Send("OpenGameCenterView");
+    if (allowed)
+      EXPECT_EQ(service->opened,
+                (std::vector<std::string>{"leaderboards", "achievements", "achievements"}));
+    else
+      EXPECT_EQ(service->opened, std::vector<std::string>{"achievements"})
+          << "only the unconditional call opens a screen";
+  }
+}
 
 std::string Text(engine::SceneObject& row, const char* label) {
   return row.FindChild(label)->GetComponent<engine::UILabel>()->text();

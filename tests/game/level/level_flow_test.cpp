@@ -16,6 +16,7 @@
 #include "game/level/pause/override_allow_pause.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/states/change_state_based_on_level_state.h"
+#include "game/ui/in_game_screen_object.h"
 #include "game/ui/screen_manager.h"
 #include "level_scene_text.h"
 
@@ -344,6 +345,36 @@ TEST(LevelManager, DropsTheStandInsOnlyWhenTheMainSceneIsThere) {
     EXPECT_EQ(scene->Find("Placeholders") == nullptr, mainScene) << mainScene;
     scene.reset();
   }
+}
+
+TEST(LevelManager, LeavingTheLevelTakesItsCameraFadeFromTheHud) {
+  TestScene scene(testing::LevelSceneText() + R"(
+- name: ScreenManager
+  components:
+    - ScreenManager: {screenChangeTransition: ChangeFade, requiredScreens: [Ingame], ingameScreen: Ingame}
+  children:
+    - name: ChangeFade
+      components: [UIPanel: {}, FadeWidgetPanelTransition: {}]
+    - name: Ingame
+      active: false
+      components: [InGameScreenObject: {screenType: Ingame, cameraChangeTransition: CameraFade}]
+      children: [{name: CameraFade, components: [UIPanel: {}, FadeWidgetPanelTransition: {}]}]
+)");
+  scene.Build();
+  LevelSystems::isReady = true;
+  LevelManager& level = *LevelSystems::LevelManager();
+  ASSERT_TRUE(scene.Eventually(1, [&] { return level.levelState == LevelState::LevelReady; }));
+  level.StartLevel();
+  auto& hud = *scene["ScreenManager/Ingame"].GetComponent<InGameScreenObject>();
+  // A cut-scene covers the view, and the player quits from the pause screen before it clears.
+  hud.ShowCameraChangeTransition(0.5f, nullptr);
+  scene.RunSeconds(0.1f);
+  ASSERT_TRUE(hud.showingTransition);
+
+  scene["LevelSystems"].SetActive(false);
+
+  EXPECT_FALSE(hud.showingTransition);
+  EXPECT_FALSE(hud.worldCameraOverrideEnabled);
 }
 
 }  // namespace

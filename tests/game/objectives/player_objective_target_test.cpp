@@ -6,7 +6,10 @@
 
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/missions/mission_manager.h"
 #include "game/level/objects/pool_requirements_collector.h"
+#include "game/level/registry/level_systems.h"
 
 namespace game {
 namespace {
@@ -103,6 +106,50 @@ TEST(PlayerObjectiveTarget, AbortEndsATargetInProgressOnceAndLogsTheSecondTime) 
   engine::ExpectErrorLog("can't abort twice: Plain");
   plain.Aborted();
   EXPECT_EQ(aborts, 2);
+}
+
+TEST(PlayerObjectiveTarget, MissionAndLevelWatchersEndTheTargetWhenTheirStateComes) {
+  using Mission = MissionManager::State;
+  TestScene scene(R"(
+    - {name: LevelSystems, components: [LevelSystems]}
+    - {name: LevelManager, components: [LevelManager: {levelStateFSM: .}, GameObjectStateMachine]}
+    - {name: MissionManager, components: [MissionManager]}
+    - {name: LevelObjects}
+    - name: Survive
+      components: [PlayerObjectiveTarget: {completionType: NotFailedBeforeMissionEnd,
+                                           failCondition: NotCompletedBeforeMissionEnd}]
+    - name: Reach
+      components: [PlayerObjectiveTarget: {failCondition: NotCompletedBeforeContentComplete}]
+    - name: Hold
+      components: [PlayerObjectiveTarget: {completionType: NotFailedBeforeContentComplete}]
+    - name: Doomed
+      components: [PlayerObjectiveTarget: {failCondition: LevelFailed}]
+  )");
+  for (const char* name : {"Survive", "Reach", "Hold"}) TargetAt(scene, name).InProgress();
+  MissionManager& mission = *LevelSystems::MissionManager();
+  mission.state = Mission::InProgress;
+  scene.RunTicks(3);
+  for (const char* name : {"Survive", "Reach", "Hold", "Doomed"}) {
+    EXPECT_NE(TargetAt(scene, name).objectiveTargetState, ObjectiveState::Completed) << name;
+    EXPECT_NE(TargetAt(scene, name).objectiveTargetState, ObjectiveState::Failed) << name;
+  }
+
+  mission.state = Mission::ContentComplete;
+  scene.RunTicks(2);
+  EXPECT_EQ(TargetAt(scene, "Reach").objectiveTargetState, ObjectiveState::Failed);
+  EXPECT_EQ(TargetAt(scene, "Hold").objectiveTargetState, ObjectiveState::Completed);
+  EXPECT_EQ(TargetAt(scene, "Survive").objectiveTargetState, ObjectiveState::InProgress);
+
+  // Surviving to the end is a success, not a failure to complete in time.
+  mission.state = Mission::Ended;
+  scene.RunTicks(2);
+  EXPECT_EQ(TargetAt(scene, "Survive").objectiveTargetState, ObjectiveState::Completed);
+
+  // A target that watches the level fails with it, started or not.
+  EXPECT_EQ(TargetAt(scene, "Doomed").objectiveTargetState, ObjectiveState::NotStarted);
+  LevelSystems::LevelManager()->levelState = LevelState::Failed;
+  scene.RunTicks(2);
+  EXPECT_EQ(TargetAt(scene, "Doomed").objectiveTargetState, ObjectiveState::Failed);
 }
 
 TEST(PlayerObjectiveTarget, FollowsAMasterByItsRelationship) {

@@ -67,6 +67,36 @@ TEST(PlayerObjective, HighestPriorityTakesTheFirstLowestAndANegativePriorityComp
   EXPECT_EQ(TargetAt(scene, "O/P1b").objectiveTargetState, ObjectiveState::InProgress);
 }
 
+TEST(PlayerObjective, TargetsAddedInPlayStartItAndAMoreUrgentOneTakesOver) {
+  TestScene scene(R"(
+    - name: O
+      components:
+        - PlayerObjective:
+            settings: {targetRelationship: HighestPrioritySequence,
+                       startTrigger: ObjectiveTargetsAdded}
+    - {name: Far, components: [PlayerObjectiveTarget: {priority: 5}]}
+    - {name: Near, components: [PlayerObjectiveTarget: {priority: 2}]}
+  )");
+  PlayerObjective& objective = ObjectiveAt(scene, "O");
+  PlayerObjective::OnPlayerObjectiveTargetChanged.Add(&objective, [](PlayerObjective*) {});
+  Target& far = TargetAt(scene, "Far");
+  Target& near = TargetAt(scene, "Near");
+  EXPECT_EQ(objective.state, ObjectiveState::NotStarted);
+
+  objective.AddNewObjectiveTarget(PlayerObjective::Targets{&far});
+  EXPECT_EQ(objective.state, ObjectiveState::InProgress);
+  EXPECT_EQ(objective.currentObjectiveTarget.Peek(), &far);
+  EXPECT_EQ(far.objectiveTargetState, ObjectiveState::InProgress);
+  EXPECT_EQ(objective.numberOfAttempts, 1);
+
+  objective.AddNewObjectiveTarget(PlayerObjective::Targets{&near});
+  EXPECT_EQ(far.objectiveTargetState, ObjectiveState::Aborted);
+  EXPECT_EQ(objective.currentObjectiveTarget.Peek(), &near);
+  EXPECT_EQ(near.objectiveTargetState, ObjectiveState::InProgress);
+  EXPECT_EQ(objective.numberOfAttempts, 1) << "already running: no second start";
+  EXPECT_EQ(objective.objectiveTargets.size(), 2u);
+}
+
 TEST(PlayerObjective, OnlyAnExclusiveObjectiveFailsWithItsTarget) {
   TestScene scene(R"(
     - name: Independent

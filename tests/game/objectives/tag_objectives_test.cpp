@@ -6,6 +6,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/core/text/localisation_helper.h"
+#include "game/core/text/text_database.h"
 #include "game/objectives/kinds/tag_mission.h"
 #include "game/objectives/kinds/tag_mission_objective_target.h"
 #include "game/objectives/kinds/tag_objective_target.h"
@@ -116,6 +118,36 @@ TEST(TagMission, CountsEachRingOnceAndAnnouncesTheFirstTheRestAndTheLast) {
   pass("R2");
   EXPECT_EQ(texts.textToDisplay, (Lines{"Done"}));
   EXPECT_EQ(course.totalNumber, 3);
+}
+
+TEST(TagMission, ShowsTextIdsInThePlayersLanguageAndOtherTextsAsWritten) {
+  engine::ExpectErrorLog("Cant initialize text prefab");
+  TestScene scene(R"(
+    - name: Channel
+      components:
+        - InstantiateIngameText
+        - TagMission: {startedText: TagMission_WreckersBay_Started,
+                       updateText: TagMission_WreckersBay_Update, completedText: "All charted",
+                       objectiveTargets: [Mouth, Head]}
+      children:
+        - {name: Mouth, components: [BoxCollider: {isTrigger: true}, TagMissionObjectiveTarget]}
+        - {name: Head, components: [BoxCollider: {isTrigger: true}, TagMissionObjectiveTarget]}
+  )");
+  LocalisationHelper::SaveToPlayerPrefs(Language::German);
+  TextDatabase::LoadDatabase();
+  scene.RunTicks(1);
+  ASSERT_TRUE(TextDatabase::IsReady());
+  auto& texts = *scene["Channel"].GetComponent<InstantiateIngameText>();
+  auto pass = [&](const char* line) {
+    auto& target = *scene[std::string("Channel/") + line].GetComponent<TagMissionObjectiveTarget>();
+    engine::ComponentAccess::TriggerEnter(target, *target.GetComponent<engine::BoxCollider>());
+  };
+  using Lines = std::vector<std::string>;
+  pass("Mouth");
+  EXPECT_EQ(texts.textToDisplay,
+            (Lines{"Fahrrinne hinter der Einfahrt vermessen", "Rinnenmarken 1 / 2"}));
+  pass("Head");
+  EXPECT_EQ(texts.textToDisplay, (Lines{"All charted"}));
 }
 
 }  // namespace

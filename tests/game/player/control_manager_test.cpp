@@ -348,5 +348,23 @@ TEST_F(ControlPreferences, OldSettingsWithoutASchemeMoveToTheSelectedSchemesKeys
                   0.7f);
 }
 
+TEST(AutomaticControlSchemeSelector, RefactorToNewListMovesThePhoneListIntoAnEmptyConfigOnce) {
+  engine::TestScene scene(R"(
+name: Controls
+components:
+  - AutomaticControlSchemeSelector: {enabled: false, androidMobile: [AccelerometerMove, OnScreenDualSticks]}
+)");
+  scene.Build();
+  auto& selector = *scene["Controls"].GetComponent<AutomaticControlSchemeSelector>();
+  scene["Controls"].Send("RefactorToNewList");
+  scene["Controls"].Send("RefactorToNewList");
+  ASSERT_EQ(selector.newTestControlSchemeSelectionConfig.size(), 1u);
+  const ControlSchemeSelectionConfig& config = selector.newTestControlSchemeSelectionConfig[0];
+  EXPECT_EQ(config.platform, Platform::AndroidMobile);
+  EXPECT_EQ(config.defaultControlSchemeId, ControlSchemeID::AccelerometerMove);
+  EXPECT_EQ(config.automaticPriorityBasedControlSchemeIdsSelectionIds, selector.androidMobile);
+  EXPECT_TRUE(config.manualSelectionIds.empty());
+}
+
 }  // namespace
 }  // namespace game

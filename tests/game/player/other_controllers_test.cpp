@@ -7,6 +7,7 @@
 #include "game/core/text/text_database.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/controls/ql_dual_axis_input_device.h"
+#include "game/player/flight/aircraft.h"
 #include "game/player/flight/player_direct_movement_script.h"
 #include "game/player/flight/player_match_movement_script.h"
 #include "game/player/flight/player_uber_controller.h"
@@ -101,6 +102,61 @@ TEST(PlayerVehicleMovement, HoldsPitchAndHeadingWithinSixtyDegrees) {
     EXPECT_EQ(e.y, row.out) << row.in;
     EXPECT_EQ(e.z, row.in) << "roll is left";
   }
+}
+
+// The stand-alone aircraft, flying on its engine alone towards a wall.
+constexpr std::string_view kAirfield = R"(
+- name: Plane
+  position: [0, 100, 0]
+  components:
+    - RigidBody: {mass: 1, useGravity: false}
+    - BoxCollider: {size: [2, 2, 2]}
+    - aircraft: {healthPoints: 10, engineThrust: 60}
+  children:
+    - {name: PrimaryWeapon, components: [WeaponLauncher: {}]}
+- name: Wall
+  position: [0, 100, 30]
+  components: [BoxCollider: {size: [50, 50, 2]}]
+)";
+
+TEST(Aircraft, SurvivesDamageDownToZeroHealthAndStartsAgainBelowIt) {
+  engine::TestScene scene(kAirfield);
+  scene.RunSeconds(0.5f);
+  engine::SceneObject& plane = scene["Plane"];
+  auto& craft = *plane.GetComponent<aircraft>();
+  EXPECT_TRUE(craft.primaryWeaponScript);
+  EXPECT_FALSE(craft.secondaryWeaponScript);
+  ASSERT_GT(plane.position().z, 1) << "the engine pushes it forward";
+  ASSERT_TRUE(craft.targetRayCastHitPoint().collider);
+  EXPECT_EQ(&craft.targetRayCastHitPoint().object(), &scene["Wall"]) << "it looks ahead";
+
+  struct Row {
+    int damage, health;
+    bool respawned;
+  };
+  for (Row row : {Row{10, 0, false}, Row{11, 10, true}}) {
+    craft.ReSpawn();
+    scene.RunSeconds(0.5f);
+    const glm::vec3 flying = plane.position();
+    craft.VehicleDamage(row.damage);
+    EXPECT_EQ(craft.currentHealthPoints, row.health) << row.damage;
+    EXPECT_EQ(plane.position() == glm::vec3(0, 100, 0), row.respawned) << row.damage;
+    if (!row.respawned) EXPECT_EQ(plane.position(), flying);
+    if (row.respawned) EXPECT_EQ(plane.GetComponent<engine::RigidBody>()->velocity(), glm::vec3(0));
+  }
+}
+
+TEST(Aircraft, ACrashPutsItBackWhereItStarted) {
+  engine::TestScene scene(kAirfield);
+  engine::SceneObject& plane = scene["Plane"];
+  float furthest = 0;
+  bool startedAgain = false;
+  for (int tick = 0; tick < 180 && !startedAgain; ++tick) {
+    scene.RunTicks(1);
+    startedAgain = furthest > 20 && plane.position().z < 1;
+    furthest = std::max(furthest, plane.position().z);
+  }
+  EXPECT_TRUE(startedAgain) << "reached " << furthest;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/testing/test_scene.h"
 #include "game/core/systems/game_systems.h"
 #include "game/player/vehicle/player_vehicle.h"
+#include "game/world/camera/follow_camera_script.h"
 
 namespace game {
 namespace {
@@ -19,13 +20,15 @@ namespace {
 TEST(PlayerScript, SwitchesTheCurrentVehicleKeepingPoseMotionAndState) {
   engine::TestScene scene(R"(
 name: Player
-components: [PlayerScript: {currentVehicle: Gull}]
+components: [PlayerScript: {currentVehicle: Gull, playerCamera: Rig}]
 children:
   - name: Gull
     components: [RigidBody: {useGravity: false}, PlayerVehicle: {}]
     children: [{name: AirFrame}]
   - name: Tern
     components: [RigidBody: {useGravity: false}, PlayerVehicle: {}]
+  - name: Rig
+    components: [FollowCameraScript: {objectToFollow: ../Gull}]
 )");
   engine::ExpectErrorLog("(PlayerVehicle): Can't find VehicleController with name: ");
   GameSystems::isReady = false;  // the main scene is still starting
@@ -49,6 +52,8 @@ children:
   EXPECT_FALSE(tern.activeSelf()) << "outside a paused level the new vehicle waits for a spawn";
   EXPECT_EQ(tern.position(), glm::vec3(10, 200, 30));
   EXPECT_EQ(tern.GetComponent<PlayerVehicle>()->vehicleState, VehicleState::InGame);
+  EXPECT_EQ(scene["Player/Rig"].GetComponent<FollowCameraScript>()->objectToFollow.TryGet(), &tern)
+      << "the camera follows the new vehicle";
   EXPECT_EQ(changes, 1);
 
   engine::ExpectErrorLog("Vehicle Not found, no vehicle selected");

@@ -4,11 +4,13 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/objectives/manager/player_objectives_manager.h"
 #include "game/progress/scoring/game_play_stats_script.h"
+#include "game/progress/scoring/level_scoring_system_script.h"
 #include "game/progress/scoring/scoring_multiplier_system.h"
 
 namespace game {
@@ -164,6 +166,34 @@ TEST(ScoringSystem, TheSummaryKeepsTheRecordsOfTheLevelsObjectives) {
   EXPECT_EQ(record.name, "Escort");
   EXPECT_TRUE(record.countable);
   EXPECT_FLOAT_EQ(record.executionQuality, 1);
+}
+
+TEST(LevelScoringSystemScript, CountsKillsAtTheirBasePointsWhateverTheMultiplier) {
+  TestScene scene(R"(
+    - name: Old
+      components: [LevelScoringSystemScript]
+    - name: Boat
+      components: [GamePlayStatsScript: {reportScoreWhenDestroyedWithWeapons: true,
+                                         baseScoreValue: 100}]
+    - name: Iceberg
+      components: [GamePlayStatsScript: {reportScoreWhenDestroyedWithWeapons: true,
+                                         baseScoreValue: 25}]
+  )");
+  auto& old = *scene["Old"].GetComponent<LevelScoringSystemScript>();
+  std::vector<int> announced;
+  LevelScoringSystemScript::OnPlayerScoreUpdated.Add(
+      [&](int score) { announced.push_back(score); });
+  scene["Boat"].GetComponent<GamePlayStatsScript>()->ReportStatsForDestroyedWithWeapons();
+  scene["Iceberg"].GetComponent<GamePlayStatsScript>()->ReportStatsForDestroyedWithWeapons();
+  EXPECT_EQ(old.numberOfKills, 2);
+  EXPECT_EQ(old.playerScore, 125);
+  EXPECT_EQ(announced, (std::vector<int>{100, 125}));
+
+  scene["Old"].SetActive(false);  // switched off, it stops counting
+  scene["Boat"].SetActive(false);
+  scene["Boat"].SetActive(true);
+  scene["Boat"].GetComponent<GamePlayStatsScript>()->ReportStatsForDestroyedWithWeapons();
+  EXPECT_EQ(old.numberOfKills, 2);
 }
 
 }  // namespace

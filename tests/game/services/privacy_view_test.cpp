@@ -9,6 +9,7 @@
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 #include "game/services/privacy/privacy_service.h"
+#include "game/services/webview/disable_if_privacy_view_is_present.h"
 #include "game/services/webview/html_text.h"
 #include "game/services/webview/qls_webview.h"
 #include "game/services/webview/show_privacy_view.h"
@@ -122,6 +123,26 @@ TEST(PrivacyView, OpenedAsItIsEnabledStaysOpenPastTheViewersFirstFrame) {
   EXPECT_TRUE(scene["Policy/Screen"].activeSelf());
   EXPECT_TRUE(QLSWebview::Instance->IsReadyToDisplay());
   EXPECT_FALSE(scene["Policy/Screen/Text"].GetComponent<engine::UILabel>()->text().empty());
+}
+
+TEST(DisableIfPrivacyViewIsPresent, PutsItsTargetsAwayOnlyWhereThePageCanBeShown) {
+  constexpr const char* kStandIn = R"(
+    - name: Options
+      components: [DisableIfPrivacyViewIsPresent: {targets: [/Link]}]
+    - {name: Link}
+  )";
+  {
+    engine::TestScene scene{kStandIn};
+    scene.RunTicks(1);
+    EXPECT_TRUE(scene["Link"].activeSelf()) << "without a privacy view";
+  }
+  engine::TestScene scene{std::string(R"(
+    - name: Policy
+      components: [ShowPrivacyView: {}]
+  )") + kStandIn};
+  scene.RunTicks(1);
+  EXPECT_FALSE(scene["Link"].activeSelf());
+  EXPECT_TRUE(scene["Options"].activeSelf());
 }
 
 }  // namespace

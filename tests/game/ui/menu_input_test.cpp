@@ -3,12 +3,16 @@
 
 #include <memory>
 
+#include "../partial_start.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/widget.h"
+#include "game/core/systems/game_systems.h"
+#include "game/player/controls/control_manager.h"
+#include "game/player/schemes/control_scheme.h"
 #include "game/ui/input/input_axis_click.h"
 #include "game/ui/input/input_axis_navigation.h"
 
@@ -113,6 +117,50 @@ TEST(InputAxisNavigation, TheFirstItemIsHoveredEvenBeforeAnyOtherWidgetAskedForE
   ASSERT_TRUE(engine::UiEventSystem::Exists());
   EXPECT_EQ(engine::UiEventSystem::Get().selected(), &scene["First"]);
   EXPECT_TRUE(scene["First"].GetComponent<InputAxisNavigation>()->isHovered);
+}
+
+TEST(UICameraEventSourceConfigurator, ListensOnlyToThePlatformsDevicesAndKeepsToTheSchemesKeys) {
+  ExpectAStartThatStopsForWantOfSubsystems();
+  engine::TestScene scene(R"(
+    - name: GameSystems
+      components: [GameSystems: {}]
+    - {name: ScreenManager}
+    - name: GUISystem
+      components: [GUISystem: {}]
+    - name: ControlManager
+      components: [ControlManager: {}]
+    - name: Remote
+      components:
+        - ControlScheme: {navigateX: RemoteX, navigateY: RemoteY, submitKey0: 32, cancelKey0: 8}
+    - name: UICamera
+      components:
+        - UICameraEventSourceConfigurator:
+            defaultConfiguration: {platformName: Anywhere}
+            configurations:
+              - {platformName: Phone, platform: iOS, touch: true, mouse: false}
+              - {platformName: Television, platform: Standalone, mouse: false, touch: false}
+              - {platformName: Second, platform: Standalone}
+  )");
+  scene.RunTicks(2);
+  const engine::UiInputSettings& settings = engine::UiEventSystem::Get().settings;
+  EXPECT_FALSE(settings.mouse);
+  EXPECT_FALSE(settings.touch);
+  EXPECT_TRUE(settings.keyboard);
+  EXPECT_TRUE(settings.controller);
+  EXPECT_EQ(settings.verticalAxis, "Vertical") << "no scheme is bound before the game is ready";
+
+  auto& controls = *scene["ControlManager"].GetComponent<ControlManager>();
+  controls.selectedControlScheme = scene["Remote"].GetComponent<ControlScheme>();
+  GameSystems::isReady = true;
+  scene.RunTicks(2);
+  EXPECT_EQ(settings.horizontalAxis, "RemoteX");
+  EXPECT_EQ(settings.verticalAxis, "RemoteY");
+  EXPECT_EQ(settings.submitKey, engine::KeyCode::Space);
+  EXPECT_EQ(settings.cancelKey, engine::KeyCode::Backspace);
+
+  scene["Remote"].GetComponent<ControlScheme>()->navigateY = "PadY";
+  ControlManager::OnControlManagerUpdated.Raise();
+  EXPECT_EQ(settings.verticalAxis, "PadY") << "each change of the controls is followed";
 }
 
 }  // namespace

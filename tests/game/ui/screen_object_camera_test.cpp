@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "../partial_start.h"
+#include "engine/render/camera.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/core/data/game_database.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/player/player_script.h"
+#include "game/progress/player_manager.h"
 #include "game/ui/screens/fade_widget_panel_transition.h"
 #include "game/world/camera/camera_rig.h"
 
@@ -91,6 +97,128 @@ TEST_F(ScreenObjectCameraTest, AChangeToTheCurrentRigFoundUnderTheFadeUncoversTh
   scene.RunSeconds(3.0f);
   EXPECT_FALSE(screen().cameraChangeInProgress);
   EXPECT_FALSE(fade().TransitionIsVisible());
+}
+
+TEST_F(ScreenObjectCameraTest, AnOverrideInUseIsForgottenWhenTheCameraStateIsReset) {
+  screen().EnableWorldCameraOverride(&scene["Rig"], false);
+  ASSERT_TRUE(scene.Eventually(2.0f, [&] { return screen().worldCameraOverrideEnabled; }));
+  screen().ShowCameraChangeTransition(0.2f, nullptr);
+  scene.RunSeconds(0.3f);
+  ASSERT_TRUE(fade().TransitionIsVisible());
+
+  screen().ResetCameraState();
+
+  EXPECT_FALSE(fade().TransitionIsVisible());
+  EXPECT_FALSE(screen().worldCameraOverrideEnabled);
+  EXPECT_FALSE(screen().currentWorldCamera);
+  screen().DisableWorldCameraOverride(false);  // nothing left to hand back: no error, no change
+  scene.RunSeconds(1.0f);
+  EXPECT_FALSE(screen().currentWorldCamera);
+  ExpectALaterChangeToWork();
+}
+
+TEST_F(ScreenObjectCameraTest, AResetWhileAnOverrideRigGetsReadyLeavesTheCameraAlone) {
+  screen().EnableWorldCameraOverride(&scene["Rig"], false);
+  screen().ResetCameraState();
+  scene.RunSeconds(1.0f);
+  EXPECT_FALSE(screen().worldCameraOverrideEnabled);
+  EXPECT_FALSE(screen().currentWorldCamera);
+  EXPECT_FALSE(scene["Rig"].GetComponent<CameraRig>()->IsCameraActive());
+  ExpectALaterChangeToWork();
+}
+
+// The main scene's player with its camera, and a screen that a cut-scene rig overrides.
+constexpr const char* kPlayerAndCutScene = R"(
+- name: GameSystems
+  components: [GameSystems: {}]
+- {name: ScreenManager}
+- name: GUISystem
+  components: [GUISystem: {}]
+- name: PlayerManager
+  components: [PlayerManager: {}]
+- name: Player
+  components: [PlayerScript: {playerCamera: /PlayerRig}]
+- name: PlayerRig
+  components: [CameraRig: {camera: Camera}]
+  children: [{name: Camera, components: [Camera]}]
+- name: Screen
+  components: [ScreenObject: {}]
+- name: CutScene
+  components: [CameraRig: {camera: Camera}]
+  children: [{name: Camera, components: [Camera]}]
+)";
+
+TEST(ScreenObjectOverrideEnd, AnOpeningCutSceneHandsOverToThePlayersCameraAndThenNothingMore) {
+  DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
+  ExpectAStartThatStopsForWantOfSubsystems();
+  engine::TestScene scene{kPlayerAndCutScene};
+  scene.Build();
+  scene.RunTicks(2);
+  PlayerManager::instance->currentPlayer = PlayerScript::instance;
+  auto& screen = *scene["Screen"].GetComponent<ScreenObject>();
+  auto cameraOn = [&](const char* rig) {
+    return scene[std::string(rig) + "/Camera"].GetComponent<engine::Camera>()->enabled();
+  };
+  screen.EnableWorldCameraOverride(&scene["CutScene"], false);
+  ASSERT_TRUE(scene.Eventually(2.0f, [&] { return screen.worldCameraOverrideEnabled; }));
+  ASSERT_TRUE(cameraOn("CutScene"));
+
+  screen.DisableWorldCameraOverride(false);
+
+  ASSERT_TRUE(scene.Eventually(
+      2.0f, [&] { return screen.currentWorldCamera.TryGet() == &scene["PlayerRig"]; }));
+  EXPECT_TRUE(cameraOn("PlayerRig"));
+  EXPECT_FALSE(cameraOn("CutScene"));
+  EXPECT_FALSE(screen.worldCameraOverrideEnabled);
+  EXPECT_FALSE(screen.cameraChangeInProgress);
+
+  screen.DisableWorldCameraOverride(false);
+  scene.RunSeconds(1.0f);
+  EXPECT_EQ(screen.currentWorldCamera.TryGet(), &scene["PlayerRig"]);
+  EXPECT_TRUE(cameraOn("PlayerRig"));
+  EXPECT_FALSE(screen.cameraChangeInProgress);
+}
+
+// Two menu screens with their own rigs, one rig a child of its screen and one outside it.
+constexpr const char* kMenus = R"(
+- name: Inside
+  active: false
+  components: [ScreenObject: {requiresWorldCamera: true, worldCamera: Rig}]
+  children:
+    - name: Rig
+      components: [CameraRig: {camera: Camera}]
+      children: [{name: Camera, components: [Camera]}]
+- name: Outside
+  active: false
+  components: [ScreenObject: {requiresWorldCamera: true, worldCamera: /OutsideRig}]
+- name: OutsideRig
+  components: [CameraRig: {camera: Camera}]
+  children: [{name: Camera, components: [Camera]}]
+)";
+
+TEST(ScreenObjectOwnCamera, AScreenSwitchesItsOwnRigOffWhenLeftAndReadiesItOnEachVisit) {
+  engine::TestScene scene{kMenus};
+  for (const char* name : {"Inside", "Outside"}) {
+    SCOPED_TRACE(name);
+    engine::SceneObject& object = scene[name];
+    auto& screen = *object.GetComponent<ScreenObject>();
+    engine::SceneObject& rigObject = *screen.worldCamera;
+    auto& rig = *rigObject.GetComponent<CameraRig>();
+    for (int visit = 1; visit <= 2; ++visit) {
+      SCOPED_TRACE(visit);
+      object.SetActive(true);
+      ASSERT_TRUE(scene.Eventually(2.0f, [&] { return screen.readyToDisplay; }));
+      EXPECT_EQ(screen.currentWorldCamera.TryGet(), &rigObject);
+      EXPECT_TRUE(rig.IsCameraActive());
+
+      object.SetActive(false);
+      scene.RunTicks(1);
+      EXPECT_FALSE(rig.IsCameraActive());
+      EXPECT_FALSE(screen.currentWorldCamera);
+      EXPECT_FALSE(screen.currentWorldCameraComponent);
+      EXPECT_FALSE(screen.cameraChangeInProgress);
+    }
+  }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class MousePilot : public Pilot {
     if (clicked_ > 1) return;
     if (!cockpit.world().Find("Accept")) return;
     // The button sits 185 units below the middle of a view 720 units high.
-    cockpit.hands().MouseTo({640, 360 - 185}, Cockpit::kViewHeight);
+    cockpit.hands().MouseAt({0.5f, (360 - 185) / 720.0f});
     cockpit.hands().MouseButton(0, clicked_ == 0);
     ++clicked_;
   }

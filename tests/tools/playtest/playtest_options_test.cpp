@@ -17,10 +17,11 @@ PlaytestOptions Parse(std::vector<std::string> arguments, std::optional<int>& ex
 
 TEST(PlaytestOptions, ReadsEveryOptionOfTheCommandLine) {
   std::optional<int> exit;
-  const PlaytestOptions options = Parse(
-      {"--level", "FIRST_WATCH", "--pilot", "idle", "--hands", "pad", "--seed", "42", "--seconds",
-       "90.5", "--data-dir", "here", "--quality", "min", "--shots", "pictures", "--window"},
-      exit);
+  const PlaytestOptions options =
+      Parse({"--level", "FIRST_WATCH", "--pilot",  "idle",       "--hands",  "pad",       "--seed",
+             "42",      "--seconds",   "90.5",     "--data-dir", "here",     "--quality", "min",
+             "--shots", "pictures",    "--window", "--language", "Japanese", "--enemies", "10"},
+            exit);
   ASSERT_FALSE(exit);
   EXPECT_EQ(options.level, "FIRST_WATCH");
   EXPECT_EQ(options.pilot, "idle");
@@ -31,17 +32,16 @@ TEST(PlaytestOptions, ReadsEveryOptionOfTheCommandLine) {
   EXPECT_EQ(options.quality, "min");
   EXPECT_EQ(options.shotsDir, "pictures");
   EXPECT_TRUE(options.window);
+  EXPECT_EQ(options.language, "Japanese");
+  EXPECT_EQ(options.enemies, 10);
   EXPECT_FALSE(options.campaign);
 }
 
 TEST(PlaytestOptions, RefusesWhatCannotBeFlown) {
   const std::vector<std::vector<std::string>> refused = {
-      {"--pilot", "rookie"},
-      {"--quality", "ultra"},
-      {"--hands", "touch"},
-      {"--seconds", "0"},
-      {"--level", "TUTORIAL", "--campaign"},
-      {"--speed", "2"},
+      {"--pilot", "rookie"}, {"--quality", "ultra"}, {"--language", "Klingon"},
+      {"--hands", "touch"},  {"--seconds", "0"},     {"--level", "TUTORIAL", "--campaign"},
+      {"--speed", "2"},      {"--enemies", "0"},
   };
   for (const std::vector<std::string>& arguments : refused) {
     std::optional<int> exit;

@@ -41,6 +41,9 @@ constexpr float kTextShare = 0.027f;  // of the picture's height
 constexpr float kSmallestText = 8;
 constexpr float kLargestText = 32;
 constexpr float kButtonScale = 1.1f;
+// The HUD's pause button fills the top left corner out to 114 of the HUD's 1080 units of height;
+// the overlay starts beside it, so that both can be pressed and the longest page still fits.
+constexpr glm::vec2 kBesideThePauseButton{0.12f, 0};
 const Color kButtonYellow{1, 0.92156863f, 0.015686275f, 1};
 
 const char* YesNo(bool value) { return value ? "True" : "False"; }
@@ -87,11 +90,16 @@ void GameSystemsDebugOverlay::OnCreate() {
 }
 
 void GameSystemsDebugOverlay::OnEnable() {
-  pass_ = engine::DevGui::Get().AddPass(this, [this] { Draw(); });
+  engine::DevGui& gui = engine::DevGui::Get();
+  gui.SetTopLeft(kBesideThePauseButton);
+  pass_ = gui.AddPass(this, [this] { Draw(); });
 }
 
 void GameSystemsDebugOverlay::OnDisable() {
-  if (engine::DevGui* gui = engine::DevGui::TryGet()) gui->RemovePass(pass_);
+  if (engine::DevGui* gui = engine::DevGui::TryGet()) {
+    gui->RemovePass(pass_);
+    gui->SetTopLeft(glm::vec2(0));
+  }
 }
 
 void GameSystemsDebugOverlay::Update() {

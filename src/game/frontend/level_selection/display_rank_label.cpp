@@ -1,6 +1,7 @@
 #include "game/frontend/level_selection/display_rank_label.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/type.h"
@@ -74,7 +75,18 @@ std::string DisplayRankLabel::RankText() const {
     return m_notRankedText;
   const int rank = _social->GetLocalUserRankOn(scope == Scope::Global);
   if (rank <= 0) return m_notRankedText;
-  return std::to_string(rank) + MiscUtilities::GetOrdinalSuffix(rank);
+  return Ordinal(rank);
+}
+
+std::string DisplayRankLabel::Ordinal(int rank) {
+  std::string suffix = MiscUtilities::GetOrdinalSuffix(rank);
+  const std::string row = rank == 1 ? "Rank_OrdinalSuffix_First" : "Rank_OrdinalSuffix_" + suffix;
+  TextDatabase* database = TextDatabase::Instance.get();
+  if (database && database->Find(row)) {
+    const std::vector<std::string> lines = database->GetLocalizedText(row);
+    if (!lines.empty()) suffix = lines.front();
+  }
+  return std::to_string(rank) + suffix;
 }
 
 void DisplayRankLabel::Update() { Show(QLConfig::UseSocialFeatures ? RankText() : m_noSocialText); }

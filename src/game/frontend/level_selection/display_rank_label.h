@@ -1,7 +1,8 @@
 #pragma once
 
 // The player's place on the game service's star table, "1st", "12th", "22nd", in the level
-// selection's summary; a dash while there is no rank or no game service.
+// selection's summary, written as the player's language writes a place ("1.", "1er", "1位");
+// a dash while there is no rank or no game service.
 
 #include <string>
 
@@ -27,6 +28,10 @@ class DisplayRankLabel : public TableLabel {
 
   /// The rank as shown: its ordinal, or the not-ranked text.
   std::string RankText() const;
+  /// A positive rank with the suffix that the language in use gives it: the text database's
+  /// "Rank_OrdinalSuffix_First" for 1st, else "Rank_OrdinalSuffix_" and the English suffix;
+  /// the English suffix itself where the database has no such row.
+  static std::string Ordinal(int rank);
 
   static void Describe(engine::Type<DisplayRankLabel>& type);
 

@@ -19,6 +19,7 @@
 #include "game/level/missions/mission_manager.h"
 #include "game/level/objects/level_objects_hierarchy.h"
 #include "game/level/pause/pause_controller.h"
+#include "game/level/rails/playable_area.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/sections/level_section_script.h"
 #include "game/level/spawning/player_spawn_point.h"
@@ -57,6 +58,7 @@ void LevelManager::Describe(engine::Type<LevelManager>& type) {
       .Field("playerSpawnState", &LevelManager::playerSpawnState,
              "how a pad brings the helicopter in")
       .Field("setCheckPointAtCompletion", &LevelManager::setCheckPointAtCompletion)
+      .Field("playableArea", &LevelManager::playableArea, "the level's playable area")
       .Field("editorInLevelStartIsReplay", &LevelManager::editorInLevelStartIsReplay,
              "a replay, for a level opened in an editor; the game has none")
       .Field("editorInLevelStartCheckpointIndex", &LevelManager::editorInLevelStartCheckpointIndex,

@@ -35,6 +35,7 @@ namespace game {
 
 class GameObjectStateMachine;
 class LevelStats;
+class PlayableArea;
 class PlayerSpawnPoint;
 
 enum class LevelState {
@@ -79,6 +80,7 @@ class LevelManager : public SubsystemBehaviour {
   /// `UnderPlayerControl` hands it over at once, anything else only resets it where it stands.
   VechicleStateInGameSubstates playerSpawnState = VechicleStateInGameSubstates::Idle;
   bool setCheckPointAtCompletion = false;
+  engine::Ref<PlayableArea> playableArea;  ///< The box that holds the level's play.
 
   engine::Ref<game::LevelStats> LevelStats;  ///< On the manager's own object.
   engine::Ref<GameObjectStateMachine> levelStateFSM;

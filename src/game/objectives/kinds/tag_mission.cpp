@@ -4,7 +4,9 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/text/text_database.h"
 #include "game/objectives/kinds/tag_mission_objective_target.h"
+#include "game/ui/labels/ql_widget_utils.h"
 #include "game/ui/texts/instantiate_ingame_text.h"
 
 namespace game {
@@ -12,6 +14,14 @@ namespace game {
 namespace {
 
 constexpr float kLineSeconds = 2;
+
+// A text that is the id of a row of the text database shows in the player's language; any other
+// text shows as it is written.
+std::string Shown(const std::string& text) {
+  const TextDatabase* database = TextDatabase::Instance.get();
+  if (!TextDatabase::IsReady() || !database->Find(text)) return text;
+  return QLWidgetUtils::FirstLine(text, text);
+}
 
 }  // namespace
 
@@ -57,12 +67,12 @@ void TagMission::DisplayNotification() {
   if (!texts) return;
   texts->textToDisplay.clear();
   if (completed == 1) {
-    texts->textToDisplay.push_back(startedText);
+    texts->textToDisplay.push_back(Shown(startedText));
   } else if (completed == totalNumber) {
-    texts->textToDisplay.push_back(completedText);
+    texts->textToDisplay.push_back(Shown(completedText));
   }
   if (completed != totalNumber) {
-    _currentDisplayText = fmt::format("{} {} / {}", updateText, completed, totalNumber);
+    _currentDisplayText = fmt::format("{} {} / {}", Shown(updateText), completed, totalNumber);
     texts->textToDisplay.push_back(_currentDisplayText);
   }
   texts->displayTime = kLineSeconds;

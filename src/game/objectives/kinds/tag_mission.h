@@ -19,6 +19,7 @@ class TagMission : public engine::Component {
  public:
   using Targets = std::vector<engine::Ref<TagMissionObjectiveTarget>>;
 
+  // Each text is shown as written, or in the player's language when it is a text id.
   std::string startedText;    ///< Shown with the first tag.
   std::string updateText;     ///< Followed by " done / total".
   std::string completedText;  ///< Shown with the last tag.

@@ -28,8 +28,20 @@ bool HoldsIgnoringCase(std::string_view text, std::string_view part) {
          std::search(text.begin(), text.end(), part.begin(), part.end(), lower) != text.end();
 }
 
+// Orders `a` against `b` as their lower-cased copies would order, without making them.
+int CompareIgnoringCase(std::string_view a, std::string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(a[i])));
+    const auto y = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(b[i])));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 bool SortsAfter(const std::string& fresh, const std::string& stored) {
-  return Lower(fresh) > Lower(stored) || (Lower(fresh) == Lower(stored) && fresh > stored);
+  const int order = CompareIgnoringCase(fresh, stored);
+  return order > 0 || (order == 0 && fresh > stored);
 }
 
 }  // namespace
@@ -61,13 +73,17 @@ bool EngineInputAssistant::ListChanged(const std::vector<std::string>& stored,
 }
 
 void EngineInputAssistant::Poll() {
-  std::vector<std::string> fresh;
-  if (engine::Input::Exists())
-    for (const std::string& name : engine::Input::Get().joystickNames())
-      fresh.push_back(Lower(name));
-  const bool changed = ListChanged(connectedJoystickNames, fresh);
+  static const std::vector<std::string> kNone;
+  const std::vector<std::string>& names =
+      engine::Input::Exists() ? engine::Input::Get().joystickNames() : kNone;
+  polled_.resize(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    polled_[i].assign(names[i]);
+    for (char& c : polled_[i]) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  const bool changed = ListChanged(connectedJoystickNames, polled_);
   if (!changed) return;
-  if (!fresh.empty()) connectedJoystickNames = std::move(fresh);
+  if (!polled_.empty()) connectedJoystickNames = polled_;
   OnEngineInputDevicesChanged.Raise();
 }
 

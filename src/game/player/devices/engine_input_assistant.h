@@ -51,6 +51,8 @@ class EngineInputAssistant : public engine::Component {
  private:
   // Polls fall on frames of this instance's own phase, so that several helpers spread out.
   int framePhase_ = 0;
+  // The list as last read, lower-cased; kept between polls so that reading it allocates nothing.
+  std::vector<std::string> polled_;
   static inline int instances_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/math/rounding.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/field_codec.h"
+#include "engine/scene/time.h"
 
 namespace game {
 
@@ -54,16 +55,23 @@ void CloseToSurfaceEffect::Update() {
         engine::RoundHalfEven(emissionRate * (1 - height / startThreshold) * currentScalingAmount);
     if (engine::ParticleSystem* particles = _particleSystem.TryGet(); particles && burst > 0)
       particles->Emit(static_cast<int>(burst));
-    if (emissionRate > 0) StartRoutine(EmissionTimer());
+    if (emissionRate > 0) {
+      _readyToEmit = false;
+      _burstTick = engine::Time::frameCount();
+      _nextBurstTime = engine::Time::gameTime() + static_cast<double>(1 / emissionRate);
+    }
   }
   if (!_previousCloseToSurface && engine::Audio::Exists())
     _audioObject = engine::Audio::Get().PlayAttached(audioItemName, object());
 }
 
-engine::Routine CloseToSurfaceEffect::EmissionTimer() {
-  _readyToEmit = false;
-  co_await engine::Seconds(1 / emissionRate);
-  _readyToEmit = true;
+// The pause between bursts ends as a timed wait would: in a later tick, once its game time has
+// come, so the next tick's update may emit again. Timed here, it costs no allocation per burst.
+void CloseToSurfaceEffect::LateUpdate() {
+  constexpr double kSlack = 1e-6;
+  if (!_readyToEmit && engine::Time::frameCount() > _burstTick &&
+      engine::Time::gameTime() + kSlack >= _nextBurstTime)
+    _readyToEmit = true;
 }
 
 void CloseToSurfaceEffect::Describe(engine::Type<CloseToSurfaceEffect>& type) {

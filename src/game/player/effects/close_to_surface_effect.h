@@ -5,12 +5,12 @@
 // size as the helicopter climbs towards the threshold, bursts spray a few times a second, and
 // plays the spray sound while it runs.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/sound_handle.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/routine.h"
 
 namespace engine {
 class ParticleSystem;
@@ -30,6 +30,9 @@ class CloseToSurfaceEffect : public engine::Component {
   engine::SoundHandle _audioObject;
   engine::Ref<engine::ParticleSystem> _particleSystem;
   bool _readyToEmit = false;
+  // After a burst: the tick it came in and the game time from which the next may come.
+  std::int64_t _burstTick = 0;
+  double _nextBurstTime = 0;
   glm::vec3 _targetScale{1};  ///< The authored scale, reached at the threshold.
   float currentScalingAmount = 0;
 
@@ -39,9 +42,7 @@ class CloseToSurfaceEffect : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-
- private:
-  engine::Routine EmissionTimer();
+  void LateUpdate() override;
 };
 
 }  // namespace game

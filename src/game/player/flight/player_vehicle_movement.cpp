@@ -26,25 +26,7 @@ void PlayerVehicleMovement::PhysicsStep() {
   pitchInputAmount = stick.y;
   yawInputAmount = stick.x;
   engine::SceneObject& self = object();
-  if (yawInputAmount != 0) {
-    yawForceDirectionWorld = self.right();
-    yawForcePositionLocal = {0, 0, rudderOffset};
-    const float a = yawInputAmount * yawFactor;
-    if (rudderFactor != 0)
-      body->AddForceAtPosition(yawForceDirectionWorld * (a * rudderFactor),
-                               self.TransformPoint(yawForcePositionLocal));
-    body->AddRelativeTorque(glm::vec3(0, 0, a * -aileronFactor));
-  }
-  if (pitchInputAmount != 0) {
-    pitchForceDirectionWorld = -self.up();
-    pitchForcePositionLocal = {0, 0, elevatorOffset};
-    body->AddForceAtPosition(pitchForceDirectionWorld * (pitchInputAmount * pitchFactor),
-                             self.TransformPoint(pitchForcePositionLocal));
-  }
-  if (disableEngineThrustAndUseVelocity)
-    body->SetVelocity(self.forward() * aircraftVelocity);
-  else
-    body->AddRelativeForce(glm::vec3(0, 0, engineThrust));
+  ApplyAircraftForces(*this, self, *body);
   body->AddForceAtPosition(glm::vec3(yawInputAmount, 0, 0),
                            self.TransformPoint(glm::vec3(0, 0, -rudderOffset)));
   if (restrictMovement) PlayerMovementRestrictions();

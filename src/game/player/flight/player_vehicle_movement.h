@@ -7,9 +7,38 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/scene_object.h"
 #include "game/player/flight/ql_vehicle_controller.h"
 
 namespace game {
+
+/// The aircraft force model, for any `Model` with the fields of `PlayerVehicleMovement` by name
+/// and its own pitch and yaw amounts: rudder and aileron for yaw, the elevator for pitch, then
+/// engine thrust or a held speed. The rudder's sideways push and the angle limits are the
+/// caller's, as not every aircraft has them.
+template <class Model>
+void ApplyAircraftForces(Model& model, engine::SceneObject& self, engine::RigidBody& body) {
+  if (model.yawInputAmount != 0) {
+    model.yawForceDirectionWorld = self.right();
+    model.yawForcePositionLocal = {0, 0, model.rudderOffset};
+    const float a = model.yawInputAmount * model.yawFactor;
+    if (model.rudderFactor != 0)
+      body.AddForceAtPosition(model.yawForceDirectionWorld * (a * model.rudderFactor),
+                              self.TransformPoint(model.yawForcePositionLocal));
+    body.AddRelativeTorque(glm::vec3(0, 0, a * -model.aileronFactor));
+  }
+  if (model.pitchInputAmount != 0) {
+    model.pitchForceDirectionWorld = -self.up();
+    model.pitchForcePositionLocal = {0, 0, model.elevatorOffset};
+    body.AddForceAtPosition(
+        model.pitchForceDirectionWorld * (model.pitchInputAmount * model.pitchFactor),
+        self.TransformPoint(model.pitchForcePositionLocal));
+  }
+  if (model.disableEngineThrustAndUseVelocity)
+    body.SetVelocity(self.forward() * model.aircraftVelocity);
+  else
+    body.AddRelativeForce(glm::vec3(0, 0, model.engineThrust));
+}
 
 class PlayerVehicleMovement : public QLVehicleController {
  public:

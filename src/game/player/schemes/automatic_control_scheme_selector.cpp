@@ -91,12 +91,22 @@ bool AutomaticControlSchemeSelector::SelectFirstAvailable(
   return false;
 }
 
+void AutomaticControlSchemeSelector::RefactorToNewList() {
+  if (!newTestControlSchemeSelectionConfig.empty()) return;
+  // A phone list left empty gives no default to move: the first scheme id stands in.
+  const ControlSchemeID fallback = ControlSchemeID{};
+  newTestControlSchemeSelectionConfig.emplace_back(
+      Platform::AndroidMobile, androidMobile.empty() ? fallback : androidMobile.front(),
+      androidMobile, std::vector<ControlSchemeID>{});
+}
+
 void AutomaticControlSchemeSelector::Describe(engine::Type<AutomaticControlSchemeSelector>& type) {
   type.Field("iOS", &AutomaticControlSchemeSelector::iOS)
       .Field("tvOS", &AutomaticControlSchemeSelector::tvOS)
       .Field("editor", &AutomaticControlSchemeSelector::editor)
       .Field("androidMobile", &AutomaticControlSchemeSelector::androidMobile)
-      .Field("standalone", &AutomaticControlSchemeSelector::standalone);
+      .Field("standalone", &AutomaticControlSchemeSelector::standalone)
+      .Operation("RefactorToNewList", &AutomaticControlSchemeSelector::RefactorToNewList);
 }
 REGISTER_COMPONENT(AutomaticControlSchemeSelector, engine::Component);
 

@@ -8,9 +8,27 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "game/core/config/platform.h"
 #include "game/player/schemes/control_scheme.h"
 
 namespace game {
+
+/// One platform's choice of schemes, as a single record: its default, its automatic priority
+/// list and the schemes the player may pick by hand. The selection does not read it yet.
+struct ControlSchemeSelectionConfig {
+  ControlSchemeSelectionConfig(Platform platform, ControlSchemeID defaultControlSchemeId,
+                               std::vector<ControlSchemeID> automaticIds,
+                               std::vector<ControlSchemeID> manualIds)
+      : platform(platform),
+        defaultControlSchemeId(defaultControlSchemeId),
+        automaticPriorityBasedControlSchemeIdsSelectionIds(std::move(automaticIds)),
+        manualSelectionIds(std::move(manualIds)) {}
+
+  Platform platform;
+  ControlSchemeID defaultControlSchemeId;
+  std::vector<ControlSchemeID> automaticPriorityBasedControlSchemeIdsSelectionIds;
+  std::vector<ControlSchemeID> manualSelectionIds;
+};
 
 class AutomaticControlSchemeSelector : public engine::Component {
  public:
@@ -22,6 +40,7 @@ class AutomaticControlSchemeSelector : public engine::Component {
   std::vector<ControlSchemeID> androidMobile;
   std::vector<ControlSchemeID> standalone;
   std::vector<ControlSchemeID> m_controlSchemeList;
+  std::vector<ControlSchemeSelectionConfig> newTestControlSchemeSelectionConfig;
 
   bool AnyControlsDefinedForCurrentPlatform() const { return !m_controlSchemeList.empty(); }
   /// Selects the first available id of `list`; false, logged, when none is.
@@ -31,6 +50,8 @@ class AutomaticControlSchemeSelector : public engine::Component {
   }
   std::vector<ControlSchemeID> GetListForCurrentPlatform() const;
   void OnEngineInputDevicesChanged();
+  /// An authoring aid: moves the phone list into an empty config list, as its first entry.
+  void RefactorToNewList();
 
   static void Describe(engine::Type<AutomaticControlSchemeSelector>& type);
 

@@ -34,6 +34,10 @@ void CargoShipWidget::OnEnable() {
 
 engine::Routine CargoShipWidget::Bind() {
   co_await engine::Until([] { return LevelSystems::isReady; });
+  TryBind();
+}
+
+void CargoShipWidget::TryBind() {
   PirateAttackMission* mission = CargoHudMission::Find();
   bool known = mission && cargoShipNumber >= 0 &&
                cargoShipNumber < static_cast<int>(mission->cargoShips.size());
@@ -51,7 +55,11 @@ engine::Routine CargoShipWidget::Bind() {
 void CargoShipWidget::LateUpdate() {
   CargoShip* ship = cargoShip.TryGet();
   if (!ship) {
-    if (!binding_) {
+    // Once the level is ready a retry binds at once; a routine each frame would cost an
+    // allocation every tick for a widget whose ship never comes.
+    if (!binding_ && LevelSystems::isReady) {
+      TryBind();
+    } else if (!binding_) {
       binding_ = true;
       StartRoutine(Bind());
     }

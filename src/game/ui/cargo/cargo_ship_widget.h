@@ -30,6 +30,8 @@ class CargoShipWidget : public engine::Component {
 
  private:
   engine::Routine Bind();
+  // Binds the ship of `cargoShipNumber` once the level systems are ready.
+  void TryBind();
   void SetAlpha(float alpha);
 
   bool binding_ = false;

@@ -5,6 +5,7 @@
 #include "engine/widgets/ui_label.h"
 #include "game/core/systems/game_systems.h"
 #include "game/player/controls/control_manager.h"
+#include "game/ui/labels/ql_widget_utils.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/tweens/ui_tween_controller.h"
 
@@ -59,7 +60,8 @@ void ControlManagerNotificationsPopUp::OnControlManagerUpdated() {
   if (scheme && scheme->enumID != previouslyDisplayedScheme_) DisplayPopUp();
 }
 
-void ControlManagerNotificationsPopUp::Write(const char* header, const ControlScheme& scheme) {
+void ControlManagerNotificationsPopUp::Write(const std::string& header,
+                                             const ControlScheme& scheme) {
   if (engine::UILabel* label = headerLabel.TryGet()) label->SetText(header);
   if (engine::UILabel* label = textLabel.TryGet()) label->SetText(scheme.DisplayName());
 }
@@ -86,7 +88,10 @@ engine::Routine ControlManagerNotificationsPopUp::Display() {
   if (!scheme || !popUp) co_return;
   alreadyDisplayed_ = false;
   bool available = scheme->available();
-  Write(available ? "Selected Controller" : "Please Connect Controller", *scheme);
+  Write(available ? QLWidgetUtils::FirstLine("Controls_SelectedController", "Selected Controller")
+                  : QLWidgetUtils::FirstLine("Controls_PleaseConnectController",
+                                             "Please Connect Controller"),
+        *scheme);
   popUp->SetActive(true);
   PlayTween(true);
   if (available) {

@@ -3,6 +3,8 @@
 // On the title screen: a short pop-up that names the control scheme in use, or, while the
 // scheme's controller is missing, asks for it until it is connected.
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
@@ -34,7 +36,7 @@ class ControlManagerNotificationsPopUp : public engine::Component {
 
  private:
   engine::Routine Display();
-  void Write(const char* header, const ControlScheme& scheme);
+  void Write(const std::string& header, const ControlScheme& scheme);
   void PlayTween(bool forward);
 
   bool alreadyDisplayed_ = false;

@@ -4,6 +4,7 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
+#include "game/core/config/ql_config.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
 #include "game/core/text/localisation_helper.h"
@@ -36,6 +37,7 @@ void GUISystem::OnCreate() {
   engine::SceneObject& poolObject =
       engine::World::Get().CreateObject("GUIElementFactory", &object());
   guiElementFactory_ = poolObject.AddComponent<game::GUIElementFactory>();
+  currentPlatform = QLConfig::Platform;
   if (engine::SceneObject* root = uiRoot.TryGet()) {
     for (GUIPanelAttachmentProperties* panel :
          root->GetComponentsInChildren<GUIPanelAttachmentProperties>(true)) {

@@ -259,7 +259,12 @@ void ScreenObject::EnableWorldCameraOverride(SceneObject* overrideCamera, bool s
 
 void ScreenObject::EnableOverrideRig(bool withTransition) {
   if (CameraRig* rig = RigOf(overrideCamera_)) {
-    rig->EnableRig([this, withTransition] { OverrideRigReady(withTransition); });
+    Ref<SceneObject> requested = overrideCamera_;
+    rig->EnableRig([this, withTransition, requested] {
+      // A reset, or a later request, has taken this one's place while the rig got ready.
+      if (overrideCamera_ != requested) return;
+      OverrideRigReady(withTransition);
+    });
   } else {
     engine::log::Warning("ScreenObject Camera: {} has no Rig",
                          overrideCamera_ ? overrideCamera_->name() : object().name());

@@ -7,7 +7,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/field_codec.h"
-#include "game/level/area/playable_area.h"
+#include "game/level/rails/playable_area.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/test_scene.h"
+#include "game/world/audio/audio_wrapper.h"
 #include "game/world/audio/sound_director_extensions.h"
 #include "game/world/audio/sound_director_play_music.h"
 #include "game/world/audio/sound_director_remote.h"
@@ -87,6 +88,37 @@ TEST(SoundDirectorExtensionsTest, UnMutingWhatWasNeverMutedChangesNothing) {
   SoundDirectorExtensions::UnMuteCategory("IngameAudio", 0);
   EXPECT_FLOAT_EQ(sounds.audio.volume("IngameAudio"), 0.6f);
   EXPECT_EQ(SoundDirectorExtensions::GetUnmutedCategoryVolume("Nowhere"), 0);
+}
+
+TEST(AudioWrapperTest, FadesAMutedCategoryOutAndBackInKeepingItsVolume) {
+  TestScene scene(R"({name: Main})");
+  Sounds sounds(scene);
+  AudioWrapper wrapper;
+  engine::Task<bool> init = wrapper.Init({});
+  ASSERT_TRUE(init.done());
+  EXPECT_TRUE(init.result());
+  EXPECT_TRUE(wrapper.Initialized());
+
+  wrapper.SetCategoryVolume("IngameAudio", 0.6f);
+  wrapper.UnMuteCategory("IngameAudio", 0);  // never muted: nothing to bring back
+  EXPECT_FALSE(wrapper.IsCategoryMuted("IngameAudio"));
+  sounds.audio.FadeOut("MenuAudio", 0);
+  wrapper.UnMuteCategory("MenuAudio", 0);
+  scene.RunTicks(1);
+  EXPECT_EQ(sounds.audio.currentVolume("MenuAudio"), 0) << "a fade of someone else's stays";
+
+  wrapper.MuteCategory("IngameAudio", 1);
+  scene.RunSeconds(0.5f);
+  EXPECT_GT(sounds.audio.currentVolume("IngameAudio"), 0.05f) << "fading, not cut";
+  EXPECT_LT(sounds.audio.currentVolume("IngameAudio"), 0.55f);
+  scene.RunSeconds(0.6f);
+  EXPECT_EQ(sounds.audio.currentVolume("IngameAudio"), 0);
+  EXPECT_TRUE(wrapper.IsCategoryMuted("IngameAudio"));
+  EXPECT_FLOAT_EQ(wrapper.GetCategoryVolume("IngameAudio"), 0.6f);
+
+  wrapper.UnMuteCategory("IngameAudio", 0.5f);
+  scene.RunSeconds(0.6f);
+  EXPECT_FLOAT_EQ(sounds.audio.currentVolume("IngameAudio"), 0.6f);
 }
 
 TEST(SoundKitAudioSourceTest, PlaysAndStopsWithItsObjectOrStartsASoundWhenDisabled) {

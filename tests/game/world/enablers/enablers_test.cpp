@@ -3,9 +3,11 @@
 #include <set>
 #include <string>
 
+#include "engine/render/model_renderer.h"
 #include "engine/testing/test_scene.h"
 #include "game/world/enablers/linear_enabler.h"
 #include "game/world/enablers/random_game_object_enabler.h"
+#include "game/world/enablers/random_mesh_picker.h"
 #include "game/world/enablers/remote_disable_game_objects.h"
 #include "game/world/enablers/remote_enable_other_game_object.h"
 
@@ -149,6 +151,27 @@ TEST(RemoteSwitchesTest, SwitchTheirListsByModeAndFunction) {
   scene["Toggler"].SetActive(false);
   scene["Toggler"].SetActive(true);
   EXPECT_FALSE(scene["Flag"].activeSelf());
+}
+
+TEST(RandomMeshPickerTest, EachEnablingDrawsAnyModelOfTheListTheLastOneToo) {
+  TestScene scene(R"(
+name: Floe
+components:
+  - ModelRenderer: {model: props/crate}
+  - RandomMeshPicker: {meshes: [props/debris_ice, props/buoy]}
+)");
+  scene.Build();
+  engine::SceneObject& floe = scene["Floe"];
+  const auto& picker = *floe.GetComponent<RandomMeshPicker>();
+  const auto& renderer = *floe.GetComponent<engine::ModelRenderer>();
+  std::set<const engine::Model*> shown;
+  for (int enabling = 0; enabling < 20; ++enabling) {
+    floe.SetActive(false);
+    floe.SetActive(true);
+    shown.insert(renderer.model.get());
+  }
+  EXPECT_EQ(shown,
+            (std::set<const engine::Model*>{picker.meshes[0].get(), picker.meshes[1].get()}));
 }
 
 }  // namespace

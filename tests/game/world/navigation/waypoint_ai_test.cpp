@@ -3,10 +3,12 @@
 #include <limits>
 #include <string>
 
+#include "engine/render/debug_lines.h"
 #include "engine/scene/time.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/world/navigation/simple_propulsion.h"
+#include "game/world/navigation/way_point_ai_unit_test.h"
 #include "game/world/navigation/waypoint_ai.h"
 
 namespace game {
@@ -257,6 +259,22 @@ TEST(WaypointAITest, ClosestPointOnPathLooksAtBothLegsOfTheNearestWaypoint) {
 
   f.ai.wayPoints.resize(1);
   EXPECT_EQ(f.ai.GetClosestPointOnPath({1, 2, 3}), glm::vec3(std::numeric_limits<float>::max()));
+}
+
+TEST(WaypointAITest, TheRouteProbeDrawsAGreenLineToTheNearestPointOfTheRoute) {
+  TestScene scene(ShipScene("{wayPoints: [/Route/A, /Route/B]}",
+                            "[{name: A, position: [0, 0, 0]}, {name: B, position: [0, 0, 100]}]") +
+                  "- {name: Probe, position: [30, 0, 40], components: [WayPointAIUnitTest: "
+                  "{testTarget: /Ship}]}\n");
+  scene.Build();
+  engine::DebugLines::Clear();
+  scene.RunTicks(1);
+  ASSERT_EQ(engine::DebugLines::count(), 1u);
+  const engine::DebugLines::Entry& line = engine::DebugLines::entries().front();
+  EXPECT_EQ(line.from, glm::vec3(30, 0, 40));
+  EXPECT_EQ(line.to, glm::vec3(0, 0, 40));
+  const engine::Color green = engine::Color::green;
+  EXPECT_EQ(line.color, glm::vec4(green.r, green.g, green.b, green.a));
 }
 
 TEST(WaypointAITest, ATraceThatNeverEndsFallsBackToTheStraightLength) {

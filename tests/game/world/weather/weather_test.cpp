@@ -98,6 +98,17 @@ TEST(ThunderStormTest, EachStrikeFlashesTwoOrThreeTimesOnACopyOfTheSkyAboveTheBo
   EXPECT_EQ(storm.asset->GetColor("_color"), storm.calmSky);  // the asset is never flashed
 }
 
+TEST(ThunderStormTest, AStrikeOverAFlashReturnsToTheCalmLightNotTheFlash) {
+  Storm storm;
+  storm.scene["Storm"].SetActive(true);
+  ASSERT_EQ(storm.Ambient(), engine::Color::white);
+  storm.strobe->Strobe({0, 1000, 0});  // begins while the first strike is lit
+  EXPECT_TRUE(storm.scene.Throughout(1.5f, [&] {
+    return storm.Ambient() == engine::Color::white || storm.Ambient() == storm.calm;
+  }));
+  EXPECT_EQ(storm.Ambient(), storm.calm) << "both strikes are over before the next bolt";
+}
+
 TEST(ThunderStormTest, SwitchedOffMidFlashItPutsTheLightAndTheSkyBackOnce) {
   Storm storm;
   storm.scene["Storm"].SetActive(true);

@@ -1,0 +1,132 @@
+// The options opened from the pause menu of a level in play, and left again with Escape and with
+// the pad's back button (B, the menus' cancel): each goes back one step, to the pause menu, and
+// the level stays paused, although Escape is also the key that pauses and resumes.
+// A pilot of the test's own presses the keys and the pad; the shipped game answers.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/pause/pause_controller.h"
+#include "game/level/registry/level_systems.h"
+#include "game/ui/screen_manager.h"
+#include "tools/playtest/cockpit.h"
+#include "tools/playtest/pilot.h"
+#include "tools/playtest/playtest_session.h"
+
+namespace playtest {
+namespace {
+
+const std::filesystem::path kContent =
+    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+constexpr int kEscape = 27;
+constexpr int kReturn = 13;
+constexpr int kDownArrow = 0x40000051;
+// Ticks a screen is left to settle (its fade and tweens) before the next press.
+constexpr long kSettleTicks = 60;
+
+// Gets into the level, pauses it, opens the options from the pause menu and leaves them with
+// Escape; opens them again and leaves them with the pad's back button. Then it keeps still.
+class PauseMenuPilot : public Pilot {
+ public:
+  void Fly(Cockpit& cockpit) override {
+    VirtualDevices& hands = cockpit.hands();
+    // The consent dialog of a first start comes before the level.
+    if (step_ == 0 && !cockpit.inLevelPlay()) {
+      hands.PadAxisValue(VirtualDevices::PadAxis::LeftX, 0);  // a pad lies beside the keyboard
+      GetThroughMenus(cockpit);
+      return;
+    }
+    if (padBackHeld_) {
+      hands.PadButtonState(VirtualDevices::PadButton::B, false);
+      padBackHeld_ = false;
+    }
+    const std::string screen = cockpit.screenName();
+    const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
+    if (screen != lastScreen_ || (screens && screens->screenChangeInProgress)) {
+      lastScreen_ = screen;
+      sinceChange_ = 0;
+      return;
+    }
+    if (++sinceChange_ < kSettleTicks) return;
+    switch (step_) {
+      case 0:
+        if (cockpit.inLevelPlay() && game::PauseController::AllowPause()) Press(hands, kEscape);
+        break;
+      case 1:
+      case 4:
+        if (screen == "Pause") {
+          hands.Tap(kDownArrow);  // from RESUME to OPTIONS
+          ++step_;
+          sinceChange_ = kSettleTicks / 2;
+        }
+        break;
+      case 2:
+      case 5:
+        if (screen == "Pause") Press(hands, kReturn);
+        break;
+      case 3:
+        if (screen == "Settings") Press(hands, kEscape);
+        break;
+      case 6:
+        if (screen == "Settings") {
+          hands.PadButtonState(VirtualDevices::PadButton::B, true);
+          padBackHeld_ = true;
+          ++step_;
+          sinceChange_ = 0;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  void Press(VirtualDevices& hands, int key) {
+    hands.Tap(key);
+    ++step_;
+    sinceChange_ = 0;
+  }
+
+  int step_ = 0;
+  long sinceChange_ = 0;
+  bool padBackHeld_ = false;
+  std::string lastScreen_;
+};
+
+TEST(PauseMenu, EscapeAndThePadsBackButtonLeaveOptionsOpenedFromPauseOneStepBack) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.seconds = 75;
+  options.dataDir = (engine::DataFolder() / "pause-options").string();
+  PlaytestSession session(options);
+  session.UseContentFolder(kContent);
+  session.UsePilot(std::make_unique<PauseMenuPilot>());
+  // The screens shown one after another from the first pause on, and whether the level ever
+  // came out of its pause meanwhile.
+  std::vector<std::string> shown;
+  bool resumed = false;
+  session.afterTick = [&](engine::World&) {
+    const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
+    const game::LevelManager* level =
+        game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
+    if (!screens || !level) return;
+    const std::string screen(engine::EnumName(screens->currentScreenType));
+    if (shown.empty() && screen != "Pause") return;
+    if (shown.empty() || shown.back() != screen) shown.push_back(screen);
+    if (level->levelState != game::LevelState::Paused) resumed = true;
+  };
+  session.Run([](const LevelReport&) {});
+
+  EXPECT_EQ(shown, (std::vector<std::string>{"Pause", "Settings", "Pause", "Settings", "Pause"}));
+  EXPECT_FALSE(resumed) << "leaving the options is not leaving the pause";
+}
+
+}  // namespace
+}  // namespace playtest
