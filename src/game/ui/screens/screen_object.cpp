@@ -285,19 +285,13 @@ void ScreenObject::AbandonCameraChange() {
 }
 
 void ScreenObject::OverrideRigReady(bool withTransition) {
-  CameraRig* rig = RigOf(overrideCamera_);
-  if (!rig) {
-    // The override was called off (the camera state reset as a level went) while its rig got
-    // ready: there is nothing to switch to.
-    AbandonCameraChange();
-    return;
-  }
   if (worldCameraOverrideEnabled) {
     SetRigCameraActive(currentWorldCamera, false);
   } else {
     overridenWorldCamera_ = currentWorldCamera;
     SetRigCameraActive(currentWorldCamera, false);
   }
+  CameraRig* rig = RigOf(overrideCamera_);
   rig->SetCameraActive(true);
   currentWorldCamera = overrideCamera_;
   currentWorldCameraComponent = rig->camera;
