@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,7 @@
 namespace gates {
 
 struct Gate {
-  double maxTime;                               ///< In the benchmark's own time unit.
+  std::optional<double> maxTime;  ///< In the benchmark's own time unit; none: no time gate.
   std::map<std::string, double> maxCounters{};  ///< Counter name to its greatest value.
 };
 
@@ -36,9 +37,9 @@ class GateReporter : public benchmark::ConsoleReporter {
       const Gate* gate = Find(run.benchmark_name());
       if (!gate) continue;
       const double time = run.GetAdjustedRealTime();
-      if (time > gate->maxTime) {
+      if (gate->maxTime && time > *gate->maxTime) {
         Fail("%s took %.3f %s a run; its gate is %.3f\n", run.benchmark_name().c_str(), time,
-             benchmark::GetTimeUnitString(run.time_unit), gate->maxTime);
+             benchmark::GetTimeUnitString(run.time_unit), *gate->maxTime);
       }
       for (const auto& [name, limit] : gate->maxCounters) {
         auto counter = run.counters.find(name);

@@ -12,13 +12,18 @@ namespace game {
 
 class GUIElementFactory : public QLObjectPoolManagerBaseClass {
  public:
-  /// Builds each entry's instances, in the order given.
+  /// Tops each template's queue of inactive instances up to the count its entries ask for, in
+  /// the order first asked.
   void PreBuildPool(const std::vector<SpawnObjectData>& poolObjects);
 
   static void Describe(engine::Type<GUIElementFactory>& type);
 
  protected:
   void Start() override;
+
+ private:
+  /// Inactive instances of the template waiting in its pool.
+  int QueuedFor(engine::SceneObject& prefab);
 };
 
 }  // namespace game

@@ -215,6 +215,9 @@ void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
     readStars();
     return;
   }
+  // Only the level watched ends its line: a player who has left it for another level has
+  // neither completed nor failed it.
+  if (manager->currentLevelID != watch.report->level) return;
   if (level && level->levelState == game::LevelState::Completed) {
     watch.report->outcome = "completed";
     watch.scoringTicksLeft = kScoringTicks;

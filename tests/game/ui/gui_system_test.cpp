@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/testing/test_scene.h"
 #include "game/ui/gui/gui_element_spawner_base_class.h"
 #include "game/ui/gui_element_factory.h"
@@ -54,6 +56,27 @@ TEST_F(GUISystemTest, ElementsComeFromThePoolByNameAndGoBackToIt) {
   EXPECT_FALSE(row->activeSelf()) << "destroyed instead of pooled";
   EXPECT_EQ(spawner().InstantiateGUIElement(prefab, "Row 4"), row);
   EXPECT_EQ(row->name(), "Row 4");
+}
+
+TEST_F(GUISystemTest, EachLevelsPreBuildTopsThePoolUpRatherThanAddingToIt) {
+  scene.RunTicks(1);
+  SceneObject& prefab = *scene.library().LoadTemplate("Row");
+  GUIElementFactory& factory = *GUISystem::GUIElementFactory();
+  const auto queued = [&] { return factory.pools().PoolFor(prefab, factory.object()).Count(); };
+  // A level's setup asks once per component that needs the element.
+  const std::vector<SpawnObjectData> level = {{prefab, 1}, {prefab, 2}};
+
+  factory.PreBuildPool(level);
+  EXPECT_EQ(queued(), 3) << "the entries of one template add up";
+  factory.PreBuildPool(level);
+  EXPECT_EQ(queued(), 3) << "a second level asking the same built more";
+
+  SceneObject* inUse = factory.CreatePooled(prefab);
+  ASSERT_NE(inUse, nullptr);
+  factory.PreBuildPool(level);
+  EXPECT_EQ(queued(), 3) << "the one taken out is made up for";
+  factory.DestroyPooled(inUse);
+  EXPECT_EQ(queued(), 4) << "a returned element is kept all the same";
 }
 
 TEST_F(GUISystemTest, WithoutAttachmentTheUIStaysPutWhateverTheCamera) {

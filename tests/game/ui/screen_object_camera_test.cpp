@@ -61,6 +61,20 @@ TEST_F(ScreenObjectCameraTest, AnOverrideWithoutARigUncoversTheScreenAndBlocksNo
   ExpectALaterChangeToWork();
 }
 
+TEST_F(ScreenObjectCameraTest, AnOverrideCalledOffWhileItsRigGetsReadySwitchesNothing) {
+  for (bool withTransition : {true, false}) {
+    SCOPED_TRACE(withTransition);
+    screen().EnableWorldCameraOverride(&scene["Rig"], withTransition);
+    screen().ResetCameraState();
+    scene.RunSeconds(3.0f);
+    EXPECT_FALSE(screen().cameraChangeInProgress);
+    EXPECT_FALSE(screen().worldCameraOverrideEnabled);
+    EXPECT_FALSE(screen().currentWorldCamera);
+    EXPECT_FALSE(fade().TransitionIsVisible());
+  }
+  ExpectALaterChangeToWork();
+}
+
 TEST_F(ScreenObjectCameraTest, AChangeToAnObjectWithoutARigUncoversTheScreen) {
   engine::ExpectErrorLog("No Camera Rig");
   screen().ChangeWorldCamera(&scene["NoRig"], true);
