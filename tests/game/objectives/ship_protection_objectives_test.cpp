@@ -98,6 +98,26 @@ TEST_F(StopBoarding, RatesTheTimeLeftAndFailsWhenThePiratesBoard) {
   EXPECT_EQ(guard.objectiveTargetState, ObjectiveState::Failed);
 }
 
+TEST_F(StopBoarding, WarnsOnceEachTimeTheTimeLeftDropsBelowTheThreshold) {
+  guard.notificationCoolDown = 0.5f;
+  Mission(MissionManager::State::InProgress);
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&boarding);
+  scene.RunSeconds(0.6f);  // the start notice has cooled down
+  ASSERT_FALSE(guard.notificationCoolDownInProgress);
+
+  boarding.currentTime = 4;
+  scene.RunTicks(2);
+  EXPECT_TRUE(guard.notificationCoolDownInProgress) << "warned on crossing";
+  scene.RunSeconds(0.6f);
+  EXPECT_FALSE(guard.notificationCoolDownInProgress) << "no second warning while still critical";
+
+  boarding.currentTime = 8;
+  scene.RunTicks(2);
+  boarding.currentTime = 3;
+  scene.RunTicks(2);
+  EXPECT_TRUE(guard.notificationCoolDownInProgress) << "warned again on the next crossing";
+}
+
 TEST(CargoShipObjective, TakesUpItsTargetsOnceItsShipIsListed) {
   TestScene scene(std::string(kLevel) + R"(
     - name: Ship
