@@ -3,6 +3,7 @@
 // test swapped in, no subsystem reported ready, no ad showing, the configuration as shipped.
 // Class-wide references need no entry: they go dead with the test's objects.
 
+#include "engine/render/quality.h"
 #include "engine/testing/test_isolation.h"
 #include "game/core/config/ql_config.h"
 #include "game/core/flow/game_loader_v2.h"
@@ -70,6 +71,10 @@ bool KeepGameStateApart() {
   TestIsolation::Keep(QLVehicleController::userInverseControllerOption);
   TestIsolation::Keep(PlayerVehicle::numberOfPlayerVehicles);
   TestIsolation::Keep(PlayerVehicle::playerVehicles());
+  // The picture's quality level, which the stored setting selects.
+  TestIsolation::Add([] {
+    return [level = engine::Quality::level()] { engine::Quality::Set(level); };
+  });
   return true;
 }
 

@@ -666,7 +666,7 @@ NavigationPath NavigationGraph::FindPath(glm::vec3 from, glm::vec3 to) const {
   query.findStraightPath(start, end, polys.data(), count, corners.data(), flags.data(), refs.data(),
                          &cornerCount, kMaxCorners);
   for (int i = 0; i < cornerCount; ++i)
-    result.corners.push_back({corners[i * 3], settings_.height, corners[i * 3 + 2]});
+    result.corners.emplace_back(corners[i * 3], settings_.height, corners[i * 3 + 2]);
   if (result.corners.empty()) return result;
   result.corners.back() = {end[0], settings_.height, end[2]};
   result.found = true;

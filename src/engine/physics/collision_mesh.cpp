@@ -96,7 +96,7 @@ void AddMesh(const Model& model, int meshIndex, const glm::mat4& transform, Coll
     for (int i = 0; i < count; ++i) {
       float p[3];
       std::memcpy(p, positions.data() + static_cast<std::size_t>(i) * stride, sizeof p);
-      out.vertices.push_back(glm::vec3(transform * glm::vec4(p[0], p[1], p[2], 1)));
+      out.vertices.emplace_back(transform * glm::vec4(p[0], p[1], p[2], 1));
     }
     if (!primitive.contains("indices")) {
       for (int i = 0; i + 2 < count; i += 3)

@@ -349,10 +349,7 @@ std::unique_ptr<btCollisionShape> MakeShape(ColliderRecord& record) {
 // The collider's frame without scale: its centre (scaled by the object) and its rotation.
 btTransform ColliderTransform(const Collider& collider, const ColliderShape& spec) {
   const SceneObject& object = collider.object();
-  const glm::vec3 center = spec.kind == ColliderShape::Kind::Mesh
-                               ? object.TransformPoint(spec.center)
-                               : object.TransformPoint(spec.center);
-  return MakeTransform(center, object.rotation());
+  return MakeTransform(object.TransformPoint(spec.center), object.rotation());
 }
 
 btTransform BodyTransform(const RigidBody& body) {

@@ -726,16 +726,15 @@ bool ReadArgument(Value& argument, const ContentNode& node, ReadContext& context
     context.Error(node, "an argument is a bool, a number, a text or {object: path}");
     return false;
   }
-  if (node.quoted) {
-    argument = Value(node.scalar);
-  } else if (node.scalar == "true" || node.scalar == "false") {
+  // A text, unless unquoted it reads as a bool or a number.
+  argument = Value(node.scalar);
+  if (node.quoted) return true;
+  if (node.scalar == "true" || node.scalar == "false") {
     argument = Value(node.scalar == "true");
   } else if (std::optional<int> whole = ParseNumber<int>(node.scalar)) {
     argument = Value(*whole);
   } else if (std::optional<float> number = ParseNumber<float>(node.scalar)) {
     argument = Value(*number);
-  } else {
-    argument = Value(node.scalar);
   }
   return true;
 }

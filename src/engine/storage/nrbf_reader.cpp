@@ -290,7 +290,7 @@ class Parser {
     const std::int32_t count = Count("member count");
     Need(static_cast<std::size_t>(count));  // each name takes at least one byte
     meta->memberNames.reserve(static_cast<std::size_t>(count));
-    for (std::int32_t i = 0; i < count; ++i) meta->memberNames.push_back(String());
+    for (std::int32_t i = 0; i < count; ++i) meta->memberNames.emplace_back(String());
     if (typed) {
       std::vector<BinaryType> kinds;
       for (std::int32_t i = 0; i < count; ++i) {
@@ -318,7 +318,7 @@ class Parser {
     object->name = meta->name;
     object->library = meta->library;
     object->members.resize(meta->memberNames.size());
-    const Value value = Value::Of(object);
+    Value value = Value::Of(object);
     Register(id, value);
     for (std::size_t i = 0; i < meta->memberNames.size(); ++i) {
       Member& member = object->members[i];
@@ -369,7 +369,7 @@ class Parser {
     array->element = std::move(element);
     array->lengths = std::move(lengths);
     array->elements.resize(static_cast<std::size_t>(count));
-    const Value value = Value::Of(array);
+    Value value = Value::Of(array);
     Register(id, value);
     for (std::int64_t i = 0; i < count; ++i) {
       std::int32_t nulls = ReadSlot(array->elements[i], array->element, depth, true);

@@ -1,9 +1,9 @@
 #include "engine/testing/kill_while_saving.h"
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace engine {

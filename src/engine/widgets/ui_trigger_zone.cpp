@@ -59,7 +59,7 @@ void UiTriggerZone::PhysicsStep() {
         const UiCollider* other = entry.widget->object().GetComponent<UiCollider>();
         if (!other || !other->isActiveAndEnabled()) continue;
         if (zone.Overlaps(ViewRect(entry, *other)))
-          overlapping_.push_back(Ref<UiCollider>(const_cast<UiCollider*>(other)));
+          overlapping_.emplace_back(const_cast<UiCollider*>(other));
       }
     }
   }

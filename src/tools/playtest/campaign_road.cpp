@@ -23,7 +23,7 @@ using IconState = game::ProgressMapIcon::State;
 // The level the continue button of a result would start, or "" when it goes back to the chart.
 std::string ContinuesTo(const game::GameManager& manager) {
   if (manager.HasAllLevelsBeenCompleted()) return "";
-  const std::string next = manager.GetSuggestedLevelID();
+  std::string next = manager.GetSuggestedLevelID();
   if (next.empty() || !manager.IsLevelUnlocked(next)) return "";
   return next;
 }

@@ -328,7 +328,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
       if (line.outcome == "timeout") status = 1;
       watch.lastLevelID = line.level;
       watch.menuSinceTick = world.clock().ticks;
-      const std::string outcome = line.outcome;
+      std::string outcome = line.outcome;
       watch.report.reset();
       return outcome;
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/quality.h"
 #include "engine/scene/world.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/expected_errors.h"
@@ -19,13 +20,17 @@ TEST(QLConfig, ReadsMinWithoutAStoredLevelAndAfterAnUnknownOne) {
 }
 
 TEST(QLConfig, SelectsAndStoresAKnownLevelAndIgnoresAnUnknownOne) {
+  QLConfig::SetQualityLevel("min");
+  EXPECT_EQ(engine::Quality::level(), engine::Quality::kMin) << "the picture follows the setting";
   QLConfig::SetQualityLevel("max");
   EXPECT_EQ(QLConfig::QualityLevelIndex(), 1);
+  EXPECT_EQ(engine::Quality::level(), engine::Quality::kMax);
   EXPECT_EQ(QLConfig::QualityLevel().maxLevelDetail, 10);
   engine::ExpectErrorLog("SetQualityLevel Failed for: ultra");
   QLConfig::SetQualityLevel("ultra");
   EXPECT_EQ(engine::StoredSettings::Instance().GetString("QUALITY_LEVEL"), "max");
   EXPECT_EQ(QLConfig::QualityLevelIndex(), 1);
+  EXPECT_EQ(engine::Quality::level(), engine::Quality::kMax);
 }
 
 TEST(QLConfig, KnowsEachPlatformsSocialFeatures) {

@@ -4,12 +4,15 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/widget.h"
 #include "game/core/systems/game_systems.h"
+#include "game/objectives/kinds/escort_objective_target.h"
 #include "game/objectives/kinds/follow_me_objective_target.h"
 #include "game/objectives/kinds/protect_cargo_objective_target.h"
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/objectives/kinds/tag_objective_target.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "game/ui/indicators/game_play_event_indicator_manager.h"
+#include "game/ui/indicators/indicator_placement.h"
+#include "game/ui/indicators/kinds/escort_ship_game_play_event_indicator.h"
 #include "game/ui/indicators/kinds/follow_me_game_play_event_indicator.h"
 #include "game/ui/indicators/kinds/protect_cargo_objective_game_play_event_indicator.h"
 #include "game/ui/indicators/kinds/stop_boarding_objective_game_play_event_indicator.h"
@@ -124,6 +127,32 @@ TEST(ProtectCargoIndicator, WritesTheCargoLeftOnceForEachChange) {
   target->cargoLevel = 0.494f;
   scene.RunTicks(1);
   EXPECT_EQ(text.text(), "49%");
+}
+
+TEST(EscortShipGamePlayEventIndicator, PointsAtTheEndOfTheRouteThroughAPauseOfTheWholeHud) {
+  GameSystems::isReady = true;
+  engine::TestScene scene(R"(
+    - name: Ship
+      components: [WaypointAI: {wayPoints: [/WP0, /WP1]}, EscortObjectiveTarget: {_waypointAI: /Ship}]
+    - {name: WP0}
+    - {name: WP1, position: [0, 0, 5000]}
+    - name: Hud
+      children:
+        - name: Marker
+          components: [IndicatorPlacement: {}, EscortShipGamePlayEventIndicator: {}]
+  )");
+  scene["Ship"].GetComponent<EscortObjectiveTarget>()->objectiveTargetState =
+      ObjectiveState::InProgress;
+  scene["Hud/Marker"].GetComponent<GamePlayEventIndicator>()->eventSender = &scene["Ship"];
+  scene.RunTicks(3);
+  auto& placement = *scene["Hud/Marker"].GetComponent<IndicatorPlacement>();
+  ASSERT_EQ(placement.pointAtGameObject(), &scene["WP1"]) << "where the ship is going";
+
+  scene["Hud"].SetActive(false);
+  scene.RunTicks(1);
+  scene["Hud"].SetActive(true);
+  scene.RunTicks(3);
+  EXPECT_EQ(placement.pointAtGameObject(), &scene["WP1"]) << "not the ship itself";
 }
 
 }  // namespace

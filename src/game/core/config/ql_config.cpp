@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/quality.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
 #include "game/core/config/quality_level_definitions.h"
@@ -55,6 +56,7 @@ void QLConfig::SetQualityLevel(std::string_view name) {
   for (std::size_t i = 0; i < kQualityLevelNames.size(); ++i) {
     if (kQualityLevelNames[i] != name) continue;
     SelectedQualityLevel() = static_cast<int>(i);
+    engine::Quality::Set(static_cast<int>(i));
     Settings().SetString(ResourceKeys::PlayerPrefs::QUALITY_LEVEL, name);
     matched = true;
   }
