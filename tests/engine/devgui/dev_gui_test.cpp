@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/headless_gl.h"
@@ -86,20 +90,47 @@ TEST(DevGui, APassWhoseOwnerDiesIsDroppedAndAnOwnerlessOneStays) {
   EXPECT_EQ(free, 3);
 }
 
-TEST(DevGui, ALabelIsDrawnInItsColoursOverThePictureAtTheTopLeft) {
-  std::string error;
-  constexpr glm::ivec2 kSize{320, 240};
-  std::unique_ptr<HeadlessGl> gl = HeadlessGl::Create(kSize, error);
-  if (!gl) GTEST_SKIP() << "no GLES 3 context: " << error;
+// The overlay drawn off screen into a small picture, over a world with an "Overlay" scene, with a
+// red style for labels that stand out against any background.
+class OverlayPicture : public ::testing::Test {
+ protected:
+  static constexpr glm::ivec2 kSize{320, 240};
+
+  void SetUp() override {
+    std::string error;
+    gl_ = HeadlessGl::Create(kSize, error);
+    if (!gl_) GTEST_SKIP() << "no GLES 3 context: " << error;
+    world.CreateScene("Overlay");
+    renderer = std::make_unique<Renderer>(Renderer::Options{
+        std::filesystem::path(__FILE__).parent_path() / "../../../content/shaders"});
+    ASSERT_TRUE(renderer->Initialize(error)) << error;
+    red.background = Color::red;
+    red.text = Color::red;
+    red.size = 24;
+  }
+
+  /// Draws once so that the overlay learns the picture's size.
+  void LearnSize() { renderer->Draw(world, 1, kSize); }
+  /// Runs a tick, draws and reads the picture back.
+  void Picture() {
+    world.Tick();
+    renderer->Draw(world, 1, kSize);
+    ASSERT_TRUE(renderer->ReadPixels(pixels, size));
+  }
+  const std::uint8_t* At(int x, int y) const {
+    return &pixels[(static_cast<std::size_t>(y) * size.x + x) * 4];
+  }
+
+  // The context goes last, after the renderer that draws into it.
+  std::unique_ptr<HeadlessGl> gl_;
   World world;
-  world.CreateScene("Overlay");
-  Renderer renderer(Renderer::Options{std::filesystem::path(__FILE__).parent_path() /
-                                      "../../../content/shaders"});
-  ASSERT_TRUE(renderer.Initialize(error)) << error;
+  std::unique_ptr<Renderer> renderer;
   DevGuiStyle red;
-  red.background = Color::red;
-  red.text = Color::red;
-  red.size = 24;
+  std::vector<std::uint8_t> pixels;
+  glm::ivec2 size{0};
+};
+
+TEST_F(OverlayPicture, ALabelIsDrawnInItsColoursOverThePictureAtTheTopLeft) {
   auto green = std::make_shared<Texture>(1, 1);
   const std::uint8_t pixel[4] = {0, 255, 0, 255};
   green->SetPixels(pixel);
@@ -109,72 +140,46 @@ TEST(DevGui, ALabelIsDrawnInItsColoursOverThePictureAtTheTopLeft) {
     DevGui::Get().Image(green, Rect::MinMaxRect(200, 150, 260, 200), 90, {230, 175});
     DevGui::Get().FillRect(Rect::MinMaxRect(280, 20, 310, 40), Color::blue);
   });
-  renderer.Draw(world, 1, kSize);  // learns the picture's size
+  LearnSize();
   world.Tick();  // a new window measures itself in its first layout before it shows
-  world.Tick();
-  renderer.Draw(world, 1, kSize);
-  std::vector<std::uint8_t> pixels;
-  glm::ivec2 size{0};
-  ASSERT_TRUE(renderer.ReadPixels(pixels, size));
-  auto at = [&](int x, int y) { return &pixels[(static_cast<std::size_t>(y) * size.x + x) * 4]; };
-  EXPECT_GT(at(20, 15)[0], 200);  // the label, near the top left corner
-  EXPECT_LT(at(20, 15)[1], 40);
-  EXPECT_LT(at(300, 220)[0], 60) << "the rest of the picture is left alone";
-  EXPECT_GT(at(230, 175)[1], 200) << "a picture, turned about its centre";
-  EXPECT_LT(at(230, 175)[0], 40);
-  EXPECT_GT(at(295, 30)[2], 200) << "a filled rectangle";
+  Picture();
+  EXPECT_GT(At(20, 15)[0], 200);  // the label, near the top left corner
+  EXPECT_LT(At(20, 15)[1], 40);
+  EXPECT_LT(At(300, 220)[0], 60) << "the rest of the picture is left alone";
+  EXPECT_GT(At(230, 175)[1], 200) << "a picture, turned about its centre";
+  EXPECT_LT(At(230, 175)[0], 40);
+  EXPECT_GT(At(295, 30)[2], 200) << "a filled rectangle";
 }
 
-TEST(DevGui, APageThatGrowsShowsWholeInItsFirstTickAndTheCornerCanBeKeptClear) {
-  std::string error;
-  constexpr glm::ivec2 kSize{320, 240};
-  std::unique_ptr<HeadlessGl> gl = HeadlessGl::Create(kSize, error);
-  if (!gl) GTEST_SKIP() << "no GLES 3 context: " << error;
-  World world;
-  world.CreateScene("Overlay");
-  Renderer renderer(Renderer::Options{std::filesystem::path(__FILE__).parent_path() /
-                                      "../../../content/shaders"});
-  ASSERT_TRUE(renderer.Initialize(error)) << error;
-  DevGuiStyle red;
-  red.background = Color::red;
-  red.text = Color::red;
-  red.size = 24;
+TEST_F(OverlayPicture, APageThatGrowsShowsWholeInItsFirstTickAndTheCornerCanBeKeptClear) {
   int lines = 1;
   DevGui& gui = DevGui::Get();
   gui.AddPass(nullptr, [&] {
     gui.SetBackground(Color::blue);
     for (int i = 0; i < lines; ++i) gui.Label(i == 0 ? "W" : "WWWWWWWWWW", red);
   });
-  std::vector<std::uint8_t> pixels;
-  glm::ivec2 size{0};
-  auto at = [&](int x, int y) { return &pixels[(static_cast<std::size_t>(y) * size.x + x) * 4]; };
-  auto picture = [&] {
-    world.Tick();
-    renderer.Draw(world, 1, kSize);
-    ASSERT_TRUE(renderer.ReadPixels(pixels, size));
-  };
-  renderer.Draw(world, 1, kSize);
-  picture();
-  picture();
-  ASSERT_LT(at(150, 10)[0], 60) << "one short line";
+  LearnSize();
+  Picture();
+  Picture();
+  ASSERT_LT(At(150, 10)[0], 60) << "one short line";
 
   // The page grows to six long lines: the very first picture of it shows them all, over the
   // page's own background, and the pointer is the overlay's over all of it.
   lines = 6;
-  picture();
-  EXPECT_GT(at(150, 50)[0], 200) << "the second line";
-  EXPECT_GT(at(150, 180)[0], 200) << "the sixth line";
+  Picture();
+  EXPECT_GT(At(150, 50)[0], 200) << "the second line";
+  EXPECT_GT(At(150, 180)[0], 200) << "the sixth line";
   EXPECT_GE(gui.content().yMax(), 190);
   EXPECT_GE(gui.content().xMax(), 150);
-  EXPECT_LT(at(300, 220)[2], 60) << "the background ends with the lines";
+  EXPECT_LT(At(300, 220)[2], 60) << "the background ends with the lines";
 
   // Moved down by a quarter of the height, the overlay leaves the corner above it alone.
   gui.SetTopLeft({0, 0.25f});
   lines = 1;
-  picture();
-  EXPECT_LT(at(10, 30)[0], 60);
-  EXPECT_LT(at(10, 30)[2], 60);
-  EXPECT_GT(at(10, 75)[0], 200) << "the line starts a quarter down";
+  Picture();
+  EXPECT_LT(At(10, 30)[0], 60);
+  EXPECT_LT(At(10, 30)[2], 60);
+  EXPECT_GT(At(10, 75)[0], 200) << "the line starts a quarter down";
   EXPECT_GE(gui.content().yMin(), 55);
 }
 
