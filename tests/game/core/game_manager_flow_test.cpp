@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "../partial_start.h"
 #include "engine/scene/time.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
@@ -121,25 +124,32 @@ TEST_F(GameFlowTest, ContinuesToTheMenuWhenNoSuggestedLevelCanBePlayed) {
   EXPECT_FALSE(scene["GameManager/StartingGame"].activeSelf());
 }
 
+// The main scene's systems that a start goes through: the registry, the GUI, the level loader
+// and the game manager with its states. `extraRoots` stand before the game manager.
+std::string FlowSceneText(std::string_view extraRoots = {}) {
+  return std::string(R"(
+- {name: GameSystems, components: [GameSystems: {}]}
+- {name: ScreenManager}
+- {name: GUISystem, components: [GUISystem: {}]}
+- {name: LevelLoader, components: [LevelLoader: {}]}
+)") + std::string(extraRoots) +
+         R"(
+- name: GameManager
+  components:
+    - GameManager: {levelStack: levels}
+    - GameObjectStateMachine: {}
+  children:
+    - {name: MainMenu, active: false, components: [MainMenuState: {}]}
+    - {name: StartingGame, active: false, components: [StartingGameState: {}]}
+    - {name: LevelLoaded, active: false, components: [LevelLoadedState: {}]}
+)";
+}
+
 // The game manager with the level loader, bound in the registry as the start-up chain binds
 // them, so that a new game has a level to unload first.
 class GameFlowWithLoaderTest : public ::testing::Test {
  protected:
-  GameFlowWithLoaderTest()
-      : scene(R"(
-          - {name: GameSystems, components: [GameSystems: {}]}
-          - {name: ScreenManager}
-          - {name: GUISystem, components: [GUISystem: {}]}
-          - {name: LevelLoader, components: [LevelLoader: {}]}
-          - name: GameManager
-            components:
-              - GameManager: {levelStack: levels}
-              - GameObjectStateMachine: {}
-            children:
-              - {name: MainMenu, active: false, components: [MainMenuState: {}]}
-              - {name: StartingGame, active: false, components: [StartingGameState: {}]}
-              - {name: LevelLoaded, active: false, components: [LevelLoadedState: {}]}
-        )") {
+  GameFlowWithLoaderTest() : scene(FlowSceneText()) {
     scene.library().AddDataText("levels", R"(
       type: LevelStackObject
       levels:
@@ -157,10 +167,7 @@ class GameFlowWithLoaderTest : public ::testing::Test {
               children: [{name: States, components: [GameObjectStateMachine]}]
         - {name: LevelObjects, components: [LevelObjectsHierarchy]}
     )");
-    // The start-up chain binds the registry, then stops for want of the other subsystems.
-    engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
-    engine::ExpectErrorLog("GameSystems Cant Find");
-    engine::ExpectErrorLog("GameSystems cannot start without");
+    ExpectAStartThatStopsForWantOfSubsystems();
     scene.Build();
     scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
     scene.RunTicks(2);
@@ -222,30 +229,18 @@ TEST_F(GameFlowWithLoaderTest, ARestartReloadsTheLevelAsAReplayFromTheRecordedCh
 class GameFlowWithPlayerTest : public FreshGameData {
  protected:
   GameFlowWithPlayerTest()
-      : scene(R"(
-          - {name: GameSystems, components: [GameSystems: {}]}
-          - {name: ScreenManager}
-          - {name: GUISystem, components: [GUISystem: {}]}
-          - {name: LevelLoader, components: [LevelLoader: {}]}
-          - {name: PlayerManager, components: [PlayerManager: {}]}
-          - name: Player
-            components: [PlayerScript: {currentVehicle: Heli, playerCamera: Camera}]
-            children:
-              - name: Heli
-                components:
-                  - RigidBody: {useGravity: false}
-                  - QLVehicleController: {properties: {name: Fly}}
-                  - PlayerVehicle: {defaultVehicleControllerName: Fly}
-              - {name: Camera, components: [CameraRig: {}]}
-          - name: GameManager
-            components:
-              - GameManager: {levelStack: levels}
-              - GameObjectStateMachine: {}
-            children:
-              - {name: MainMenu, active: false, components: [MainMenuState: {}]}
-              - {name: StartingGame, active: false, components: [StartingGameState: {}]}
-              - {name: LevelLoaded, active: false, components: [LevelLoadedState: {}]}
-        )") {
+      : scene(FlowSceneText(R"(
+- {name: PlayerManager, components: [PlayerManager: {}]}
+- name: Player
+  components: [PlayerScript: {currentVehicle: Heli, playerCamera: Camera}]
+  children:
+    - name: Heli
+      components:
+        - RigidBody: {useGravity: false}
+        - QLVehicleController: {properties: {name: Fly}}
+        - PlayerVehicle: {defaultVehicleControllerName: Fly}
+    - {name: Camera, components: [CameraRig: {}]}
+)")) {
     DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
     DependencyLocator::Register<ISocialService>(nullptr);
     scene.library().AddDataText("levels", R"(
@@ -254,9 +249,7 @@ class GameFlowWithPlayerTest : public FreshGameData {
         - {levelID: TUTORIAL, sceneFileName: Tutorial}
     )");
     scene.library().AddSceneText("Tutorial", "roots: [{name: Lagoon}]\n");
-    engine::ExpectErrorLog("GameSystems LoadGUISystem Failed: ScreenManager found in scene");
-    engine::ExpectErrorLog("GameSystems Cant Find");
-    engine::ExpectErrorLog("GameSystems cannot start without");
+    ExpectAStartThatStopsForWantOfSubsystems();
     scene.Build();
     scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
     PlayerManager::instance->currentPlayer = PlayerScript::instance;

@@ -26,9 +26,7 @@ TEST(WorkshopScenes, TheHarbourLimitsCountTheEnemiesInsideShowTheWallAndWarnOfTh
   engine::TestScene& scene = level.scene;
   ASSERT_TRUE(level.Up());
   const LevelManager& manager = *scene["LevelSystems/LevelManager"].GetComponent<LevelManager>();
-  ASSERT_TRUE(scene.Eventually(15, [&] {
-    return manager.levelState == LevelState::Ingame && PlayerScript::CurrentPlayerVehicleObject();
-  })) << "the level starts and the helicopter is in it";
+  ASSERT_TRUE(level.InPlay()) << "the level starts and the helicopter is in it";
 
   // Every level has its area from the shared template; this one's is the harbour.
   const PlayableArea& area = *scene["LevelSystems/PlayableArea"].GetComponent<PlayableArea>();

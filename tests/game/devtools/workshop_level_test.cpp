@@ -78,9 +78,7 @@ TEST(WorkshopScenes, TheEndlessSeaBuildsAheadOfTheHelicopterAndEverySpawnPointDo
   engine::TestScene& scene = level.scene;
   ASSERT_TRUE(level.Up());
   const LevelManager& manager = *scene["LevelSystems/LevelManager"].GetComponent<LevelManager>();
-  ASSERT_TRUE(scene.Eventually(15, [&] {
-    return manager.levelState == LevelState::Ingame && PlayerScript::CurrentPlayerVehicleObject();
-  })) << "the level starts and the helicopter is in it";
+  ASSERT_TRUE(level.InPlay()) << "the level starts and the helicopter is in it";
   scene.RunTicks(2);
 
   // The set-up switched the builder on; it laid three sections out from the first kind.

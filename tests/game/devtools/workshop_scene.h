@@ -18,7 +18,9 @@
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/systems/game_systems.h"
+#include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/player/player_script.h"
 
 namespace game {
 
@@ -69,6 +71,14 @@ struct WorkshopLevel {
   /// Runs until the game's and the level's systems are up; false when they never come.
   bool Up() {
     return scene.Eventually(30, [] { return GameSystems::isReady && LevelSystems::isReady; });
+  }
+  /// Runs until the level is in play with the helicopter in it; false when it never is.
+  bool InPlay(float seconds = 15) {
+    return scene.Eventually(seconds, [] {
+      const LevelManager* manager = LevelSystems::LevelManager();
+      return manager && manager->levelState == LevelState::Ingame &&
+             PlayerScript::CurrentPlayerVehicleObject();
+    });
   }
 
   engine::TestScene scene;

@@ -48,9 +48,7 @@ TEST(WorkshopScenes, TheFlightSchoolHelpersSetTheCallMarkTheLeadAndWakeTheBuoy) 
             TextDatabase::Instance->GetLocalizedText("Radio_Tutorial_Welcome"));
   const auto& shot = *scene["TakeOffShot"].GetComponent<IngameCutscene>();
   ASSERT_TRUE(scene.Eventually(5, [&] { return shot.hasFinished; }));
-  ASSERT_TRUE(scene.Eventually(5, [&] {
-    return manager.levelState == LevelState::Ingame && PlayerScript::CurrentPlayerVehicleObject();
-  }));
+  ASSERT_TRUE(level.InPlay(5));
 
   // The lead's status follows the helicopter's distance from it, band by band.
   engine::SceneObject& helicopter = *PlayerScript::CurrentPlayerVehicleObject();
