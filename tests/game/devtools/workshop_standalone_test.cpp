@@ -28,6 +28,7 @@
 #include "game/world/enablers/random_mesh_picker.h"
 #include "workshop_scene.h"
 
+#include "../screens_service.h"
 namespace game {
 namespace {
 
@@ -37,27 +38,8 @@ std::string Text(TestScene& scene, std::string_view path) {
   return scene[path].GetComponent<engine::UILabel>()->text();
 }
 
-// A game service whose leaderboard has a title and which notes the screens of its own that it
-// was asked to open.
-class TitledService : public ISocialService {
- public:
-  std::vector<std::string> opened;
-  std::string GetLeaderboardTitle() const override { return "Stars of the coast"; }
-  engine::Task<bool> ShowNativeLeaderboards() override {
-    opened.push_back("leaderboards");
-    co_return true;
-  }
-  engine::Task<bool> ShowNativeAchievements() override {
-    opened.push_back("achievements");
-    co_return true;
-  }
-  engine::Task<bool> Login() override { co_return true; }
-  engine::Task<bool> Init(std::any) override { co_return true; }
-  DependencyState State() const override { return DependencyState::Initialized; }
-};
-
 TEST(WorkshopScenes, TheTableHelpersTitleTheTableOpenTheServiceScreensAndDotTheBuildNumber) {
-  auto service = std::make_shared<TitledService>();
+  auto service = std::make_shared<ScreensService>();
   DependencyLocator::Register<ISocialService>(service);
   for (bool allowed : {false, true}) {
     SCOPED_TRACE(allowed ? "a build with native screens" : "this desktop build");

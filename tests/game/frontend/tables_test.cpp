@@ -17,26 +17,9 @@
 #include "game/services/i_social_service.h"
 #include "menu_rig.h"
 
+#include "../screens_service.h"
 namespace game {
 namespace {
-
-// A game service with a titled leaderboard that notes which of its own screens it was asked for.
-class ScreensService : public ISocialService {
- public:
-  std::vector<std::string> opened;
-  std::string GetLeaderboardTitle() const override { return "Stars of the coast"; }
-  engine::Task<bool> ShowNativeLeaderboards() override {
-    opened.push_back("leaderboards");
-    co_return false;
-  }
-  engine::Task<bool> ShowNativeAchievements() override {
-    opened.push_back("achievements");
-    co_return false;
-  }
-  engine::Task<bool> Login() override { co_return true; }
-  engine::Task<bool> Init(std::any) override { co_return true; }
-  DependencyState State() const override { return DependencyState::Initialized; }
-};
 
 constexpr const char* kScreenButtons = R"(
   - {name: Title, components: [UILabel: {text: "?"}, DisplayTableTitle: {}]}
