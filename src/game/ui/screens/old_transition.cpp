@@ -28,22 +28,7 @@ void OldTransition::FadeOut(float duration, std::function<void()> callback) {
   if (inProgress) engine::log::Error("Transition FadeOut Already In Progress {}", object().name());
   inProgress = true;
   onFinishedCallback_ = std::move(callback);
-  UITweenController* controller = m_uiTweenController.TryGet();
-  if (!controller) {
-    FadeOutFinished();
-    return;
-  }
-  controller->SetTweenTime(duration);
-  if (duration <= 0) {
-    controller->FastReverse();
-    FadeOutFinished();
-    return;
-  }
-  // The controller calls back again whenever its tweens next settle: only the end of this
-  // fade-out counts.
-  controller->PlayReverse([this] {
-    if (state == State::FadingOut) FadeOutFinished();
-  });
+  Play(duration, false, &OldTransition::FadeOutFinished);
 }
 
 void OldTransition::FadeIn(float duration, engine::Color color, std::function<void()> callback) {
@@ -51,20 +36,33 @@ void OldTransition::FadeIn(float duration, engine::Color color, std::function<vo
   state = State::FadingIn;
   if (engine::UISprite* sprite = sprite_.TryGet()) sprite->SetColor(color);
   if (callback) onFinishedCallback_ = std::move(callback);
+  Play(duration, true, &OldTransition::FadeInFinished);
+}
+
+void OldTransition::Play(float duration, bool forward, void (OldTransition::*finished)()) {
   UITweenController* controller = m_uiTweenController.TryGet();
   if (!controller) {
-    FadeInFinished();
+    (this->*finished)();
     return;
   }
   controller->SetTweenTime(duration);
   if (duration <= 0) {
-    controller->FastForward();
-    FadeInFinished();
+    if (forward)
+      controller->FastForward();
+    else
+      controller->FastReverse();
+    (this->*finished)();
     return;
   }
-  controller->PlayForward([this] {
-    if (state == State::FadingIn) FadeInFinished();
-  });
+  // The controller calls back again whenever its tweens next settle: only the end of this
+  // play counts, while the fade it belongs to is still under way.
+  auto settled = [this, playing = state, finished] {
+    if (state == playing) (this->*finished)();
+  };
+  if (forward)
+    controller->PlayForward(settled);
+  else
+    controller->PlayReverse(settled);
 }
 
 void OldTransition::FadeInFinished() {

@@ -47,6 +47,8 @@ class OldTransition : public engine::Component {
  private:
   void FadeInFinished();
   void FadeOutFinished();
+  // Plays the tweens forwards or backwards over `duration`; `finished` comes when that play ends.
+  void Play(float duration, bool forward, void (OldTransition::*finished)());
 
   engine::Ref<UITweenController> m_uiTweenController;
   engine::Ref<engine::UISprite> sprite_;
