@@ -6,6 +6,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
@@ -13,6 +14,7 @@
 #include "game/core/services/default_message_service.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/services/messages/game_system_message_loading_update.h"
+#include "game/core/text/text_database.h"
 #include "game/frontend/canvas/base_view.h"
 #include "game/frontend/canvas/canvas_group_view.h"
 #include "game/frontend/canvas/gui_texture_transition.h"
@@ -38,6 +40,34 @@ TEST(CounterText, CountsDownAStepASecondAndClearsWhenDone) {
   EXPECT_EQ(Text(scene, "Count"), "1");
   scene.RunSeconds(1.05f);
   EXPECT_EQ(Text(scene, "Count"), "");
+}
+
+TEST(AssignTextDataBaseText, FillsItsTextOnceTheTextsAreLoadedAndKeepsItForAMissingKey) {
+  // Another part of the start-up is loading the texts as the heading is shown.
+  TextDatabase::state = TextDatabase::State::Loading;
+  engine::TestScene scene(R"(
+    - name: Heading
+      components:
+        - UILabel: {text: authored}
+        - AssignTextDataBaseText: {forceUpper: true, textDatabaseEntry: {FieldID: Menu_Options}}
+    - name: Missing
+      components:
+        - UILabel: {text: authored}
+        - AssignTextDataBaseText: {textDatabaseEntry: {FieldID: Menu_Nothing}}
+  )");
+  scene.library().AddDataText("TextDatabase", R"(
+    type: TextDatabase
+    dataArray: [{FieldID: Menu_Options, English: [Options]}]
+  )");
+  scene.RunTicks(3);
+  EXPECT_EQ(Text(scene, "Heading"), "authored") << "waits for the texts";
+
+  engine::ExpectErrorLog("Failed Fetching : Menu_Nothing");
+  engine::ExpectErrorLog("failed getting any text for Field ID: Menu_Nothing");
+  TextDatabase::LoadDatabase();
+  scene.RunTicks(2);
+  EXPECT_EQ(Text(scene, "Heading"), "OPTIONS");
+  EXPECT_EQ(Text(scene, "Missing"), "authored");
 }
 
 TEST(CanvasGroupView, FadesItsPanelAndAViewOfNoKindRefuses) {
@@ -114,6 +144,31 @@ TEST(GUITextureTransition, FadesInFromBlackInEighteenFramesAndOutToNothing) {
   EXPECT_TRUE(scene.Eventually(3.0f, [&] { return !fade.enabled(); }));
   EXPECT_EQ(fade.state, GUITextureTransition::State::Hidden);
   EXPECT_EQ(scene["Fade/A"].GetComponent<engine::Widget>()->alpha(), 0.0f);
+}
+
+TEST(GUITextureTransition, TheNewerFadeTakesOverAndOneWithoutPicturesDoesNothing) {
+  engine::TestScene scene(R"(
+    - name: Fade
+      components: [GUITextureTransition: {}]
+      children: [{name: A, components: [Widget: {}]}]
+    - name: Empty
+      components: [GUITextureTransition: {}]
+  )");
+  auto& fade = *scene["Fade"].GetComponent<GUITextureTransition>();
+  fade.FadeIn();
+  scene.RunTicks(4);
+  fade.FadeOut();  // halfway in
+  EXPECT_TRUE(
+      scene.Eventually(3.0f, [&] { return fade.state == GUITextureTransition::State::Hidden; }));
+  EXPECT_EQ(scene["Fade/A"].GetComponent<engine::Widget>()->alpha(), 0.0f);
+
+  auto& empty = *scene["Empty"].GetComponent<GUITextureTransition>();
+  empty.FadeIn();
+  scene.RunTicks(2);
+  EXPECT_EQ(empty.state, GUITextureTransition::State::Hidden);
+  empty.FadeOut();
+  scene.RunTicks(2);
+  EXPECT_TRUE(empty.enabled());
 }
 
 }  // namespace

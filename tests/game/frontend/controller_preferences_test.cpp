@@ -6,6 +6,8 @@
 #include "engine/storage/stored_settings.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_popup_list.h"
+#include "engine/widgets/ui_sprite.h"
+#include "engine/widgets/ui_toggle.h"
 #include "game/frontend/controls/controller_config_widget.h"
 #include "menu_rig.h"
 
@@ -45,6 +47,24 @@ class ControllerPreferencesTest : public ::testing::Test {
       - {name: Swap, components: [SwapControllerPositionsButton: {}]}
       - name: StickLabel
         components: [UILabel: {}, StickPositionLabel: {labelText: "Aim / Speed"}]
+      - name: Both
+        components: [ControllerConfigWidget: {controllerPositionToDisplay: Both, aimController: Aim,
+                                              moveController: Move}]
+        children: [{name: Aim}, {name: Move}]
+      - name: InvertBox
+        components: [UIToggle: {}, InvertControllerCheckBox: {}]
+      - name: LeftStick
+        components:
+          - UISprite: {sprite: authored}
+          - ControllerConfigSprite: {controllerPositionToDisplay: Left,
+                                     velocityControllerSpriteName: speed,
+                                     notInvertedAimControllerSpriteName: aim}
+      - name: RightStick
+        components:
+          - UISprite: {sprite: authored}
+          - ControllerConfigSprite: {controllerPositionToDisplay: Right,
+                                     velocityControllerSpriteName: speed,
+                                     notInvertedAimControllerSpriteName: aim}
   )"};
 };
 
@@ -56,6 +76,8 @@ TEST_F(ControllerPreferencesTest, EachSideShowsTheStickThePlayerHasThereAndFollo
   EXPECT_FALSE(shown("LeftNoAim/Aim"));
   EXPECT_FALSE(shown("LeftNoAim/Move")) << "no aim stick wanted on this side";
   EXPECT_TRUE(shown("Inversion/Up"));
+  EXPECT_TRUE(shown("Both/Aim"));
+  EXPECT_TRUE(shown("Both/Move"));
 
   Prefer(true, true);
   EXPECT_TRUE(shown("Left/Move"));
@@ -89,6 +111,34 @@ TEST_F(ControllerPreferencesTest, TheStickLabelNamesTheSidesByTheStoredSwap) {
   engine::StoredSettings::Instance().SetInt("SwappedSticks", 1);
   rig.scene.RunTicks(1);
   EXPECT_EQ(rig.scene["Menu/StickLabel"].GetComponent<engine::UILabel>()->text(), "Speed / Aim");
+}
+
+TEST_F(ControllerPreferencesTest, TheCheckBoxShowsTheInversionWithoutWritingItAndWritesATick) {
+  rig.scene.RunTicks(1);
+  auto& box = *rig.scene["Menu/InvertBox"].GetComponent<engine::UIToggle>();
+  int updates = 0;
+  ControlManager::OnControlManagerUpdated.Add([&] { ++updates; });
+  Prefer(false, true);
+  EXPECT_TRUE(box.value());
+  EXPECT_EQ(updates, 1) << "showing the preference set nothing";
+
+  box.SetValue(false);
+  EXPECT_FALSE(rig.controls().m_PrefersInvertedYAxisForCurrentScheme);
+}
+
+TEST_F(ControllerPreferencesTest, TheStickPicturesFollowTheStoredSwapAndStayAsAuthoredWithout) {
+  auto sprites = [&] {
+    return rig.scene["Menu/LeftStick"].GetComponent<engine::UISprite>()->sprite + " " +
+           rig.scene["Menu/RightStick"].GetComponent<engine::UISprite>()->sprite;
+  };
+  rig.scene.RunTicks(2);
+  EXPECT_EQ(sprites(), "authored authored");
+  engine::StoredSettings::Instance().SetInt("SwappedSticks", 1);
+  rig.scene.RunTicks(1);
+  EXPECT_EQ(sprites(), "speed aim");
+  engine::StoredSettings::Instance().SetInt("SwappedSticks", 0);
+  rig.scene.RunTicks(1);
+  EXPECT_EQ(sprites(), "aim speed");
 }
 
 TEST(ChooseController, ListsTheVehiclesControllersWithTheOneInUse) {

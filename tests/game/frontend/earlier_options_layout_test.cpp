@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/scene/scene_object.h"
 #include "engine/testing/test_scene.h"
 #include "game/frontend/options/settings_panel.h"
+#include "game/ui/screen_manager.h"
+#include "menu_rig.h"
 
 namespace game {
 namespace {
@@ -52,6 +56,26 @@ TEST(SelectBetweenTwoGameObjectsBasedOnDevice, ShowsTheTabletLayoutWithoutTheGam
   )");
   EXPECT_TRUE(scene["Layouts/Tablet"].activeSelf());
   EXPECT_FALSE(scene["Layouts/Phone"].activeSelf());
+}
+
+TEST(SelectBetweenTwoGameObjectsBasedOnDevice, ShowsThePhoneLayoutBelowSevenInches) {
+  MenuRig rig(R"(
+    name: Layouts
+    components: [SelectBetweenTwoGameObjectsBasedOnDevice: {tabletGameObject: Tablet,
+                                                             phoneGameObject: Phone}]
+    children: [{name: Tablet}, {name: Phone}]
+  )",
+              {}, MenuRig::kCatalogue,
+              {"{name: Screens, components: [ScreenManager: {requiredScreens: [Title]}], "
+               "children: [{name: Title, components: [ScreenObject: {screenType: Title}]}]}"});
+  auto& screens = *rig.scene["Screens"].GetComponent<ScreenManager>();
+  for (auto [inches, phone] : {std::pair{6.5f, true}, std::pair{7.0f, false}}) {
+    screens.physicalScreenSize = inches;
+    rig.menu().SetActive(false);
+    rig.menu().SetActive(true);
+    EXPECT_EQ(rig.scene["Menu/Phone"].activeSelf(), phone) << inches;
+    EXPECT_EQ(rig.scene["Menu/Tablet"].activeSelf(), !phone) << inches;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/animation/tweener.h"
 #include "engine/input/key_code.h"
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/ui_event_system.h"
@@ -14,6 +15,8 @@
 #include "game/frontend/progress_map/progress_map_icon.h"
 #include "game/frontend/progress_map/progress_map_path_segment.h"
 #include "game/frontend/progress_map/progress_map_start_level_button.h"
+#include "game/player/controls/ql_dual_axis_input_device.h"
+#include "game/player/schemes/control_scheme.h"
 #include "game/ui/widgets/ui_slider_tween.h"
 #include "menu_rig.h"
 
@@ -49,7 +52,9 @@ class ProgressMapTest : public ::testing::Test {
       : rig("name: Chart\ncomponents:\n  - ProgressMap: {pathSegmentPrefab: {template: "
             "Test/Segment}}\n  - ProgressMapStartLevelButton: {startButtonGameObject: Start}\n"
             "  - ProgressMapGamePadBootstrap: {m_LevelSelectionAxis: Horizontal}\n"
-            "children:\n  - {name: Start, active: false}\n" +
+            "children:\n  - {name: Start, active: false}\n"
+            "  - name: Hint\n    components: [Widget: {}, TweenAlpha: {duration: 0.2},\n"
+            "                 HideWidgetWhenLevelHasBeenSelected: {progressMap: ..}]\n" +
                 Icon("Tutorial", "TUTORIAL", 0) + Icon("FirstWatch", "FIRST_WATCH", 300) +
                 Icon("IceLane", "ICE_LANE", 600) + Icon("TarrowCut", "TARROW_CUT", 400),
             {{"Test/Segment", R"(
@@ -219,6 +224,60 @@ TEST_F(ProgressMapTest, ArrowKeysMoveTheFocusWithinTheChart) {
   EXPECT_EQ(map().currentFocusWaypointIndex, 0) << "the first waypoint has nothing before it";
   for (int i = 0; i < 5; ++i) key(engine::KeyCode::RightArrow);
   EXPECT_EQ(map().currentFocusWaypointIndex, 3) << "and the last nothing after it";
+}
+
+// The keyboard scheme, with a stick of its own for the menus to read.
+class ProgressMapStickTest : public ProgressMapTest {
+ protected:
+  ProgressMapStickTest() {
+    keys.aimInputDevice = stick;
+    keys.menuInputSource = MenuInputSource::Primary;
+    rig.controls().selectedControlScheme = keys;
+    Reopen();  // takes the hover, as it does with a scheme that is not touch-based
+  }
+  void Hold(float x, int ticks) {
+    stick.inputX = x;
+    rig.scene.RunTicks(ticks);
+  }
+
+  ControlScheme& keys = *rig.scene["ControlManager/KeyboardMouse"].GetComponent<ControlScheme>();
+  QLDualAxisInputDevice& stick =
+      rig.scene.world().CreateObject("Stick").AddComponent<QLDualAxisInputDevice>();
+};
+
+TEST_F(ProgressMapStickTest, AStickPastTheThresholdMovesTheFocusUpToTheLastIcon) {
+  Hold(0.75f, 10);
+  EXPECT_EQ(map().currentFocusWaypointIndex, 0) << "the threshold itself is not past it";
+  Hold(0.8f, 1);
+  EXPECT_EQ(map().currentFocusWaypointIndex, 1);
+  Hold(0.8f, 20);
+  EXPECT_EQ(map().currentFocusWaypointIndex, 3) << "and stays on the last";
+  Hold(-0.8f, 1);
+  EXPECT_EQ(map().currentFocusWaypointIndex, 2);
+}
+
+TEST_F(ProgressMapStickTest, ATouchSchemeLeavesStickKeysAndSubmitAlone) {
+  keys.isTouchBased = true;
+  engine::UiEventSystem::Get().SetSelected(&rig.menu());
+  Hold(1, 5);
+  rig.menu().Send("OnKey", static_cast<int>(engine::KeyCode::RightArrow));
+  rig.HoldSubmit(true);
+  rig.scene.RunTicks(3);
+  EXPECT_EQ(map().currentFocusWaypointIndex, 0);
+  EXPECT_FALSE(rig.manager().isBusy);
+}
+
+TEST_F(ProgressMapStickTest, OnceALevelIsChosenTheStickRestsAndTheHintTweensOutOnce) {
+  engine::Tweener& hint = *rig.scene["Menu/Hint"].GetComponent<engine::Tweener>();
+  EXPECT_EQ(hint.direction(), engine::TweenDirection::Forward);
+  map().SelectLevelInFocus();
+  ASSERT_TRUE(Started("TUTORIAL"));
+  Hold(1, 2);
+  EXPECT_EQ(map().currentFocusWaypointIndex, 0);
+  EXPECT_EQ(hint.direction(), engine::TweenDirection::Reverse);
+  hint.PlayForward();
+  rig.scene.RunTicks(2);
+  EXPECT_EQ(hint.direction(), engine::TweenDirection::Forward) << "hidden once, not every frame";
 }
 
 TEST(ProgressMapFocus, EachFocusWaitsForItsScrollAndLeavesOneHandlerOnTheSpring) {

@@ -6,7 +6,10 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/testing/test_scene.h"
+#include "game/core/state_machine/game_object_state_machine.h"
 #include "game/frontend/options/settings_panel_button.h"
+#include "game/ui/screen_manager.h"
+#include "menu_rig.h"
 
 namespace game {
 
@@ -85,6 +88,36 @@ TEST_F(SettingsPanelTest, TheLanguagePaneHidesTheNavigationAtOnceAndOtherPanesCl
 TEST_F(SettingsPanelTest, AFunctionOutsideTheListIsAnAuthoringError) {
   scene.RunTicks(1);
   EXPECT_THROW(panel().Display(static_cast<Function>(9)), std::out_of_range);
+}
+
+TEST(BackToPauseOrTitle, LeavesForTheTitleFromTheMenusAndForThePauseFromALevel) {
+  using Screen = ScreenManager::ScreenTypes;
+  MenuRig rig("{name: Back, components: [BackToPauseOrTitle: {}]}", {}, MenuRig::kCatalogue,
+              {"{name: Screens, components: [ScreenManager: {requiredScreens: [Title, Settings, "
+               "Pause]}], children: [{name: Title, components: [ScreenObject: {screenType: "
+               "Title}]}, {name: Settings, components: [ScreenObject: {screenType: Settings}]}, "
+               "{name: Pause, components: [ScreenObject: {screenType: Pause}]}]}"});
+  ScreenManager& screens = *rig.scene["Screens"].GetComponent<ScreenManager>();
+  GameObjectStateMachine& game = *rig.manager().gameStateFSM.TryGet();
+  auto openOptions = [&] {
+    rig.scene.RunSeconds(0.6f);
+    screens.ChangeScreen(Screen::Settings, false);
+    rig.scene.RunSeconds(0.6f);
+    ASSERT_EQ(screens.currentScreenType, Screen::Settings);
+  };
+
+  game.ChangeState("MainMenu");
+  openOptions();
+  rig.menu().Send("OnClick");
+  EXPECT_EQ(screens.currentScreenType, Screen::Title);
+  // While that change runs, a click does nothing, even from a level.
+  game.ChangeState("LevelLoaded");
+  rig.menu().Send("OnClick");
+  EXPECT_EQ(screens.currentScreenType, Screen::Title);
+
+  openOptions();
+  rig.menu().Send("OnClick");
+  EXPECT_EQ(screens.currentScreenType, Screen::Pause);
 }
 
 }  // namespace

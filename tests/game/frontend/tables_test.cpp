@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/ui_drag_scroll_view.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
 #include "fixed_leader_boards.h"
@@ -67,6 +68,7 @@ TEST(AchievementsTable, ListsTheEarnedFirstWithTheirOwnIconsThenTheRestUnearned)
                   name: Row
                   components:
                     - UiCollider: {followWidget: false, size: [600, 80]}
+                    - UIDragScrollView: {}
                     - AchievementsTableUIItem: {titleLabel: Title, descriptionLabel: Text,
                                                 completedIcon: Icon}
                   children:
@@ -81,8 +83,16 @@ TEST(AchievementsTable, ListsTheEarnedFirstWithTheirOwnIconsThenTheRestUnearned)
   rig.menu().SetActive(true);
   EXPECT_TRUE(rig.scene["Menu/Refreshing"].activeSelf());
   auto& table = *rig.menu().GetComponent<AchievementsTableUI>();
+  auto draggable = [&](std::size_t row) {
+    return table.rows()[row]->GetComponent<engine::UIDragScrollView>()->enabled();
+  };
+  rig.scene.RunTicks(1);
+  ASSERT_FALSE(table.rows().empty());
+  EXPECT_FALSE(draggable(0)) << "rows hold still while the list is built";
   ASSERT_TRUE(rig.scene.Eventually(1.0f, [&] { return table.AllowInteraction(); }));
   EXPECT_FALSE(rig.scene["Menu/Refreshing"].activeSelf());
+  rig.scene.RunTicks(1);
+  EXPECT_TRUE(draggable(0));
 
   const auto& rows = table.rows();
   ASSERT_EQ(rows.size(), 7u);

@@ -40,12 +40,16 @@ void GUITextureTransition::StepTowards(engine::Color target) {
 }
 
 void GUITextureTransition::FadeIn() {
-  state = State::FadeIn;
   for (engine::Widget* widget : object().GetComponentsInChildren<engine::Widget>(true)) {
     engine::Ref<engine::Widget> ref(widget);
     if (std::find(guiTextures.begin(), guiTextures.end(), ref) == guiTextures.end())
       guiTextures.push_back(ref);
   }
+  // With no picture to fade there is nothing to show, and no state to move through.
+  if (!First()) return;
+  // The newer fade wins: two at once would pull the colour between them for ever.
+  StopAllRoutines();
+  state = State::FadeIn;
   SetAll(fadeColor);
   transparentTargetColor = {fadeColor.r, fadeColor.g, fadeColor.b, 0};
   StartRoutine(FadeInRoutine());
@@ -60,7 +64,11 @@ engine::Routine GUITextureTransition::FadeInRoutine() {
   state = State::Displaying;
 }
 
-void GUITextureTransition::FadeOut() { StartRoutine(FadeOutRoutine()); }
+void GUITextureTransition::FadeOut() {
+  if (!First()) return;
+  StopAllRoutines();
+  StartRoutine(FadeOutRoutine());
+}
 
 engine::Routine GUITextureTransition::FadeOutRoutine() {
   state = State::FadeOut;

@@ -53,7 +53,7 @@ float ProgressMapGamePadBootstrap::FetchInput() const {
   if (controls) {
     const glm::vec2 menu = controls->GetMenuInput();
     input = m_LevelSelectionAxis == Axis::Horizontal ? menu.x : menu.y;
-  } else {
+  } else if (engine::Input::Exists()) {
     input = engine::Input::Get().GetAxis(levelSelectionAxisName);
   }
   return invertAxis ? -input : input;
@@ -87,7 +87,8 @@ void ProgressMapGamePadBootstrap::Update() {
 }
 
 void ProgressMapGamePadBootstrap::OnKey(int key) {
-  if (!object().active() || !enabled()) return;
+  // Touch schemes leave the chart to the icons, arrow keys included.
+  if (!object().active() || !enabled() || !AcceptInput()) return;
   if (engine::UiEventSystem::Get().selected() != &object()) return;
   if (key == static_cast<int>(engine::KeyCode::RightArrow)) Step(+1, false);
   if (key == static_cast<int>(engine::KeyCode::LeftArrow)) Step(-1, false);
