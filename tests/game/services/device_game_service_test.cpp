@@ -12,6 +12,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
 
 namespace game {
 namespace {
@@ -39,6 +40,22 @@ TEST_F(DeviceGameServiceTest, LoginWaitsForItsOwnOutcomeAndAnnouncesEachState) {
   EXPECT_EQ(service.LocalPlayerId(), "DEFAULT_PLAYER");
   EXPECT_EQ(service.LocalPlayerName(), "Vantorr");
   EXPECT_TRUE(Await(service.Login()));  // a retry answers for itself
+}
+
+TEST(DeviceGameService, SignsInLocallyWithoutAVerifiedNetworkAndStillKeepsScores) {
+  engine::TestScene scene(
+      "name: Net\ncomponents: [InternetReachabilityVerifier: {probeAddress: example.org}]");
+  scene.Build();
+  DeviceGameService service(engine::DataFolder() / "game_service.json");
+  engine::Task<bool> login = service.Login();
+  ASSERT_TRUE(scene.Eventually(0.2f, [&] { return login.done(); }));
+  EXPECT_TRUE(login.result());
+  EXPECT_EQ(service.AuthenticationState(), AuthenticationState::AuthenticatedLocal);
+  EXPECT_TRUE(service.IsAuthenticated());
+  engine::Task<bool> report = service.ReportScore(5);
+  ASSERT_TRUE(scene.Eventually(0.2f, [&] { return report.done(); }));
+  EXPECT_TRUE(report.result());
+  EXPECT_EQ(service.BestScore("stars_earned"), 5);
 }
 
 TEST_F(DeviceGameServiceTest, KeepsTheBestScoreAndShowsAnEmptyBoardAsEmpty) {
