@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -84,6 +85,14 @@ TEST_F(DeviceGameServiceTest, KeepsTheHighestAchievementProgressInWholePercent) 
   EXPECT_EQ(service.AchievementPercent("ace"), 99);
   EXPECT_TRUE(Await(service.ReportAchievement("ace")));
   EXPECT_EQ(service.AchievementPercent("ace"), 100);
+
+  // Fractions outside 0..1 are held to it.
+  EXPECT_TRUE(Await(service.ReportAchievement("wild", std::nanf(""))));
+  EXPECT_EQ(service.AchievementPercent("wild"), 0);
+  EXPECT_TRUE(Await(service.ReportAchievement("wild", -3)));
+  EXPECT_EQ(service.AchievementPercent("wild"), 0);
+  EXPECT_TRUE(Await(service.ReportAchievement("wild", 3e9f)));
+  EXPECT_EQ(service.AchievementPercent("wild"), 100);
 
   engine::ExpectErrorLog("ReportAchievement failed, no Id");
   EXPECT_FALSE(Await(service.ReportAchievement("", 1)));
