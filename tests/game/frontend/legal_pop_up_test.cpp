@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_toggle.h"
+#include "game/core/config/ql_config.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/services/privacy/privacy_service.h"
 
@@ -42,11 +43,14 @@ class LegalPopUpTest : public ::testing::Test {
     name: Legal
     components:
       - LegalPopUp: {optInMissingOnDismiss: true, analyticsToggles: [Analytics],
-                     adToggles: [Ads], dismissButton: Dismiss}
+                     adToggles: [Ads], dismissButton: Dismiss, adsRelated: [AdsNote],
+                     noAdsRelated: [NoAdsNote]}
     children:
       - {name: Analytics, components: [UIToggle: {}]}
       - {name: Ads, components: [UIToggle: {}]}
       - {name: Dismiss, components: [UIButton: {}]}
+      - {name: AdsNote, active: false}
+      - {name: NoAdsNote}
   )"};
 };
 
@@ -61,6 +65,26 @@ TEST_F(LegalPopUpTest, StoresAToggleLeftOffAsARefusalAndOptsInOnlyTheRest) {
   EXPECT_EQ(privacy->Accepted(), (Strings{"ANALYTICS_CONSENT", "OPT_IN_CONSENT_PIPL"}));
   EXPECT_EQ(privacy->Refused(), (Strings{"TARGETED_ADS_CONSENT"}));
   EXPECT_TRUE(privacy->UserIsCompliant());
+}
+
+TEST_F(LegalPopUpTest, WithoutTheOptInLeavesTheLegalConsentUnansweredAndAlwaysStoresBoth) {
+  Start("CN");
+  scene["Legal"].GetComponent<LegalPopUp>()->optInMissingOnDismiss = false;
+  ClickDismiss();
+  EXPECT_EQ(privacy->Refused(), (Strings{"TARGETED_ADS_CONSENT", "ANALYTICS_CONSENT"}));
+  EXPECT_EQ(privacy->Missing(), (Strings{"OPT_IN_CONSENT_PIPL"}));
+  EXPECT_EQ(events, (Strings{"TARGETED_ADS_CONSENT=0", "ANALYTICS_CONSENT=0"}));
+}
+
+TEST_F(LegalPopUpTest, ShowsTheAdObjectsOnAPlatformWithAdsAndForgetsTogglesOnceClosed) {
+  Start("DE");
+  EXPECT_EQ(scene["Legal/AdsNote"].activeSelf(), QLConfig::PlatformSupportsAds);
+  EXPECT_EQ(scene["Legal/NoAdsNote"].activeSelf(), !QLConfig::PlatformSupportsAds);
+
+  scene["Legal"].SetActive(false);
+  toggle("Analytics").SetValue(false);  // the dialog is closed: not an answer to it
+  scene["Legal"].GetComponent<LegalPopUp>()->Dismiss();
+  EXPECT_TRUE(privacy->AnalyticsConsent());
 }
 
 TEST_F(LegalPopUpTest, ShowsTheDefaultsAndChangesOnlyWhatThePlayerChanged) {

@@ -41,7 +41,11 @@ TEST_F(CloudBackendServiceTest, SignsInAnonymouslyAndRefusesPlatformSignIns) {
   engine::ExpectErrorLog("BackendService: sign-in without a token is not implemented");
   EXPECT_FALSE(Await(backend.Authenticate(false, "code")));
   EXPECT_FALSE(backend.Authenticated());
+
+  // Without a token the service is not asked at all: false, and the anonymous sign-in stands.
+  ASSERT_TRUE(Await(backend.Authenticate(true, "")));
   EXPECT_FALSE(Await(backend.Authenticate(false, "")));
+  EXPECT_TRUE(backend.Authenticated());
 }
 
 TEST_F(CloudBackendServiceTest, RefusesASecondInit) {

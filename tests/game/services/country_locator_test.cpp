@@ -4,12 +4,14 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "engine/scene/time.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/log.h"
 #include "engine/testing/test_scene.h"
 #include "game/services/web/http_get.h"
 
@@ -60,14 +62,25 @@ TEST_F(CountryLocatorTest, KeepsTheCountryOfAnAnswerAndNothingElse) {
                              "latitude": 69.6, "longitude": 18.9})",
                          "application/json");
   });
+  setenv("LC_ALL", "nb_NO.UTF-8", 1);
+  std::string logged;
+  const engine::log::SinkId sink = engine::log::AddSink(
+      [&](engine::log::Level, std::string_view message) { (logged += message) += '\n'; });
   Locate(service.host());
+  engine::log::RemoveSink(sink);
+  EXPECT_EQ(CountryLocator::systemCountryCode, "NO") << "from the locale, at once";
   EXPECT_EQ(CountryLocator::webCountryCode, "NO");
+  EXPECT_NE(logged.find("Cache Country Code From WebRequest: NO"), std::string::npos) << logged;
+  // The player's address and whereabouts never reach the log.
+  for (const char* secret : {"192.0.2.7", "Tromsø"})
+    EXPECT_EQ(logged.find(secret), std::string::npos) << secret;
 }
 
-TEST_F(CountryLocatorTest, LeavesTheCountryUnknownWhenTheServiceIsWrongOrSlow) {
+TEST_F(CountryLocatorTest, KeepsTheLastCountryWhenTheServiceIsWrongOrSlow) {
   // The settings are read once, so one service plays every part in turn.
-  std::string part;
+  std::string part = "right";
   LoopbackService service([&](const httplib::Request&, httplib::Response& r) {
+    if (part == "right") r.set_content(R"({"country_code": "IS"})", "application/json");
     if (part == "not JSON") r.set_content("<html>busy</html>", "text/html");
     if (part == "no country") r.set_content(R"({"ip": "192.0.2.7"})", "application/json");
     if (part == "an error") r.status = 503;
@@ -78,11 +91,13 @@ TEST_F(CountryLocatorTest, LeavesTheCountryUnknownWhenTheServiceIsWrongOrSlow) {
       r.set_content(R"({"country_code": "NO"})", "application/json");
     }
   });
+  Locate(service.host(), 0.5f);
+  ASSERT_EQ(CountryLocator::webCountryCode, "IS");
   for (const char* what : {"not JSON", "no country", "an error", "too large", "too slow"}) {
     part = what;
     const double started = engine::Time::wallClock();
     Locate(service.host(), 0.5f);
-    EXPECT_EQ(CountryLocator::webCountryCode, "") << what;
+    EXPECT_EQ(CountryLocator::webCountryCode, "IS") << what;
     if (part == "too slow") EXPECT_LT(engine::Time::wallClock() - started, 1.4) << "timed out";
   }
 }
@@ -93,10 +108,16 @@ TEST_F(CountryLocatorTest, LeavesTheCountryUnknownWithNobodyListening) {
 }
 
 TEST(HttpGet, FetchesPlainHttpOnlyFromThisMachine) {
-  EXPECT_TRUE(HttpGet::Allowed("https://geo.example/json/"));
-  EXPECT_TRUE(HttpGet::Allowed("http://127.0.0.1:8080/json/"));
-  EXPECT_FALSE(HttpGet::Allowed("http://geo.example/json/"));
-  EXPECT_FALSE(HttpGet::Allowed("file:///etc/passwd"));
+  for (const char* url :
+       {"https://geo.example/json/", "http://127.0.0.1:8080/json/", "http://127.1.2.3/json/",
+        "http://localhost/json/", "http://localhost:8080", "http://[::1]:8080/json/"})
+    EXPECT_TRUE(HttpGet::Allowed(url)) << url;
+  for (const char* url :
+       {"http://geo.example/json/", "file:///etc/passwd", "ftp://127.0.0.1/json/",
+        "http://127.0.0.1.geo.example/json/", "http://127.0.0.1@geo.example/json/",
+        "http://localhost.geo.example/json/", "http://[::1].geo.example/", "http://127.0.0/",
+        "http://127.0.0.256/", "http://128.0.0.1/"})
+    EXPECT_FALSE(HttpGet::Allowed(url)) << url;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
 
 namespace game {
 namespace {
@@ -41,6 +43,22 @@ TEST_F(DeviceGameServiceTest, LoginWaitsForItsOwnOutcomeAndAnnouncesEachState) {
   EXPECT_TRUE(Await(service.Login()));  // a retry answers for itself
 }
 
+TEST(DeviceGameService, SignsInLocallyWithoutAVerifiedNetworkAndStillKeepsScores) {
+  engine::TestScene scene(
+      "name: Net\ncomponents: [InternetReachabilityVerifier: {probeAddress: example.org}]");
+  scene.Build();
+  DeviceGameService service(engine::DataFolder() / "game_service.json");
+  engine::Task<bool> login = service.Login();
+  ASSERT_TRUE(scene.Eventually(0.2f, [&] { return login.done(); }));
+  EXPECT_TRUE(login.result());
+  EXPECT_EQ(service.AuthenticationState(), AuthenticationState::AuthenticatedLocal);
+  EXPECT_TRUE(service.IsAuthenticated());
+  engine::Task<bool> report = service.ReportScore(5);
+  ASSERT_TRUE(scene.Eventually(0.2f, [&] { return report.done(); }));
+  EXPECT_TRUE(report.result());
+  EXPECT_EQ(service.BestScore("stars_earned"), 5);
+}
+
 TEST_F(DeviceGameServiceTest, KeepsTheBestScoreAndShowsAnEmptyBoardAsEmpty) {
   Await(service.Login());
   EXPECT_EQ(service.GetLocalUserRankOn(true), -1);
@@ -67,6 +85,14 @@ TEST_F(DeviceGameServiceTest, KeepsTheHighestAchievementProgressInWholePercent) 
   EXPECT_EQ(service.AchievementPercent("ace"), 99);
   EXPECT_TRUE(Await(service.ReportAchievement("ace")));
   EXPECT_EQ(service.AchievementPercent("ace"), 100);
+
+  // Fractions outside 0..1 are held to it.
+  EXPECT_TRUE(Await(service.ReportAchievement("wild", std::nanf(""))));
+  EXPECT_EQ(service.AchievementPercent("wild"), 0);
+  EXPECT_TRUE(Await(service.ReportAchievement("wild", -3)));
+  EXPECT_EQ(service.AchievementPercent("wild"), 0);
+  EXPECT_TRUE(Await(service.ReportAchievement("wild", 3e9f)));
+  EXPECT_EQ(service.AchievementPercent("wild"), 100);
 
   engine::ExpectErrorLog("ReportAchievement failed, no Id");
   EXPECT_FALSE(Await(service.ReportAchievement("", 1)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 #include "engine/storage/files.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/ui_texture.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/services/ads/i_ql_ad_platform.h"
 #include "game/services/ads/ql_fake_ads.h"
@@ -54,6 +58,21 @@ TEST(QLAdManager, ShowsTheFakeCardForTwoSecondsAndPacesTheNextAd) {
   engine::Task<bool> show = ads.ShowAd(AdType::FullScreen);
   EXPECT_TRUE(QLAdManager::DisplayingAD);
   EXPECT_TRUE(ads.platform()->DisplayingAd());
+  // A scene without an interface gets one, and the card covers all of it, captioned in black.
+  engine::SceneObject& card = *static_cast<QLFakeAds*>(ads.platform())->card();
+  ASSERT_NE(card.parent(), nullptr);
+  const engine::UIRoot* root = card.parent()->GetComponent<engine::UIRoot>();
+  ASSERT_NE(root, nullptr);
+  const engine::UITexture* tint = card.GetComponent<engine::UITexture>();
+  ASSERT_NE(tint, nullptr);
+  ASSERT_NE(tint->texture(), nullptr);
+  EXPECT_EQ(tint->width, std::lround(root->rect().width));
+  EXPECT_EQ(tint->height, root->height);
+  EXPECT_FLOAT_EQ(tint->alpha(), 0.75f);
+  const engine::UILabel* caption = card.FindChild("AdText")->GetComponent<engine::UILabel>();
+  EXPECT_EQ(caption->text(), "FullScreen");
+  EXPECT_EQ(caption->color, engine::Color::black);
+  EXPECT_EQ(caption->width, tint->width);
   scene.RunSeconds(1.5f);
   EXPECT_TRUE(ads.platform()->DisplayingAd());
   EXPECT_TRUE(Await(scene, show, 1.0f));

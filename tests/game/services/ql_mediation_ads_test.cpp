@@ -5,6 +5,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
@@ -163,17 +165,27 @@ TEST_F(QLMediationAdsTest, KeepsTheTargetedAdsAnswerAndHandsItToTheMediator) {
   EXPECT_FALSE(ads->TrackingConsent());
 }
 
-TEST(QLAdManager, UsesTheMediatorWhenChosen) {
+TEST(QLAdManager, UsesTheMediatorWhenChosenAndNeverLogsItsKey) {
   engine::WriteFileAtomic(engine::DataFolder() / "services.yaml",
                           "ads: {platform: mediation, app_key: 0123abcde}\n");
+  std::string logged;
+  const engine::log::SinkId sink = engine::log::AddSink(
+      [&](engine::log::Level, std::string_view message) { (logged += message) += '\n'; });
   engine::TestScene scene(R"(
     - {name: Net, components: [InternetReachabilityVerifier: {}]}
+    - {name: UIRoot, components: [UIRoot: {height: 1080}]}
     - {name: Ads, components: [QLAdManager: {}]}
   )");
   QLAdManager& ads = *scene["Ads"].GetComponent<QLAdManager>();
   ASSERT_NE(dynamic_cast<QLMediationAds*>(ads.platform()), nullptr);
   EXPECT_TRUE(ads.isReady());
   EXPECT_TRUE(scene.Eventually(0.5f, [&] { return ads.AdsAvailable(); }));
+  engine::Task<bool> show = ads.ShowAd(AdType::Interstitial);
+  EXPECT_TRUE(scene.Eventually(7.0f, [&] { return show.done(); }));
+  EXPECT_TRUE(show.result());
+  engine::log::RemoveSink(sink);
+  EXPECT_NE(logged.find("QLMediationAds Initialized"), std::string::npos) << logged;
+  EXPECT_EQ(logged.find("0123abcde"), std::string::npos) << logged;
 }
 
 }  // namespace

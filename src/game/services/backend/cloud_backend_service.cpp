@@ -52,13 +52,16 @@ engine::Task<bool> CloudBackendService::Authenticate(bool anonymous, std::string
   co_await engine::NextFrame();
   if (anonymous) {
     OnSignedIn(kAnonymousPlayer);
-  } else if (!externalToken.empty()) {
+    co_return authenticated_;
+  }
+  if (!externalToken.empty()) {
     // No platform account exists on this device to exchange the code for.
     OnSignInFailed("sign-in with a platform token is not available");
-  } else {
-    engine::log::Error("BackendService: sign-in without a token is not implemented");
+    co_return authenticated_;
   }
-  co_return authenticated_;
+  // Nothing was asked of the service, so an earlier sign-in stands, but this one did not happen.
+  engine::log::Error("BackendService: sign-in without a token is not implemented");
+  co_return false;
 }
 
 void CloudBackendService::OnSignedIn(const std::string& playerId) {

@@ -113,8 +113,10 @@ engine::Task<bool> DeviceGameService::ReportAchievement(std::string achievementI
     error = "the player is not signed in";
   } else {
     Record record = Load();
-    // Cut, not rounded: 0.999 is 99 percent.
-    const int percent = static_cast<int>(std::trunc(progress * kPercent));
+    // Cut, not rounded: 0.999 is 99 percent. A fraction outside 0..1 (or none at all) would
+    // otherwise become a percentage that no int holds.
+    const float fraction = std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
+    const int percent = static_cast<int>(std::trunc(fraction * kPercent));
     int& highest = record.achievements.try_emplace(achievementID, percent).first->second;
     highest = std::max(highest, percent);
     error = Save(record);

@@ -73,14 +73,51 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
+// Four decimal parts of 0 to 255, the first 127.
+bool IsLoopbackIpv4(std::string_view host) {
+  int parts = 0;
+  while (!host.empty()) {
+    const std::size_t dot = host.find('.');
+    const std::string_view part = host.substr(0, dot);
+    if (part.empty() || part.size() > 3) return false;
+    int value = 0;
+    for (char c : part) {
+      if (c < '0' || c > '9') return false;
+      value = value * 10 + (c - '0');
+    }
+    if (value > 255 || (parts == 0 && value != 127)) return false;
+    ++parts;
+    if (dot == std::string_view::npos) break;
+    host.remove_prefix(dot + 1);
+    if (host.empty()) return false;
+  }
+  return parts == 4;
+}
+
+// The host of an address must itself be this machine: a name that merely starts like one
+// ("127.0.0.1.example.org") or a user part before it ("127.0.0.1@example.org") is elsewhere.
+bool IsLoopbackAuthority(std::string_view authority) {
+  if (authority.find('@') != std::string_view::npos) return false;
+  std::string_view host = authority;
+  if (StartsWith(host, "[")) {
+    const std::size_t close = host.find(']');
+    if (close == std::string_view::npos) return false;
+    const std::string_view rest = host.substr(close + 1);
+    if (!rest.empty() && rest.front() != ':') return false;
+    return host.substr(0, close + 1) == "[::1]";
+  }
+  host = host.substr(0, host.find(':'));
+  return host == "localhost" || IsLoopbackIpv4(host);
+}
+
 }  // namespace
 
 bool HttpGet::Allowed(std::string_view url) {
   if (StartsWith(url, "https://")) return true;
-  for (std::string_view loopback :
-       {"http://127.", "http://localhost:", "http://localhost/", "http://[::1]"})
-    if (StartsWith(url, loopback)) return true;
-  return false;
+  constexpr std::string_view kHttp = "http://";
+  if (!StartsWith(url, kHttp)) return false;
+  const std::string_view rest = url.substr(kHttp.size());
+  return IsLoopbackAuthority(rest.substr(0, rest.find_first_of("/?#")));
 }
 
 engine::Task<HttpGet::Response> HttpGet::Fetch(std::string url, Limits limits) {
