@@ -4,6 +4,7 @@
 
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
 #include "game/enemies/targets/ai_objective_target.h"
 #include "game/objectives/manager/player_objectives_manager.h"
 #include "game/objectives/objectives/player_objective.h"
@@ -26,7 +27,7 @@ class GamePlayEventIndicatorManagerTest : public ::testing::Test {
     )");
     scene.AddTemplate("Hud/Score", R"(
       name: Score
-      components: [UILabel: {}, ScoringIndicator: {}]
+      components: [UILabel: {}, TweenColor: {duration: 0.5}, ScoringIndicator: {}]
     )");
     manager = scene["Hud"].GetComponent<GamePlayEventIndicatorManager>();
     boarding = scene["Ship/Boarding"].GetComponent<AIObjectiveTarget>();
@@ -50,6 +51,8 @@ class GamePlayEventIndicatorManagerTest : public ::testing::Test {
           components: [AIObjectiveTarget: {indicatorPrefab: {template: Hud/BoardingIndicator}}]
     - name: Boat
       components: [GamePlayStatsScript: {baseScoreValue: 250}]
+    - name: Stray
+      components: [GamePlayEventIndicator: {eventSender: /Boat}]
   )"};
   GamePlayEventIndicatorManager* manager = nullptr;
   AIObjectiveTarget* boarding = nullptr;
@@ -81,6 +84,25 @@ TEST_F(GamePlayEventIndicatorManagerTest, AnIndicatorNotNeededGoesWithItsEntry) 
   EXPECT_TRUE(manager->objectsWithIndicators.empty());
   scene.RunTicks(1);
   EXPECT_EQ(Live(), 0u);
+
+  // One about an object the manager does not follow is left to its own logic.
+  scene["Stray"].GetComponent<GamePlayEventIndicator>()->SendOnIndicatorNotNeededEvent();
+  scene.RunTicks(1);
+  EXPECT_TRUE(scene["Stray"].activeSelf());
+}
+
+TEST_F(GamePlayEventIndicatorManagerTest, AScoreReadsItsPointsAndGoesASecondAfterItsFade) {
+  engine::ExpectErrorLog("ScoreBeacon cant find camera");  // this HUD has no world camera
+  GamePlayStatsScript::OnPlayerDestroyedAnObject.Raise(
+      scene["Boat"].GetComponent<GamePlayStatsScript>());
+  ASSERT_EQ(manager->indicators.size(), 1u);
+  const engine::Ref<engine::SceneObject> score = manager->indicators.front();
+  scene.RunTicks(1);
+  EXPECT_EQ(score->GetComponent<engine::UILabel>()->text(), "250");
+  scene.RunSeconds(1.3f);
+  EXPECT_TRUE(score) << "the fade and a second after it are not over";
+  scene.RunSeconds(0.3f);
+  EXPECT_FALSE(score);
 }
 
 TEST_F(GamePlayEventIndicatorManagerTest, ADestroyedBoatsScoreDoesNotBlockTheCleanUp) {
