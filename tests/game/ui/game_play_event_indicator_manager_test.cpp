@@ -6,6 +6,9 @@
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 #include "game/enemies/targets/ai_objective_target.h"
+#include "game/level/missions/mission_manager.h"
+#include "game/level/objects/level_objects_hierarchy.h"
+#include "game/level/registry/level_systems.h"
 #include "game/objectives/manager/player_objectives_manager.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "game/objectives/targets/player_objective_target.h"
@@ -174,6 +177,48 @@ TEST(GamePlayEventIndicatorManagerObjectives, TheCurrentTargetHasTheOnlyObjectiv
   land->objectiveTargetState = ObjectiveState::InProgress;
   PlayerObjectivesManager::OnTargetOnPlayerObjectiveHasChanged.Raise(land, nullptr);
   EXPECT_NE(manager->IndicatorOf(land->object()), nullptr);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(GamePlayEventIndicatorManagerObjectives,
+     AnObjectiveUnderWayWhenTheHudComesUpGetsOneIndicator) {
+  engine::TestScene scene(R"(
+    - name: Level
+      components: [LevelSystems: {}]
+    - name: MissionManager
+      components: [MissionManager: {}, PlayerObjectivesManager: {}]
+    - {name: LevelObjects, components: [LevelObjectsHierarchy: {}]}
+    - name: Hud
+      active: false
+      components: [GamePlayEventIndicatorManager: {}]
+    - name: Objectives
+      active: false
+      children:
+        - name: Escort
+          components: [PlayerObjective: {}]
+          children:
+            - name: Follow
+              components: [PlayerObjectiveTarget: {gameplayEventIndicatorPrefab: {template: Hud/Marker}}]
+  )");
+  scene.AddTemplate("Hud/Marker", "{name: Marker, components: [GamePlayEventIndicator: {}]}");
+  auto* objective = scene["Objectives/Escort"].GetComponent<PlayerObjective>();
+  auto* follow = scene["Objectives/Escort/Follow"].GetComponent<PlayerObjectiveTarget>();
+  objective->currentObjectiveTarget = follow;
+  scene["MissionManager"].GetComponent<PlayerObjectivesManager>()->playerObjectivesInProgress = {
+      engine::Ref<PlayerObjective>(*objective)};
+  auto* manager = scene["Hud"].GetComponent<GamePlayEventIndicatorManager>();
+
+  scene["Hud"].SetActive(true);
+  ASSERT_EQ(manager->indicators.size(), 1u);
+  EXPECT_NE(manager->IndicatorOf(follow->object()), nullptr);
+  scene["Hud"].SetActive(false);
+  scene["Hud"].SetActive(true);
+  EXPECT_EQ(manager->indicators.size(), 1u) << "the HUD shown again makes no second one";
 }
 
 }  // namespace
