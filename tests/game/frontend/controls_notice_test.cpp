@@ -14,9 +14,10 @@
 namespace game {
 namespace {
 
-TEST(ControlsNotice, NamesTheSchemeInUseInThePlayersLanguage) {
-  LocalisationHelper::SaveToPlayerPrefs(Language::German);
-  MenuRig rig(R"(
+// The notice on a title screen that is up.
+struct NoticeRig {
+  NoticeRig()
+      : rig(R"(
     name: Notice
     components:
       - ControlManagerNotificationsPopUp: {popUpWidget: Box, headerLabel: Box/Header, textLabel: Box/Scheme}
@@ -26,16 +27,38 @@ TEST(ControlsNotice, NamesTheSchemeInUseInThePlayersLanguage) {
           - {name: Header, components: [UILabel: {}]}
           - {name: Scheme, components: [UILabel: {}]}
   )",
-              {}, MenuRig::kCatalogue,
-              {"{name: Screens, components: [ScreenManager: {requiredScreens: [Title]}], "
-               "children: [{name: Title, components: [ScreenObject: {screenType: Title}]}]}"});
-  ScreenManager::instance->currentScreenType = ScreenManager::ScreenTypes::Title;
+            {}, MenuRig::kCatalogue,
+            {"{name: Screens, components: [ScreenManager: {requiredScreens: [Title]}], "
+             "children: [{name: Title, components: [ScreenObject: {screenType: Title}]}]}"}) {
+    ScreenManager::instance->currentScreenType = ScreenManager::ScreenTypes::Title;
+    engine::ExpectErrorLog("no input device manager");
+  }
+  MenuRig rig;
   engine::SceneObject& box = rig.scene["Menu/Box"];
-  engine::ExpectErrorLog("no input device manager");
-  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
-  ASSERT_TRUE(rig.scene.Eventually(1, [&] { return box.activeSelf(); }));
-  EXPECT_EQ(rig.scene["Menu/Box/Header"].GetComponent<engine::UILabel>()->text(),
+};
+
+TEST(ControlsNotice, NamesTheSchemeInUseInThePlayersLanguage) {
+  LocalisationHelper::SaveToPlayerPrefs(Language::German);
+  NoticeRig notice;
+  notice.rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  ASSERT_TRUE(notice.rig.scene.Eventually(1, [&] { return notice.box.activeSelf(); }));
+  EXPECT_EQ(notice.rig.scene["Menu/Box/Header"].GetComponent<engine::UILabel>()->text(),
             "Gewählte Steuerung");
+}
+
+TEST(ControlsNotice, StaysItsTimeTwiceOverAndSaysNothingMoreOfTheSameScheme) {
+  NoticeRig notice;
+  engine::TestScene& scene = notice.rig.scene;
+  notice.rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  ASSERT_TRUE(scene.Eventually(1, [&] { return notice.box.activeSelf(); }));
+  EXPECT_EQ(scene["Menu/Box/Header"].GetComponent<engine::UILabel>()->text(),
+            "Selected Controller");
+  EXPECT_TRUE(scene.Throughout(3.8f, [&] { return notice.box.activeSelf(); }))
+      << "shown for two seconds, then two more while it goes";
+  EXPECT_TRUE(scene.Eventually(0.5f, [&] { return !notice.box.activeSelf(); }));
+
+  ControlManager::OnControlManagerUpdated.Raise();
+  EXPECT_TRUE(scene.Throughout(1, [&] { return !notice.box.activeSelf(); }));
 }
 
 }  // namespace

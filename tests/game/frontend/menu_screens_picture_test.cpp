@@ -14,6 +14,7 @@
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_presenter.h"
+#include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/widget.h"
 #include "fixed_leader_boards.h"
 #include "game/core/data/game_database.h"
@@ -113,6 +114,15 @@ TEST(MenuScreens, TheSeaChartShowsTheRouteSailedSoFarAndTheLevelInFocus) {
   };
   EXPECT_EQ(reason(3, "SkyThieves"), "Finish Ice Lane to open");
   EXPECT_EQ(reason(6, "LighthouseRun"), "Average 2 stars from First Watch to The Fleet");
+  // The reason's plate comes up with it, to the plate's own depth of colour.
+  const engine::UISprite& plate =
+      *rig.scene[chart + "SkyThieves/InFocusButLocked/Locked_Reason_Plate"]
+           .GetComponent<engine::UISprite>();
+  map.FocusOnWayPoint(3);
+  rig.scene.RunTicks(1);
+  EXPECT_LT(plate.alpha(), 0.2f);
+  rig.scene.RunSeconds(1);
+  EXPECT_NEAR(plate.alpha(), 232.0f / 255, 0.02f);
 
   map.FocusOnWayPoint(2);
   // The chart fits its window and has nothing to scroll: the focus is there at once.

@@ -4,6 +4,8 @@
 
 #include "engine/platform/device.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/sprite_atlas.h"
+#include "game/ui/layout/ui_atlas_extensions.h"
 
 namespace game {
 namespace {
@@ -47,6 +49,13 @@ TEST(CustomUIAnchor, PinsWidgetsToTheirSidesAndStacksOnAnchoredParents) {
   // Under the corner it still lands bottom left on the screen.
   EXPECT_FLOAT_EQ(scene["Hud/Corner/Opposite"].localPosition().x, (100 - halfWidth) * 2);
   EXPECT_FLOAT_EQ(scene["Hud/Corner/Opposite"].position().y, 50 - 540);
+}
+
+TEST(UIAtlasExtensions, KnowsWhichPicturesAnAtlasHolds) {
+  std::shared_ptr<engine::SpriteAtlas> glyphs = engine::SpriteAtlas::Get("glyphs");
+  ASSERT_NE(glyphs, nullptr);
+  EXPECT_TRUE(UIAtlasExtensions::HasSprite(*glyphs, "ControllerButtons_A_Button"));
+  EXPECT_FALSE(UIAtlasExtensions::HasSprite(*glyphs, "ControllerButtons_Z_Button"));
 }
 
 }  // namespace

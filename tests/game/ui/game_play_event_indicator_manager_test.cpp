@@ -4,7 +4,11 @@
 
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
 #include "game/enemies/targets/ai_objective_target.h"
+#include "game/level/missions/mission_manager.h"
+#include "game/level/objects/level_objects_hierarchy.h"
+#include "game/level/registry/level_systems.h"
 #include "game/objectives/manager/player_objectives_manager.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "game/objectives/targets/player_objective_target.h"
@@ -26,7 +30,7 @@ class GamePlayEventIndicatorManagerTest : public ::testing::Test {
     )");
     scene.AddTemplate("Hud/Score", R"(
       name: Score
-      components: [UILabel: {}, ScoringIndicator: {}]
+      components: [UILabel: {}, TweenColor: {duration: 0.5}, ScoringIndicator: {}]
     )");
     manager = scene["Hud"].GetComponent<GamePlayEventIndicatorManager>();
     boarding = scene["Ship/Boarding"].GetComponent<AIObjectiveTarget>();
@@ -50,6 +54,8 @@ class GamePlayEventIndicatorManagerTest : public ::testing::Test {
           components: [AIObjectiveTarget: {indicatorPrefab: {template: Hud/BoardingIndicator}}]
     - name: Boat
       components: [GamePlayStatsScript: {baseScoreValue: 250}]
+    - name: Stray
+      components: [GamePlayEventIndicator: {eventSender: /Boat}]
   )"};
   GamePlayEventIndicatorManager* manager = nullptr;
   AIObjectiveTarget* boarding = nullptr;
@@ -81,6 +87,25 @@ TEST_F(GamePlayEventIndicatorManagerTest, AnIndicatorNotNeededGoesWithItsEntry) 
   EXPECT_TRUE(manager->objectsWithIndicators.empty());
   scene.RunTicks(1);
   EXPECT_EQ(Live(), 0u);
+
+  // One about an object the manager does not follow is left to its own logic.
+  scene["Stray"].GetComponent<GamePlayEventIndicator>()->SendOnIndicatorNotNeededEvent();
+  scene.RunTicks(1);
+  EXPECT_TRUE(scene["Stray"].activeSelf());
+}
+
+TEST_F(GamePlayEventIndicatorManagerTest, AScoreReadsItsPointsAndGoesASecondAfterItsFade) {
+  engine::ExpectErrorLog("ScoreBeacon cant find camera");  // this HUD has no world camera
+  GamePlayStatsScript::OnPlayerDestroyedAnObject.Raise(
+      scene["Boat"].GetComponent<GamePlayStatsScript>());
+  ASSERT_EQ(manager->indicators.size(), 1u);
+  const engine::Ref<engine::SceneObject> score = manager->indicators.front();
+  scene.RunTicks(1);
+  EXPECT_EQ(score->GetComponent<engine::UILabel>()->text(), "250");
+  scene.RunSeconds(1.3f);
+  EXPECT_TRUE(score) << "the fade and a second after it are not over";
+  scene.RunSeconds(0.3f);
+  EXPECT_FALSE(score);
 }
 
 TEST_F(GamePlayEventIndicatorManagerTest, ADestroyedBoatsScoreDoesNotBlockTheCleanUp) {
@@ -152,6 +177,48 @@ TEST(GamePlayEventIndicatorManagerObjectives, TheCurrentTargetHasTheOnlyObjectiv
   land->objectiveTargetState = ObjectiveState::InProgress;
   PlayerObjectivesManager::OnTargetOnPlayerObjectiveHasChanged.Raise(land, nullptr);
   EXPECT_NE(manager->IndicatorOf(land->object()), nullptr);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(GamePlayEventIndicatorManagerObjectives,
+     AnObjectiveUnderWayWhenTheHudComesUpGetsOneIndicator) {
+  engine::TestScene scene(R"(
+    - name: Level
+      components: [LevelSystems: {}]
+    - name: MissionManager
+      components: [MissionManager: {}, PlayerObjectivesManager: {}]
+    - {name: LevelObjects, components: [LevelObjectsHierarchy: {}]}
+    - name: Hud
+      active: false
+      components: [GamePlayEventIndicatorManager: {}]
+    - name: Objectives
+      active: false
+      children:
+        - name: Escort
+          components: [PlayerObjective: {}]
+          children:
+            - name: Follow
+              components: [PlayerObjectiveTarget: {gameplayEventIndicatorPrefab: {template: Hud/Marker}}]
+  )");
+  scene.AddTemplate("Hud/Marker", "{name: Marker, components: [GamePlayEventIndicator: {}]}");
+  auto* objective = scene["Objectives/Escort"].GetComponent<PlayerObjective>();
+  auto* follow = scene["Objectives/Escort/Follow"].GetComponent<PlayerObjectiveTarget>();
+  objective->currentObjectiveTarget = follow;
+  scene["MissionManager"].GetComponent<PlayerObjectivesManager>()->playerObjectivesInProgress = {
+      engine::Ref<PlayerObjective>(*objective)};
+  auto* manager = scene["Hud"].GetComponent<GamePlayEventIndicatorManager>();
+
+  scene["Hud"].SetActive(true);
+  ASSERT_EQ(manager->indicators.size(), 1u);
+  EXPECT_NE(manager->IndicatorOf(follow->object()), nullptr);
+  scene["Hud"].SetActive(false);
+  scene["Hud"].SetActive(true);
+  EXPECT_EQ(manager->indicators.size(), 1u) << "the HUD shown again makes no second one";
 }
 
 }  // namespace

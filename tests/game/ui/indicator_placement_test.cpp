@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/tween_scale.h"
 #include "engine/render/camera.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/widget.h"
@@ -52,6 +53,8 @@ class IndicatorPlacementTest : public ::testing::Test {
           children:
             - {name: OnScreen, components: [Widget: {}]}
             - {name: OffScreen, components: [Widget: {}]}
+            - name: Icon
+              components: [Widget: {width: 60, height: 60}, TweenScale: {duration: 0.2}]
   )"};
   IndicatorPlacement* placement = nullptr;
   engine::Camera* camera = nullptr;
@@ -94,6 +97,33 @@ TEST_F(IndicatorPlacementTest, AnObjectBehindTheCameraIsPlacedOnTheBorderOrTheCi
   EXPECT_NEAR(At().x, kGui.x / 2 - radius, 0.5f);
   EXPECT_NEAR(At().y, kGui.y / 2, 0.5f);
   EXPECT_NEAR(scene["Hud/Indicator"].localEulerAngles().z, 90, 0.01f);
+  placement->rotateToPointAtObject = IndicatorPlacement::RotationMode::OnScreenOnly;
+  Track({-500, 0, 101});
+  EXPECT_NEAR(scene["Hud/Indicator"].localEulerAngles().z, 0, 0.01f);
+}
+
+TEST_F(IndicatorPlacementTest, AFrameTooLargeForTheViewFadesOutAndPopsLessTheMoreItCovers) {
+  engine::Widget& frame = *scene["Hud/Indicator/Icon"].GetComponent<engine::Widget>();
+  auto& pop = *scene["Hud/Indicator/Icon"].GetComponent<engine::TweenScale>();
+  frame.SetSize(300, 60);  // wider than a tenth of the view
+  Track({0, 0, 100});
+  EXPECT_NEAR(frame.alpha(), 0.9f, 1e-4f);
+  Track({0, 0, 100});
+  EXPECT_NEAR(frame.alpha(), 0.81f, 1e-4f);
+  EXPECT_FLOAT_EQ(pop.to.x, 1) << "no pop from 15 % of the width on";
+  frame.SetSize(150, 60);
+  Track({0, 0, 100});
+  EXPECT_NEAR(frame.alpha(), 0.829f, 1e-4f) << "and back toward full";
+
+  const struct {
+    int width;
+    float scale;
+  } pops[] = {{96, 2}, {192, 1.5f}, {288, 1}};
+  for (const auto& each : pops) {
+    frame.SetSize(each.width, 60);
+    Track({0, 0, 100});
+    EXPECT_NEAR(pop.to.x, each.scale, 1e-4f) << each.width;
+  }
 }
 
 TEST_F(IndicatorPlacementTest, ACulledObjectShowsNothingAndReturningFiresTheEventAgain) {

@@ -114,5 +114,34 @@ TEST(UILabelExtensions, CountTheLinesAndTheLastLinesCharactersAsPrinted) {
   EXPECT_EQ(UILabelExtensions::CharacterCountForLastLine(label), 3) << "characters, not bytes";
 }
 
+TEST(UILabelExtensions, MeasureWhereAPieceOfTextIsPrintedAndRefuseARangePastTheEnd) {
+  engine::TestScene scene(R"(
+    name: Hint
+    components: [UILabel: {text: "Äir to air\nair", width: 2000, height: 200, fontSize: 30}]
+  )");
+  auto& label = *scene["Hint"].GetComponent<engine::UILabel>();
+  const auto& printed = label.characterBoxes();
+  ASSERT_EQ(printed.size(), 13u) << "the line break is not printed";
+
+  // Found after the two-byte letter and across the line break, by characters.
+  const std::vector<engine::Bounds> found = UILabelExtensions::GetSubStringBounds(label, "air");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_FLOAT_EQ(found[0].min().x, printed[7].bottomLeft.x);
+  EXPECT_FLOAT_EQ(found[0].max().x, printed[9].topRight.x);
+  EXPECT_FLOAT_EQ(found[1].min().x, printed[10].bottomLeft.x);
+  EXPECT_LT(found[1].center.y, found[0].center.y) << "on the second line";
+  EXPECT_EQ(found[0].extents.z, 0);
+
+  const engine::Bounds all = UILabelExtensions::GetTextBounds(label);
+  EXPECT_FLOAT_EQ(all.min().x, printed[0].bottomLeft.x);
+  EXPECT_FLOAT_EQ(all.min().y, printed[12].bottomLeft.y);
+  ASSERT_TRUE(UILabelExtensions::GetCharacterBounds(label).has_value());
+  EXPECT_EQ(UILabelExtensions::GetCharacterBounds(label)->size(), 13u);
+
+  EXPECT_TRUE(UILabelExtensions::GetCharacterBounds(label, 11, 2).has_value());
+  engine::ExpectErrorLog("GetCharacterBounds, Error Cant get character122 of: 13");
+  EXPECT_FALSE(UILabelExtensions::GetCharacterBounds(label, 12, 2).has_value());
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/tween_alpha.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/widget.h"
@@ -10,10 +11,12 @@
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/objectives/kinds/tag_objective_target.h"
 #include "game/objectives/objectives/player_objective.h"
+#include "game/objectives/targets/player_objective_target.h"
 #include "game/ui/indicators/game_play_event_indicator_manager.h"
 #include "game/ui/indicators/indicator_placement.h"
 #include "game/ui/indicators/kinds/escort_ship_game_play_event_indicator.h"
 #include "game/ui/indicators/kinds/follow_me_game_play_event_indicator.h"
+#include "game/ui/indicators/kinds/player_objective_target_gameplay_event_indicator.h"
 #include "game/ui/indicators/kinds/protect_cargo_objective_game_play_event_indicator.h"
 #include "game/ui/indicators/kinds/stop_boarding_objective_game_play_event_indicator.h"
 #include "game/ui/indicators/kinds/tag_objective_indicator.h"
@@ -127,6 +130,50 @@ TEST(ProtectCargoIndicator, WritesTheCargoLeftOnceForEachChange) {
   target->cargoLevel = 0.494f;
   scene.RunTicks(1);
   EXPECT_EQ(text.text(), "49%");
+}
+
+TEST(PlayerObjectiveTargetGameplayEventIndicator, FadesItsTextOnTimeAndGoesWithTheTarget) {
+  engine::TestScene scene(R"(
+    - name: Target
+      active: false
+      components: [PlayerObjectiveTarget: {indciatorTextDisplayTime: 3}]
+    - name: Hud
+      children:
+        - name: Marker
+          components:
+            - IndicatorPlacement: {}
+            - PlayerObjectiveTargetGameplayEventIndicator: {label: Text}
+          children:
+            - {name: Text, components: [UILabel: {}, TweenAlpha: {from: 1, to: 0, duration: 0.5}]}
+  )");
+  auto& marker = *scene["Hud/Marker"].GetComponent<PlayerObjectiveTargetGameplayEventIndicator>();
+  marker.eventSender = &scene["Target"];
+  scene.RunTicks(2);
+  EXPECT_FLOAT_EQ(scene["Hud/Marker/Text"].GetComponent<engine::TweenAlpha>()->delay, 2.5f)
+      << "gone when the display time is over";
+  const auto& placement = *scene["Hud/Marker"].GetComponent<IndicatorPlacement>();
+  EXPECT_EQ(placement.pointAtGameObject(), &scene["Target"]);
+  EXPECT_TRUE(placement.taggedAsVisible());
+
+  // The target's text, as the text database gives it, stays through a pause of the HUD.
+  auto& text = *scene["Hud/Marker/Text"].GetComponent<engine::UILabel>();
+  text.SetText("BRIDGE");
+  scene["Hud"].SetActive(false);
+  scene.RunTicks(1);
+  scene["Hud"].SetActive(true);
+  scene.RunTicks(1);
+  EXPECT_EQ(text.text(), "BRIDGE");
+
+  std::vector<GamePlayEventIndicator*> notNeeded;
+  GamePlayEventIndicator::OnIndicatorNotNeeded.Add(
+      [&](GamePlayEventIndicator* sender) { notNeeded.push_back(sender); });
+  scene.RunTicks(1);
+  EXPECT_TRUE(notNeeded.empty());
+  scene["Target"].GetComponent<PlayerObjectiveTarget>()->objectiveTargetState =
+      ObjectiveState::Completed;
+  scene.RunTicks(1);
+  ASSERT_FALSE(notNeeded.empty());
+  EXPECT_EQ(notNeeded.front(), &marker);
 }
 
 TEST(EscortShipGamePlayEventIndicator, PointsAtTheEndOfTheRouteThroughAPauseOfTheWholeHud) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../partial_start.h"
 #include "engine/render/camera.h"
 #include "engine/testing/expected_errors.h"
@@ -25,6 +27,12 @@ constexpr const char* kScreen = R"(
       components: [UIPanel: {}, FadeWidgetPanelTransition: {}]
       children: [{name: Cover, components: [UISprite: {}]}]
 - name: Rig
+  components: [CameraRig: {camera: Camera}]
+  children: [{name: Camera, components: [Camera]}]
+- name: Old
+  components: [CameraRig: {camera: Camera}]
+  children: [{name: Camera, components: [Camera]}]
+- name: Cut
   components: [CameraRig: {camera: Camera}]
   children: [{name: Camera, components: [Camera]}]
 - name: NoRig
@@ -125,6 +133,63 @@ TEST_F(ScreenObjectCameraTest, AResetWhileAnOverrideRigGetsReadyLeavesTheCameraA
   EXPECT_FALSE(screen().currentWorldCamera);
   EXPECT_FALSE(scene["Rig"].GetComponent<CameraRig>()->IsCameraActive());
   ExpectALaterChangeToWork();
+}
+
+TEST_F(ScreenObjectCameraTest, ARigOfTheLevelThatWentReadyAfterTheResetLeavesTheNextChangeAlone) {
+  auto rigOn = [&](const char* rig) {
+    return scene[rig].GetComponent<CameraRig>()->IsCameraActive();
+  };
+  auto current = [&](const char* rig) {
+    return screen().currentWorldCamera.TryGet() == &scene[rig];
+  };
+  struct Pending {
+    const char* what;
+    std::function<void()> ask;  // leaves the rig "Old" getting ready
+  };
+  const Pending pending[] = {
+      {"a change", [&] { screen().ChangeWorldCamera(&scene["Old"], false); }},
+      {"the end of an override",
+       [&] {
+         screen().ChangeWorldCamera(&scene["Old"], false);
+         ASSERT_TRUE(scene.Eventually(1.0f, [&] { return current("Old"); }));
+         screen().EnableWorldCameraOverride(&scene["Cut"], false);
+         ASSERT_TRUE(scene.Eventually(1.0f, [&] { return screen().worldCameraOverrideEnabled; }));
+         screen().DisableWorldCameraOverride(false);
+       }},
+  };
+  for (const Pending& each : pending) {
+    SCOPED_TRACE(each.what);
+    screen().ResetCameraState();
+    scene["Rig"].GetComponent<CameraRig>()->SetCameraActive(false);
+    each.ask();
+    screen().ResetCameraState();
+    scene["Old"].GetComponent<CameraRig>()->SetCameraActive(false);
+    screen().readyToDisplay = true;
+    screen().ChangeWorldCamera(&scene["Rig"], true);
+
+    scene.RunSeconds(0.5f);  // the old rig is long ready; the new change's fade is still coming up
+    EXPECT_TRUE(screen().cameraChangeInProgress);
+    EXPECT_FALSE(screen().currentWorldCamera);
+    EXPECT_FALSE(rigOn("Old"));
+    EXPECT_FALSE(rigOn("Rig"));
+    EXPECT_TRUE(scene.Eventually(
+        3.0f, [&] { return current("Rig") && rigOn("Rig") && !fade().TransitionIsVisible(); }));
+    EXPECT_FALSE(screen().cameraChangeInProgress);
+    EXPECT_FALSE(rigOn("Old"));
+  }
+}
+
+TEST_F(ScreenObjectCameraTest, AHideAskedForWhileTheFadeGoesOutDoesNotBringTheCoverBack) {
+  screen().ShowCameraChangeTransition(0.1f, nullptr);
+  scene.RunSeconds(0.3f);
+  screen().HideTransition(0.5f, nullptr);
+  scene.RunSeconds(0.1f);
+  ASSERT_TRUE(fade().InProgress());
+  bool finished = false;
+  screen().HideTransition(0.5f, [&] { finished = true; });
+  EXPECT_TRUE(scene.Throughout(1.5f, [&] { return fade().alpha() < 0.9f; }));
+  EXPECT_TRUE(finished) << "a caller waiting on the hide hears of it";
+  EXPECT_FALSE(screen().showingTransition);
 }
 
 // The main scene's player with its camera, and a screen that a cut-scene rig overrides.

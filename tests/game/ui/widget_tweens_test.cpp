@@ -63,6 +63,21 @@ TEST_F(SliderTweenTest, TheDefaultThresholdEndsAtOnceWithoutMoving) {
   EXPECT_TRUE(scene["Path/Star"].activeSelf());
 }
 
+TEST_F(SliderTweenTest, ATweenOnceSliderAnimatesItsFirstRequestAndJumpsAfterwards) {
+  scene.Build();
+  tween().tweenOnce = true;
+  tween().doneValueThreshold = 0.01f;
+  tween().TweenFromBeginning();
+  scene.RunSeconds(0.5f);
+  EXPECT_NEAR(value(), 0.25f, 0.02f) << "the first one is drawn";
+  scene.RunSeconds(2);
+  ASSERT_TRUE(tween().hasTweeened);
+
+  tween().TweenFromCurrentPos(0.5f);
+  EXPECT_FLOAT_EQ(value(), 0.5f) << "later ones jump";
+  EXPECT_TRUE(scene["Path/Star"].activeSelf());
+}
+
 TEST(QLGUIElement, HidesFaintAndUntouchableAndShowsTouchableAtOnce) {
   engine::TestScene scene(R"(
     name: Button

@@ -81,6 +81,9 @@ std::string RaceGameplayEventIndicator::CompletionTimeText(float seconds) {
 void RaceGameplayEventIndicator::OnCreate() { ShowOnly(nullptr); }
 
 void RaceGameplayEventIndicator::OnDisable() {
+  // Hidden with the whole HUD (a pause) the panel keeps its race, or it would count "Ready"
+  // again and replay its end when the game goes on.
+  if (object().activeSelf()) return;
   race_ = nullptr;
   initialized_ = false;
   ShowOnly(nullptr);

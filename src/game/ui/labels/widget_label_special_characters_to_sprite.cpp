@@ -10,6 +10,7 @@
 #include "engine/widgets/ui_sprite.h"
 #include "game/core/systems/game_systems.h"
 #include "game/player/controls/control_manager.h"
+#include "game/ui/labels/ui_label_extensions.h"
 #include "game/ui/layout/widget_attributes.h"
 
 namespace game {
@@ -147,24 +148,22 @@ void WidgetLabelSpecialCharactersToSprite::UpdateLabelAndReplace(const std::stri
   label->SetText(shown);
   if (tags.empty()) return;
 
-  const std::vector<engine::CharacterBox>& boxes = label->characterBoxes();
+  // A blank cut off by the label's size is not printed, and gets no picture.
+  const std::size_t printedCharacters = label->characterBoxes().size();
   WidgetAttributes* attributes = WidgetAttributes::Instance();
   const std::string atlas = attributes ? attributes->MainAtlas() : kDefaultAtlas;
   ControlSchemeID scheme = SelectedScheme();
   for (const Occurrence& tag : tags) {
-    if (tag.firstCharacter + kBlank.size() > boxes.size()) continue;
-    glm::vec2 low = boxes[tag.firstCharacter].bottomLeft;
-    glm::vec2 high = boxes[tag.firstCharacter].topRight;
-    for (std::size_t i = 1; i < kBlank.size(); ++i) {
-      low = glm::min(low, boxes[tag.firstCharacter + i].bottomLeft);
-      high = glm::max(high, boxes[tag.firstCharacter + i].topRight);
-    }
+    if (tag.firstCharacter + kBlank.size() > printedCharacters) continue;
+    std::optional<engine::Bounds> box = UILabelExtensions::GetBoundsOfCharacterIndexRange(
+        *label, static_cast<int>(tag.firstCharacter), static_cast<int>(kBlank.size()));
+    if (!box) continue;
     engine::SceneObject& sprite = TakeSprite();
     auto* picture = sprite.GetComponent<engine::UISprite>();
     if (!picture) continue;
     picture->atlas = atlas;
     picture->SetSprite(GetCharacterSpriteName(tag.key, scheme));
-    int height = engine::RoundToInt(high.y - low.y);
+    int height = engine::RoundToInt(box->size().y);
     glm::ivec2 native = picture->nativeSize();
     int width = native.y > 0 ? engine::RoundToInt(static_cast<float>(native.x) * height /
                                                   static_cast<float>(native.y))
@@ -172,8 +171,7 @@ void WidgetLabelSpecialCharactersToSprite::UpdateLabelAndReplace(const std::stri
     picture->SetSize(width, height);
     picture->depth = label->depth + 1;
     sprite.SetLayer(object().layer());
-    glm::vec2 centre = (low + high) * 0.5f;
-    sprite.SetLocalPosition({centre.x, centre.y, 0});
+    sprite.SetLocalPosition({box->center.x, box->center.y, 0});
     spriteInstances.emplace_back(sprite);
   }
 }

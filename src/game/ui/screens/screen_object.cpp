@@ -131,8 +131,10 @@ void ScreenObject::ChangeWorldCamera(SceneObject* newCamera, bool showTransition
   }
   nextWorldCamera_ = newCamera;
   cameraChangeInProgress = true;
+  const unsigned request = cameraResets_;
   if (object().active() && showTransition && cameraChangeTransition) {
-    ShowCameraChangeTransition(kCameraFadeSeconds, [this] {
+    ShowCameraChangeTransition(kCameraFadeSeconds, [this, request] {
+      if (request != cameraResets_) return;
       if (nextWorldCamera_ == currentWorldCamera) {
         engine::log::Error("WorldCameraChangedTransitionFinished Error Same camera twice{}",
                            nextWorldCamera_ ? nextWorldCamera_->name() : "");
@@ -145,7 +147,8 @@ void ScreenObject::ChangeWorldCamera(SceneObject* newCamera, bool showTransition
         AbandonCameraChange();
         return;
       }
-      rig->EnableRig([this] {
+      rig->EnableRig([this, request] {
+        if (request != cameraResets_) return;
         cameraChangeInProgress = false;
         SetNewWorldCameraActive();
         if (readyToDisplay && FadeVisible()) HideTransition();
@@ -163,7 +166,9 @@ void ScreenObject::ChangeWorldCamera(SceneObject* newCamera, bool showTransition
     engine::log::Error("No Camera Rig");
     return;
   }
-  rig->EnableRig([this] { SetNewWorldCameraActive(); });
+  rig->EnableRig([this, request] {
+    if (request == cameraResets_) SetNewWorldCameraActive();
+  });
 }
 
 void ScreenObject::SetNewWorldCameraActive() {
@@ -224,6 +229,13 @@ engine::Routine ScreenObject::HideWhenFadeEnds(float transitionTime,
     FadeWidgetPanelTransition* fade = cameraChangeTransition.TryGet();
     return !fade || !fade->InProgress();
   });
+  // A fade that went out meanwhile, or a reset, has done the hiding: fading out again would
+  // bring the cover back for a moment.
+  if (!FadeVisible()) {
+    showingTransition = false;
+    if (onFinished) onFinished();
+    co_return;
+  }
   HideTransition(transitionTime, std::move(onFinished));
 }
 
@@ -237,6 +249,7 @@ void ScreenObject::ResetCameraState() {
   overridenWorldCamera_ = nullptr;
   currentWorldCamera = nullptr;
   currentWorldCameraComponent = nullptr;
+  ++cameraResets_;
 }
 
 void ScreenObject::EnableWorldCameraOverride(SceneObject* overrideCamera, bool showTransition) {
@@ -251,7 +264,10 @@ void ScreenObject::EnableWorldCameraOverride(SceneObject* overrideCamera, bool s
     return;
   }
   if (cameraChangeTransition && !showingTransition) {
-    ShowCameraChangeTransition(kCameraFadeSeconds, [this] { EnableOverrideRig(true); });
+    const unsigned request = cameraResets_;
+    ShowCameraChangeTransition(kCameraFadeSeconds, [this, request] {
+      if (request == cameraResets_) EnableOverrideRig(true);
+    });
     return;
   }
   EnableOverrideRig(false);
@@ -260,9 +276,10 @@ void ScreenObject::EnableWorldCameraOverride(SceneObject* overrideCamera, bool s
 void ScreenObject::EnableOverrideRig(bool withTransition) {
   if (CameraRig* rig = RigOf(overrideCamera_)) {
     Ref<SceneObject> requested = overrideCamera_;
-    rig->EnableRig([this, withTransition, requested] {
+    const unsigned request = cameraResets_;
+    rig->EnableRig([this, withTransition, requested, request] {
       // A reset, or a later request, has taken this one's place while the rig got ready.
-      if (overrideCamera_ != requested) return;
+      if (overrideCamera_ != requested || request != cameraResets_) return;
       OverrideRigReady(withTransition);
     });
   } else {
@@ -324,8 +341,11 @@ void ScreenObject::DisableWorldCameraOverride(bool showTransition) {
     return;
   }
   cameraChangeInProgress = true;
+  const unsigned request = cameraResets_;
   if (showTransition && cameraChangeTransition)
-    ShowCameraChangeTransition(kCameraFadeSeconds, [this] { ReturnFromOverride(); });
+    ShowCameraChangeTransition(kCameraFadeSeconds, [this, request] {
+      if (request == cameraResets_) ReturnFromOverride();
+    });
   else
     ReturnFromOverride();
 }
@@ -337,7 +357,9 @@ void ScreenObject::ReturnFromOverride() {
     cameraChangeInProgress = false;
     return;
   }
-  rig->EnableRig([this] {
+  const unsigned request = cameraResets_;
+  rig->EnableRig([this, request] {
+    if (request != cameraResets_) return;
     worldCameraOverrideEnabled = false;
     SetRigCameraActive(nextWorldCamera_, true);
     if (currentWorldCamera) SetRigCameraActive(currentWorldCamera, false);

@@ -78,6 +78,9 @@ class ScreenObject : public engine::Component {
   engine::Ref<engine::SceneObject> previousWorldCamera_;
   engine::Ref<engine::SceneObject> overrideCamera_;
   engine::Ref<engine::SceneObject> overridenWorldCamera_;
+  // Counts the resets of the camera state. A callback carries the count of its request, so that
+  // a rig of a level that has gone, ready after the reset, changes nothing.
+  unsigned cameraResets_ = 0;
 };
 
 }  // namespace game

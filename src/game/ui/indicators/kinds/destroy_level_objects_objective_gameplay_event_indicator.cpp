@@ -34,7 +34,14 @@ REGISTER_COMPONENT(DestroyLevelObjectsObjectiveGameplayEventIndicator,
 void DestroyLevelObjectsObjectiveGameplayEventIndicator::OnEnable() {
   GamePlayEventIndicatorWithPlacement::OnEnable();
   engine::UILabel* text = label.TryGet();
-  if (useObjectivTargetName && text) text->SetText("");
+  if (useObjectivTargetName && text && !hiddenWithTheHud_) text->SetText("");
+  hiddenWithTheHud_ = false;
+}
+
+void DestroyLevelObjectsObjectiveGameplayEventIndicator::OnDisable() {
+  GamePlayEventIndicatorWithPlacement::OnDisable();
+  // Hidden with the whole HUD (a pause) it keeps the target's text for when it comes back.
+  hiddenWithTheHud_ = object().activeSelf();
 }
 
 void DestroyLevelObjectsObjectiveGameplayEventIndicator::OnDestroy() {

@@ -28,6 +28,7 @@ class DestroyLevelObjectsObjectiveGameplayEventIndicator
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
 
@@ -35,6 +36,7 @@ class DestroyLevelObjectsObjectiveGameplayEventIndicator
   void SizeSprite(PlayerObjectiveTarget& target);
 
   engine::Ref<PlayerObjectiveTarget> playerObjectiveTarget_;
+  bool hiddenWithTheHud_ = false;
 };
 
 }  // namespace game

@@ -28,7 +28,14 @@ REGISTER_COMPONENT(PlayerObjectiveTargetGameplayEventIndicator,
 void PlayerObjectiveTargetGameplayEventIndicator::OnEnable() {
   GamePlayEventIndicatorWithPlacement::OnEnable();
   engine::UILabel* text = label.TryGet();
-  if (useObjectivTargetName && text) text->SetText("");
+  if (useObjectivTargetName && text && !hiddenWithTheHud_) text->SetText("");
+  hiddenWithTheHud_ = false;
+}
+
+void PlayerObjectiveTargetGameplayEventIndicator::OnDisable() {
+  GamePlayEventIndicatorWithPlacement::OnDisable();
+  // Hidden with the whole HUD (a pause) it keeps the target's text for when it comes back.
+  hiddenWithTheHud_ = object().activeSelf();
 }
 
 void PlayerObjectiveTargetGameplayEventIndicator::OnDestroy() {

@@ -32,6 +32,7 @@ class PlayerObjectiveTargetGameplayEventIndicator : public GamePlayEventIndicato
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   void Update() override;
 
@@ -39,6 +40,9 @@ class PlayerObjectiveTargetGameplayEventIndicator : public GamePlayEventIndicato
   void FollowTarget();
 
   engine::Ref<PlayerObjectiveTarget> playerObjectiveTarget_;
+
+ private:
+  bool hiddenWithTheHud_ = false;
 };
 
 }  // namespace game
