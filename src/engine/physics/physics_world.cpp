@@ -586,74 +586,70 @@ bool PhysicsWorld::UnchangedSinceLastLook() {
   return true;
 }
 
-void PhysicsWorld::SyncFromScene(bool full) {
+void PhysicsWorld::RebuildBody(BodyRecord& body) {
   Impl& impl = *impl_;
-  WakeDozing();
-  if (!full && UnchangedSinceLastLook()) return;
-  for (BodyRecord* body : impl.BodyOrder()) {
-    RigidBody& rb = *body->body;
-    if (rb.isKinematic != body->kinematic || rb.mass != body->mass) body->rebuild = true;
-    if (!body->rebuild) continue;
-    body->rebuild = false;
-    if (body->rigid) impl.dynamics.removeRigidBody(body->rigid.get());
-    body->rigid.reset();
-    body->compound.reset();
-    body->kinematic = rb.isKinematic;
-    body->mass = rb.mass > 0 && std::isfinite(rb.mass) ? rb.mass : 1.0f;
-    body->children.clear();
-    body->layerBits = 0;
-    for (auto& [cid, collider] : impl.colliders) {
-      if (collider->body != body) continue;
-      RemoveOwnObject(impl.dynamics, *collider);
-      collider->child = -1;
-      collider->poseVersion = ~0u;
-      if (collider->trigger() || !collider->convex()) continue;
-      body->children.push_back(collider.get());
-      body->layerBits |= 1u << (collider->collider->layer() & 31);
-    }
-    body->poseVersion = ~0u;
-    glm::vec3 inertia(body->mass / 6.0f);  // a unit cube's, for a body with no solid shape
-    if (!body->children.empty()) {
-      body->compound = std::make_unique<btCompoundShape>(false);
-      const btTransform bodyPose = BodyTransform(rb);
-      for (ColliderRecord* child : body->children) {
-        ShapeChanged(*child);
-        child->shape = MakeShape(*child);
-        child->relative = bodyPose.inverse() * ColliderTransform(*child->collider, child->spec);
-        child->child = body->compound->getNumChildShapes();
-        body->compound->addChildShape(child->relative, child->shape.get());
-        child->poseVersion = child->collider->object().poseVersion();
-        child->poseEpoch = child->collider->object().poseEpoch();
-      }
-      btVector3 localInertia(0, 0, 0);
-      if (!body->kinematic) body->compound->calculateLocalInertia(body->mass, localInertia);
-      const float mass = body->kinematic ? 0.0f : body->mass;
-      btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body->compound.get(),
-                                                    localInertia);
-      info.m_startWorldTransform = bodyPose;
-      info.m_friction = 0.5f;
-      body->rigid = std::make_unique<btRigidBody>(info);
-      body->rigid->setUserPointer(body);
-      body->rigid->setUserIndex(kBodyObject);
-      body->rigid->setDamping(0, 0);
-      body->rigid->setSleepingThresholds(0, 0);
-      // Spin follows our own rule alone; Bullet's gyroscopic term would add to it, and costs a
-      // solve per body each step.
-      body->rigid->setFlags(body->rigid->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
-      body->rigid->forceActivationState(DISABLE_DEACTIVATION);
-      if (body->kinematic)
-        body->rigid->setCollisionFlags(body->rigid->getCollisionFlags() |
-                                       btCollisionObject::CF_KINEMATIC_OBJECT);
-      impl.dynamics.addRigidBody(body->rigid.get(), btBroadphaseProxy::DefaultFilter,
-                                 btBroadphaseProxy::AllFilter);
-      body->rigid->setGravity(btVector3(0, 0, 0));
-      if (localInertia.length2() > 0) inertia = ToGlm(localInertia);
-      body->poseVersion = rb.object().poseVersion();
-    }
-    body->inverseInertia = glm::vec3(1.0f) / glm::max(inertia, glm::vec3(1e-6f));
+  RigidBody& rb = *body.body;
+  body.rebuild = false;
+  if (body.rigid) impl.dynamics.removeRigidBody(body.rigid.get());
+  body.rigid.reset();
+  body.compound.reset();
+  body.kinematic = rb.isKinematic;
+  body.mass = rb.mass > 0 && std::isfinite(rb.mass) ? rb.mass : 1.0f;
+  body.children.clear();
+  body.layerBits = 0;
+  for (auto& [cid, collider] : impl.colliders) {
+    if (collider->body != &body) continue;
+    RemoveOwnObject(impl.dynamics, *collider);
+    collider->child = -1;
+    collider->poseVersion = ~0u;
+    if (collider->trigger() || !collider->convex()) continue;
+    body.children.push_back(collider.get());
+    body.layerBits |= 1u << (collider->collider->layer() & 31);
   }
+  body.poseVersion = ~0u;
+  glm::vec3 inertia(body.mass / 6.0f);  // a unit cube's, for a body with no solid shape
+  if (!body.children.empty()) {
+    body.compound = std::make_unique<btCompoundShape>(false);
+    const btTransform bodyPose = BodyTransform(rb);
+    for (ColliderRecord* child : body.children) {
+      ShapeChanged(*child);
+      child->shape = MakeShape(*child);
+      child->relative = bodyPose.inverse() * ColliderTransform(*child->collider, child->spec);
+      child->child = body.compound->getNumChildShapes();
+      body.compound->addChildShape(child->relative, child->shape.get());
+      child->poseVersion = child->collider->object().poseVersion();
+      child->poseEpoch = child->collider->object().poseEpoch();
+    }
+    btVector3 localInertia(0, 0, 0);
+    if (!body.kinematic) body.compound->calculateLocalInertia(body.mass, localInertia);
+    const float mass = body.kinematic ? 0.0f : body.mass;
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body.compound.get(), localInertia);
+    info.m_startWorldTransform = bodyPose;
+    info.m_friction = 0.5f;
+    body.rigid = std::make_unique<btRigidBody>(info);
+    body.rigid->setUserPointer(&body);
+    body.rigid->setUserIndex(kBodyObject);
+    body.rigid->setDamping(0, 0);
+    body.rigid->setSleepingThresholds(0, 0);
+    // Spin follows our own rule alone; Bullet's gyroscopic term would add to it, and costs a
+    // solve per body each step.
+    body.rigid->setFlags(body.rigid->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    body.rigid->forceActivationState(DISABLE_DEACTIVATION);
+    if (body.kinematic)
+      body.rigid->setCollisionFlags(body.rigid->getCollisionFlags() |
+                                    btCollisionObject::CF_KINEMATIC_OBJECT);
+    impl.dynamics.addRigidBody(body.rigid.get(), btBroadphaseProxy::DefaultFilter,
+                               btBroadphaseProxy::AllFilter);
+    body.rigid->setGravity(btVector3(0, 0, 0));
+    if (localInertia.length2() > 0) inertia = ToGlm(localInertia);
+    body.poseVersion = rb.object().poseVersion();
+  }
+  body.inverseInertia = glm::vec3(1.0f) / glm::max(inertia, glm::vec3(1e-6f));
+}
 
-  // Bodies follow what was written to their objects.
+// Bodies follow what was written to their objects.
+void PhysicsWorld::FollowBodyPoses() {
+  Impl& impl = *impl_;
   for (BodyRecord* body : impl.BodyOrder()) {
     SceneObject& object = body->body->object();
     const std::uint32_t version = object.poseVersion();
@@ -672,11 +668,14 @@ void PhysicsWorld::SyncFromScene(bool full) {
     body->rigid->setInterpolationWorldTransform(body->rigid->getWorldTransform());
     impl.dynamics.updateSingleAabb(body->rigid.get());
   }
+}
 
-  // Colliders follow their objects' poses and fields. A static collider's fields are looked at
-  // while it is new (its first step catches a size written after it came) and when it moves;
-  // beyond that each step looks at a few in turn, so that hundreds of still colliders cost next
-  // to nothing per step and a size written to one later is still taken within a few steps.
+// Colliders follow their objects' poses and fields. A static collider's fields are looked at
+// while it is new (its first step catches a size written after it came) and when it moves;
+// beyond that each step looks at a few in turn, so that hundreds of still colliders cost next
+// to nothing per step and a size written to one later is still taken within a few steps.
+void PhysicsWorld::FollowColliders(bool full) {
+  Impl& impl = *impl_;
   std::vector<Collider*> moved;
   const std::vector<ColliderRecord*>& order = impl.Order();
   const std::size_t count = order.size();
@@ -746,6 +745,19 @@ void PhysicsWorld::SyncFromScene(bool full) {
     Unregister(*collider);
     Register(*collider);
   }
+}
+
+void PhysicsWorld::SyncFromScene(bool full) {
+  Impl& impl = *impl_;
+  WakeDozing();
+  if (!full && UnchangedSinceLastLook()) return;
+  for (BodyRecord* body : impl.BodyOrder()) {
+    RigidBody& rb = *body->body;
+    if (rb.isKinematic != body->kinematic || rb.mass != body->mass) body->rebuild = true;
+    if (body->rebuild) RebuildBody(*body);
+  }
+  FollowBodyPoses();
+  FollowColliders(full);
   // A collider that joined a body above asks for a rebuild; do it now so queries see it.
   for (BodyRecord* body : impl.BodyOrder())
     if (body->rebuild) return SyncFromScene(full);
