@@ -447,6 +447,95 @@ struct Renderer::State {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(immediate.size() * kImmediateStride),
                  immediate.data(), GL_STREAM_DRAW);
   }
+  // Turns the depth range round where the driver allows (depth 1 at the near plane, in a float
+  // buffer), for precision far away.
+  bool ReverseDepthRange() {
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (extensions && std::strstr(extensions, "GL_EXT_clip_control")) {
+      void* found = options.getProcAddress
+                        ? options.getProcAddress("glClipControlEXT")
+                        : reinterpret_cast<void*>(eglGetProcAddress("glClipControlEXT"));
+      auto clipControl = reinterpret_cast<GlClipControl>(found);
+      if (clipControl) {
+        clipControl(kLowerLeft, kZeroToOne);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The buffer and layout of the world's immediate vertices (trails, lines, particles, marks).
+  void MakeImmediateArray() {
+    glGenBuffers(1, &immediateBuffer);
+    glGenVertexArrays(1, &immediateArray);
+    glBindVertexArray(immediateArray);
+    glBindBuffer(GL_ARRAY_BUFFER, immediateBuffer);
+    glEnableVertexAttribArray(GpuMesh::kPosition);
+    glVertexAttribPointer(GpuMesh::kPosition, 3, GL_FLOAT, GL_FALSE, kImmediateStride, nullptr);
+    glEnableVertexAttribArray(GpuMesh::kColor);
+    glVertexAttribPointer(GpuMesh::kColor, 4, GL_FLOAT, GL_FALSE, kImmediateStride,
+                          reinterpret_cast<const void*>(offsetof(WorldVertex, color)));
+    glEnableVertexAttribArray(GpuMesh::kUv);
+    glVertexAttribPointer(GpuMesh::kUv, 2, GL_FLOAT, GL_FALSE, kImmediateStride,
+                          reinterpret_cast<const void*>(offsetof(WorldVertex, uv)));
+  }
+
+  // The buffers and layout of the UI's quads, as the UI shader names its inputs.
+  void MakeUiArray() {
+    ShaderProgram& ui = shaders.Get("Ui", 0);
+    glGenBuffers(1, &uiBuffer);
+    glGenBuffers(1, &uiIndices);
+    glGenVertexArrays(1, &uiArray);
+    glBindVertexArray(uiArray);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
+    const GLsizei uiStride = sizeof(UiBatch::Vertex);
+    auto uiAttribute = [&](const char* name, int size, std::size_t offset) {
+      const GLint location = glGetAttribLocation(ui.id(), name);
+      if (location < 0) return;
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, uiStride,
+                            reinterpret_cast<const void*>(offset));
+    };
+    uiAttribute("a_position", 2, offsetof(UiBatch::Vertex, position));
+    uiAttribute("a_uv", 2, offsetof(UiBatch::Vertex, uv));
+    uiAttribute("a_color", 4, offsetof(UiBatch::Vertex, color));
+    uiAttribute("a_clip", 4, offsetof(UiBatch::Vertex, clip));
+  }
+
+  // One triangle that covers the view, for the sky and full-screen passes.
+  void MakeFullScreenTriangle() {
+    const float triangle[] = {-1, -1, 0, 3, -1, 0, -1, 3, 0};
+    glGenBuffers(1, &fullScreenBuffer);
+    glGenVertexArrays(1, &fullScreenArray);
+    glBindVertexArray(fullScreenArray);
+    glBindBuffer(GL_ARRAY_BUFFER, fullScreenBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(triangle), triangle, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(GpuMesh::kPosition);
+    glVertexAttribPointer(GpuMesh::kPosition, 3, GL_FLOAT, GL_FALSE, 12, nullptr);
+    glBindVertexArray(0);
+  }
+
+  // What stands in for a missing texture (white) and a missing cube map (black).
+  void MakeFallbackTextures() {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    const std::uint8_t black[4] = {0, 0, 0, 255};
+    glGenTextures(1, &blackCube);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, blackCube);
+    for (int face = 0; face < 6; ++face)
+      glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, 1, 1, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, black);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+  }
+
   // One camera's view: binds its part of the target, sets the frame's view and projection, and
   // clears what the camera asks to.
   CameraView BeginCamera(Camera& camera, float interpolation, unsigned target, glm::ivec2 size,
@@ -924,79 +1013,13 @@ bool Renderer::Initialize(std::string& error) {
     s.headless = true;
     return false;
   }
-  const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  if (extensions && std::strstr(extensions, "GL_EXT_clip_control")) {
-    void* found = s.options.getProcAddress
-                      ? s.options.getProcAddress("glClipControlEXT")
-                      : reinterpret_cast<void*>(eglGetProcAddress("glClipControlEXT"));
-    auto clipControl = reinterpret_cast<GlClipControl>(found);
-    if (clipControl) {
-      clipControl(kLowerLeft, kZeroToOne);
-      s.reversedDepth = true;
-    }
-  }
+  s.reversedDepth = s.ReverseDepthRange();
   glGetIntegerv(GL_MAX_SAMPLES, &s.maxSamples);
   glGenBuffers(1, &s.instances);
-  glGenBuffers(1, &s.immediateBuffer);
-  glGenVertexArrays(1, &s.immediateArray);
-  glBindVertexArray(s.immediateArray);
-  glBindBuffer(GL_ARRAY_BUFFER, s.immediateBuffer);
-  glEnableVertexAttribArray(GpuMesh::kPosition);
-  glVertexAttribPointer(GpuMesh::kPosition, 3, GL_FLOAT, GL_FALSE, kImmediateStride, nullptr);
-  glEnableVertexAttribArray(GpuMesh::kColor);
-  glVertexAttribPointer(GpuMesh::kColor, 4, GL_FLOAT, GL_FALSE, kImmediateStride,
-                        reinterpret_cast<const void*>(offsetof(WorldVertex, color)));
-  glEnableVertexAttribArray(GpuMesh::kUv);
-  glVertexAttribPointer(GpuMesh::kUv, 2, GL_FLOAT, GL_FALSE, kImmediateStride,
-                        reinterpret_cast<const void*>(offsetof(WorldVertex, uv)));
-
-  ShaderProgram& ui = s.shaders.Get("Ui", 0);
-  glGenBuffers(1, &s.uiBuffer);
-  glGenBuffers(1, &s.uiIndices);
-  glGenVertexArrays(1, &s.uiArray);
-  glBindVertexArray(s.uiArray);
-  glBindBuffer(GL_ARRAY_BUFFER, s.uiBuffer);
-  const GLsizei uiStride = sizeof(UiBatch::Vertex);
-  auto uiAttribute = [&](const char* name, int size, std::size_t offset) {
-    const GLint location = glGetAttribLocation(ui.id(), name);
-    if (location < 0) return;
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, uiStride,
-                          reinterpret_cast<const void*>(offset));
-  };
-  uiAttribute("a_position", 2, offsetof(UiBatch::Vertex, position));
-  uiAttribute("a_uv", 2, offsetof(UiBatch::Vertex, uv));
-  uiAttribute("a_color", 4, offsetof(UiBatch::Vertex, color));
-  uiAttribute("a_clip", 4, offsetof(UiBatch::Vertex, clip));
-
-  const float triangle[] = {-1, -1, 0, 3, -1, 0, -1, 3, 0};
-  glGenBuffers(1, &s.fullScreenBuffer);
-  glGenVertexArrays(1, &s.fullScreenArray);
-  glBindVertexArray(s.fullScreenArray);
-  glBindBuffer(GL_ARRAY_BUFFER, s.fullScreenBuffer);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(triangle), triangle, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(GpuMesh::kPosition);
-  glVertexAttribPointer(GpuMesh::kPosition, 3, GL_FLOAT, GL_FALSE, 12, nullptr);
-  glBindVertexArray(0);
-
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  glGenTextures(1, &s.whiteTexture);
-  glBindTexture(GL_TEXTURE_2D, s.whiteTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glBindTexture(GL_TEXTURE_2D, 0);
-
-  const std::uint8_t black[4] = {0, 0, 0, 255};
-  glGenTextures(1, &s.blackCube);
-  glBindTexture(GL_TEXTURE_CUBE_MAP, s.blackCube);
-  for (int face = 0; face < 6; ++face)
-    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, 1, 1, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, black);
-  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
-
+  s.MakeImmediateArray();
+  s.MakeUiArray();
+  s.MakeFullScreenTriangle();
+  s.MakeFallbackTextures();
   s.seaGrids[0] = MakeSeaGrid(64, 40);
   s.seaGrids[1] = MakeSeaGrid(112, 64);
   return true;
