@@ -327,12 +327,10 @@ void NavigationGraph::Bake() {
   bakedHash_ = InputsHash();
 }
 
-void NavigationGraph::RebuildTile(int tx, int tz) {
-  if (tx < 0 || tz < 0 || tx >= tilesX_ || tz >= tilesZ_) return;
-  const NavigationGraphSettings& s = settings_;
-  if (dtTileRef old = detour_->mesh->getTileRefAt(tx, tz, 0))
-    detour_->mesh->removeTile(old, nullptr, nullptr);
+namespace {
 
+// Recast's settings for one tile of the graph, its border included.
+rcConfig TileConfig(const NavigationGraphSettings& s, const Bounds& tile) {
   rcConfig cfg{};
   cfg.cs = s.cellSize;
   cfg.ch = kCellHeight;
@@ -349,12 +347,55 @@ void NavigationGraph::RebuildTile(int tx, int tz) {
   cfg.borderSize = cfg.walkableRadius + 3;
   cfg.width = cfg.tileSize + cfg.borderSize * 2;
   cfg.height = cfg.width;
-  const Bounds tile = TileBounds(tx, tz);
   const float border = cfg.borderSize * s.cellSize;
   const glm::vec3 lo = tile.min() - glm::vec3(border, 8, border);
   const glm::vec3 hi = tile.max() + glm::vec3(border, 8, border);
   rcVcopy(cfg.bmin, &lo.x);
   rcVcopy(cfg.bmax, &hi.x);
+  return cfg;
+}
+
+// Makes Detour's tile from Recast's polygons and adds it to the graph.
+void AddTile(dtNavMesh& mesh, const rcPolyMesh& polys, const rcConfig& cfg, float clearance, int tx,
+             int tz) {
+  dtNavMeshCreateParams params{};
+  params.verts = polys.verts;
+  params.vertCount = polys.nverts;
+  params.polys = polys.polys;
+  params.polyAreas = polys.areas;
+  params.polyFlags = polys.flags;
+  params.polyCount = polys.npolys;
+  params.nvp = polys.nvp;
+  // The surface is flat: Detour makes the detail triangles from the polygons themselves.
+  params.walkableHeight = cfg.walkableHeight * cfg.ch;
+  params.walkableRadius = clearance;
+  params.walkableClimb = cfg.walkableClimb * cfg.ch;
+  params.tileX = tx;
+  params.tileY = tz;
+  params.tileLayer = 0;
+  rcVcopy(params.bmin, polys.bmin);
+  rcVcopy(params.bmax, polys.bmax);
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (dtCreateNavMeshData(&params, &data, &size)) {
+    if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) dtFree(data);
+  }
+}
+
+}  // namespace
+
+void NavigationGraph::RebuildTile(int tx, int tz) {
+  if (tx < 0 || tz < 0 || tx >= tilesX_ || tz >= tilesZ_) return;
+  const NavigationGraphSettings& s = settings_;
+  if (dtTileRef old = detour_->mesh->getTileRefAt(tx, tz, 0))
+    detour_->mesh->removeTile(old, nullptr, nullptr);
+
+  const rcConfig cfg = TileConfig(s, TileBounds(tx, tz));
+  const glm::vec3 lo(cfg.bmin[0], cfg.bmin[1], cfg.bmin[2]);
+  const glm::vec3 hi(cfg.bmax[0], cfg.bmax[1], cfg.bmax[2]);
 
   rcContext context(false);
   rcHeightfield* solid = rcAllocHeightfield();
@@ -406,32 +447,7 @@ void NavigationGraph::RebuildTile(int tx, int tz) {
   }
   for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = kWalkable;
 
-  dtNavMeshCreateParams params{};
-  params.verts = polys->verts;
-  params.vertCount = polys->nverts;
-  params.polys = polys->polys;
-  params.polyAreas = polys->areas;
-  params.polyFlags = polys->flags;
-  params.polyCount = polys->npolys;
-  params.nvp = polys->nvp;
-  // The surface is flat: Detour makes the detail triangles from the polygons themselves.
-  params.walkableHeight = cfg.walkableHeight * cfg.ch;
-  params.walkableRadius = s.clearance;
-  params.walkableClimb = cfg.walkableClimb * cfg.ch;
-  params.tileX = tx;
-  params.tileY = tz;
-  params.tileLayer = 0;
-  rcVcopy(params.bmin, polys->bmin);
-  rcVcopy(params.bmax, polys->bmax);
-  params.cs = cfg.cs;
-  params.ch = cfg.ch;
-  params.buildBvTree = true;
-  unsigned char* data = nullptr;
-  int size = 0;
-  if (dtCreateNavMeshData(&params, &data, &size)) {
-    if (dtStatusFailed(detour_->mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr)))
-      dtFree(data);
-  }
+  AddTile(*detour_->mesh, *polys, cfg, s.clearance, tx, tz);
   release();
 }
 
