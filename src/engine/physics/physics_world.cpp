@@ -796,77 +796,73 @@ glm::vec3 WorldInverseInertiaTimes(const BodyRecord& body, glm::quat rotation, g
 
 }  // namespace
 
-void PhysicsWorld::Step() {
+// A body's motion for the step to come, by our velocity rule, handed to Bullet.
+void PhysicsWorld::StartBodyStep(BodyRecord& body) {
   Impl& impl = *impl_;
-  impl.inStep = true;
-  SyncFromScene();
-
-  // Our velocity rule, then Bullet moves the bodies and resolves contacts.
-  for (BodyRecord* body : impl.BodyOrder()) {
-    RigidBody& rb = *body->body;
-    SceneObject& object = rb.object();
-    if (rb.movePosition_ || rb.moveRotation_) {
-      glm::vec3 position = rb.movePosition_.value_or(object.position());
-      glm::quat rotation = rb.moveRotation_.value_or(object.rotation());
-      rb.movePosition_.reset();
-      rb.moveRotation_.reset();
-      object.SetPositionAndRotation(position, rotation);
-      body->poseVersion = object.poseVersion();
-      if (body->rigid) {
-        body->rigid->setWorldTransform(BodyTransform(rb));
-        impl.dynamics.updateSingleAabb(body->rigid.get());
-      }
-    }
-    const glm::vec3 previous = body->stepStart;
-    const bool jumped = object.poseEpoch() != body->epoch;
-    body->epoch = object.poseEpoch();
-    body->stepStart = object.position();
-    body->sweepFrom = body->stepStart;
-    if (body->kinematic) {
-      // A kinematic body moved between steps: that is its motion, for its velocity and for the
-      // sweep that keeps it from jumping a gate; a teleport is neither.
-      rb.force_ = rb.torque_ = rb.acceleration_ = rb.angularAcceleration_ = glm::vec3(0);
-      const glm::vec3 moved = jumped ? glm::vec3(0) : body->stepStart - previous;
-      if (Finite(moved)) {
-        rb.velocity_ = moved / kStep;
-        body->sweepFrom = body->stepStart - moved;
-      }
-      continue;
-    }
-    const glm::vec3 gravity = rb.useGravity ? this->gravity : glm::vec3(0);
-    glm::vec3 v = rb.velocity_ + (rb.force_ / body->mass + rb.acceleration_ + gravity) * kStep;
-    v /= 1.0f + NonNegative(rb.drag) * kStep;
-    glm::vec3 alpha =
-        WorldInverseInertiaTimes(*body, object.rotation(), rb.torque_) + rb.angularAcceleration_;
-    glm::vec3 w =
-        (rb.angularVelocity_ + alpha * kStep) / (1.0f + NonNegative(rb.angularDrag) * kStep);
-    const float spin = glm::length(w);
-    if (spin > rb.maxAngularVelocity && spin > 0) w *= std::max(rb.maxAngularVelocity, 0.0f) / spin;
-    rb.velocity_ = v * FreezeMask(rb, false);
-    rb.angularVelocity_ = w * FreezeMask(rb, true);
-    rb.force_ = rb.torque_ = rb.acceleration_ = rb.angularAcceleration_ = glm::vec3(0);
-    if (body->rigid) {
-      btRigidBody& rigid = *body->rigid;
-      rigid.setLinearFactor(ToBt(FreezeMask(rb, false)));
-      rigid.setAngularFactor(ToBt(FreezeMask(rb, true)));
-      rigid.setLinearVelocity(ToBt(rb.velocity_));
-      rigid.setAngularVelocity(ToBt(rb.angularVelocity_));
-      rigid.clearForces();
-      if (rb.collisionDetection == CollisionDetection::Continuous) {
-        btVector3 center;
-        btScalar radius;
-        body->compound->getBoundingSphere(center, radius);
-        rigid.setCcdMotionThreshold(radius * 0.5f);
-        rigid.setCcdSweptSphereRadius(radius * 0.5f);
-      } else {
-        rigid.setCcdMotionThreshold(0);
-      }
+  RigidBody& rb = *body.body;
+  SceneObject& object = rb.object();
+  if (rb.movePosition_ || rb.moveRotation_) {
+    glm::vec3 position = rb.movePosition_.value_or(object.position());
+    glm::quat rotation = rb.moveRotation_.value_or(object.rotation());
+    rb.movePosition_.reset();
+    rb.moveRotation_.reset();
+    object.SetPositionAndRotation(position, rotation);
+    body.poseVersion = object.poseVersion();
+    if (body.rigid) {
+      body.rigid->setWorldTransform(BodyTransform(rb));
+      impl.dynamics.updateSingleAabb(body.rigid.get());
     }
   }
+  const glm::vec3 previous = body.stepStart;
+  const bool jumped = object.poseEpoch() != body.epoch;
+  body.epoch = object.poseEpoch();
+  body.stepStart = object.position();
+  body.sweepFrom = body.stepStart;
+  if (body.kinematic) {
+    // A kinematic body moved between steps: that is its motion, for its velocity and for the
+    // sweep that keeps it from jumping a gate; a teleport is neither.
+    rb.force_ = rb.torque_ = rb.acceleration_ = rb.angularAcceleration_ = glm::vec3(0);
+    const glm::vec3 moved = jumped ? glm::vec3(0) : body.stepStart - previous;
+    if (Finite(moved)) {
+      rb.velocity_ = moved / kStep;
+      body.sweepFrom = body.stepStart - moved;
+    }
+    return;
+  }
+  const glm::vec3 gravity = rb.useGravity ? this->gravity : glm::vec3(0);
+  glm::vec3 v = rb.velocity_ + (rb.force_ / body.mass + rb.acceleration_ + gravity) * kStep;
+  v /= 1.0f + NonNegative(rb.drag) * kStep;
+  glm::vec3 alpha =
+      WorldInverseInertiaTimes(body, object.rotation(), rb.torque_) + rb.angularAcceleration_;
+  glm::vec3 w =
+      (rb.angularVelocity_ + alpha * kStep) / (1.0f + NonNegative(rb.angularDrag) * kStep);
+  const float spin = glm::length(w);
+  if (spin > rb.maxAngularVelocity && spin > 0) w *= std::max(rb.maxAngularVelocity, 0.0f) / spin;
+  rb.velocity_ = v * FreezeMask(rb, false);
+  rb.angularVelocity_ = w * FreezeMask(rb, true);
+  rb.force_ = rb.torque_ = rb.acceleration_ = rb.angularAcceleration_ = glm::vec3(0);
+  if (body.rigid) {
+    btRigidBody& rigid = *body.rigid;
+    rigid.setLinearFactor(ToBt(FreezeMask(rb, false)));
+    rigid.setAngularFactor(ToBt(FreezeMask(rb, true)));
+    rigid.setLinearVelocity(ToBt(rb.velocity_));
+    rigid.setAngularVelocity(ToBt(rb.angularVelocity_));
+    rigid.clearForces();
+    if (rb.collisionDetection == CollisionDetection::Continuous) {
+      btVector3 center;
+      btScalar radius;
+      body.compound->getBoundingSphere(center, radius);
+      rigid.setCcdMotionThreshold(radius * 0.5f);
+      rigid.setCcdSweptSphereRadius(radius * 0.5f);
+    } else {
+      rigid.setCcdMotionThreshold(0);
+    }
+  }
+}
 
-  impl.dynamics.stepSimulation(kStep, 0, kStep);
-
-  // Poses and velocities back to the scene.
+// Poses and velocities back to the scene.
+void PhysicsWorld::FinishBodySteps() {
+  Impl& impl = *impl_;
   for (BodyRecord* body : impl.BodyOrder()) {
     if (body->kinematic) continue;
     RigidBody& rb = *body->body;
@@ -887,6 +883,17 @@ void PhysicsWorld::Step() {
     object.SetPositionAndRotation(position, rotation);
     body->poseVersion = object.poseVersion();
   }
+}
+
+void PhysicsWorld::Step() {
+  Impl& impl = *impl_;
+  impl.inStep = true;
+  SyncFromScene();
+
+  // Our velocity rule, then Bullet moves the bodies and resolves contacts.
+  for (BodyRecord* body : impl.BodyOrder()) StartBodyStep(*body);
+  impl.dynamics.stepSimulation(kStep, 0, kStep);
+  FinishBodySteps();
   // Colliders carried by the bodies that just moved take their new poses at the next look (a
   // query or the next step); the events below come from this step's contacts.
   impl.inStep = false;

@@ -84,6 +84,8 @@ class PhysicsWorld {
   void RebuildBody(BodyRecord& body);
   void FollowBodyPoses();
   void FollowColliders(bool full);
+  void StartBodyStep(BodyRecord& body);
+  void FinishBodySteps();
   void CollectTouching(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out);
   void CollectSwept(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out);
 
