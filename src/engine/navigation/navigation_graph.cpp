@@ -73,10 +73,8 @@ constexpr std::uint64_t kFnvStart = 0xCBF29CE484222325ull;
 // that a damaged or hostile file is refused instead of read out of bounds.
 int Aligned4(long long size) { return static_cast<int>((size + 3) & ~3LL); }
 
-bool TileIsSound(const unsigned char* data, std::size_t size) {
-  if (size < sizeof(dtMeshHeader)) return false;
-  dtMeshHeader header;
-  std::memcpy(&header, data, sizeof header);
+// The counts of a tile's header, each within bounds, and the bytes they need all there.
+bool HeaderIsSound(const dtMeshHeader& header, std::size_t size) {
   constexpr int kMostItems = 1 << 20;
   for (int count :
        {header.polyCount, header.vertCount, header.maxLinkCount, header.detailMeshCount,
@@ -92,7 +90,61 @@ bool TileIsSound(const unsigned char* data, std::size_t size) {
       Aligned4(12LL * header.detailVertCount) + Aligned4(4LL * header.detailTriCount) +
       Aligned4(static_cast<long long>(sizeof(dtBVNode)) * header.bvNodeCount) +
       Aligned4(static_cast<long long>(sizeof(dtOffMeshConnection)) * header.offMeshConCount);
-  if (needed > static_cast<long long>(size)) return false;
+  return needed <= static_cast<long long>(size);
+}
+
+// Polygon `ip` of a tile: its vertices and neighbours, and a ground polygon's detail triangles.
+bool PolygonIsSound(const dtMeshHeader& header, const dtPoly* polys, const dtPolyDetail* details,
+                    const unsigned char* detailTris, int ip) {
+  const dtPoly& poly = polys[ip];
+  const bool offMesh = poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
+  if (poly.vertCount > DT_VERTS_PER_POLYGON || poly.vertCount < (offMesh ? 2 : 3)) return false;
+  for (int j = 0; j < poly.vertCount; ++j) {
+    if (poly.verts[j] >= header.vertCount) return false;
+    const unsigned short neighbour = poly.neis[j];
+    if (!(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
+  }
+  // A neighbour across an edge is another polygon that has that edge: walks along the graph
+  // (a ray, a path) would otherwise go round in circles.
+  for (int j = 0; j < poly.vertCount; ++j) {
+    const unsigned short neighbour = poly.neis[j];
+    if (neighbour == 0 || (neighbour & DT_EXT_LINK)) continue;
+    if (neighbour - 1 == ip) return false;
+    const dtPoly& other = polys[neighbour - 1];
+    if (other.vertCount > DT_VERTS_PER_POLYGON) return false;
+    const unsigned short a = poly.verts[j];
+    const unsigned short b = poly.verts[(j + 1) % poly.vertCount];
+    bool shared = false;
+    for (int k = 0; k < other.vertCount && !shared; ++k)
+      shared = other.verts[k] == b && other.verts[(k + 1) % other.vertCount] == a;
+    if (!shared) return false;
+  }
+  if (offMesh) return true;
+  if (ip >= header.detailMeshCount) return false;
+  const dtPolyDetail& detail = details[ip];
+  // Every ground polygon has triangles: Detour's nearest-point search assumes it.
+  if (detail.triCount == 0) return false;
+  if (static_cast<long long>(detail.vertBase) + detail.vertCount > header.detailVertCount ||
+      static_cast<long long>(detail.triBase) + detail.triCount > header.detailTriCount)
+    return false;
+  // And an outline: Detour's nearest point falls back on the boundary edges.
+  constexpr unsigned char kAnyBoundaryEdge =
+      DT_DETAIL_EDGE_BOUNDARY | (DT_DETAIL_EDGE_BOUNDARY << 2) | (DT_DETAIL_EDGE_BOUNDARY << 4);
+  bool outlined = false;
+  for (int t = 0; t < detail.triCount; ++t) {
+    const unsigned char* tri = detailTris + 4 * (detail.triBase + t);
+    for (int k = 0; k < 3; ++k)
+      if (tri[k] >= poly.vertCount + detail.vertCount) return false;
+    outlined = outlined || (tri[3] & kAnyBoundaryEdge) != 0;
+  }
+  return outlined;
+}
+
+bool TileIsSound(const unsigned char* data, std::size_t size) {
+  if (size < sizeof(dtMeshHeader)) return false;
+  dtMeshHeader header;
+  std::memcpy(&header, data, sizeof header);
+  if (!HeaderIsSound(header, size)) return false;
 
   const unsigned char* at = data + Aligned4(sizeof(dtMeshHeader));
   auto next = [&at](long long bytes) {
@@ -116,50 +168,8 @@ bool TileIsSound(const unsigned char* data, std::size_t size) {
     if (!std::isfinite(verts[i])) return false;
   for (int i = 0; i < 3 * header.detailVertCount; ++i)
     if (!std::isfinite(detailVerts[i])) return false;
-  for (int ip = 0; ip < header.polyCount; ++ip) {
-    const dtPoly& poly = polys[ip];
-    const bool offMesh = poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
-    if (poly.vertCount > DT_VERTS_PER_POLYGON || poly.vertCount < (offMesh ? 2 : 3)) return false;
-    for (int j = 0; j < poly.vertCount; ++j) {
-      if (poly.verts[j] >= header.vertCount) return false;
-      const unsigned short neighbour = poly.neis[j];
-      if (!(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
-    }
-    // A neighbour across an edge is another polygon that has that edge: walks along the graph
-    // (a ray, a path) would otherwise go round in circles.
-    for (int j = 0; j < poly.vertCount; ++j) {
-      const unsigned short neighbour = poly.neis[j];
-      if (neighbour == 0 || (neighbour & DT_EXT_LINK)) continue;
-      if (neighbour - 1 == ip) return false;
-      const dtPoly& other = polys[neighbour - 1];
-      if (other.vertCount > DT_VERTS_PER_POLYGON) return false;
-      const unsigned short a = poly.verts[j];
-      const unsigned short b = poly.verts[(j + 1) % poly.vertCount];
-      bool shared = false;
-      for (int k = 0; k < other.vertCount && !shared; ++k)
-        shared = other.verts[k] == b && other.verts[(k + 1) % other.vertCount] == a;
-      if (!shared) return false;
-    }
-    if (offMesh) continue;
-    if (ip >= header.detailMeshCount) return false;
-    const dtPolyDetail& detail = details[ip];
-    // Every ground polygon has triangles: Detour's nearest-point search assumes it.
-    if (detail.triCount == 0) return false;
-    if (static_cast<long long>(detail.vertBase) + detail.vertCount > header.detailVertCount ||
-        static_cast<long long>(detail.triBase) + detail.triCount > header.detailTriCount)
-      return false;
-    // And an outline: Detour's nearest point falls back on the boundary edges.
-    constexpr unsigned char kAnyBoundaryEdge =
-        DT_DETAIL_EDGE_BOUNDARY | (DT_DETAIL_EDGE_BOUNDARY << 2) | (DT_DETAIL_EDGE_BOUNDARY << 4);
-    bool outlined = false;
-    for (int t = 0; t < detail.triCount; ++t) {
-      const unsigned char* tri = detailTris + 4 * (detail.triBase + t);
-      for (int k = 0; k < 3; ++k)
-        if (tri[k] >= poly.vertCount + detail.vertCount) return false;
-      outlined = outlined || (tri[3] & kAnyBoundaryEdge) != 0;
-    }
-    if (!outlined) return false;
-  }
+  for (int ip = 0; ip < header.polyCount; ++ip)
+    if (!PolygonIsSound(header, polys, details, detailTris, ip)) return false;
   for (int n = 0; n < header.bvNodeCount; ++n) {
     const int index = nodes[n].i;
     if (index >= 0 ? index >= header.polyCount
