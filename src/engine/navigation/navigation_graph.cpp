@@ -634,22 +634,6 @@ std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint
 // --- searching
 // ------------------------------------------------------------------------------------
 
-bool NavigationGraph::NearestPoint(glm::vec3 point, glm::vec3& out) const {
-  const float at[3] = {point.x, settings_.height, point.z};
-  for (float reach : kSnapReach) {
-    const float extents[3] = {reach, 4, reach};
-    dtPolyRef ref = 0;
-    float nearest[3];
-    if (dtStatusSucceed(
-            detour_->query->findNearestPoly(at, extents, &detour_->filter, &ref, nearest)) &&
-        ref) {
-      out = {nearest[0], settings_.height, nearest[2]};
-      return true;
-    }
-  }
-  return false;
-}
-
 namespace {
 
 dtPolyRef Snap(const dtNavMeshQuery& query, const dtQueryFilter& filter, glm::vec3 point,
