@@ -51,28 +51,6 @@ function(vantorr_link_modules target modules)
   endforeach()
 endfunction()
 
-# While the game's subsystems are being written, some call classes of others whose bodies are not
-# there yet. Such a game still links: a missing body resolves to nothing and would crash if it
-# were ever reached, which a test then shows. The game program lists every missing body when it
-# links. It is off: every body the game calls exists, and a missing one is a link error. Turn it
-# on in a build of your own while subsystems are written side by side.
-option(VANTORR_PARTIAL_GAME_LINK "Link the game while some subsystems lack bodies" OFF)
-
-function(vantorr_allow_missing_bodies target report)
-  if(NOT VANTORR_PARTIAL_GAME_LINK)
-    return()
-  endif()
-  get_property(game GLOBAL PROPERTY VANTORR_GAME_MODULES)
-  if(NOT game)
-    return()
-  endif()
-  if(report)
-    target_link_options(${target} PRIVATE -no-pie -Wl,--warn-unresolved-symbols)
-  else()
-    target_link_options(${target} PRIVATE -no-pie -Wl,--unresolved-symbols=ignore-all)
-  endif()
-endfunction()
-
 # Called once at the end of the top-level list, when every module is known. An engine module's
 # tests hold the engine only; a game subsystem's tests and the programs hold everything.
 function(vantorr_finish)
@@ -85,11 +63,6 @@ function(vantorr_finish)
   list(REMOVE_ITEM shipped engine_testing)
   foreach(program ${programs})
     vantorr_link_modules(${program} "${shipped};${game}")
-    if(program STREQUAL "vantorr")
-      vantorr_allow_missing_bodies(${program} TRUE)
-    else()
-      vantorr_allow_missing_bodies(${program} FALSE)
-    endif()
   endforeach()
   # The game's own test support, in every game test program: what it puts back between tests.
   file(GLOB game_test_support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/*.cpp)
@@ -97,7 +70,6 @@ function(vantorr_finish)
     if(test MATCHES "^test_game_")
       vantorr_link_modules(${test} "${engine};${game}")
       target_sources(${test} PRIVATE ${game_test_support})
-      vantorr_allow_missing_bodies(${test} FALSE)
     else()
       vantorr_link_modules(${test} "${engine}")
     endif()

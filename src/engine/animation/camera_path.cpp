@@ -28,6 +28,16 @@ glm::vec3 CatmullRomTangent(glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 
                  3.0f * (3.0f * p1 - p0 - 3.0f * p2 + p3) * t * t);
 }
 
+// Control point `i` of the curve's splines, for any i: a closed path wraps round, and an open one
+// is carried on straight beyond its ends. Needs two points or more.
+glm::vec3 ControlPoint(const std::vector<CameraPathPoint>& points, bool closed, int i) {
+  const int n = static_cast<int>(points.size());
+  if (closed) return points[((i % n) + n) % n].position;
+  if (i < 0) return 2.0f * points[0].position - points[1].position;
+  if (i >= n) return 2.0f * points[n - 1].position - points[n - 2].position;
+  return points[i].position;
+}
+
 }  // namespace
 
 void CameraPathPoint::Describe(Type<CameraPathPoint>& type) {
@@ -73,12 +83,7 @@ glm::vec3 CameraPath::LocalPosition(Place place) const {
   const int n = static_cast<int>(points.size());
   if (n == 0) return glm::vec3(0);
   if (n == 1) return points[0].position;
-  auto at = [&](int i) -> glm::vec3 {
-    if (closed) return points[((i % n) + n) % n].position;
-    if (i < 0) return 2.0f * points[0].position - points[1].position;
-    if (i >= n) return 2.0f * points[n - 1].position - points[n - 2].position;
-    return points[i].position;
-  };
+  auto at = [&](int i) { return ControlPoint(points, closed, i); };
   const int s = place.span;
   return CatmullRom(at(s - 1), at(s), at(s + 1), at(s + 2), place.t);
 }
@@ -86,12 +91,7 @@ glm::vec3 CameraPath::LocalPosition(Place place) const {
 glm::vec3 CameraPath::LocalTangent(Place place) const {
   const int n = static_cast<int>(points.size());
   if (n < 2) return glm::vec3(0);
-  auto at = [&](int i) -> glm::vec3 {
-    if (closed) return points[((i % n) + n) % n].position;
-    if (i < 0) return 2.0f * points[0].position - points[1].position;
-    if (i >= n) return 2.0f * points[n - 1].position - points[n - 2].position;
-    return points[i].position;
-  };
+  auto at = [&](int i) { return ControlPoint(points, closed, i); };
   const int s = place.span;
   return CatmullRomTangent(at(s - 1), at(s), at(s + 1), at(s + 2), place.t);
 }

@@ -210,8 +210,6 @@ void Audio::AddItem(AudioItem item) {
   state_->items.insert_or_assign(std::move(name), std::move(item));
 }
 
-bool Audio::HasItem(std::string_view name) const { return state_->items.contains(name); }
-
 bool Audio::HasCategory(std::string_view name) const { return state_->FindCategory(name) >= 0; }
 
 bool Audio::Load(const AudioItemTable& table) {

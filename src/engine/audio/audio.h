@@ -73,7 +73,6 @@ class Audio {
   bool AddCategory(std::string_view name, std::string_view parent = {});
   /// Adds an item, or replaces the one of that name.
   void AddItem(AudioItem item);
-  bool HasItem(std::string_view name) const;
   bool HasCategory(std::string_view name) const;
   /// The clip's length in seconds; 0 for an unknown item or a clip that cannot be read.
   double ClipLength(std::string_view item);

@@ -607,6 +607,5 @@ float Input::GetAxis(std::string_view name) const {
 
 bool Input::GetButton(std::string_view name) const { return Named(name, kHeld, nullptr); }
 bool Input::GetButtonDown(std::string_view name) const { return Named(name, kDown, nullptr); }
-bool Input::GetButtonUp(std::string_view name) const { return Named(name, kUp, nullptr); }
 
 }  // namespace engine

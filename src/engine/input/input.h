@@ -72,7 +72,6 @@ class Input {
   float GetAxis(std::string_view name) const;
   bool GetButton(std::string_view name) const;
   bool GetButtonDown(std::string_view name) const;
-  bool GetButtonUp(std::string_view name) const;
   /// Entry 1 (index 0) is "keyboard and mouse"; each pad is "gamepad " + its product name.
   const std::vector<std::string>& joystickNames() const { return joystickNames_; }
   Event<> OnJoysticksChanged;

@@ -73,10 +73,8 @@ constexpr std::uint64_t kFnvStart = 0xCBF29CE484222325ull;
 // that a damaged or hostile file is refused instead of read out of bounds.
 int Aligned4(long long size) { return static_cast<int>((size + 3) & ~3LL); }
 
-bool TileIsSound(const unsigned char* data, std::size_t size) {
-  if (size < sizeof(dtMeshHeader)) return false;
-  dtMeshHeader header;
-  std::memcpy(&header, data, sizeof header);
+// The counts of a tile's header, each within bounds, and the bytes they need all there.
+bool HeaderIsSound(const dtMeshHeader& header, std::size_t size) {
   constexpr int kMostItems = 1 << 20;
   for (int count :
        {header.polyCount, header.vertCount, header.maxLinkCount, header.detailMeshCount,
@@ -92,7 +90,61 @@ bool TileIsSound(const unsigned char* data, std::size_t size) {
       Aligned4(12LL * header.detailVertCount) + Aligned4(4LL * header.detailTriCount) +
       Aligned4(static_cast<long long>(sizeof(dtBVNode)) * header.bvNodeCount) +
       Aligned4(static_cast<long long>(sizeof(dtOffMeshConnection)) * header.offMeshConCount);
-  if (needed > static_cast<long long>(size)) return false;
+  return needed <= static_cast<long long>(size);
+}
+
+// Polygon `ip` of a tile: its vertices and neighbours, and a ground polygon's detail triangles.
+bool PolygonIsSound(const dtMeshHeader& header, const dtPoly* polys, const dtPolyDetail* details,
+                    const unsigned char* detailTris, int ip) {
+  const dtPoly& poly = polys[ip];
+  const bool offMesh = poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
+  if (poly.vertCount > DT_VERTS_PER_POLYGON || poly.vertCount < (offMesh ? 2 : 3)) return false;
+  for (int j = 0; j < poly.vertCount; ++j) {
+    if (poly.verts[j] >= header.vertCount) return false;
+    const unsigned short neighbour = poly.neis[j];
+    if (!(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
+  }
+  // A neighbour across an edge is another polygon that has that edge: walks along the graph
+  // (a ray, a path) would otherwise go round in circles.
+  for (int j = 0; j < poly.vertCount; ++j) {
+    const unsigned short neighbour = poly.neis[j];
+    if (neighbour == 0 || (neighbour & DT_EXT_LINK)) continue;
+    if (neighbour - 1 == ip) return false;
+    const dtPoly& other = polys[neighbour - 1];
+    if (other.vertCount > DT_VERTS_PER_POLYGON) return false;
+    const unsigned short a = poly.verts[j];
+    const unsigned short b = poly.verts[(j + 1) % poly.vertCount];
+    bool shared = false;
+    for (int k = 0; k < other.vertCount && !shared; ++k)
+      shared = other.verts[k] == b && other.verts[(k + 1) % other.vertCount] == a;
+    if (!shared) return false;
+  }
+  if (offMesh) return true;
+  if (ip >= header.detailMeshCount) return false;
+  const dtPolyDetail& detail = details[ip];
+  // Every ground polygon has triangles: Detour's nearest-point search assumes it.
+  if (detail.triCount == 0) return false;
+  if (static_cast<long long>(detail.vertBase) + detail.vertCount > header.detailVertCount ||
+      static_cast<long long>(detail.triBase) + detail.triCount > header.detailTriCount)
+    return false;
+  // And an outline: Detour's nearest point falls back on the boundary edges.
+  constexpr unsigned char kAnyBoundaryEdge =
+      DT_DETAIL_EDGE_BOUNDARY | (DT_DETAIL_EDGE_BOUNDARY << 2) | (DT_DETAIL_EDGE_BOUNDARY << 4);
+  bool outlined = false;
+  for (int t = 0; t < detail.triCount; ++t) {
+    const unsigned char* tri = detailTris + 4 * (detail.triBase + t);
+    for (int k = 0; k < 3; ++k)
+      if (tri[k] >= poly.vertCount + detail.vertCount) return false;
+    outlined = outlined || (tri[3] & kAnyBoundaryEdge) != 0;
+  }
+  return outlined;
+}
+
+bool TileIsSound(const unsigned char* data, std::size_t size) {
+  if (size < sizeof(dtMeshHeader)) return false;
+  dtMeshHeader header;
+  std::memcpy(&header, data, sizeof header);
+  if (!HeaderIsSound(header, size)) return false;
 
   const unsigned char* at = data + Aligned4(sizeof(dtMeshHeader));
   auto next = [&at](long long bytes) {
@@ -116,50 +168,8 @@ bool TileIsSound(const unsigned char* data, std::size_t size) {
     if (!std::isfinite(verts[i])) return false;
   for (int i = 0; i < 3 * header.detailVertCount; ++i)
     if (!std::isfinite(detailVerts[i])) return false;
-  for (int ip = 0; ip < header.polyCount; ++ip) {
-    const dtPoly& poly = polys[ip];
-    const bool offMesh = poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
-    if (poly.vertCount > DT_VERTS_PER_POLYGON || poly.vertCount < (offMesh ? 2 : 3)) return false;
-    for (int j = 0; j < poly.vertCount; ++j) {
-      if (poly.verts[j] >= header.vertCount) return false;
-      const unsigned short neighbour = poly.neis[j];
-      if (!(neighbour & DT_EXT_LINK) && neighbour > header.polyCount) return false;
-    }
-    // A neighbour across an edge is another polygon that has that edge: walks along the graph
-    // (a ray, a path) would otherwise go round in circles.
-    for (int j = 0; j < poly.vertCount; ++j) {
-      const unsigned short neighbour = poly.neis[j];
-      if (neighbour == 0 || (neighbour & DT_EXT_LINK)) continue;
-      if (neighbour - 1 == ip) return false;
-      const dtPoly& other = polys[neighbour - 1];
-      if (other.vertCount > DT_VERTS_PER_POLYGON) return false;
-      const unsigned short a = poly.verts[j];
-      const unsigned short b = poly.verts[(j + 1) % poly.vertCount];
-      bool shared = false;
-      for (int k = 0; k < other.vertCount && !shared; ++k)
-        shared = other.verts[k] == b && other.verts[(k + 1) % other.vertCount] == a;
-      if (!shared) return false;
-    }
-    if (offMesh) continue;
-    if (ip >= header.detailMeshCount) return false;
-    const dtPolyDetail& detail = details[ip];
-    // Every ground polygon has triangles: Detour's nearest-point search assumes it.
-    if (detail.triCount == 0) return false;
-    if (static_cast<long long>(detail.vertBase) + detail.vertCount > header.detailVertCount ||
-        static_cast<long long>(detail.triBase) + detail.triCount > header.detailTriCount)
-      return false;
-    // And an outline: Detour's nearest point falls back on the boundary edges.
-    constexpr unsigned char kAnyBoundaryEdge =
-        DT_DETAIL_EDGE_BOUNDARY | (DT_DETAIL_EDGE_BOUNDARY << 2) | (DT_DETAIL_EDGE_BOUNDARY << 4);
-    bool outlined = false;
-    for (int t = 0; t < detail.triCount; ++t) {
-      const unsigned char* tri = detailTris + 4 * (detail.triBase + t);
-      for (int k = 0; k < 3; ++k)
-        if (tri[k] >= poly.vertCount + detail.vertCount) return false;
-      outlined = outlined || (tri[3] & kAnyBoundaryEdge) != 0;
-    }
-    if (!outlined) return false;
-  }
+  for (int ip = 0; ip < header.polyCount; ++ip)
+    if (!PolygonIsSound(header, polys, details, detailTris, ip)) return false;
   for (int n = 0; n < header.bvNodeCount; ++n) {
     const int index = nodes[n].i;
     if (index >= 0 ? index >= header.polyCount
@@ -327,12 +337,10 @@ void NavigationGraph::Bake() {
   bakedHash_ = InputsHash();
 }
 
-void NavigationGraph::RebuildTile(int tx, int tz) {
-  if (tx < 0 || tz < 0 || tx >= tilesX_ || tz >= tilesZ_) return;
-  const NavigationGraphSettings& s = settings_;
-  if (dtTileRef old = detour_->mesh->getTileRefAt(tx, tz, 0))
-    detour_->mesh->removeTile(old, nullptr, nullptr);
+namespace {
 
+// Recast's settings for one tile of the graph, its border included.
+rcConfig TileConfig(const NavigationGraphSettings& s, const Bounds& tile) {
   rcConfig cfg{};
   cfg.cs = s.cellSize;
   cfg.ch = kCellHeight;
@@ -349,12 +357,55 @@ void NavigationGraph::RebuildTile(int tx, int tz) {
   cfg.borderSize = cfg.walkableRadius + 3;
   cfg.width = cfg.tileSize + cfg.borderSize * 2;
   cfg.height = cfg.width;
-  const Bounds tile = TileBounds(tx, tz);
   const float border = cfg.borderSize * s.cellSize;
   const glm::vec3 lo = tile.min() - glm::vec3(border, 8, border);
   const glm::vec3 hi = tile.max() + glm::vec3(border, 8, border);
   rcVcopy(cfg.bmin, &lo.x);
   rcVcopy(cfg.bmax, &hi.x);
+  return cfg;
+}
+
+// Makes Detour's tile from Recast's polygons and adds it to the graph.
+void AddTile(dtNavMesh& mesh, const rcPolyMesh& polys, const rcConfig& cfg, float clearance, int tx,
+             int tz) {
+  dtNavMeshCreateParams params{};
+  params.verts = polys.verts;
+  params.vertCount = polys.nverts;
+  params.polys = polys.polys;
+  params.polyAreas = polys.areas;
+  params.polyFlags = polys.flags;
+  params.polyCount = polys.npolys;
+  params.nvp = polys.nvp;
+  // The surface is flat: Detour makes the detail triangles from the polygons themselves.
+  params.walkableHeight = cfg.walkableHeight * cfg.ch;
+  params.walkableRadius = clearance;
+  params.walkableClimb = cfg.walkableClimb * cfg.ch;
+  params.tileX = tx;
+  params.tileY = tz;
+  params.tileLayer = 0;
+  rcVcopy(params.bmin, polys.bmin);
+  rcVcopy(params.bmax, polys.bmax);
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (dtCreateNavMeshData(&params, &data, &size)) {
+    if (dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) dtFree(data);
+  }
+}
+
+}  // namespace
+
+void NavigationGraph::RebuildTile(int tx, int tz) {
+  if (tx < 0 || tz < 0 || tx >= tilesX_ || tz >= tilesZ_) return;
+  const NavigationGraphSettings& s = settings_;
+  if (dtTileRef old = detour_->mesh->getTileRefAt(tx, tz, 0))
+    detour_->mesh->removeTile(old, nullptr, nullptr);
+
+  const rcConfig cfg = TileConfig(s, TileBounds(tx, tz));
+  const glm::vec3 lo(cfg.bmin[0], cfg.bmin[1], cfg.bmin[2]);
+  const glm::vec3 hi(cfg.bmax[0], cfg.bmax[1], cfg.bmax[2]);
 
   rcContext context(false);
   rcHeightfield* solid = rcAllocHeightfield();
@@ -406,32 +457,7 @@ void NavigationGraph::RebuildTile(int tx, int tz) {
   }
   for (int i = 0; i < polys->npolys; ++i) polys->flags[i] = kWalkable;
 
-  dtNavMeshCreateParams params{};
-  params.verts = polys->verts;
-  params.vertCount = polys->nverts;
-  params.polys = polys->polys;
-  params.polyAreas = polys->areas;
-  params.polyFlags = polys->flags;
-  params.polyCount = polys->npolys;
-  params.nvp = polys->nvp;
-  // The surface is flat: Detour makes the detail triangles from the polygons themselves.
-  params.walkableHeight = cfg.walkableHeight * cfg.ch;
-  params.walkableRadius = s.clearance;
-  params.walkableClimb = cfg.walkableClimb * cfg.ch;
-  params.tileX = tx;
-  params.tileY = tz;
-  params.tileLayer = 0;
-  rcVcopy(params.bmin, polys->bmin);
-  rcVcopy(params.bmax, polys->bmax);
-  params.cs = cfg.cs;
-  params.ch = cfg.ch;
-  params.buildBvTree = true;
-  unsigned char* data = nullptr;
-  int size = 0;
-  if (dtCreateNavMeshData(&params, &data, &size)) {
-    if (dtStatusFailed(detour_->mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr)))
-      dtFree(data);
-  }
+  AddTile(*detour_->mesh, *polys, cfg, s.clearance, tx, tz);
   release();
 }
 
@@ -607,22 +633,6 @@ std::unique_ptr<NavigationGraph> NavigationGraph::Read(std::span<const std::uint
 
 // --- searching
 // ------------------------------------------------------------------------------------
-
-bool NavigationGraph::NearestPoint(glm::vec3 point, glm::vec3& out) const {
-  const float at[3] = {point.x, settings_.height, point.z};
-  for (float reach : kSnapReach) {
-    const float extents[3] = {reach, 4, reach};
-    dtPolyRef ref = 0;
-    float nearest[3];
-    if (dtStatusSucceed(
-            detour_->query->findNearestPoly(at, extents, &detour_->filter, &ref, nearest)) &&
-        ref) {
-      out = {nearest[0], settings_.height, nearest[2]};
-      return true;
-    }
-  }
-  return false;
-}
 
 namespace {
 

@@ -70,8 +70,6 @@ class NavigationGraph {
   NavigationPath FindPath(glm::vec3 from, glm::vec3 to) const;
   /// Whether the straight line between two points stays on the graph.
   bool IsClear(glm::vec3 from, glm::vec3 to) const;
-  /// The nearest point of the graph, at its height; false when none is near.
-  bool NearestPoint(glm::vec3 point, glm::vec3& out) const;
 
   struct Detour;
 

@@ -73,7 +73,6 @@ bool Physics::CheckSphere(glm::vec3 center, float radius, std::uint32_t layerMas
 }
 
 glm::vec3 Physics::gravity() { return PhysicsWorld::Get().gravity; }
-void Physics::SetGravity(glm::vec3 gravity) { PhysicsWorld::Get().gravity = gravity; }
 CollisionMatrix& Physics::collisionMatrix() { return PhysicsWorld::Get().matrix(); }
 
 }  // namespace engine

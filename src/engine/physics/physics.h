@@ -78,7 +78,6 @@ class Physics {
 
   /// World gravity, units/s²; (0, -9.81, 0) by default.
   static glm::vec3 gravity();
-  static void SetGravity(glm::vec3 gravity);
   /// The layer table that contacts, triggers and the broad phase obey.
   static CollisionMatrix& collisionMatrix();
 };

@@ -23,6 +23,7 @@ namespace engine {
 class Collider;
 class RigidBody;
 class World;
+struct BodyRecord;
 struct PairState;
 
 class PhysicsWorld {
@@ -78,6 +79,13 @@ class PhysicsWorld {
   void DeliverEvents();
   void WakeDozing();
   bool UnchangedSinceLastLook();
+  /// Makes the body's Bullet body anew from its solid colliders, after a change of kind, mass or
+  /// colliders.
+  void RebuildBody(BodyRecord& body);
+  void FollowBodyPoses();
+  void FollowColliders(bool full);
+  void StartBodyStep(BodyRecord& body);
+  void FinishBodySteps();
   void CollectTouching(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out);
   void CollectSwept(std::map<std::pair<std::uint64_t, std::uint64_t>, PairState>& out);
 

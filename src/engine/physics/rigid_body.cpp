@@ -169,10 +169,6 @@ void RigidBody::MoveRotation(glm::quat rotation) {
 
 glm::vec3 RigidBody::worldCenterOfMass() const { return object().position(); }
 
-glm::vec3 RigidBody::GetPointVelocity(glm::vec3 point) const {
-  return velocity_ + glm::cross(angularVelocity_, point - worldCenterOfMass());
-}
-
 void RigidBody::OnCreate() {
   if (enabled() && object().active()) PhysicsWorld::Get().Register(*this);
 }

@@ -82,8 +82,6 @@ class RigidBody : public Component {
 
   /// World position of the centre of mass (the object's origin).
   glm::vec3 worldCenterOfMass() const;
-  /// Velocity of the body's material at a world point, turning included.
-  glm::vec3 GetPointVelocity(glm::vec3 point) const;
 
   static void Describe(Type<RigidBody>& type);
 

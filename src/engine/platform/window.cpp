@@ -158,8 +158,6 @@ void Window::SetFullscreen(bool fullscreen) {
                  SDL_GetError());
 }
 
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
-
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
 void* Window::GetProcAddress(const char* name) { return SDL_GL_GetProcAddress(name); }

@@ -57,7 +57,6 @@ class Window {
   void SetFullscreen(bool fullscreen);
   void ToggleFullscreen() { SetFullscreen(!fullscreen()); }
 
-  void MakeCurrent();
   void SwapBuffers();
   /// For the renderer to find the GL ES functions.
   static void* GetProcAddress(const char* name);

@@ -158,8 +158,4 @@ Ray Camera::ViewportPointToRay(glm::vec2 point) const {
   return Ray(nearPoint, nearPoint - object().position());
 }
 
-Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
-  return ViewportPointToRay(glm::vec2(ScreenToViewportPoint({screen, 0})));
-}
-
 }  // namespace engine

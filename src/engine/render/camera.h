@@ -84,7 +84,6 @@ class Camera : public Component {
   glm::vec3 ScreenToViewportPoint(glm::vec3 screen) const;
   glm::vec3 ViewportToScreenPoint(glm::vec3 viewport) const;
   Ray ViewportPointToRay(glm::vec2 viewport) const;
-  Ray ScreenPointToRay(glm::vec2 screen) const;
 
   // For the renderer.
   PoseHistory& history() { return history_; }

@@ -78,10 +78,6 @@ void ModelRenderer::SetNodeRotation(int node, glm::quat rotation) {
   if (node >= 0 && node < static_cast<int>(poses_.size())) poses_[node].rotation = rotation;
 }
 
-void ModelRenderer::SetNodePosition(int node, glm::vec3 position) {
-  if (node >= 0 && node < static_cast<int>(poses_.size())) poses_[node].position = position;
-}
-
 glm::quat ModelRenderer::nodeRotation(int node) const {
   if (node >= 0 && node < static_cast<int>(poses_.size())) return poses_[node].rotation;
   return glm::quat(1, 0, 0, 0);

@@ -57,7 +57,6 @@ class ModelRenderer : public Component {
   int FindNode(std::string_view name) const;
   /// Sets a node's local rotation for this renderer alone.
   void SetNodeRotation(int node, glm::quat rotation);
-  void SetNodePosition(int node, glm::vec3 position);
   glm::quat nodeRotation(int node) const;
 
   /// The model's box at the object's present pose, in world space; empty at the object's place

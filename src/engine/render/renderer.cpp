@@ -135,6 +135,42 @@ struct DrawItem {
   float distance;
 };
 
+// Opaque items that share a material, mesh and part, drawn as one instanced call.
+struct Group {
+  std::size_t first, count;
+  float distance;  // of the nearest
+};
+
+// Immediate vertices drawn with one texture and blend kind.
+struct ParticleRun {
+  std::size_t first, count;
+  Texture* texture;
+  bool additive;
+};
+
+// Where each kind of blended geometry ends in the picture's immediate vertices: the sea's marks,
+// then ribbons (trails and lines), then particles, then debug lines.
+struct ImmediateSpans {
+  std::size_t marks = 0;
+  std::size_t ribbons = 0;
+  std::size_t particles = 0;
+};
+
+// What one camera sees this picture, worked out once for all its passes.
+struct CameraView {
+  Camera& camera;
+  float interpolation;
+  Frustum frustum;
+  float far;        // units to the far plane, as clamped
+  glm::vec3 right;  // of the blended pose, for billboards
+  glm::vec3 up;
+  GLsizei height;  // pixels
+
+  bool Shows(const SceneObject& object) const {
+    return (static_cast<unsigned>(camera.cullingMask) & (1u << object.layer())) != 0;
+  }
+};
+
 // Rings round the camera, dense near it and ever wider towards the horizon.
 std::shared_ptr<Mesh> MakeSeaGrid(int spokes, int rings) {
   auto mesh = std::make_shared<Mesh>();
@@ -204,6 +240,10 @@ struct Renderer::State {
   UiBatch ui;
   std::vector<DrawItem> opaque;
   std::vector<DrawItem> blended;
+  std::vector<Group> groups;              // of `opaque`, front to back
+  std::vector<std::size_t> groupOffsets;  // bytes into the instance buffer, a group each
+  std::size_t blendedOffset = 0;          // bytes into the instance buffer of `blended`
+  std::vector<ParticleRun> particleRuns;
   std::vector<float> instanceData;
   std::vector<WorldVertex> immediate;
   std::vector<UiBatch::Vertex> uiVertices;
@@ -407,6 +447,544 @@ struct Renderer::State {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(immediate.size() * kImmediateStride),
                  immediate.data(), GL_STREAM_DRAW);
   }
+  // Turns the depth range round where the driver allows (depth 1 at the near plane, in a float
+  // buffer), for precision far away.
+  bool ReverseDepthRange() {
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (extensions && std::strstr(extensions, "GL_EXT_clip_control")) {
+      void* found = options.getProcAddress
+                        ? options.getProcAddress("glClipControlEXT")
+                        : reinterpret_cast<void*>(eglGetProcAddress("glClipControlEXT"));
+      auto clipControl = reinterpret_cast<GlClipControl>(found);
+      if (clipControl) {
+        clipControl(kLowerLeft, kZeroToOne);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The buffer and layout of the world's immediate vertices (trails, lines, particles, marks).
+  void MakeImmediateArray() {
+    glGenBuffers(1, &immediateBuffer);
+    glGenVertexArrays(1, &immediateArray);
+    glBindVertexArray(immediateArray);
+    glBindBuffer(GL_ARRAY_BUFFER, immediateBuffer);
+    glEnableVertexAttribArray(GpuMesh::kPosition);
+    glVertexAttribPointer(GpuMesh::kPosition, 3, GL_FLOAT, GL_FALSE, kImmediateStride, nullptr);
+    glEnableVertexAttribArray(GpuMesh::kColor);
+    glVertexAttribPointer(GpuMesh::kColor, 4, GL_FLOAT, GL_FALSE, kImmediateStride,
+                          reinterpret_cast<const void*>(offsetof(WorldVertex, color)));
+    glEnableVertexAttribArray(GpuMesh::kUv);
+    glVertexAttribPointer(GpuMesh::kUv, 2, GL_FLOAT, GL_FALSE, kImmediateStride,
+                          reinterpret_cast<const void*>(offsetof(WorldVertex, uv)));
+  }
+
+  // The buffers and layout of the UI's quads, as the UI shader names its inputs.
+  void MakeUiArray() {
+    ShaderProgram& ui = shaders.Get("Ui", 0);
+    glGenBuffers(1, &uiBuffer);
+    glGenBuffers(1, &uiIndices);
+    glGenVertexArrays(1, &uiArray);
+    glBindVertexArray(uiArray);
+    glBindBuffer(GL_ARRAY_BUFFER, uiBuffer);
+    const GLsizei uiStride = sizeof(UiBatch::Vertex);
+    auto uiAttribute = [&](const char* name, int size, std::size_t offset) {
+      const GLint location = glGetAttribLocation(ui.id(), name);
+      if (location < 0) return;
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, uiStride,
+                            reinterpret_cast<const void*>(offset));
+    };
+    uiAttribute("a_position", 2, offsetof(UiBatch::Vertex, position));
+    uiAttribute("a_uv", 2, offsetof(UiBatch::Vertex, uv));
+    uiAttribute("a_color", 4, offsetof(UiBatch::Vertex, color));
+    uiAttribute("a_clip", 4, offsetof(UiBatch::Vertex, clip));
+  }
+
+  // One triangle that covers the view, for the sky and full-screen passes.
+  void MakeFullScreenTriangle() {
+    const float triangle[] = {-1, -1, 0, 3, -1, 0, -1, 3, 0};
+    glGenBuffers(1, &fullScreenBuffer);
+    glGenVertexArrays(1, &fullScreenArray);
+    glBindVertexArray(fullScreenArray);
+    glBindBuffer(GL_ARRAY_BUFFER, fullScreenBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(triangle), triangle, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(GpuMesh::kPosition);
+    glVertexAttribPointer(GpuMesh::kPosition, 3, GL_FLOAT, GL_FALSE, 12, nullptr);
+    glBindVertexArray(0);
+  }
+
+  // What stands in for a missing texture (white) and a missing cube map (black).
+  void MakeFallbackTextures() {
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    const std::uint8_t black[4] = {0, 0, 0, 255};
+    glGenTextures(1, &blackCube);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, blackCube);
+    for (int face = 0; face < 6; ++face)
+      glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, 1, 1, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, black);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+  }
+
+  // One camera's view: binds its part of the target, sets the frame's view and projection, and
+  // clears what the camera asks to.
+  CameraView BeginCamera(Camera& camera, float interpolation, unsigned target, glm::ivec2 size,
+                         bool transparent) {
+    Camera::SetScreenSize(size);
+    const Rect pixels = camera.pixelRect();
+    const GLint x = static_cast<GLint>(pixels.x), y = static_cast<GLint>(pixels.y);
+    const GLsizei w = std::max(1, static_cast<GLsizei>(pixels.width));
+    const GLsizei h = std::max(1, static_cast<GLsizei>(pixels.height));
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+
+    // Pose: blended between the last two ticks.
+    const glm::mat4 cameraWorld = camera.history().Blend(camera.object(), interpolation);
+    glm::mat4 rigid = cameraWorld;
+    for (int i = 0; i < 3; ++i) rigid[i] = glm::vec4(glm::normalize(glm::vec3(cameraWorld[i])), 0);
+    const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(rigid);
+    const glm::mat4 cullProjection = camera.projectionMatrix();
+    glm::mat4 projection = cullProjection;
+    const float near = std::max(camera.nearClip, 1.0e-4f);
+    const float far = std::clamp(camera.farClip, near * 1.001f, 1.0e6f);
+    if (reversedDepth) {
+      // Depth 1 at the near plane and 0 at the far one: floats keep their precision far away.
+      if (camera.orthographic) {
+        projection[2][2] = 1.0f / (far - near);
+        projection[3][2] = far / (far - near);
+      } else {
+        projection[2][2] = near / (far - near);
+        projection[3][2] = near * far / (far - near);
+      }
+    }
+    viewProj = projection * view;
+    eye = glm::vec3(cameraWorld[3]);
+    bound = nullptr;
+
+    glDepthMask(GL_TRUE);
+    glClearDepthf(reversedDepth ? 0.0f : 1.0f);
+    switch (camera.clear) {
+      case ClearMode::Color:
+        glClearColor(camera.background.r, camera.background.g, camera.background.b,
+                     transparent ? camera.background.a : 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+      case ClearMode::Sky: {
+        const Color& fog = RenderSettings::Active().fog.color;
+        glClearColor(fog.r, fog.g, fog.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+      }
+      case ClearMode::DepthOnly:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+      case ClearMode::Nothing:
+        break;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(reversedDepth ? GL_GEQUAL : GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    return CameraView{camera,
+                      interpolation,
+                      Frustum(cullProjection * view),
+                      far,
+                      glm::normalize(glm::vec3(cameraWorld[0])),
+                      glm::normalize(glm::vec3(cameraWorld[1])),
+                      h};
+  }
+
+  // Every model part the camera sees, into the opaque and the blended lists.
+  void GatherModels(const CameraView& view, RenderStats& stats) {
+    opaque.clear();
+    blended.clear();
+    const float distanceScale = Quality::distanceScale();
+    for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
+      const SceneObject& object = renderer->object();
+      if (!view.Shows(object)) continue;
+      const Model* model = renderer->currentModel();
+      if (!model || renderer->opacity <= 0) continue;
+      const glm::mat4 world = renderer->history().Blend(object, view.interpolation);
+      const Bounds bounds = model->bounds().Transformed(world);
+      const float radius = glm::length(bounds.extents);
+      const float distance = glm::distance(eye, bounds.center);
+      const float layerDistance = view.camera.CullDistance(object.layer());
+      const float reach =
+          (layerDistance > 0 ? std::min(layerDistance, view.far) : view.far) * distanceScale;
+      if (distance - radius > reach || !view.frustum.Sees(bounds.center, radius)) {
+        ++stats.culled;
+        continue;
+      }
+      std::span<const std::shared_ptr<Material>> materials;
+      const Model* farModel = renderer->farModel.get();
+      if (farModel && distance > renderer->farDistance * distanceScale) {
+        model = farModel;
+        NodeMatrices(farModel->nodes(), nodes);
+        materials = farModel->materials();
+        ++stats.farModels;
+      } else {
+        renderer->NodeMatrices(nodes);
+        if (nodes.size() != model->nodes().size()) continue;  // the model changed under it
+        materials = renderer->sharedMaterials();
+      }
+      const glm::vec4 tint(1, 1, 1, std::clamp(renderer->opacity, 0.0f, 1.0f));
+      for (std::size_t n = 0; n < model->nodes().size(); ++n) {
+        const Model::Node& node = model->nodes()[n];
+        if (!node.drawn || node.mesh < 0) continue;
+        Mesh* mesh = model->meshes()[node.mesh].get();
+        if (!mesh->valid()) continue;
+        for (std::size_t p = 0; p < mesh->partCount(); ++p) {
+          const Mesh::Part part = mesh->part(p);
+          Material* material = part.materialSlot < static_cast<int>(materials.size())
+                                   ? materials[part.materialSlot].get()
+                                   : nullptr;
+          if (!material) continue;
+          DrawItem item{material, mesh, part, world * nodes[n], tint, distance};
+          (material->transparent() || tint.w < 1 ? blended : opaque).push_back(item);
+        }
+      }
+    }
+  }
+
+  // Orders what was gathered and uploads every instance record of the camera at once: the opaque
+  // grouped by material and mesh, so that repeats draw as one instanced call, and the groups front
+  // to back; then the blended, back to front.
+  void UploadInstances() {
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+      if (a.material != b.material) return a.material < b.material;
+      if (a.mesh != b.mesh) return a.mesh < b.mesh;
+      if (a.part.firstIndex != b.part.firstIndex) return a.part.firstIndex < b.part.firstIndex;
+      return a.distance < b.distance;
+    });
+    groups.clear();
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+      const DrawItem& item = opaque[i];
+      if (!groups.empty()) {
+        const DrawItem& head = opaque[groups.back().first];
+        if (head.material == item.material && head.mesh == item.mesh &&
+            head.part.firstIndex == item.part.firstIndex) {
+          ++groups.back().count;
+          continue;
+        }
+      }
+      groups.push_back(Group{i, 1, item.distance});
+    }
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Group& a, const Group& b) { return a.distance < b.distance; });
+    std::sort(blended.begin(), blended.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+
+    instanceData.clear();
+    auto pushInstance = [&](const DrawItem& item) {
+      const float* m = glm::value_ptr(item.model);
+      instanceData.insert(instanceData.end(), m, m + 16);
+      instanceData.insert(instanceData.end(), {item.tint.x, item.tint.y, item.tint.z, item.tint.w});
+    };
+    groupOffsets.clear();
+    for (const Group& group : groups) {
+      groupOffsets.push_back(instanceData.size() * sizeof(float));
+      for (std::size_t i = 0; i < group.count; ++i) pushInstance(opaque[group.first + i]);
+    }
+    blendedOffset = instanceData.size() * sizeof(float);
+    for (const DrawItem& item : blended) pushInstance(item);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)),
+                 instanceData.data(), GL_STREAM_DRAW);
+  }
+
+  // `count` instances of one part, from `offset` bytes into the instance buffer.
+  void DrawItems(const DrawItem& head, std::size_t count, std::size_t offset, RenderStats& stats) {
+    ShaderProgram& program = Use(head.material->shader());
+    SetMaterial(program, *head.material);
+    const bool twoSided = head.material->GetFloat("_DoubleSided", 0) != 0;
+    if (twoSided) glDisable(GL_CULL_FACE);
+    GpuMesh& gpu = GpuMesh::Sync(*head.mesh, instances);
+    gpu.BindInstances(instances, offset);
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(head.part.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(head.part.firstIndex * 4ull), static_cast<GLsizei>(count));
+    if (twoSided) glEnable(GL_CULL_FACE);
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(head.part.indexCount / 3 * count);
+  }
+
+  void DrawSea(const CameraView& view, const SeaSurface& sea, RenderStats& stats) {
+    ShaderProgram& program = Use("Sea");
+    const glm::vec3 origin(std::round(eye.x / kSeaSnap) * kSeaSnap, 0,
+                           std::round(eye.z / kSeaSnap) * kSeaSnap);
+    glUniform3fv(program.Uniform("u_seaOrigin"), 1, glm::value_ptr(origin));
+    glUniform1f(program.Uniform("u_swell"), sea.swell);
+    glUniform1f(program.Uniform("u_chop"), sea.chop);
+    const float fov = view.camera.orthographic ? 1.0f : glm::radians(view.camera.fieldOfView);
+    glUniform1f(program.Uniform("u_pixelAngle"),
+                2.0f * std::tan(fov * 0.5f) / static_cast<float>(view.height));
+    glUniform3fv(program.Uniform("u_deep"), 1, glm::value_ptr(Vec(sea.deepColor)));
+    glUniform3fv(program.Uniform("u_shallow"), 1, glm::value_ptr(Vec(sea.shallowColor)));
+    const Color additive = sea.material
+                               ? sea.material->GetColor("_AdditiveColor", sea.additiveColor)
+                               : sea.additiveColor;
+    glUniform3fv(program.Uniform("_AdditiveColor"), 1, glm::value_ptr(Vec(additive)));
+    SetRotorWashes(program, eye);
+    Mesh& grid = *seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
+    GpuMesh& gpu = GpuMesh::Sync(grid, instances);
+    glBindVertexArray(gpu.vertexArray());
+    // Seen from below (a camera under water) the grid's winding turns round.
+    glDisable(GL_CULL_FACE);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(grid.indices.size()), GL_UNSIGNED_INT,
+                   nullptr);
+    glEnable(GL_CULL_FACE);
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(grid.triangleCount());
+  }
+
+  void DrawSky(const RenderSettings& settings, RenderStats& stats) {
+    ShaderProgram& program = Use("Sky");
+    const glm::mat4 inverse = glm::inverse(viewProj);
+    glUniformMatrix4fv(program.Uniform("u_inverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
+    const Sky& sky = settings.sky;
+    const Material* steer = settings.skyMaterial.get();
+    auto get = [&](const char* name, float fallback) {
+      return steer ? steer->GetFloat(name, fallback) : fallback;
+    };
+    glUniform4f(program.Uniform("u_sky"), get("_SunSize", sky.sunSize),
+                get("_SunHardness", sky.sunHardness), get("_SunOpacity", sky.sunOpacity),
+                sky.clouds);
+    glUniform2f(program.Uniform("u_night"), sky.stars, sky.aurora);
+    BindCube(program, "_Tex", CubeOf(steer, "_Tex"));
+    const Color tint = steer ? steer->GetColor("_color", Color::white) : Color::white;
+    glUniform4f(program.Uniform("u_tint"), tint.r, tint.g, tint.b, 1);
+    if (steer && steer->HasProperty("_SunPosition")) {
+      const glm::vec3 towards = glm::vec3(steer->GetVector("_SunPosition"));
+      if (glm::length(towards) > 1e-5f)
+        glUniform3fv(program.Uniform("u_sunDir"), 1, glm::value_ptr(glm::normalize(towards)));
+    }
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(fullScreenArray);
+    glDisable(GL_CULL_FACE);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    bound = nullptr;  // the sun direction may have been steered
+    ++stats.drawCalls;
+    stats.triangles += 1;
+  }
+
+  // The blended geometry that is made anew each picture, into `immediate` in drawing order, and
+  // uploaded.
+  ImmediateSpans AppendImmediate(const CameraView& view, const SeaSurface* sea,
+                                 const RenderSettings& settings) {
+    immediate.clear();
+    particleRuns.clear();
+    ImmediateSpans spans;
+    AppendSeaMarks(view, sea);
+    spans.marks = immediate.size();
+    for (TrailRenderer* trail : RenderRegistry::List<TrailRenderer>())
+      if (view.Shows(trail->object())) trail->AppendGeometry(immediate, eye);
+    for (LineRenderer* line : RenderRegistry::List<LineRenderer>())
+      if (view.Shows(line->object())) line->AppendGeometry(immediate, eye);
+    spans.ribbons = immediate.size();
+    AppendParticles(view);
+    if (settings.flare > 0 && view.camera.clear == ClearMode::Sky) AppendFlare(view, settings);
+    spans.particles = immediate.size();
+    // Debug lines are for developers: the game that players get keeps them to itself.
+    if (kDrawDebugLines)
+      for (const DebugLines::Entry& entry : DebugLines::entries()) {
+        immediate.push_back(WorldVertex{entry.from, entry.color, {0, 0}});
+        immediate.push_back(WorldVertex{entry.to, entry.color, {0, 0}});
+      }
+    if (!immediate.empty()) UploadImmediate();
+    return spans;
+  }
+
+  // Marks on the sea: wakes, the soft shadows of aircraft, and foam round what stands in it.
+  void AppendSeaMarks(const CameraView& view, const SeaSurface* sea) {
+    for (Wake* wake : RenderRegistry::List<Wake>()) wake->AppendGeometry(immediate);
+    for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
+      if (!renderer->castShadows || !renderer->currentModel()) continue;
+      const glm::mat4 world = renderer->history().Blend(renderer->object(), view.interpolation);
+      const Bounds box = renderer->currentModel()->bounds().Transformed(world);
+      const float height = box.min().y;
+      // Only what flies casts one: hulls stand in the water.
+      if (height < 1 || height > kShadowMaxHeight) continue;
+      const float fade = 1 - height / kShadowMaxHeight;
+      const float radius = std::max(box.extents.x, box.extents.z) * (0.9f + height * 0.004f);
+      const glm::vec4 color(0.0f, 0.03f, 0.06f, 0.45f * fade * fade);
+      const glm::vec3 c(box.center.x, kShadowLift, box.center.z);
+      const WorldVertex v0{c + glm::vec3(-radius, 0, -radius), color, {0, -1}};
+      const WorldVertex v1{c + glm::vec3(radius, 0, -radius), color, {1, -1}};
+      const WorldVertex v2{c + glm::vec3(radius, 0, radius), color, {1, -2}};
+      const WorldVertex v3{c + glm::vec3(-radius, 0, radius), color, {0, -2}};
+      immediate.insert(immediate.end(), {v0, v1, v2, v0, v2, v3});
+    }
+    if (!sea) return;
+    // Foam laps round whatever stands in the sea: ice, rocks, hulls.
+    for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
+      const Model* model = renderer->currentModel();
+      if (!model || !view.Shows(renderer->object())) continue;
+      const glm::mat4 world = renderer->history().Blend(renderer->object(), view.interpolation);
+      const Bounds box = model->bounds().Transformed(world);
+      if (box.min().y >= 0 || box.max().y <= 0) continue;
+      if (!view.frustum.Sees(box.center, glm::length(box.extents) * kFoamReach)) continue;
+      if (glm::distance(eye, box.center) - glm::length(box.extents) > kFoamDistance ||
+          std::max(box.extents.x, box.extents.z) > kFoamMaxHalfSize)
+        continue;
+      const Bounds& own = model->bounds();
+      const glm::vec4 color(0.92f, 0.97f, 1.0f, 0.75f);
+      auto corner = [&](float x, float z, glm::vec2 uv) {
+        const glm::vec3 local(own.center.x + own.extents.x * kFoamReach * x, own.center.y,
+                              own.center.z + own.extents.z * kFoamReach * z);
+        glm::vec3 p(world * glm::vec4(local, 1));
+        p.y = kShadowLift * 0.5f;
+        return WorldVertex{p, color, uv};
+      };
+      const WorldVertex v0 = corner(-1, -1, {0, -2}), v1 = corner(1, -1, {1, -2});
+      const WorldVertex v2 = corner(1, 1, {1, -3}), v3 = corner(-1, 1, {0, -3});
+      immediate.insert(immediate.end(), {v0, v1, v2, v0, v2, v3});
+    }
+  }
+
+  // Decals and particles: one run per texture and blend kind.
+  void AppendParticles(const CameraView& view) {
+    for (Decal* decal : RenderRegistry::List<Decal>()) {
+      if (!view.Shows(decal->object())) continue;
+      const std::size_t before = immediate.size();
+      decal->AppendGeometry(immediate);
+      if (!particleRuns.empty() && particleRuns.back().texture == decal->texture.get() &&
+          !particleRuns.back().additive) {
+        particleRuns.back().count += immediate.size() - before;
+      } else {
+        particleRuns.push_back(
+            ParticleRun{before, immediate.size() - before, decal->texture.get(), false});
+      }
+    }
+    for (ParticleSystem* system : RenderRegistry::List<ParticleSystem>()) {
+      if (!view.Shows(system->object()) || system->particleCount() == 0) continue;
+      const std::size_t before = immediate.size();
+      system->AppendGeometry(immediate, view.right, view.up);
+      const std::size_t added = immediate.size() - before;
+      if (!particleRuns.empty() && particleRuns.back().texture == system->texture.get() &&
+          particleRuns.back().additive == system->additive) {
+        particleRuns.back().count += added;
+      } else {
+        particleRuns.push_back(ParticleRun{before, added, system->texture.get(), system->additive});
+      }
+    }
+  }
+
+  // Glare when looking towards the sun: soft additive ghosts on the line from the sun through the
+  // middle of the view.
+  void AppendFlare(const CameraView& view, const RenderSettings& settings) {
+    Light* light = Light::sun();
+    const glm::vec3 towards = light ? light->towardsSun() : glm::vec3(0, 1, 0);
+    const glm::vec4 clip = viewProj * glm::vec4(eye + towards * kFlareDistance, 1);
+    if (clip.w <= 0) return;
+    const glm::vec2 sunNdc = glm::vec2(clip) / clip.w;
+    const float facing = std::clamp(1.0f - glm::length(sunNdc) * 0.6f, 0.0f, 1.0f);
+    const glm::mat4 inverse = glm::inverse(viewProj);
+    const glm::vec3 tint = light ? Vec(light->color) : glm::vec3(1);
+    const glm::vec3 right = view.right, up = view.up;
+    for (const auto& [along, size, strength] : kFlareGhosts) {
+      const glm::vec2 at = sunNdc * (1.0f - 2.0f * along);
+      glm::vec4 world = inverse * glm::vec4(at, clip.z / clip.w, 1);
+      const glm::vec3 centre = glm::vec3(world) / world.w;
+      const float half = size * kFlareDistance;
+      const glm::vec4 color(tint, strength * settings.flare * facing);
+      const WorldVertex v0{centre - right * half - up * half, color, {0, 0}};
+      const WorldVertex v1{centre + right * half - up * half, color, {1, 0}};
+      const WorldVertex v2{centre + right * half + up * half, color, {1, 1}};
+      const WorldVertex v3{centre - right * half + up * half, color, {0, 1}};
+      if (color.w > 0) {
+        if (particleRuns.empty() || particleRuns.back().texture || !particleRuns.back().additive)
+          particleRuns.push_back(ParticleRun{immediate.size(), 0, nullptr, true});
+        immediate.insert(immediate.end(), {v0, v1, v2, v0, v2, v3});
+        particleRuns.back().count += 6;
+      }
+    }
+  }
+
+  // The sea's marks, the blended models, then ribbons, particles and debug lines.
+  void DrawBlended(const ImmediateSpans& spans, const SeaSurface* sea, RenderStats& stats) {
+    glDisable(GL_CULL_FACE);
+    if (spans.marks > 0) {
+      ShaderProgram& program = Use("Foam");
+      glUniform1f(program.Uniform("u_swell"), sea ? sea->swell : 0.0f);
+      DrawImmediate(GL_TRIANGLES, 0, spans.marks);
+      ++stats.drawCalls;
+      stats.triangles += static_cast<int>(spans.marks / 3);
+    }
+
+    glEnable(GL_CULL_FACE);
+    for (std::size_t i = 0; i < blended.size(); ++i)
+      DrawItems(blended[i], 1, blendedOffset + i * GpuMesh::kInstanceStride, stats);
+    // Ribbons and billboards show from both sides.
+    glDisable(GL_CULL_FACE);
+
+    if (spans.ribbons > spans.marks) {
+      ShaderProgram& program = Use("Lines");
+      glUniform1f(program.Uniform("u_fogged"), 1);
+      DrawImmediate(GL_TRIANGLES, spans.marks, spans.ribbons - spans.marks);
+      ++stats.drawCalls;
+      stats.triangles += static_cast<int>((spans.ribbons - spans.marks) / 3);
+    }
+    for (const ParticleRun& run : particleRuns) {
+      ShaderProgram& program = Use("Particles");
+      glUniform1i(program.Uniform("_MainTex"), 0);
+      glUniform1f(program.Uniform("u_hasTexture"), run.texture ? 1.0f : 0.0f);
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D,
+                    run.texture ? GpuTexture::Sync(*run.texture).texture() : whiteTexture);
+      if (run.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+      DrawImmediate(GL_TRIANGLES, run.first, run.count);
+      if (run.additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      ++stats.drawCalls;
+      stats.triangles += static_cast<int>(run.count / 3);
+    }
+    if (immediate.size() > spans.particles) {
+      ShaderProgram& program = Use("Lines");
+      glUniform1f(program.Uniform("u_fogged"), 0);
+      DrawImmediate(GL_LINES, spans.particles, immediate.size() - spans.particles);
+      ++stats.drawCalls;
+    }
+  }
+
+  // One full-screen pass (a flash, a fade) over the camera's view.
+  void DrawFullScreenPass(const Material& material, RenderStats& stats) {
+    glDisable(GL_DEPTH_TEST);
+    ShaderProgram& program = Use("Unlit");
+    SetMaterial(program, material);
+    const glm::mat4 identity(1);
+    glUniformMatrix4fv(program.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(identity));
+    bound = nullptr;
+    const float record[20] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1};
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(record), record, GL_STREAM_DRAW);
+    glBindVertexArray(fullScreenArray);
+    for (GLuint column = 0; column < 5; ++column) {
+      const GLuint location =
+          column < 4 ? GpuMesh::kInstanceModel + column : GpuMesh::kInstanceTint;
+      glVertexAttrib4fv(location, record + column * 4);
+    }
+    glDisableVertexAttribArray(GpuMesh::kColor);
+    glVertexAttrib4f(GpuMesh::kColor, 1, 1, 1, 1);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    glEnable(GL_DEPTH_TEST);
+  }
 };
 
 Renderer::Renderer() : Renderer(Options{}) {}
@@ -435,79 +1013,13 @@ bool Renderer::Initialize(std::string& error) {
     s.headless = true;
     return false;
   }
-  const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  if (extensions && std::strstr(extensions, "GL_EXT_clip_control")) {
-    void* found = s.options.getProcAddress
-                      ? s.options.getProcAddress("glClipControlEXT")
-                      : reinterpret_cast<void*>(eglGetProcAddress("glClipControlEXT"));
-    auto clipControl = reinterpret_cast<GlClipControl>(found);
-    if (clipControl) {
-      clipControl(kLowerLeft, kZeroToOne);
-      s.reversedDepth = true;
-    }
-  }
+  s.reversedDepth = s.ReverseDepthRange();
   glGetIntegerv(GL_MAX_SAMPLES, &s.maxSamples);
   glGenBuffers(1, &s.instances);
-  glGenBuffers(1, &s.immediateBuffer);
-  glGenVertexArrays(1, &s.immediateArray);
-  glBindVertexArray(s.immediateArray);
-  glBindBuffer(GL_ARRAY_BUFFER, s.immediateBuffer);
-  glEnableVertexAttribArray(GpuMesh::kPosition);
-  glVertexAttribPointer(GpuMesh::kPosition, 3, GL_FLOAT, GL_FALSE, kImmediateStride, nullptr);
-  glEnableVertexAttribArray(GpuMesh::kColor);
-  glVertexAttribPointer(GpuMesh::kColor, 4, GL_FLOAT, GL_FALSE, kImmediateStride,
-                        reinterpret_cast<const void*>(offsetof(WorldVertex, color)));
-  glEnableVertexAttribArray(GpuMesh::kUv);
-  glVertexAttribPointer(GpuMesh::kUv, 2, GL_FLOAT, GL_FALSE, kImmediateStride,
-                        reinterpret_cast<const void*>(offsetof(WorldVertex, uv)));
-
-  ShaderProgram& ui = s.shaders.Get("Ui", 0);
-  glGenBuffers(1, &s.uiBuffer);
-  glGenBuffers(1, &s.uiIndices);
-  glGenVertexArrays(1, &s.uiArray);
-  glBindVertexArray(s.uiArray);
-  glBindBuffer(GL_ARRAY_BUFFER, s.uiBuffer);
-  const GLsizei uiStride = sizeof(UiBatch::Vertex);
-  auto uiAttribute = [&](const char* name, int size, std::size_t offset) {
-    const GLint location = glGetAttribLocation(ui.id(), name);
-    if (location < 0) return;
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, uiStride,
-                          reinterpret_cast<const void*>(offset));
-  };
-  uiAttribute("a_position", 2, offsetof(UiBatch::Vertex, position));
-  uiAttribute("a_uv", 2, offsetof(UiBatch::Vertex, uv));
-  uiAttribute("a_color", 4, offsetof(UiBatch::Vertex, color));
-  uiAttribute("a_clip", 4, offsetof(UiBatch::Vertex, clip));
-
-  const float triangle[] = {-1, -1, 0, 3, -1, 0, -1, 3, 0};
-  glGenBuffers(1, &s.fullScreenBuffer);
-  glGenVertexArrays(1, &s.fullScreenArray);
-  glBindVertexArray(s.fullScreenArray);
-  glBindBuffer(GL_ARRAY_BUFFER, s.fullScreenBuffer);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(triangle), triangle, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(GpuMesh::kPosition);
-  glVertexAttribPointer(GpuMesh::kPosition, 3, GL_FLOAT, GL_FALSE, 12, nullptr);
-  glBindVertexArray(0);
-
-  const std::uint8_t white[4] = {255, 255, 255, 255};
-  glGenTextures(1, &s.whiteTexture);
-  glBindTexture(GL_TEXTURE_2D, s.whiteTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glBindTexture(GL_TEXTURE_2D, 0);
-
-  const std::uint8_t black[4] = {0, 0, 0, 255};
-  glGenTextures(1, &s.blackCube);
-  glBindTexture(GL_TEXTURE_CUBE_MAP, s.blackCube);
-  for (int face = 0; face < 6; ++face)
-    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, 1, 1, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, black);
-  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
-
+  s.MakeImmediateArray();
+  s.MakeUiArray();
+  s.MakeFullScreenTriangle();
+  s.MakeFallbackTextures();
   s.seaGrids[0] = MakeSeaGrid(64, 40);
   s.seaGrids[1] = MakeSeaGrid(112, 64);
   return true;
@@ -662,441 +1174,27 @@ const std::vector<Camera*>& Renderer::SortedCameras() {
 void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuffer,
                           glm::ivec2 size, bool transparent) {
   State& s = *state_;
-  Camera::SetScreenSize(size);
-  const Rect pixels = camera.pixelRect();
-  const GLint x = static_cast<GLint>(pixels.x), y = static_cast<GLint>(pixels.y);
-  const GLsizei w = std::max(1, static_cast<GLsizei>(pixels.width));
-  const GLsizei h = std::max(1, static_cast<GLsizei>(pixels.height));
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
-  glEnable(GL_SCISSOR_TEST);
-
-  // Pose: blended between the last two ticks.
-  const glm::mat4 cameraWorld = camera.history().Blend(camera.object(), interpolation);
-  glm::mat4 rigid = cameraWorld;
-  for (int i = 0; i < 3; ++i) rigid[i] = glm::vec4(glm::normalize(glm::vec3(cameraWorld[i])), 0);
-  const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(rigid);
-  const glm::mat4 cullProjection = camera.projectionMatrix();
-  glm::mat4 projection = cullProjection;
-  const float near = std::max(camera.nearClip, 1.0e-4f);
-  const float far = std::clamp(camera.farClip, near * 1.001f, 1.0e6f);
-  if (s.reversedDepth) {
-    // Depth 1 at the near plane and 0 at the far one: floats keep their precision far away.
-    if (camera.orthographic) {
-      projection[2][2] = 1.0f / (far - near);
-      projection[3][2] = far / (far - near);
-    } else {
-      projection[2][2] = near / (far - near);
-      projection[3][2] = near * far / (far - near);
-    }
-  }
-  s.viewProj = projection * view;
-  s.eye = glm::vec3(cameraWorld[3]);
-  const glm::vec3 right = glm::normalize(glm::vec3(cameraWorld[0]));
-  const glm::vec3 up = glm::normalize(glm::vec3(cameraWorld[1]));
-  s.bound = nullptr;
-  const Frustum frustum(cullProjection * view);
-
-  glDepthMask(GL_TRUE);
-  glClearDepthf(s.reversedDepth ? 0.0f : 1.0f);
+  const CameraView view = s.BeginCamera(camera, interpolation, framebuffer, size, transparent);
   const RenderSettings& settings = RenderSettings::Active();
-  switch (camera.clear) {
-    case ClearMode::Color:
-      glClearColor(camera.background.r, camera.background.g, camera.background.b,
-                   transparent ? camera.background.a : 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      break;
-    case ClearMode::Sky:
-      glClearColor(settings.fog.color.r, settings.fog.color.g, settings.fog.color.b, 1);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      break;
-    case ClearMode::DepthOnly:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      break;
-    case ClearMode::Nothing:
-      break;
-  }
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(s.reversedDepth ? GL_GEQUAL : GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);
-  glDisable(GL_BLEND);
-
-  // Gather what this camera sees.
-  s.opaque.clear();
-  s.blended.clear();
-  const float distanceScale = Quality::distanceScale();
-  for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
-    const SceneObject& object = renderer->object();
-    const int layer = object.layer();
-    if (!(static_cast<unsigned>(camera.cullingMask) & (1u << layer))) continue;
-    const Model* model = renderer->currentModel();
-    if (!model || renderer->opacity <= 0) continue;
-    const glm::mat4 world = renderer->history().Blend(object, interpolation);
-    const Bounds bounds = model->bounds().Transformed(world);
-    const float radius = glm::length(bounds.extents);
-    const float distance = glm::distance(s.eye, bounds.center);
-    const float layerDistance = camera.CullDistance(layer);
-    const float reach = (layerDistance > 0 ? std::min(layerDistance, far) : far) * distanceScale;
-    if (distance - radius > reach || !frustum.Sees(bounds.center, radius)) {
-      ++stats_.culled;
-      continue;
-    }
-    std::span<const std::shared_ptr<Material>> materials;
-    const Model* far = renderer->farModel.get();
-    if (far && distance > renderer->farDistance * distanceScale) {
-      model = far;
-      NodeMatrices(far->nodes(), s.nodes);
-      materials = far->materials();
-      ++stats_.farModels;
-    } else {
-      renderer->NodeMatrices(s.nodes);
-      if (s.nodes.size() != model->nodes().size()) continue;  // the model changed under it
-      materials = renderer->sharedMaterials();
-    }
-    const glm::vec4 tint(1, 1, 1, std::clamp(renderer->opacity, 0.0f, 1.0f));
-    for (std::size_t n = 0; n < model->nodes().size(); ++n) {
-      const Model::Node& node = model->nodes()[n];
-      if (!node.drawn || node.mesh < 0) continue;
-      Mesh* mesh = model->meshes()[node.mesh].get();
-      if (!mesh->valid()) continue;
-      for (std::size_t p = 0; p < mesh->partCount(); ++p) {
-        const Mesh::Part part = mesh->part(p);
-        Material* material = part.materialSlot < static_cast<int>(materials.size())
-                                 ? materials[part.materialSlot].get()
-                                 : nullptr;
-        if (!material) continue;
-        DrawItem item{material, mesh, part, world * s.nodes[n], tint, distance};
-        (material->transparent() || tint.w < 1 ? s.blended : s.opaque).push_back(item);
-      }
-    }
-  }
-
-  // Opaque: grouped by material and mesh so that repeats draw as one instanced call, and the
-  // groups front to back.
-  std::sort(s.opaque.begin(), s.opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.material != b.material) return a.material < b.material;
-    if (a.mesh != b.mesh) return a.mesh < b.mesh;
-    if (a.part.firstIndex != b.part.firstIndex) return a.part.firstIndex < b.part.firstIndex;
-    return a.distance < b.distance;
-  });
-  struct Group {
-    std::size_t first, count;
-    float distance;
-  };
-  std::vector<Group> groups;
-  for (std::size_t i = 0; i < s.opaque.size(); ++i) {
-    const DrawItem& item = s.opaque[i];
-    if (!groups.empty()) {
-      const DrawItem& head = s.opaque[groups.back().first];
-      if (head.material == item.material && head.mesh == item.mesh &&
-          head.part.firstIndex == item.part.firstIndex) {
-        ++groups.back().count;
-        continue;
-      }
-    }
-    groups.push_back(Group{i, 1, item.distance});
-  }
-  std::stable_sort(groups.begin(), groups.end(),
-                   [](const Group& a, const Group& b) { return a.distance < b.distance; });
-  std::sort(s.blended.begin(), s.blended.end(),
-            [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
-
-  // Every instance record of this camera, uploaded once: opaque groups first, then blended items.
-  s.instanceData.clear();
-  auto pushInstance = [&](const DrawItem& item) {
-    const float* m = glm::value_ptr(item.model);
-    s.instanceData.insert(s.instanceData.end(), m, m + 16);
-    s.instanceData.insert(s.instanceData.end(),
-                          {item.tint.x, item.tint.y, item.tint.z, item.tint.w});
-  };
-  std::vector<std::size_t> groupOffsets;
-  for (const Group& group : groups) {
-    groupOffsets.push_back(s.instanceData.size() * sizeof(float));
-    for (std::size_t i = 0; i < group.count; ++i) pushInstance(s.opaque[group.first + i]);
-  }
-  const std::size_t blendedOffset = s.instanceData.size() * sizeof(float);
-  for (const DrawItem& item : s.blended) pushInstance(item);
-  glBindBuffer(GL_ARRAY_BUFFER, s.instances);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.instanceData.size() * sizeof(float)),
-               s.instanceData.data(), GL_STREAM_DRAW);
-
-  auto drawItems = [&](const DrawItem& head, std::size_t count, std::size_t offset) {
-    ShaderProgram& program = s.Use(head.material->shader());
-    s.SetMaterial(program, *head.material);
-    const bool twoSided = head.material->GetFloat("_DoubleSided", 0) != 0;
-    if (twoSided) glDisable(GL_CULL_FACE);
-    GpuMesh& gpu = GpuMesh::Sync(*head.mesh, s.instances);
-    gpu.BindInstances(s.instances, offset);
-    glDrawElementsInstanced(
-        GL_TRIANGLES, static_cast<GLsizei>(head.part.indexCount), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(head.part.firstIndex * 4ull), static_cast<GLsizei>(count));
-    if (twoSided) glEnable(GL_CULL_FACE);
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(head.part.indexCount / 3 * count);
-  };
-  for (std::size_t g = 0; g < groups.size(); ++g)
-    drawItems(s.opaque[groups[g].first], groups[g].count, groupOffsets[g]);
+  s.GatherModels(view, stats_);
+  s.UploadInstances();
+  for (std::size_t g = 0; g < s.groups.size(); ++g)
+    s.DrawItems(s.opaque[s.groups[g].first], s.groups[g].count, s.groupOffsets[g], stats_);
 
   // The sea, after what stands in it, so that hulls hide the water behind them.
   SeaSurface* sea = SeaSurface::first();
-  if (sea && (static_cast<unsigned>(camera.cullingMask) & (1u << sea->object().layer()))) {
-    ShaderProgram& program = s.Use("Sea");
-    const glm::vec3 origin(std::round(s.eye.x / kSeaSnap) * kSeaSnap, 0,
-                           std::round(s.eye.z / kSeaSnap) * kSeaSnap);
-    glUniform3fv(program.Uniform("u_seaOrigin"), 1, glm::value_ptr(origin));
-    glUniform1f(program.Uniform("u_swell"), sea->swell);
-    glUniform1f(program.Uniform("u_chop"), sea->chop);
-    const float fov = camera.orthographic ? 1.0f : glm::radians(camera.fieldOfView);
-    glUniform1f(program.Uniform("u_pixelAngle"),
-                2.0f * std::tan(fov * 0.5f) / static_cast<float>(h));
-    glUniform3fv(program.Uniform("u_deep"), 1, glm::value_ptr(Vec(sea->deepColor)));
-    glUniform3fv(program.Uniform("u_shallow"), 1, glm::value_ptr(Vec(sea->shallowColor)));
-    const Color additive = sea->material
-                               ? sea->material->GetColor("_AdditiveColor", sea->additiveColor)
-                               : sea->additiveColor;
-    glUniform3fv(program.Uniform("_AdditiveColor"), 1, glm::value_ptr(Vec(additive)));
-    SetRotorWashes(program, s.eye);
-    Mesh& grid = *s.seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
-    GpuMesh& gpu = GpuMesh::Sync(grid, s.instances);
-    glBindVertexArray(gpu.vertexArray());
-    // Seen from below (a camera under water) the grid's winding turns round.
-    glDisable(GL_CULL_FACE);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(grid.indices.size()), GL_UNSIGNED_INT,
-                   nullptr);
-    glEnable(GL_CULL_FACE);
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(grid.triangleCount());
-  }
-
+  if (sea && view.Shows(sea->object())) s.DrawSea(view, *sea, stats_);
   // The sky fills what nothing else covered; drawn last among the opaque, it costs only those
   // pixels.
-  if (camera.clear == ClearMode::Sky) {
-    ShaderProgram& program = s.Use("Sky");
-    const glm::mat4 inverse = glm::inverse(s.viewProj);
-    glUniformMatrix4fv(program.Uniform("u_inverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
-    const Sky& sky = settings.sky;
-    const Material* steer = settings.skyMaterial.get();
-    auto get = [&](const char* name, float fallback) {
-      return steer ? steer->GetFloat(name, fallback) : fallback;
-    };
-    glUniform4f(program.Uniform("u_sky"), get("_SunSize", sky.sunSize),
-                get("_SunHardness", sky.sunHardness), get("_SunOpacity", sky.sunOpacity),
-                sky.clouds);
-    glUniform2f(program.Uniform("u_night"), sky.stars, sky.aurora);
-    s.BindCube(program, "_Tex", s.CubeOf(steer, "_Tex"));
-    const Color tint = steer ? steer->GetColor("_color", Color::white) : Color::white;
-    glUniform4f(program.Uniform("u_tint"), tint.r, tint.g, tint.b, 1);
-    if (steer && steer->HasProperty("_SunPosition")) {
-      const glm::vec3 towards = glm::vec3(steer->GetVector("_SunPosition"));
-      if (glm::length(towards) > 1e-5f)
-        glUniform3fv(program.Uniform("u_sunDir"), 1, glm::value_ptr(glm::normalize(towards)));
-    }
-    glDepthMask(GL_FALSE);
-    glBindVertexArray(s.fullScreenArray);
-    glDisable(GL_CULL_FACE);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glEnable(GL_CULL_FACE);
-    glDepthMask(GL_TRUE);
-    s.bound = nullptr;  // the sun direction may have been steered
-    ++stats_.drawCalls;
-    stats_.triangles += 1;
-  }
+  if (camera.clear == ClearMode::Sky) s.DrawSky(settings, stats_);
 
   // Everything blended: depth-tested, not written, back to front.
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-
-  // Marks on the sea first: wakes and the soft shadows of aircraft.
-  s.immediate.clear();
-  for (Wake* wake : RenderRegistry::List<Wake>()) wake->AppendGeometry(s.immediate);
-  for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
-    if (!renderer->castShadows || !renderer->currentModel()) continue;
-    const glm::mat4 world = renderer->history().Blend(renderer->object(), interpolation);
-    const Bounds box = renderer->currentModel()->bounds().Transformed(world);
-    const float height = box.min().y;
-    // Only what flies casts one: hulls stand in the water.
-    if (height < 1 || height > kShadowMaxHeight) continue;
-    const float fade = 1 - height / kShadowMaxHeight;
-    const float radius = std::max(box.extents.x, box.extents.z) * (0.9f + height * 0.004f);
-    const glm::vec4 color(0.0f, 0.03f, 0.06f, 0.45f * fade * fade);
-    const glm::vec3 c(box.center.x, kShadowLift, box.center.z);
-    const WorldVertex v0{c + glm::vec3(-radius, 0, -radius), color, {0, -1}};
-    const WorldVertex v1{c + glm::vec3(radius, 0, -radius), color, {1, -1}};
-    const WorldVertex v2{c + glm::vec3(radius, 0, radius), color, {1, -2}};
-    const WorldVertex v3{c + glm::vec3(-radius, 0, radius), color, {0, -2}};
-    s.immediate.insert(s.immediate.end(), {v0, v1, v2, v0, v2, v3});
-  }
-  // Foam laps round whatever stands in the sea: ice, rocks, hulls.
-  for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
-    const Model* model = renderer->currentModel();
-    if (!sea || !model || !(camera.cullingMask & (1 << renderer->object().layer()))) continue;
-    const glm::mat4 world = renderer->history().Blend(renderer->object(), interpolation);
-    const Bounds box = model->bounds().Transformed(world);
-    if (box.min().y >= 0 || box.max().y <= 0) continue;
-    if (!frustum.Sees(box.center, glm::length(box.extents) * kFoamReach)) continue;
-    if (glm::distance(s.eye, box.center) - glm::length(box.extents) > kFoamDistance ||
-        std::max(box.extents.x, box.extents.z) > kFoamMaxHalfSize)
-      continue;
-    const Bounds& own = model->bounds();
-    const glm::vec4 color(0.92f, 0.97f, 1.0f, 0.75f);
-    auto corner = [&](float x, float z, glm::vec2 uv) {
-      const glm::vec3 local(own.center.x + own.extents.x * kFoamReach * x, own.center.y,
-                            own.center.z + own.extents.z * kFoamReach * z);
-      glm::vec3 p(world * glm::vec4(local, 1));
-      p.y = kShadowLift * 0.5f;
-      return WorldVertex{p, color, uv};
-    };
-    const WorldVertex v0 = corner(-1, -1, {0, -2}), v1 = corner(1, -1, {1, -2});
-    const WorldVertex v2 = corner(1, 1, {1, -3}), v3 = corner(-1, 1, {0, -3});
-    s.immediate.insert(s.immediate.end(), {v0, v1, v2, v0, v2, v3});
-  }
-  const std::size_t marks = s.immediate.size();
-  for (TrailRenderer* trail : RenderRegistry::List<TrailRenderer>())
-    if (camera.cullingMask & (1 << trail->object().layer()))
-      trail->AppendGeometry(s.immediate, s.eye);
-  for (LineRenderer* line : RenderRegistry::List<LineRenderer>())
-    if (camera.cullingMask & (1 << line->object().layer()))
-      line->AppendGeometry(s.immediate, s.eye);
-  const std::size_t ribbons = s.immediate.size();
-  // Decals and particles: one draw per texture and blend kind.
-  struct ParticleRun {
-    std::size_t first, count;
-    Texture* texture;
-    bool additive;
-  };
-  std::vector<ParticleRun> runs;
-  for (Decal* decal : RenderRegistry::List<Decal>()) {
-    if (!(camera.cullingMask & (1 << decal->object().layer()))) continue;
-    const std::size_t before = s.immediate.size();
-    decal->AppendGeometry(s.immediate);
-    if (!runs.empty() && runs.back().texture == decal->texture.get() && !runs.back().additive) {
-      runs.back().count += s.immediate.size() - before;
-    } else {
-      runs.push_back(ParticleRun{before, s.immediate.size() - before, decal->texture.get(), false});
-    }
-  }
-  for (ParticleSystem* system : RenderRegistry::List<ParticleSystem>()) {
-    if (!(camera.cullingMask & (1 << system->object().layer())) || system->particleCount() == 0)
-      continue;
-    const std::size_t before = s.immediate.size();
-    system->AppendGeometry(s.immediate, right, up);
-    const std::size_t added = s.immediate.size() - before;
-    if (!runs.empty() && runs.back().texture == system->texture.get() &&
-        runs.back().additive == system->additive) {
-      runs.back().count += added;
-    } else {
-      runs.push_back(ParticleRun{before, added, system->texture.get(), system->additive});
-    }
-  }
-  // Glare when looking towards the sun: soft additive ghosts on the line from the sun through
-  // the middle of the view.
-  if (settings.flare > 0 && camera.clear == ClearMode::Sky) {
-    Light* light = Light::sun();
-    const glm::vec3 towards = light ? light->towardsSun() : glm::vec3(0, 1, 0);
-    const glm::vec4 clip = s.viewProj * glm::vec4(s.eye + towards * kFlareDistance, 1);
-    if (clip.w > 0) {
-      const glm::vec2 sunNdc = glm::vec2(clip) / clip.w;
-      const float facing = std::clamp(1.0f - glm::length(sunNdc) * 0.6f, 0.0f, 1.0f);
-      const glm::mat4 inverse = glm::inverse(s.viewProj);
-      const glm::vec3 tint = light ? Vec(light->color) : glm::vec3(1);
-      for (const auto& [along, size, strength] : kFlareGhosts) {
-        const glm::vec2 at = sunNdc * (1.0f - 2.0f * along);
-        glm::vec4 world = inverse * glm::vec4(at, clip.z / clip.w, 1);
-        const glm::vec3 centre = glm::vec3(world) / world.w;
-        const float half = size * kFlareDistance;
-        const glm::vec4 color(tint, strength * settings.flare * facing);
-        const WorldVertex v0{centre - right * half - up * half, color, {0, 0}};
-        const WorldVertex v1{centre + right * half - up * half, color, {1, 0}};
-        const WorldVertex v2{centre + right * half + up * half, color, {1, 1}};
-        const WorldVertex v3{centre - right * half + up * half, color, {0, 1}};
-        if (color.w > 0) {
-          if (runs.empty() || runs.back().texture || !runs.back().additive)
-            runs.push_back(ParticleRun{s.immediate.size(), 0, nullptr, true});
-          s.immediate.insert(s.immediate.end(), {v0, v1, v2, v0, v2, v3});
-          runs.back().count += 6;
-        }
-      }
-    }
-  }
-  const std::size_t particlesEnd = s.immediate.size();
-  // Debug lines are for developers: the game that players get keeps them to itself.
-  if (kDrawDebugLines)
-    for (const DebugLines::Entry& entry : DebugLines::entries()) {
-      s.immediate.push_back(WorldVertex{entry.from, entry.color, {0, 0}});
-      s.immediate.push_back(WorldVertex{entry.to, entry.color, {0, 0}});
-    }
-  if (!s.immediate.empty()) s.UploadImmediate();
-  glDisable(GL_CULL_FACE);
-  if (marks > 0) {
-    ShaderProgram& program = s.Use("Foam");
-    glUniform1f(program.Uniform("u_swell"), sea ? sea->swell : 0.0f);
-    s.DrawImmediate(GL_TRIANGLES, 0, marks);
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(marks / 3);
-  }
-
-  glEnable(GL_CULL_FACE);
-  for (std::size_t i = 0; i < s.blended.size(); ++i) {
-    drawItems(s.blended[i], 1, blendedOffset + i * GpuMesh::kInstanceStride);
-  }
-  // Ribbons and billboards show from both sides.
-  glDisable(GL_CULL_FACE);
-
-  if (ribbons > marks) {
-    ShaderProgram& program = s.Use("Lines");
-    glUniform1f(program.Uniform("u_fogged"), 1);
-    s.DrawImmediate(GL_TRIANGLES, marks, ribbons - marks);
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>((ribbons - marks) / 3);
-  }
-  for (const ParticleRun& run : runs) {
-    ShaderProgram& program = s.Use("Particles");
-    glUniform1i(program.Uniform("_MainTex"), 0);
-    glUniform1f(program.Uniform("u_hasTexture"), run.texture ? 1.0f : 0.0f);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D,
-                  run.texture ? GpuTexture::Sync(*run.texture).texture() : s.whiteTexture);
-    if (run.additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    s.DrawImmediate(GL_TRIANGLES, run.first, run.count);
-    if (run.additive)
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    ++stats_.drawCalls;
-    stats_.triangles += static_cast<int>(run.count / 3);
-  }
-  if (s.immediate.size() > particlesEnd) {
-    ShaderProgram& program = s.Use("Lines");
-    glUniform1f(program.Uniform("u_fogged"), 0);
-    s.DrawImmediate(GL_LINES, particlesEnd, s.immediate.size() - particlesEnd);
-    ++stats_.drawCalls;
-  }
-
-  // One full-screen pass (a flash, a fade) over this camera's view.
-  if (camera.fullScreenPass) {
-    glDisable(GL_DEPTH_TEST);
-    ShaderProgram& program = s.Use("Unlit");
-    s.SetMaterial(program, *camera.fullScreenPass);
-    const glm::mat4 identity(1);
-    glUniformMatrix4fv(program.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(identity));
-    s.bound = nullptr;
-    const float record[20] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1};
-    glBindBuffer(GL_ARRAY_BUFFER, s.instances);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(record), record, GL_STREAM_DRAW);
-    glBindVertexArray(s.fullScreenArray);
-    for (GLuint column = 0; column < 5; ++column) {
-      const GLuint location =
-          column < 4 ? GpuMesh::kInstanceModel + column : GpuMesh::kInstanceTint;
-      glVertexAttrib4fv(location, record + column * 4);
-    }
-    glDisableVertexAttribArray(GpuMesh::kColor);
-    glVertexAttrib4f(GpuMesh::kColor, 1, 1, 1, 1);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats_.drawCalls;
-    glEnable(GL_DEPTH_TEST);
-  }
+  const ImmediateSpans spans = s.AppendImmediate(view, sea, settings);
+  s.DrawBlended(spans, sea, stats_);
+  if (camera.fullScreenPass) s.DrawFullScreenPass(*camera.fullScreenPass, stats_);
 
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -77,10 +77,6 @@ void Assets::RegisterErased(const std::type_info& kind, std::string folder,
       Loader{std::move(folder), std::move(extensions), std::move(load)};
 }
 
-bool Assets::HasLoader(const std::type_info& kind) {
-  return Loaders().contains(std::type_index(kind));
-}
-
 std::shared_ptr<void> Assets::LoadErased(const std::type_info& kind, std::string_view path,
                                          std::string& error) {
   auto loader = Loaders().find(std::type_index(kind));

@@ -91,7 +91,6 @@ class Assets {
 
   static void RegisterErased(const std::type_info& kind, std::string folder,
                              std::vector<std::string> extensions, ErasedLoader load);
-  static bool HasLoader(const std::type_info& kind);
   static std::shared_ptr<void> LoadErased(const std::type_info& kind, std::string_view path,
                                           std::string& error);
   static bool ExistsErased(const std::type_info& kind, std::string_view path);

@@ -109,15 +109,6 @@ int SceneObject::siblingIndex() const {
   return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
 }
 
-void SceneObject::SetSiblingIndex(int index) {
-  std::vector<SceneObject*>* siblings =
-      parent_ ? &parent_->children_ : (scene_ ? &scene_->roots_ : nullptr);
-  if (!siblings) return;
-  std::erase(*siblings, this);
-  index = std::clamp(index, 0, static_cast<int>(siblings->size()));
-  siblings->insert(siblings->begin() + index, this);
-}
-
 SceneObject* SceneObject::FindChild(std::string_view path) const {
   const SceneObject* at = this;
   while (!path.empty() && at) {

@@ -73,7 +73,6 @@ class SceneObject final : public Object {
   std::size_t childCount() const { return children_.size(); }
   SceneObject& child(std::size_t index) const;
   int siblingIndex() const;
-  void SetSiblingIndex(int index);
   /// A direct child by name, or a "a/b" path below this object; inactive objects included.
   SceneObject* FindChild(std::string_view path) const;
   bool IsChildOf(const SceneObject& ancestor) const;

@@ -380,67 +380,75 @@ class Parser {
     return value;
   }
 
+  // An object of a class described earlier in the stream.
+  Value ClassWithId(std::size_t start, int depth) {
+    const std::int32_t id = Int32();
+    const std::int32_t metadataId = Int32();
+    auto meta = metadata_.find(metadataId);
+    if (meta == metadata_.end())
+      throw Failure(fmt::format("class description {} is not known at byte {}", metadataId, start));
+    return ClassBody(id, meta->second, depth);
+  }
+
+  // An object that brings its class description, which later objects may reuse.
+  Value ClassWithMembers(Record record, int depth) {
+    const bool typed = record == Record::SystemClassWithMembersAndTypes ||
+                       record == Record::ClassWithMembersAndTypes;
+    const bool system = record == Record::SystemClassWithMembers ||
+                        record == Record::SystemClassWithMembersAndTypes;
+    std::int32_t id = 0;
+    auto meta = ClassInfo(id, typed, system);
+    metadata_[id] = meta;
+    return ClassBody(id, meta, depth);
+  }
+
+  // A multi-dimensional or jagged array, after its record kind at byte `start`.
+  Value BinaryArray(std::size_t start, int depth) {
+    const std::int32_t id = Int32();
+    const std::uint8_t shape = Byte();
+    if (shape > 5) throw Failure(fmt::format("an unknown array shape {} at byte {}", shape, start));
+    const std::int32_t rank = Count("array rank");
+    if (rank < 1 || rank > 32)
+      throw Failure(fmt::format("an array of rank {} at byte {}", rank, start));
+    std::vector<std::int32_t> lengths;
+    std::int64_t count = 1;
+    for (std::int32_t i = 0; i < rank; ++i) {
+      lengths.push_back(Count("array length"));
+      count *= lengths.back();
+      if (count > INT32_MAX) throw Failure(fmt::format("an array too large at byte {}", start));
+    }
+    if (shape >= 3)
+      for (std::int32_t i = 0; i < rank; ++i) Int32();  // lower bounds: kept out of the model
+    const std::uint8_t elementKind = Byte();
+    if (elementKind > 7) throw Failure(fmt::format("an unknown element type at byte {}", at_ - 1));
+    TypeSpec element = AdditionalInfo(static_cast<BinaryType>(elementKind));
+    return ArrayBody(id, std::move(element), std::move(lengths), count, depth);
+  }
+
   Item ReadItem(int depth, bool topLevel) {
     if (depth > kMaxDepth) throw Failure(fmt::format("records nested too deep at byte {}", at_));
     const std::size_t start = at_;
     const std::uint8_t kind = Byte();
     Item item;
     switch (static_cast<Record>(kind)) {
-      case Record::ClassWithId: {
-        const std::int32_t id = Int32();
-        const std::int32_t metadataId = Int32();
-        auto meta = metadata_.find(metadataId);
-        if (meta == metadata_.end())
-          throw Failure(
-              fmt::format("class description {} is not known at byte {}", metadataId, start));
-        item.value = ClassBody(id, meta->second, depth);
+      case Record::ClassWithId:
+        item.value = ClassWithId(start, depth);
         break;
-      }
       case Record::SystemClassWithMembers:
       case Record::ClassWithMembers:
       case Record::SystemClassWithMembersAndTypes:
-      case Record::ClassWithMembersAndTypes: {
-        const auto record = static_cast<Record>(kind);
-        const bool typed = record == Record::SystemClassWithMembersAndTypes ||
-                           record == Record::ClassWithMembersAndTypes;
-        const bool system = record == Record::SystemClassWithMembers ||
-                            record == Record::SystemClassWithMembersAndTypes;
-        std::int32_t id = 0;
-        auto meta = ClassInfo(id, typed, system);
-        metadata_[id] = meta;
-        item.value = ClassBody(id, meta, depth);
+      case Record::ClassWithMembersAndTypes:
+        item.value = ClassWithMembers(static_cast<Record>(kind), depth);
         break;
-      }
       case Record::BinaryObjectString: {
         const std::int32_t id = Int32();
         item.value = Value::Text(String());
         Register(id, item.value);
         break;
       }
-      case Record::BinaryArray: {
-        const std::int32_t id = Int32();
-        const std::uint8_t shape = Byte();
-        if (shape > 5)
-          throw Failure(fmt::format("an unknown array shape {} at byte {}", shape, start));
-        const std::int32_t rank = Count("array rank");
-        if (rank < 1 || rank > 32)
-          throw Failure(fmt::format("an array of rank {} at byte {}", rank, start));
-        std::vector<std::int32_t> lengths;
-        std::int64_t count = 1;
-        for (std::int32_t i = 0; i < rank; ++i) {
-          lengths.push_back(Count("array length"));
-          count *= lengths.back();
-          if (count > INT32_MAX) throw Failure(fmt::format("an array too large at byte {}", start));
-        }
-        if (shape >= 3)
-          for (std::int32_t i = 0; i < rank; ++i) Int32();  // lower bounds: kept out of the model
-        const std::uint8_t elementKind = Byte();
-        if (elementKind > 7)
-          throw Failure(fmt::format("an unknown element type at byte {}", at_ - 1));
-        TypeSpec element = AdditionalInfo(static_cast<BinaryType>(elementKind));
-        item.value = ArrayBody(id, std::move(element), std::move(lengths), count, depth);
+      case Record::BinaryArray:
+        item.value = BinaryArray(start, depth);
         break;
-      }
       case Record::ArraySinglePrimitive: {
         const std::int32_t id = Int32();
         const std::int32_t length = Count("array length");

@@ -37,11 +37,6 @@ void UIButton::SetIsEnabled(bool enabled) {
   SetState(enabled ? (hovered_ ? ButtonState::Hover : ButtonState::Normal) : ButtonState::Disabled);
 }
 
-void UIButton::SetDefaultColor(Color color) {
-  defaultColor = color;
-  Tint();
-}
-
 void UIButton::OnHover(bool over) {
   hovered_ = over;
   if (!isEnabled) return;

@@ -40,7 +40,6 @@ class UIButton : public Component {
   ButtonState state() const { return state_; }
   void SetState(ButtonState state);
   void SetIsEnabled(bool enabled);
-  void SetDefaultColor(Color color);
 
   // Events from the event system, or sent by game code.
   void OnHover(bool over);

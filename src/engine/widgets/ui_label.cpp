@@ -43,13 +43,6 @@ void UILabel::SetFontSize(int size) {
   MarkChanged();
 }
 
-void UILabel::SetFont(FontStyle style) {
-  if (style == font) return;
-  font = style;
-  layoutDirty_ = true;
-  MarkChanged();
-}
-
 int UILabel::length() const {
   std::vector<char32_t> characters;
   TextLayout::Decode(text_, characters);

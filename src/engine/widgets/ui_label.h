@@ -45,7 +45,6 @@ class UILabel : public Widget {
   void SetText(std::string text);
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size);
-  void SetFont(FontStyle style);
   /// Characters (code points) of the text, line breaks included.
   int length() const;
 

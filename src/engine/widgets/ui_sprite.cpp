@@ -28,12 +28,6 @@ void UISprite::SetSprite(std::string name) {
   MarkChanged();
 }
 
-void UISprite::SetAtlas(std::string name) {
-  if (name == atlas) return;
-  atlas = std::move(name);
-  MarkChanged();
-}
-
 void UISprite::SetFillAmount(float amount) {
   amount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
   if (amount == fillAmount) return;

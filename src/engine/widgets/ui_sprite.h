@@ -33,7 +33,6 @@ class UISprite : public Widget {
   float borderScale = 1;    ///< Units per border pixel of a sliced sprite.
 
   void SetSprite(std::string name);
-  void SetAtlas(std::string name);
   void SetFillAmount(float amount);
   bool hasSprite() const;
   /// The picture's own size in pixels; zero without one.

@@ -120,10 +120,4 @@ const engine::Camera* Cockpit::ViewCamera() {
   return shown;
 }
 
-std::optional<glm::vec3> Cockpit::ViewportPoint(glm::vec3 world) const {
-  const engine::Camera* camera = ViewCamera();
-  if (!camera) return std::nullopt;
-  return camera->WorldToViewportPoint(world);
-}
-
 }  // namespace playtest

@@ -71,9 +71,6 @@ class Cockpit {
     Cockpit& cockpit_;
   };
 
-  /// Where a world point shows in the main camera's view: 0..1 from the bottom left, and its
-  /// depth (negative behind the camera); none without a camera.
-  std::optional<glm::vec3> ViewportPoint(glm::vec3 world) const;
   /// The camera whose picture fills the screen, if any.
   static const engine::Camera* ViewCamera();
   /// The shape of the view the pilot learned on, which the reach of its pad is measured by.

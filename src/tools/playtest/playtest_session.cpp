@@ -228,6 +228,140 @@ void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
   }
 }
 
+namespace {
+
+// The settings a player makes in the options, made here beforehand: the quality level, and the
+// language, as a player who chose it in an earlier game.
+void MakePlayersChoices(const PlaytestOptions& options) {
+  engine::StoredSettings::Instance().SetString(
+      std::string(game::ResourceKeys::PlayerPrefs::QUALITY_LEVEL), options.quality);
+  if (const std::optional<game::Language> language =
+          engine::ParseEnum<game::Language>(options.language))
+    game::LocalisationHelper::SaveToPlayerPrefs(*language);
+}
+
+// A window for the run's pictures: a real one with --window, else one off screen.
+std::unique_ptr<engine::Window> OpenWindow(const PlaytestOptions& options, std::string& error) {
+  if (!options.window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  engine::WindowOptions windowOptions;
+  if (!options.size.empty()) windowOptions.size = *engine::WindowOptions::ParseSize(options.size);
+  return engine::Window::Open(windowOptions, error);
+}
+
+// A renderer for the window's context; none, logged, when it cannot draw.
+std::unique_ptr<engine::Renderer> MakeRenderer() {
+  engine::Renderer::Options renderOptions;
+  renderOptions.getProcAddress = [](const char* name) {
+    return engine::Window::GetProcAddress(name);
+  };
+  auto renderer = std::make_unique<engine::Renderer>(renderOptions);
+  std::string error;
+  if (renderer->Initialize(error)) return renderer;
+  engine::log::Error("The test pilot cannot draw: {}", error);
+  return nullptr;
+}
+
+void LoadAudioItems(const engine::ContentLibrary& library, engine::Audio& audio) {
+  if (!library.DataExists(kAudioItems)) return;
+  if (engine::Asset<engine::AudioItemTable> items =
+          engine::Assets::Load<engine::AudioItemTable>(kAudioItems))
+    audio.Load(*items);
+}
+
+// Draws the picture; `shotName`, when given, is also saved as a PNG in `shotsDir`.
+void DrawPicture(engine::World& world, engine::Window& window, engine::Renderer& renderer,
+                 engine::UiPresenter& presenter, float interpolation,
+                 const std::optional<std::string>& shotName, const std::string& shotsDir) {
+  const glm::ivec2 size = window.drawableSize();
+  presenter.Present(renderer, size);
+  renderer.Draw(world, interpolation, size);
+  // The picture as shown, with its UI: read back from what was just drawn.
+  std::vector<std::uint8_t> rgba;
+  glm::ivec2 read;
+  if (shotName && renderer.ReadPixels(rgba, read))
+    engine::WritePng(std::filesystem::path(shotsDir) / (*shotName + ".png"), rgba, read);
+  window.SwapBuffers();
+}
+
+}  // namespace
+
+// What a run keeps from tick to tick.
+struct PlaytestSession::Loop {
+  const std::function<void(const LevelReport&)>& report;
+  const std::uint64_t& errors;  // error logs so far
+  double started = 0;           // wall seconds
+  std::int64_t limitTicks = 0;  // --seconds, in ticks
+  Watch watch;
+  // Once the last line is out, the tick at which a run with pictures stops.
+  std::optional<std::int64_t> shotsUntilTick;
+  int status = 0;
+  bool finished = false;
+};
+
+std::string PlaytestSession::CloseLine(Loop& loop, const engine::World& world) {
+  Watch& watch = loop.watch;
+  LevelReport& line = *watch.report;
+  line.gameSeconds = world.clock().gameTime - watch.requestedGameTime;
+  line.wallSeconds = WallSeconds() - watch.requestedWall;
+  line.errors = static_cast<int>(loop.errors - watch.errorsAtStart);
+  line.achievements = achievements_;
+  line.stateHash = StateHash(world);
+  loop.report(line);
+  if (line.outcome == "timeout") loop.status = 1;
+  watch.lastLevelID = line.level;
+  watch.menuSinceTick = world.clock().ticks;
+  std::string outcome = line.outcome;
+  watch.report.reset();
+  return outcome;
+}
+
+void PlaytestSession::AfterTick(Loop& loop, engine::World& world, Cockpit& cockpit, double tickMs,
+                                std::uint64_t allocated) {
+  Watch& watch = loop.watch;
+  RequestLevelIfAsked(world);
+  if (!watch.report) watch.errorsAtStart = loop.errors;
+  ObserveLevel(world, watch);
+  const std::int64_t now = world.clock().ticks;
+  if (watch.report) {
+    watch.report->tickMilliseconds.push_back(tickMs);
+    watch.report->allocationsPerTick.push_back(allocated);
+    // Game time stands still outside play (a level waiting to start), so ticks are counted
+    // too, as a guard against a level that never gets going.
+    const bool timedOut =
+        watch.scoringTicksLeft < 0 &&
+        (world.clock().gameTime - watch.requestedGameTime > options_.seconds ||
+         now - watch.requestedTick > kStalledTicksPerGameSecond * loop.limitTicks);
+    if (watch.scoringTicksLeft > 0) --watch.scoringTicksLeft;
+    if (!timedOut && watch.scoringTicksLeft != 0) return;
+    const std::string outcome = CloseLine(loop, world);
+    const bool ended = outcome != "timeout";
+    loop.finished = !options_.campaign || !ended || outcome == "failed";
+    if (loop.finished && ended && !options_.shotsDir.empty()) {
+      loop.finished = false;
+      loop.shotsUntilTick = now + kShotsAfterLastLineTicks;
+    }
+  } else if (options_.campaign && RoadHasEnded(cockpit)) {
+    loop.finished = true;
+  } else if (options_.campaign && watch.menuSinceTick > 0 &&
+             now - watch.menuSinceTick > kCampaignMenuSeconds * kTicksPerSecond) {
+    engine::log::Error("The campaign waited {} s in the menus for a level that never came",
+                       kCampaignMenuSeconds);
+    loop.finished = true;
+  } else if (now > loop.limitTicks && watch.lastLevelID.empty() && !options_.campaign &&
+             !game::GameSystems::isReady) {
+    // The game never came up far enough to start a level.
+    LevelReport line;
+    line.level = options_.level;
+    line.gameSeconds = world.clock().gameTime;
+    line.wallSeconds = WallSeconds() - loop.started;
+    line.errors = static_cast<int>(loop.errors);
+    line.stateHash = StateHash(world);
+    loop.report(line);
+    loop.status = 1;
+    loop.finished = true;
+  }
+}
+
 int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) {
   std::filesystem::path data = options_.dataDir;
   const bool temporary = data.empty();
@@ -243,26 +377,15 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
       engine::log::AddSink([&errors](engine::log::Level level, std::string_view) {
         if (level == engine::log::Level::Error) ++errors;
       });
-  // The quality level is a setting a player makes in the options; it is made here beforehand.
-  engine::StoredSettings::Instance().SetString(
-      std::string(game::ResourceKeys::PlayerPrefs::QUALITY_LEVEL), options_.quality);
-  // So is the language, as a player who chose it in an earlier game.
-  if (const std::optional<game::Language> language =
-          engine::ParseEnum<game::Language>(options_.language))
-    game::LocalisationHelper::SaveToPlayerPrefs(*language);
+  MakePlayersChoices(options_);
 
   FlightHands::Device device = FlightHands::Device::KeysAndMouse;
   FlightHands::FromName(options_.hands, device);
   std::unique_ptr<Pilot> pilot = pilot_ ? std::move(pilot_) : Pilot::Make(options_.pilot, device);
-  const bool drawing = options_.window || !options_.shotsDir.empty();
   std::unique_ptr<engine::Window> window;
-  if (drawing) {
-    if (!options_.window) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (options_.window || !options_.shotsDir.empty()) {
     std::string error;
-    engine::WindowOptions windowOptions;
-    if (!options_.size.empty())
-      windowOptions.size = *engine::WindowOptions::ParseSize(options_.size);
-    window = engine::Window::Open(windowOptions, error);
+    window = OpenWindow(options_, error);
     if (!window) {
       engine::log::Error("The test pilot cannot draw: {}", error);
       engine::log::RemoveSink(sink);
@@ -270,174 +393,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     }
   }
 
-  int status = 0;
-  {
-    engine::ContentLibrary library(contentFolder_);
-    if (prepareContent) prepareContent(library);
-    engine::World world(options_.seed);
-    engine::EventPump pump(world, window.get());
-    engine::Input input(world);
-    engine::Audio audio(
-        world, options_.window ? engine::Audio::Output::Default : engine::Audio::Output::None);
-    if (library.DataExists(kAudioItems)) {
-      if (engine::Asset<engine::AudioItemTable> items =
-              engine::Assets::Load<engine::AudioItemTable>(kAudioItems))
-        audio.Load(*items);
-    }
-    std::unique_ptr<engine::Renderer> renderer;
-    if (window) {
-      engine::Renderer::Options renderOptions;
-      renderOptions.getProcAddress = [](const char* name) {
-        return engine::Window::GetProcAddress(name);
-      };
-      renderer = std::make_unique<engine::Renderer>(renderOptions);
-      std::string error;
-      if (!renderer->Initialize(error)) {
-        engine::log::Error("The test pilot cannot draw: {}", error);
-        renderer.reset();
-      }
-    }
-    if (!options_.shotsDir.empty()) std::filesystem::create_directories(options_.shotsDir);
-
-    game::IMessageService* messages = game::DependencyLocator::Get<game::IMessageService>();
-    messages->Subscribe(this, &PlaytestSession::OnAchievement);
-
-    VirtualDevices hands;
-    if (window) hands.SetWindowSize(window->drawableSize());
-    // A pad is in hand from the start, as a player's is plugged in before the game starts.
-    if (pilot->device() == FlightHands::Device::Pad)
-      hands.PadAxisValue(VirtualDevices::PadAxis::LeftX, 0);
-    Cockpit cockpit(world, hands, options_.seed);
-    WaveMultiplier waves(library, options_.enemies);
-    world.SetSceneProvider(options_.enemies > 1 ? static_cast<engine::SceneProvider*>(&waves)
-                                                : &library);
-    if (world.buildList().empty()) {
-      engine::log::Error("There is no scene to start with");
-      status = 1;
-    } else {
-      world.LoadScene(0, engine::LoadMode::Single);
-    }
-
-    Watch watch;
-    // Reports the level watched as it stands; its outcome.
-    const auto closeLine = [&] {
-      LevelReport& line = *watch.report;
-      line.gameSeconds = world.clock().gameTime - watch.requestedGameTime;
-      line.wallSeconds = WallSeconds() - watch.requestedWall;
-      line.errors = static_cast<int>(errors - watch.errorsAtStart);
-      line.achievements = achievements_;
-      line.stateHash = StateHash(world);
-      report(line);
-      if (line.outcome == "timeout") status = 1;
-      watch.lastLevelID = line.level;
-      watch.menuSinceTick = world.clock().ticks;
-      std::string outcome = line.outcome;
-      watch.report.reset();
-      return outcome;
-    };
-    engine::UiPresenter presenter;
-    const double started = WallSeconds();
-    engine::TickClock clock(started);
-    ShotSchedule shots;
-    // Once the last line is out, the tick at which a run with pictures stops.
-    std::optional<std::int64_t> shotsUntilTick;
-    const std::int64_t limitTicks = static_cast<std::int64_t>(options_.seconds * kTicksPerSecond);
-    bool finished = status != 0;
-    while (!finished && !world.quitRequested()) {
-      if (shotsUntilTick && world.clock().ticks >= *shotsUntilTick) break;
-      hands.BeginPicture();
-      {
-        const Cockpit::Glance glance(cockpit);
-        pilot->Fly(cockpit);
-      }
-      pump.Pump();
-      if (world.quitRequested()) break;
-      const int due = options_.window ? clock.TicksDue(WallSeconds()) : 1;
-      for (int i = 0; i < due && !finished; ++i) {
-        const std::uint64_t allocations = AllocationCounter::count();
-        const double before = WallSeconds();
-        world.Tick();
-        const double tickMs = (WallSeconds() - before) * 1000.0;
-        const std::uint64_t allocated = AllocationCounter::count() - allocations;
-        engine::StoredSettings::Instance().FlushIfChanged();
-        if (afterTick) afterTick(world);
-        if (shotsUntilTick) continue;
-        RequestLevelIfAsked(world);
-        if (!watch.report) watch.errorsAtStart = errors;
-        ObserveLevel(world, watch);
-        const std::int64_t now = world.clock().ticks;
-        if (watch.report) {
-          watch.report->tickMilliseconds.push_back(tickMs);
-          watch.report->allocationsPerTick.push_back(allocated);
-          // Game time stands still outside play (a level waiting to start), so ticks are counted
-          // too, as a guard against a level that never gets going.
-          const bool timedOut =
-              watch.scoringTicksLeft < 0 &&
-              (world.clock().gameTime - watch.requestedGameTime > options_.seconds ||
-               now - watch.requestedTick > kStalledTicksPerGameSecond * limitTicks);
-          if (watch.scoringTicksLeft > 0) --watch.scoringTicksLeft;
-          if (timedOut || watch.scoringTicksLeft == 0) {
-            const std::string outcome = closeLine();
-            const bool ended = outcome != "timeout";
-            finished = !options_.campaign || !ended || outcome == "failed";
-            if (finished && ended && !options_.shotsDir.empty()) {
-              finished = false;
-              shotsUntilTick = now + kShotsAfterLastLineTicks;
-            }
-          }
-        } else if (options_.campaign && RoadHasEnded(cockpit)) {
-          finished = true;
-        } else if (options_.campaign && watch.menuSinceTick > 0 &&
-                   now - watch.menuSinceTick > kCampaignMenuSeconds * kTicksPerSecond) {
-          engine::log::Error("The campaign waited {} s in the menus for a level that never came",
-                             kCampaignMenuSeconds);
-          finished = true;
-        } else if (now > limitTicks && watch.lastLevelID.empty() && !options_.campaign &&
-                   !game::GameSystems::isReady) {
-          // The game never came up far enough to start a level.
-          LevelReport line;
-          line.level = options_.level;
-          line.gameSeconds = world.clock().gameTime;
-          line.wallSeconds = WallSeconds() - started;
-          line.errors = static_cast<int>(errors);
-          line.stateHash = StateHash(world);
-          report(line);
-          status = 1;
-          finished = true;
-        }
-      }
-      std::optional<std::string> shotName;
-      if (renderer && !options_.shotsDir.empty())
-        shotName = shots.Due(static_cast<double>(world.clock().ticks) / kTicksPerSecond,
-                             cockpit.screenName());
-      // Off screen only the pictures that are saved are drawn; any other would go unseen.
-      if (renderer && (options_.window || shotName)) {
-        const glm::ivec2 size = window->drawableSize();
-        presenter.Present(*renderer, size);
-        renderer->Draw(world, clock.interpolation(), size);
-        // The picture as shown, with its UI: read back from what was just drawn.
-        std::vector<std::uint8_t> rgba;
-        glm::ivec2 read;
-        if (shotName && renderer->ReadPixels(rgba, read))
-          engine::WritePng(std::filesystem::path(options_.shotsDir) / (*shotName + ".png"), rgba,
-                           read);
-        window->SwapBuffers();
-      }
-      if (options_.window && !window->vsync()) {
-        const double wait = clock.untilNextTick();
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-      }
-    }
-    // A game quit in the middle of a level (a player who quits from its pause) still reports it.
-    if (watch.report) closeLine();
-    if (watch.lastLevelID.empty() && status == 0) {
-      engine::log::Error("The game ended before a level was played");
-      status = 1;
-    }
-    messages->Unsubscribe(this, &PlaytestSession::OnAchievement);
-    hands.ReleaseAll();
-    world.Quit();
-  }
+  const int status = Play(report, *pilot, window.get(), errors);
   engine::StoredSettings::Instance().FlushIfChanged();
   engine::log::RemoveSink(sink);
   engine::log::Flush();
@@ -446,6 +402,90 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     std::filesystem::remove_all(data, ignored);
   }
   return status;
+}
+
+int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report, Pilot& pilot,
+                          engine::Window* window, const std::uint64_t& errors) {
+  engine::ContentLibrary library(contentFolder_);
+  if (prepareContent) prepareContent(library);
+  engine::World world(options_.seed);
+  engine::EventPump pump(world, window);
+  engine::Input input(world);
+  engine::Audio audio(
+      world, options_.window ? engine::Audio::Output::Default : engine::Audio::Output::None);
+  LoadAudioItems(library, audio);
+  std::unique_ptr<engine::Renderer> renderer = window ? MakeRenderer() : nullptr;
+  if (!options_.shotsDir.empty()) std::filesystem::create_directories(options_.shotsDir);
+
+  game::IMessageService* messages = game::DependencyLocator::Get<game::IMessageService>();
+  messages->Subscribe(this, &PlaytestSession::OnAchievement);
+
+  VirtualDevices hands;
+  if (window) hands.SetWindowSize(window->drawableSize());
+  // A pad is in hand from the start, as a player's is plugged in before the game starts.
+  if (pilot.device() == FlightHands::Device::Pad)
+    hands.PadAxisValue(VirtualDevices::PadAxis::LeftX, 0);
+  Cockpit cockpit(world, hands, options_.seed);
+  WaveMultiplier waves(library, options_.enemies);
+  world.SetSceneProvider(options_.enemies > 1 ? static_cast<engine::SceneProvider*>(&waves)
+                                              : &library);
+  Loop loop{report, errors};
+  if (world.buildList().empty()) {
+    engine::log::Error("There is no scene to start with");
+    loop.status = 1;
+  } else {
+    world.LoadScene(0, engine::LoadMode::Single);
+  }
+
+  engine::UiPresenter presenter;
+  loop.started = WallSeconds();
+  engine::TickClock clock(loop.started);
+  ShotSchedule shots;
+  loop.limitTicks = static_cast<std::int64_t>(options_.seconds * kTicksPerSecond);
+  loop.finished = loop.status != 0;
+  while (!loop.finished && !world.quitRequested()) {
+    if (loop.shotsUntilTick && world.clock().ticks >= *loop.shotsUntilTick) break;
+    hands.BeginPicture();
+    {
+      const Cockpit::Glance glance(cockpit);
+      pilot.Fly(cockpit);
+    }
+    pump.Pump();
+    if (world.quitRequested()) break;
+    const int due = options_.window ? clock.TicksDue(WallSeconds()) : 1;
+    for (int i = 0; i < due && !loop.finished; ++i) {
+      const std::uint64_t allocations = AllocationCounter::count();
+      const double before = WallSeconds();
+      world.Tick();
+      const double tickMs = (WallSeconds() - before) * 1000.0;
+      const std::uint64_t allocated = AllocationCounter::count() - allocations;
+      engine::StoredSettings::Instance().FlushIfChanged();
+      if (afterTick) afterTick(world);
+      if (!loop.shotsUntilTick) AfterTick(loop, world, cockpit, tickMs, allocated);
+    }
+    std::optional<std::string> shotName;
+    if (renderer && !options_.shotsDir.empty())
+      shotName = shots.Due(static_cast<double>(world.clock().ticks) / kTicksPerSecond,
+                           cockpit.screenName());
+    // Off screen only the pictures that are saved are drawn; any other would go unseen.
+    if (renderer && (options_.window || shotName))
+      DrawPicture(world, *window, *renderer, presenter, clock.interpolation(), shotName,
+                  options_.shotsDir);
+    if (options_.window && !window->vsync()) {
+      const double wait = clock.untilNextTick();
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+  }
+  // A game quit in the middle of a level (a player who quits from its pause) still reports it.
+  if (loop.watch.report) CloseLine(loop, world);
+  if (loop.watch.lastLevelID.empty() && loop.status == 0) {
+    engine::log::Error("The game ended before a level was played");
+    loop.status = 1;
+  }
+  messages->Unsubscribe(this, &PlaytestSession::OnAchievement);
+  hands.ReleaseAll();
+  world.Quit();
+  return loop.status;
 }
 
 }  // namespace playtest

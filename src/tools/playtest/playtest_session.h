@@ -19,6 +19,7 @@
 
 namespace engine {
 class ContentLibrary;
+class Window;
 class World;
 }  // namespace engine
 
@@ -54,6 +55,15 @@ class PlaytestSession {
 
  private:
   struct Watch;
+  struct Loop;
+  /// The game itself, from its first scene to its quit; the run's status.
+  int Play(const std::function<void(const LevelReport&)>& report, Pilot& pilot,
+           engine::Window* window, const std::uint64_t& errors);
+  /// Looks at the game after a tick: asks for the level, watches it, and ends its line or the run.
+  void AfterTick(Loop& loop, engine::World& world, Cockpit& cockpit, double tickMs,
+                 std::uint64_t allocated);
+  /// Reports the level watched as it stands; its outcome.
+  std::string CloseLine(Loop& loop, const engine::World& world);
   void OnAchievement(const game::AchievementCompletedMessage& message);
   void ObserveLevel(engine::World& world, Watch& watch);
   void RequestLevelIfAsked(engine::World& world);
