@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/audio.h"
@@ -98,11 +99,9 @@ void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pu
                     seconds);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const double programStarted = Seconds();
-  Options options;
+// Reads the command line into `options`; an exit status when the program is to end at once (the
+// help, the version, or an option it cannot take).
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
   CLI::App app{"Kestle Vantorr: escort cargo ships through Arctic waters.", "vantorr"};
   app.add_option("--data-dir", options.dataDir, "Folder for saves, settings and the log");
   app.add_option("--size", options.size, "Window size in points, as WIDTHxHEIGHT")
@@ -127,6 +126,15 @@ int main(int argc, char** argv) {
                 engine::Device::appVersion().data());
     return 0;
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const double programStarted = Seconds();
+  Options options;
+  if (const std::optional<int> status = ParseOptions(argc, argv, options)) return *status;
 
   if (!options.dataDir.empty()) engine::SetDataFolder(options.dataDir);
   game::GameLoaderV2::launchOptionsRequested = options.launchOptions;
