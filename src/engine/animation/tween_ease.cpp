@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/math/angles.h"
 #include "engine/scene/field_codec.h"
 
 namespace engine {
@@ -29,7 +30,8 @@ float Bounce(float t) {
 
 float ApplyEase(TweenEase ease, float t) {
   if (!(t > 0.0f)) return 0.0f;  // NaN counts as the start
-  if (t >= 1.0f) return 1.0f;
+  // Exactly back on the start, which the sine of pi in floats is not.
+  if (t >= 1.0f) return ease == TweenEase::Punch ? 0.0f : 1.0f;
   switch (ease) {
     case TweenEase::Linear:
       return t;
@@ -47,6 +49,8 @@ float ApplyEase(TweenEase ease, float t) {
     }
     case TweenEase::BounceOut:
       return Bounce(t);
+    case TweenEase::Punch:
+      return std::sin(kPi * t);
   }
   return t;
 }

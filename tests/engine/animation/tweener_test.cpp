@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/animation/tween_alpha.h"
 #include "engine/animation/tween_color.h"
 #include "engine/animation/tween_position.h"
+#include "engine/animation/tween_scale.h"
 #include "engine/animation/tween_target.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
@@ -39,6 +42,31 @@ TEST(Tweener, AnAuthoredOnePlaysForwardByItselfAndFinishesOnce) {
   EXPECT_EQ(scene["Box"].localPosition().x, 10.0f);
   EXPECT_FALSE(tween.enabled());
   EXPECT_EQ(finished, 1);
+}
+
+// A pop: the scale swells to its end value and comes to rest exactly where it started, also
+// when the play is cut short by a jump to either end.
+TEST(Tweener, APunchSwellsToItsEndAndSettlesExactlyOnItsStart) {
+  TestScene scene(R"(
+    name: Box
+    components: [TweenScale: {from: [1, 1, 1], to: [2, 2, 2], duration: 0.4, ease: Punch}]
+  )");
+  auto& tween = *scene["Box"].GetComponent<TweenScale>();
+  int finished = 0;
+  tween.OnFinished.Add([&] { ++finished; });
+  float largest = 0;
+  for (int tick = 0; tick < 30; ++tick) {
+    scene.RunTicks(1);
+    largest = std::max(largest, scene["Box"].localScale().x);
+  }
+  EXPECT_NEAR(largest, 2.0f, 0.02f);
+  EXPECT_EQ(scene["Box"].localScale(), glm::vec3(1));
+  EXPECT_EQ(finished, 1);
+
+  tween.Sample(0.5f);
+  EXPECT_NEAR(scene["Box"].localScale().x, 2.0f, 1e-5f);
+  tween.Sample(1);
+  EXPECT_EQ(scene["Box"].localScale(), glm::vec3(1));
 }
 
 // "Once" plays finish in an update, never inside the play call, whichever way they go.

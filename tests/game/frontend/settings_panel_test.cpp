@@ -73,6 +73,37 @@ TEST_F(SettingsPanelTest, OpensAPaneAtOnceAndItsPopUpInTheNextFrame) {
   EXPECT_TRUE(scene.Eventually(2.0f, [&] { return panel().overlayAlpha() == 0.0f; }));
 }
 
+TEST_F(SettingsPanelTest, BackInTheFrameAPaneOpensLeavesTheListUncovered) {
+  scene.RunTicks(1);
+  scene["Options/Functions/Audio"].Send("OnClick");
+  panel().DisplayFunctionSelection();
+  scene.RunTicks(3);
+  EXPECT_FALSE(shown("PopUp")) << "the pop-up asked for before the return stays down";
+  EXPECT_TRUE(shown("Functions"));
+  EXPECT_TRUE(shown("Navigation"));
+  EXPECT_EQ(panel().state, Function::FunctionSelection);
+  EXPECT_EQ(panel().overlayAlpha(), 0.0f);
+
+  // Opened again in the same frame, the pane comes up after all.
+  scene["Options/Functions/Audio"].Send("OnClick");
+  panel().DisplayFunctionSelection();
+  scene["Options/Functions/Language"].Send("OnClick");
+  scene.RunTicks(2);
+  EXPECT_TRUE(shown("PopUp"));
+  EXPECT_TRUE(shown("PopUp/Language"));
+  EXPECT_FALSE(shown("Functions"));
+}
+
+TEST_F(SettingsPanelTest, APaneChosenBeforeThePanelStartsStaysOpen) {
+  scene["Options/Functions/Audio"].Send("OnClick");
+  scene.RunTicks(3);
+  EXPECT_EQ(panel().state, Function::AudioConfig);
+  EXPECT_TRUE(shown("PopUp"));
+  EXPECT_TRUE(shown("PopUp/Audio"));
+  EXPECT_FALSE(shown("Functions"));
+  EXPECT_FALSE(shown("Navigation"));
+}
+
 TEST_F(SettingsPanelTest, TheLanguagePaneHidesTheNavigationAtOnceAndOtherPanesClose) {
   scene.RunTicks(1);
   panel().EnablePrivacyConfig();

@@ -14,12 +14,16 @@ void ControllerConfigWidget::Describe(engine::Type<ControllerConfigWidget>& type
       .Field("displayMove", &ControllerConfigWidget::displayMove)
       .Field("aimController", &ControllerConfigWidget::aimController, "the aim stick's picture")
       .Field("moveController", &ControllerConfigWidget::moveController, "the speed stick's picture")
-      .Operation("UpdateWidget", &ControllerConfigWidget::UpdateWidget);
+      .Operation("UpdateWidget", &ControllerConfigWidget::UpdateWidget)
+      .Operation("DisplayAimOnly", &ControllerConfigWidget::DisplayAimOnly)
+      .Operation("DisplayMoveOnly", &ControllerConfigWidget::DisplayMoveOnly)
+      .Operation("DisplayNone", &ControllerConfigWidget::DisplayNone)
+      .Operation("DisplayBoth", &ControllerConfigWidget::DisplayBoth);
 }
 REGISTER_COMPONENT(ControllerConfigWidget, engine::Component);
 
 void ControllerConfigWidget::OnEnable() {
-  Display(DisplayState::DisplayingNone, false, false);
+  DisplayNone();
   ControlManager::OnControlManagerUpdated.Add(this, &ControllerConfigWidget::UpdateWidget);
   UpdateWidget();
 }
@@ -28,7 +32,19 @@ void ControllerConfigWidget::OnDisable() {
   ControlManager::OnControlManagerUpdated.Remove(this, &ControllerConfigWidget::UpdateWidget);
 }
 
-void ControllerConfigWidget::Display(DisplayState state, bool aim, bool move) {
+void ControllerConfigWidget::DisplayAimOnly() {
+  Show(DisplayState::DisplayingAimOnly, true, false);
+}
+
+void ControllerConfigWidget::DisplayMoveOnly() {
+  Show(DisplayState::DisplayingMoveOnly, false, true);
+}
+
+void ControllerConfigWidget::DisplayNone() { Show(DisplayState::DisplayingNone, false, false); }
+
+void ControllerConfigWidget::DisplayBoth() { Show(DisplayState::DisplayingBoth, true, true); }
+
+void ControllerConfigWidget::Show(DisplayState state, bool aim, bool move) {
   displayState = state;
   if (aimController) aimController->SetActive(aim);
   if (moveController) moveController->SetActive(move);
@@ -40,13 +56,11 @@ void ControllerConfigWidget::UpdateWidget() {
   const bool aimHere =
       controllerPositionToDisplay == ControllerPositionToDisplay::Left ? !swapped : swapped;
   if (controllerPositionToDisplay == ControllerPositionToDisplay::Both)
-    Display(DisplayState::DisplayingBoth, true, true);
+    DisplayBoth();
   else if (aimHere)
-    displayAim ? Display(DisplayState::DisplayingAimOnly, true, false)
-               : Display(DisplayState::DisplayingNone, false, false);
+    displayAim ? DisplayAimOnly() : DisplayNone();
   else
-    displayMove ? Display(DisplayState::DisplayingMoveOnly, false, true)
-                : Display(DisplayState::DisplayingNone, false, false);
+    displayMove ? DisplayMoveOnly() : DisplayNone();
 }
 
 }  // namespace game

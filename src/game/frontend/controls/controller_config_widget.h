@@ -27,6 +27,10 @@ class ControllerConfigWidget : public engine::Component {
   engine::Ref<engine::SceneObject> moveController;  ///< The speed stick's picture.
 
   void UpdateWidget();
+  void DisplayAimOnly();
+  void DisplayMoveOnly();
+  void DisplayNone();
+  void DisplayBoth();
 
   static void Describe(engine::Type<ControllerConfigWidget>& type);
 
@@ -35,7 +39,7 @@ class ControllerConfigWidget : public engine::Component {
   void OnDisable() override;
 
  private:
-  void Display(DisplayState state, bool aim, bool move);
+  void Show(DisplayState state, bool aim, bool move);
 };
 
 ENUM_NAMES(ControllerConfigWidget::DisplayState, DisplayingNone, DisplayingAimOnly,

@@ -52,7 +52,11 @@ void SettingsPanelV2::OnCreate() {
     }
 }
 
-void SettingsPanelV2::Start() { Display(startState); }
+// A function the player picked before the panel started (a click in the screen's first frame)
+// stands: the start state would otherwise close its pane again under the pop-up.
+void SettingsPanelV2::Start() {
+  if (!functionChosen_) Display(startState);
+}
 
 void SettingsPanelV2::Display(DisplayState function) {
   switch (function) {
@@ -125,10 +129,13 @@ void SettingsPanelV2::HidePrivacyConfig() {
 
 void SettingsPanelV2::DisplayFunctionConfiguration() {
   // In a following frame, so that the click that opened the pane is over first.
+  functionChosen_ = true;
   Invoke("ExecuteDisplayFunctionConfig", engine::Time::frameTime());
 }
 
 void SettingsPanelV2::ExecuteDisplayFunctionConfig() {
+  // The player went back to the list before the pop-up came up: it stays down.
+  if (state == DisplayState::FunctionSelection) return;
   StopAllRoutines();
   StartRoutine(FadeOverlay(1));
   SetShown(functionPopUp, true);
@@ -137,6 +144,7 @@ void SettingsPanelV2::ExecuteDisplayFunctionConfig() {
 }
 
 void SettingsPanelV2::DisplayFunctionSelection() {
+  functionChosen_ = true;
   SetShown(functionPopUp, false);
   SetShown(functionSelection, true);
   SetShown(navigation, true);

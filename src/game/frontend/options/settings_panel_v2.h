@@ -61,6 +61,7 @@ class SettingsPanelV2 : public engine::Component {
   engine::Routine FadeOverlay(float target);
 
   engine::Ref<engine::UIPanel> m_overlayPanel;
+  bool functionChosen_ = false;  // a function was opened or left, by the player or at start
 };
 
 ENUM_NAMES(SettingsPanelV2::DisplayState, FunctionSelection, AudioConfig, ControlConfig,

@@ -1,0 +1,218 @@
+// The HUD's indicator templates as the game ships them: when an indicator first shows, its frame
+// pops up to the placement's pop scale and settles back on its own size, and its marker at the
+// screen's edge pops the same way.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/headless_gl.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/data_folder.h"
+#include "engine/testing/expected_errors.h"
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_presenter.h"
+#include "engine/widgets/widget.h"
+#include "game/ui/indicators/game_play_event_indicator.h"
+#include "game/ui/indicators/indicator_placement.h"
+#include "game/ui/indicators/level_object_indicator.h"
+#include "game/ui/indicators/level_object_indicator_manager.h"
+#include "game/ui/screen_manager.h"
+#include "game/ui/tweens/ui_tween_controller.h"
+#include "game/world/objects/level_object_base_class.h"
+
+namespace game {
+namespace {
+
+using State = IndicatorPlacement::State;
+
+const std::filesystem::path kContent =
+    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+constexpr glm::vec2 kGui{1920, 1080};
+constexpr int kPopTicks = 40;  // longer than any shipped pop
+
+struct Pop {
+  float largest = 0;
+  glm::vec3 last{0};
+};
+
+// Runs the ticks of a pop and notes how large the widget grew and where it came to rest.
+Pop Watch(engine::TestScene& scene, const engine::SceneObject& widget) {
+  Pop pop;
+  for (int tick = 0; tick < kPopTicks; ++tick) {
+    scene.RunTicks(1);
+    pop.largest = std::max(pop.largest, widget.localScale().x);
+  }
+  pop.last = widget.localScale();
+  return pop;
+}
+
+TEST(ShippedIndicators, AnEnemyComingIntoViewPopsItsBracketOnceAndLeavesItAtItsSize) {
+  engine::SetContentFolder(kContent);
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(R"(
+    - name: Camera
+      components: [Camera: {fieldOfView: 60}]
+    - name: Boat
+      position: [0, 0, 200]
+      components:
+        - LevelObjectBaseClass: {targetingAndDestruction: true}
+        - IndicatorProperties: {IndicatorPrefab: {template: Prefabs/GUI/Hud/EnemyIndicator}}
+    - name: Hud
+      components: [LevelObjectIndicatorManager: {}]
+  )");
+  engine::SceneObject& screenObject = scene.world().CreateObject("ScreenManager");
+  screenObject.SetActive(false);
+  ScreenManager& screens = screenObject.AddComponent<ScreenManager>();
+  screens.currentScreenType = ScreenManager::ScreenTypes::Ingame;
+  ScreenManager::instance = screens;
+  auto* levelObjects = scene["Hud"].GetComponent<LevelObjectIndicatorManager>();
+  levelObjects->OnAddLevelObjectToGame(&scene["Boat"]);
+  ASSERT_EQ(levelObjects->indicators.size(), 1u);
+  engine::SceneObject& indicator = *levelObjects->indicators.front();
+  auto* placement = indicator.GetComponent<IndicatorPlacement>();
+  // The test's camera stands in for the rig's.
+  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), kGui, &scene["Boat"]);
+  const engine::SceneObject& bracket = placement->m_onScreenSpriteWidget->object();
+
+  Pop pop = Watch(scene, bracket);
+  EXPECT_EQ(placement->displayState, State::OnScreenVisible);
+  EXPECT_TRUE(indicator.GetComponent<LevelObjectIndicator>()->hasBeenVisibleAFirstTime);
+  EXPECT_NEAR(pop.largest, placement->onScreenSpriteOnBecameVisibleTweenScale, 0.05f);
+  EXPECT_EQ(pop.last, glm::vec3(1)) << "the bracket ends at its own size, not the pop's";
+  EXPECT_EQ(bracket.GetComponent<engine::Widget>()->alpha(), 1);
+
+  pop = Watch(scene, bracket);
+  EXPECT_EQ(pop.largest, 1) << "it pops only the first time";
+}
+
+// Every template, with the test in the owner's place: bring the object into view and play the
+// frame's controller, then take it out of view and play the marker's.
+TEST(ShippedIndicators, EveryFrameAndMarkerPopsAndComesToRestAtItsAuthoredSize) {
+  engine::SetContentFolder(kContent);
+  // With no HUD to go under, each indicator stays where it is made.
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  for (const char* path :
+       {"Prefabs/GUI/Hud/ObjectiveIndicator", "Prefabs/GUI/Hud/EnemyIndicator",
+        "Prefabs/GUI/Hud/FriendIndicator", "Prefabs/GUI/Hud/EscortIndicator",
+        "Prefabs/GUI/Hud/CargoIndicator", "Prefabs/GUI/Hud/StopBoardingIndicator",
+        "Prefabs/GUI/Hud/PracticeTargetIndicator", "Prefabs/GUI/Hud/TagIndicator",
+        "Prefabs/GUI/Hud/FollowMeIndicator", "Race/GateIndicator"}) {
+    SCOPED_TRACE(path);
+    engine::TestScene scene(std::string(R"(
+      - name: Camera
+        components: [Camera: {fieldOfView: 60}]
+      - {name: Target, position: [0, 0, 200]}
+      - name: Hud
+        children: [{name: Indicator, template: )") +
+                            path + "}]");
+    engine::SceneObject& indicator = scene["Hud/Indicator"];
+    // Only the placement and the tweens are under test; the owners need a level round them.
+    for (engine::Component* owner :
+         {static_cast<engine::Component*>(indicator.GetComponent<GamePlayEventIndicator>()),
+          static_cast<engine::Component*>(indicator.GetComponent<LevelObjectIndicator>())})
+      if (owner) owner->SetEnabled(false);
+    auto* placement = indicator.GetComponent<IndicatorPlacement>();
+    ASSERT_TRUE(placement->m_onScreenSpriteWidget && placement->offScreenSpriteWidget);
+    engine::SceneObject& frame = placement->m_onScreenSpriteWidget->object();
+    engine::SceneObject& marker = placement->offScreenSpriteWidget->object();
+    auto* frameTweens = frame.GetComponent<UITweenController>();
+    auto* markerTweens = marker.GetComponent<UITweenController>();
+    ASSERT_TRUE(frameTweens && markerTweens);
+    const glm::vec3 frameSize = frame.localScale();
+
+    placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), kGui, &scene["Target"]);
+    placement->SetVisibilityFlagToTrue();
+    scene.RunTicks(1);
+    ASSERT_EQ(placement->displayState, State::OnScreenVisible);
+    frameTweens->PlayForward();
+    Pop pop = Watch(scene, frame);
+    EXPECT_GT(pop.largest, 1.5f * frameSize.x) << "the frame pops";
+    EXPECT_EQ(pop.last, frameSize);
+
+    scene["Target"].SetPosition({400, 0, 200});
+    scene.RunTicks(1);
+    ASSERT_EQ(placement->displayState, State::OffScreenVisible);
+    markerTweens->PlayForward();
+    pop = Watch(scene, marker);
+    // The marker's pop shrinks onto its own size, one.
+    EXPECT_GT(pop.largest, 1.5f) << "the marker pops";
+    EXPECT_EQ(pop.last, glm::vec3(1));
+  }
+}
+
+// The enemy bracket drawn off screen through its pop, a picture every few ticks in the test's
+// temporary folder: it is drawn about twice as wide half-way and at its own width after.
+TEST(ShippedIndicators, TheBracketIsDrawnTwiceAsWideHalfWayThroughItsPop) {
+  constexpr glm::ivec2 kSize{1280, 720};
+  engine::SetContentFolder(kContent);
+  std::string error;
+  std::unique_ptr<engine::HeadlessGl> gl = engine::HeadlessGl::Create(kSize, error);
+  if (!gl) GTEST_SKIP() << "no GLES 3 context: " << error;
+  engine::Renderer renderer(engine::Renderer::Options{kContent / "shaders"});
+  ASSERT_TRUE(renderer.Initialize(error)) << error;
+  engine::UiPresenter presenter;
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(R"(
+    - name: Camera
+      components: [Camera: {fieldOfView: 60}]
+    - {name: Boat, position: [0, 0, 100]}
+    - name: Root
+      components: [UIRoot: {height: 1080}]
+      children:
+        - name: BottomLeft
+          position: [-960, -540, 0]
+          children: [{name: Indicator, template: Prefabs/GUI/Hud/EnemyIndicator}]
+  )");
+  engine::SceneObject& indicator = scene["Root/BottomLeft/Indicator"];
+  indicator.GetComponent<LevelObjectIndicator>()->SetEnabled(false);
+  auto* placement = indicator.GetComponent<IndicatorPlacement>();
+  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), kGui, &scene["Boat"]);
+  placement->SetVisibilityFlagToTrue();
+  scene.RunTicks(1);
+  placement->m_onScreenSpriteWidget->object().GetComponent<UITweenController>()->PlayForward();
+
+  // Width in pixels of the red drawn on the middle row of the picture.
+  auto drawnWidth = [&](int tick) {
+    presenter.Present(renderer, kSize);
+    renderer.Draw(scene.world(), 1, kSize);
+    std::vector<std::uint8_t> rgba;
+    glm::ivec2 size;
+    EXPECT_TRUE(renderer.ReadPixels(rgba, size));
+    char name[32];
+    std::snprintf(name, sizeof name, "pop-%02d.png", tick);
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
+    engine::WritePng(file, rgba, size);
+    std::printf("picture: %s\n", file.c_str());
+    int left = size.x;
+    int right = -1;
+    for (int y = size.y / 2 - 60; y < size.y / 2 + 60; ++y)
+      for (int x = 0; x < size.x; ++x) {
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size.x + x) * 4];
+        if (p[0] > 120 && p[0] > 2 * p[1] && p[0] > 2 * p[2]) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    return right - left + 1;
+  };
+  int halfWay = 0;
+  for (int tick = 0; tick <= 36; tick += 4) {
+    const int width = drawnWidth(tick);
+    if (tick == 12) halfWay = width;
+    scene.RunTicks(4);
+  }
+  const int after = drawnWidth(40);
+  EXPECT_GT(after, 0);
+  EXPECT_LE(after, 60 * kSize.y / 1080) << "no wider than the bracket's own 60 units";
+  EXPECT_GT(halfWay, after * 17 / 10);
+}
+
+}  // namespace
+}  // namespace game
