@@ -183,5 +183,22 @@ TEST_F(OverlayPicture, APageThatGrowsShowsWholeInItsFirstTickAndTheCornerCanBeKe
   EXPECT_GE(gui.content().yMin(), 55);
 }
 
+TEST_F(OverlayPicture, ACaptureAtTwiceTheSizeShowsTheOverlayStretchedAndLaysOutAsBefore) {
+  DevGui& gui = DevGui::Get();
+  gui.AddPass(nullptr, [&] { gui.FillRect(Rect::MinMaxRect(280, 20, 310, 40), Color::blue); });
+  LearnSize();
+  Picture();
+  std::vector<std::uint8_t> big;
+  glm::ivec2 bigSize{0};
+  ASSERT_TRUE(renderer->CapturePixels(world, big, bigSize, 2));
+  ASSERT_EQ(bigSize, kSize * 2);
+  auto blue = [&](int x, int y) {
+    return static_cast<int>(big[(static_cast<std::size_t>(y) * bigSize.x + x) * 4 + 2]);
+  };
+  EXPECT_GT(blue(590, 60), 200) << "the rectangle where the window shows it, twice as far out";
+  EXPECT_LT(blue(295, 30), 60) << "not where it would be at the window's scale";
+  EXPECT_EQ(gui.viewSize(), kSize) << "the next layout is still the window's";
+}
+
 }  // namespace
 }  // namespace engine
