@@ -17,6 +17,7 @@
 #include "game/core/services/i_message_service.h"
 #include "game/core/services/messages/achievement_completed_message.h"
 #include "game/core/systems/game_systems.h"
+#include "game/devtools/overlay/on_screen_log.h"
 #include "game/level/registry/level_systems.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/controls/ql_button.h"
@@ -76,6 +77,10 @@ float GameSystemsDebugOverlay::BaseTextSize(int pictureHeight) {
 }
 
 void GameSystemsDebugOverlay::OnCreate() {
+  // The log is a child, switched off until its page is shown.
+  if (!playerLog)
+    if (OnScreenLog* log = GetComponentInChildren<OnScreenLog>(true))
+      playerLog = engine::Ref<engine::SceneObject>(&log->object());
   if (!QLConfig::ShowDebugOverlay()) {
     if (engine::SceneObject* log = playerLog.TryGet()) log->Destroy();
     Destroy();
