@@ -86,7 +86,8 @@ void GameSystemsDebugOverlay::OnCreate() {
     Destroy();
     return;
   }
-  const float size = BaseTextSize(engine::DevGui::Get().viewSize().y);
+  // The window's height: the overlay may not have drawn a picture yet to learn it from.
+  const float size = BaseTextSize(engine::Device::windowSize().y);
   labelStyle = Style(Color::white, Color::black, size);
   okStyle = Style(Color::black, Color::green, size);
   errorStyle = Style(Color::white, Color::red, size);
