@@ -170,9 +170,9 @@ struct DevGui::Imgui {
     glBindTexture(GL_TEXTURE_2D, 0);
   }
 
-  // The triangles of the last layout, clipped as the GUI asks.
-  // Draws the last layout into a picture of `size` pixels. A picture larger than the one laid
-  // out for (a capture at a multiple of the window) shows the overlay stretched with the rest.
+  // The triangles of the last layout, clipped as the GUI asks, into a picture of `size` pixels.
+  // A picture larger than the one laid out for (a capture at a multiple of the window) shows the
+  // overlay stretched with the rest.
   void Render(glm::ivec2 size) {
     const ImDrawData* data = ImGui::GetDrawData();
     if (!data || data->CmdListsCount == 0) return;
@@ -393,7 +393,8 @@ void DevGui::TextBox(const std::vector<std::string>& lines, const DevGuiStyle& s
   ImGui::PushStyleColor(ImGuiCol_ChildBg, Vec(style.background));
   ImGui::PushStyleColor(ImGuiCol_Text, Vec(style.text));
   ImGui::BeginChild(ImGui::GetID(&lines), box, false, ImGuiWindowFlags_HorizontalScrollbar);
-  ImGui::SetWindowFontScale(style.size / ImGui::GetFont()->FontSize);
+  // A child's text is scaled by its parent's scale, set above, as well as by its own.
+  ImGui::SetWindowFontScale(1);
   for (const std::string& line : lines)
     ImGui::TextUnformatted(line.data(), line.data() + line.size());
   if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1) ImGui::SetScrollHereY(1.0f);

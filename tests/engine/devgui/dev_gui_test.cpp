@@ -183,6 +183,33 @@ TEST_F(OverlayPicture, APageThatGrowsShowsWholeInItsFirstTickAndTheCornerCanBeKe
   EXPECT_GE(gui.content().yMin(), 55);
 }
 
+TEST_F(OverlayPicture, ATextBoxWritesItsLinesAsLargeAsALabelOfTheSameSize) {
+  DevGuiStyle label;
+  label.text = Color::green;
+  label.size = 24;
+  DevGuiStyle box = red;
+  box.background = Color::blue;
+  DevGui& gui = DevGui::Get();
+  gui.AddPass(nullptr, [&] {
+    gui.Label("WWWWWWWW", label);
+    gui.TextBox({"WWWWWWWW"}, box, {300, 60});
+  });
+  LearnSize();
+  world.Tick();
+  Picture();
+  // The rightmost pixel of each line's letters: green for the label, red for the box's line.
+  int labelRight = 0;
+  int boxRight = 0;
+  for (int y = 0; y < kSize.y; ++y)
+    for (int x = 0; x < kSize.x; ++x) {
+      const std::uint8_t* p = At(x, y);
+      if (p[1] > 200 && p[0] < 60) labelRight = std::max(labelRight, x);
+      if (p[0] > 200 && p[2] < 60) boxRight = std::max(boxRight, x);
+    }
+  ASSERT_GT(labelRight, 100);
+  EXPECT_NEAR(boxRight, labelRight, 8) << "the same letters at the same size are as wide";
+}
+
 TEST_F(OverlayPicture, ACaptureAtTwiceTheSizeShowsTheOverlayStretchedAndLaysOutAsBefore) {
   DevGui& gui = DevGui::Get();
   gui.AddPass(nullptr, [&] { gui.FillRect(Rect::MinMaxRect(280, 20, 310, 40), Color::blue); });
