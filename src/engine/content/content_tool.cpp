@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <set>
 
 #include "engine/content/code_added_types.h"
 #include "engine/content/content_library.h"
@@ -108,10 +109,17 @@ int ContentTool::ListUnused(std::ostream& out, std::ostream& err) {
   ContentLibrary library;
   std::vector<std::string> errors = library.CheckAll();
   for (const std::string& error : errors) err << error << '\n';
+  // A type runs whenever one derived from it runs: content that uses a dialog uses the base of
+  // dialogs too. So each type in use keeps its bases off the list.
+  std::set<const TypeInfo*> inUse;
+  for (const TypeInfo* type : TypeInfo::All()) {
+    if (!library.usedComponentTypes().contains(type->name) && !CodeAddedTypes::Contains(type->name))
+      continue;
+    const TypeInfo* each = type;
+    while (each && inUse.insert(each).second) each = each->base;
+  }
   for (const TypeInfo* type : TypeInfo::All())
-    if (IsConcreteComponent(*type) && !library.usedComponentTypes().contains(type->name) &&
-        !CodeAddedTypes::Contains(type->name))
-      out << type->name << '\n';
+    if (IsConcreteComponent(*type) && !inUse.contains(type)) out << type->name << '\n';
   return errors.empty() ? 0 : 1;
 }
 

@@ -5,7 +5,8 @@
 //   check    loads every scene, template, data asset and text and resolves every reference;
 //            prints each error as "file:line: message" and fails if there is any
 //   types    each registered type with its fields, their types, defaults and notes
-//   unused   each concrete component type that no scene or template uses and no code adds
+//   unused   each concrete component type that no scene or template uses and no code adds,
+//            itself or through a type derived from it
 //
 // Options as the game's: `--content DIR` (where content/ is) and `--data-dir DIR`.
 

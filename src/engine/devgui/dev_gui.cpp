@@ -170,13 +170,20 @@ struct DevGui::Imgui {
     glBindTexture(GL_TEXTURE_2D, 0);
   }
 
-  // The triangles of the last layout, clipped as the GUI asks.
+  // The triangles of the last layout, clipped as the GUI asks, into a picture of `size` pixels.
+  // A picture larger than the one laid out for (a capture at a multiple of the window) shows the
+  // overlay stretched with the rest.
   void Render(glm::ivec2 size) {
     const ImDrawData* data = ImGui::GetDrawData();
     if (!data || data->CmdListsCount == 0) return;
+    const ImVec2 laidOut(
+        data->DisplaySize.x > 0 ? data->DisplaySize.x : static_cast<float>(size.x),
+        data->DisplaySize.y > 0 ? data->DisplaySize.y : static_cast<float>(size.y));
+    const float sx = static_cast<float>(size.x) / laidOut.x;
+    const float sy = static_cast<float>(size.y) / laidOut.y;
     PrepareGpu();
     glUseProgram(program);
-    glUniform2f(screen, static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform2f(screen, laidOut.x, laidOut.y);
     glBindVertexArray(vertexArray);
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_SCISSOR_TEST);
@@ -191,8 +198,10 @@ struct DevGui::Imgui {
       for (const ImDrawCmd& command : list.CmdBuffer) {
         const ImVec4 clip = command.ClipRect;
         if (clip.z <= clip.x || clip.w <= clip.y) continue;
-        glScissor(static_cast<GLint>(clip.x), static_cast<GLint>(size.y - clip.w),
-                  static_cast<GLsizei>(clip.z - clip.x), static_cast<GLsizei>(clip.w - clip.y));
+        glScissor(static_cast<GLint>(clip.x * sx),
+                  static_cast<GLint>(static_cast<float>(size.y) - clip.w * sy),
+                  static_cast<GLsizei>((clip.z - clip.x) * sx),
+                  static_cast<GLsizei>((clip.w - clip.y) * sy));
         // No texture named is the font's; any other is one of the pass's pictures.
         auto* picture = static_cast<Texture*>(command.TextureId);
         glBindTexture(GL_TEXTURE_2D, picture ? GpuTexture::Sync(*picture).texture() : font);
@@ -275,6 +284,7 @@ void DevGui::RunPasses() {
     io.MouseDown[0] = Input::Get().GetMouseButton(0);
   }
   ImGui::NewFrame();
+  drawnSinceLayout_ = false;
   content_ = Rect{};
   if (!passes_.empty()) {
     // The window spans the picture from the origin on, so that a page that has just grown is
@@ -327,9 +337,13 @@ void DevGui::RunPasses() {
 }
 
 void DevGui::Draw(glm::ivec2 size) {
-  viewSize_ = glm::max(size, glm::ivec2(1));
+  size = glm::max(size, glm::ivec2(1));
+  // The first picture after a layout is the window's; a capture drawn after it, larger, must not
+  // make the next layout its size.
+  if (!drawnSinceLayout_) viewSize_ = size;
+  drawnSinceLayout_ = true;
   ImGui::SetCurrentContext(imgui_->context);
-  imgui_->Render(viewSize_);
+  imgui_->Render(size);
 }
 
 void DevGui::Label(std::string_view text, const DevGuiStyle& style) {
@@ -379,7 +393,8 @@ void DevGui::TextBox(const std::vector<std::string>& lines, const DevGuiStyle& s
   ImGui::PushStyleColor(ImGuiCol_ChildBg, Vec(style.background));
   ImGui::PushStyleColor(ImGuiCol_Text, Vec(style.text));
   ImGui::BeginChild(ImGui::GetID(&lines), box, false, ImGuiWindowFlags_HorizontalScrollbar);
-  ImGui::SetWindowFontScale(style.size / ImGui::GetFont()->FontSize);
+  // A child's text is scaled by its parent's scale, set above, as well as by its own.
+  ImGui::SetWindowFontScale(1);
   for (const std::string& line : lines)
     ImGui::TextUnformatted(line.data(), line.data() + line.size());
   if (ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1) ImGui::SetScrollHereY(1.0f);

@@ -82,7 +82,8 @@ class DevGui {
   bool Shows(std::string_view text) const;
   /// The next pass that draws a button with this caption sees it pressed.
   void Press(std::string_view caption);
-  /// Pixels of the picture the overlay lays out for; the last drawn one, 1280x720 before any.
+  /// Pixels of the picture the overlay lays out for: the first one drawn after each layout (a
+  /// larger capture drawn after it stretches the same layout), 1280x720 before any.
   glm::ivec2 viewSize() const { return viewSize_; }
 
  private:
@@ -104,6 +105,7 @@ class DevGui {
   int hook_ = 0;
   int overlay_ = 0;
   bool inPass_ = false;
+  bool drawnSinceLayout_ = false;
 };
 
 }  // namespace engine

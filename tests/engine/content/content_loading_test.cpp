@@ -198,8 +198,8 @@ TEST(ContentLoading, MissingResourcesAreNoneWithoutAnError) {
   scene.Build();
   EXPECT_EQ(Resources::LoadTemplate("Effects/Nothing"), nullptr);
   EXPECT_FALSE(Resources::TemplateExists("Effects/Nothing"));
-  EXPECT_FALSE(Resources::TextExists("buildinfo"));
-  EXPECT_FALSE(Resources::LoadText("buildinfo").has_value());
+  EXPECT_FALSE(Resources::TextExists("notes/none"));
+  EXPECT_FALSE(Resources::LoadText("notes/none").has_value());
   EXPECT_FALSE(Resources::DataExists("tuning/none"));
   EXPECT_EQ(Resources::LoadTemplate("../../etc/passwd"), nullptr);
 }

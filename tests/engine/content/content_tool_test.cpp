@@ -53,7 +53,13 @@ TEST(ContentTool, UnusedListsConcreteComponentsThatNothingUsesOrAdds) {
   EXPECT_NE(result.out.find("Recorder\n"), std::string::npos) << result.out;
   EXPECT_EQ(result.out.find("Lantern"), std::string::npos) << result.out;
   EXPECT_EQ(result.out.find("Spark"), std::string::npos) << result.out;
-  EXPECT_NE(result.out.rfind("Component\n", 0), 0u) << "the base of all components is listed";
+  EXPECT_NE(result.out.rfind("Component\n", 0), 0u) << "the base of all components is not listed";
+  EXPECT_EQ(result.out.find("Foghorn"), std::string::npos) << result.out;
+  EXPECT_EQ(result.out.find("Signal"), std::string::npos)
+      << "a base is in use when a type derived from it is\n"
+      << result.out;
+  EXPECT_NE(("\n" + result.out).find("\nBell\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("ShipBell\n"), std::string::npos) << result.out;
 }
 
 TEST(ContentTool, TypesShowFieldsWithTypesDefaultsAndNotes) {

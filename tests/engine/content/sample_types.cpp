@@ -52,4 +52,9 @@ REGISTER_COMPONENT(Pump, Component);
 REGISTER_COMPONENT(Spark, Component);
 ADDED_BY_CODE(Spark);
 
+REGISTER_COMPONENT(Signal, Component);
+REGISTER_COMPONENT(Foghorn, Signal);
+REGISTER_COMPONENT(Bell, Component);
+REGISTER_COMPONENT(ShipBell, Bell);
+
 }  // namespace engine::sample

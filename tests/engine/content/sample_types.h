@@ -86,4 +86,12 @@ class Recorder : public Component {
 /// Never written in content: code adds it.
 class Spark : public Component {};
 
+/// A base that content uses only through the type derived from it.
+class Signal : public Component {};
+class Foghorn : public Signal {};
+
+/// A base whose only derived type nothing uses either.
+class Bell : public Component {};
+class ShipBell : public Bell {};
+
 }  // namespace engine::sample

@@ -183,5 +183,49 @@ TEST_F(OverlayPicture, APageThatGrowsShowsWholeInItsFirstTickAndTheCornerCanBeKe
   EXPECT_GE(gui.content().yMin(), 55);
 }
 
+TEST_F(OverlayPicture, ATextBoxWritesItsLinesAsLargeAsALabelOfTheSameSize) {
+  DevGuiStyle label;
+  label.text = Color::green;
+  label.size = 24;
+  DevGuiStyle box = red;
+  box.background = Color::blue;
+  DevGui& gui = DevGui::Get();
+  gui.AddPass(nullptr, [&] {
+    gui.Label("WWWWWWWW", label);
+    gui.TextBox({"WWWWWWWW"}, box, {300, 60});
+  });
+  LearnSize();
+  world.Tick();
+  Picture();
+  // The rightmost pixel of each line's letters: green for the label, red for the box's line.
+  int labelRight = 0;
+  int boxRight = 0;
+  for (int y = 0; y < kSize.y; ++y)
+    for (int x = 0; x < kSize.x; ++x) {
+      const std::uint8_t* p = At(x, y);
+      if (p[1] > 200 && p[0] < 60) labelRight = std::max(labelRight, x);
+      if (p[0] > 200 && p[2] < 60) boxRight = std::max(boxRight, x);
+    }
+  ASSERT_GT(labelRight, 100);
+  EXPECT_NEAR(boxRight, labelRight, 8) << "the same letters at the same size are as wide";
+}
+
+TEST_F(OverlayPicture, ACaptureAtTwiceTheSizeShowsTheOverlayStretchedAndLaysOutAsBefore) {
+  DevGui& gui = DevGui::Get();
+  gui.AddPass(nullptr, [&] { gui.FillRect(Rect::MinMaxRect(280, 20, 310, 40), Color::blue); });
+  LearnSize();
+  Picture();
+  std::vector<std::uint8_t> big;
+  glm::ivec2 bigSize{0};
+  ASSERT_TRUE(renderer->CapturePixels(world, big, bigSize, 2));
+  ASSERT_EQ(bigSize, kSize * 2);
+  auto blue = [&](int x, int y) {
+    return static_cast<int>(big[(static_cast<std::size_t>(y) * bigSize.x + x) * 4 + 2]);
+  };
+  EXPECT_GT(blue(590, 60), 200) << "the rectangle where the window shows it, twice as far out";
+  EXPECT_LT(blue(295, 30), 60) << "not where it would be at the window's scale";
+  EXPECT_EQ(gui.viewSize(), kSize) << "the next layout is still the window's";
+}
+
 }  // namespace
 }  // namespace engine

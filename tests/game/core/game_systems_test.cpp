@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,11 @@ TEST_F(GameSystemsTest, ReachesTheInternetOnlyThroughAVerifierAndNotWhenSimulate
 
 TEST_F(GameSystemsTest, NamesTheBuildFromItsTextOrZeroes) {
   EXPECT_EQ(GameSystems::BuildNumber(), "0000 0000");
+  const std::filesystem::path content = engine::DataFolder() / "content";
+  std::filesystem::create_directories(content / "text");
+  std::ofstream(content / "text/buildinfo.txt") << "000011176";
+  engine::ContentLibrary built(content);
+  EXPECT_EQ(GameSystems::BuildNumber(), "000011176");
 }
 
 TEST(EnableWhenGameSystemsReady, ActivatesItsObjectsOnTheOneReadyEventOnly) {

@@ -86,6 +86,31 @@ TEST(GameSystemsDebugOverlay, ExistsOnlyInDeveloperBuildsAndThenWalksItsPages) {
   EXPECT_FALSE(scene["DebugOverlay/Log"].active());
 }
 
+TEST(GameSystemsDebugOverlay, FindsItsLogAmongItsSwitchedOffChildrenWhenNoneIsGiven) {
+  engine::TestScene scene(R"(
+- name: GameSystems
+  active: false
+  components: [GameSystems: {enabled: false}]
+- name: DebugOverlay
+  components: [GameSystemsDebugOverlay: {}]
+  children:
+    - name: Panel
+      children: [{name: Log, active: false, components: [OnScreenLog: {}]}]
+)");
+  scene.RunTicks(1);
+  if (!QLConfig::ShowDebugOverlay()) {
+    EXPECT_EQ(scene.Find("DebugOverlay/Panel/Log"), nullptr) << "its log goes with it";
+    return;
+  }
+  scene["GameSystems"].SetActive(true);
+  engine::DevGui& gui = engine::DevGui::Get();
+  gui.Press("Show");
+  scene.RunTicks(2);
+  gui.Press("DebugLog");
+  scene.RunTicks(2);
+  EXPECT_TRUE(scene["DebugOverlay/Panel/Log"].active());
+}
+
 TEST(GameSystemsDebugOverlay, KeepsTheCameraHistoryOfALevelThatIsGone) {
   engine::TestScene scene(std::string(kMain) + R"(
 - name: LevelCamera

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/render/headless_gl.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
@@ -27,6 +29,16 @@ TEST(ScreenshotFolder, NamesFilesByDateAndNumberWithoutColonsWhereTheSettingSays
   EXPECT_TRUE(name.starts_with("screenshot_20")) << name;
   EXPECT_TRUE(name.ends_with("_3.png")) << name;
   EXPECT_EQ(name.find(':'), std::string::npos) << name;
+  std::filesystem::remove_all(Folder());
+}
+
+TEST(ScreenshotFolder, GoesUnderTheDesktopAndUnderTheDataFolderWhereThereIsNone) {
+  const std::filesystem::path desktop = Folder() / "Desktop";
+  ::setenv("XDG_DESKTOP_DIR", desktop.c_str(), 1);
+  EXPECT_EQ(ScreenshotFolder::Get(), engine::DataFolder() / "Screenshots");
+  std::filesystem::create_directories(desktop);
+  EXPECT_EQ(ScreenshotFolder::Get(), desktop / "Screenshots");
+  EXPECT_TRUE(std::filesystem::is_directory(desktop / "Screenshots"));
   std::filesystem::remove_all(Folder());
 }
 

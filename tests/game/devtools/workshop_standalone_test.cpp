@@ -3,6 +3,7 @@
 // score counter, and the sea's random floes and route probe. Each test checks, as the scene is
 // written in the content folder, that every component there did its job.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,9 +51,14 @@ TEST(WorkshopScenes, TheTableHelpersTitleTheTableOpenTheServiceScreensAndDotTheB
     ASSERT_TRUE(scene.loaded());
 
     EXPECT_EQ(Text(scene, "Canvas/Title"), "Stars of the coast");
-    ASSERT_FALSE(engine::Resources::TextExists("buildinfo"));
-    EXPECT_EQ(Text(scene, "Canvas/BuildNumber"), "00.00 .0000")
-        << "the stand-in number, dotted after its 2nd and 5th characters";
+    // The build writes its number into the content; a tree built without git has none.
+    if (engine::Resources::TextExists("buildinfo"))
+      EXPECT_THAT(Text(scene, "Canvas/BuildNumber"),
+                  ::testing::MatchesRegex("[0-9]{2}\\.[0-9]{3}\\.[0-9]+"))
+          << "the version's major and minor numbers, then the build's count of commits";
+    else
+      EXPECT_EQ(Text(scene, "Canvas/BuildNumber"), "00.00 .0000")
+          << "the stand-in number, dotted after its 2nd and 5th characters";
     EXPECT_TRUE(ShowPrivacyView::Instance);
     EXPECT_FALSE(scene["Canvas/PolicyLink"].activeSelf()) << "the page itself can be shown here";
 

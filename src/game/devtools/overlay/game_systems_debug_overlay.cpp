@@ -17,6 +17,7 @@
 #include "game/core/services/i_message_service.h"
 #include "game/core/services/messages/achievement_completed_message.h"
 #include "game/core/systems/game_systems.h"
+#include "game/devtools/overlay/on_screen_log.h"
 #include "game/level/registry/level_systems.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/controls/ql_button.h"
@@ -76,12 +77,17 @@ float GameSystemsDebugOverlay::BaseTextSize(int pictureHeight) {
 }
 
 void GameSystemsDebugOverlay::OnCreate() {
+  // The log is a child, switched off until its page is shown.
+  if (!playerLog)
+    if (OnScreenLog* log = GetComponentInChildren<OnScreenLog>(true))
+      playerLog = engine::Ref<engine::SceneObject>(&log->object());
   if (!QLConfig::ShowDebugOverlay()) {
     if (engine::SceneObject* log = playerLog.TryGet()) log->Destroy();
     Destroy();
     return;
   }
-  const float size = BaseTextSize(engine::DevGui::Get().viewSize().y);
+  // The window's height: the overlay may not have drawn a picture yet to learn it from.
+  const float size = BaseTextSize(engine::Device::windowSize().y);
   labelStyle = Style(Color::white, Color::black, size);
   okStyle = Style(Color::black, Color::green, size);
   errorStyle = Style(Color::white, Color::red, size);

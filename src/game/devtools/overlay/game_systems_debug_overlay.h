@@ -50,7 +50,8 @@ class GameSystemsDebugOverlay : public engine::Component {
   };
 
   DisplayState displayState = DisplayState::Hidden;
-  /// The on-screen log: a child object, shown only on the log page.
+  /// The on-screen log: a child object, shown only on the log page; when not given, the first
+  /// child with an `OnScreenLog`, switched off or not.
   engine::Ref<engine::SceneObject> playerLog;
 
   engine::DevGuiStyle headerStyle;

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 
 #include "engine/storage/data_folder.h"
@@ -20,10 +19,8 @@ std::filesystem::path ScreenshotFolder::Get() {
   if (!chosen.empty()) {
     base = chosen;
   } else {
-    const char* home = std::getenv("HOME");
-    const std::filesystem::path desktop = home ? std::filesystem::path(home) / "Desktop" : "";
-    base = !desktop.empty() && std::filesystem::is_directory(desktop, error) ? desktop
-                                                                             : engine::DataFolder();
+    const std::filesystem::path desktop = engine::DesktopFolder();
+    base = std::filesystem::is_directory(desktop, error) ? desktop : engine::DataFolder();
   }
   const std::filesystem::path folder = base / "Screenshots";
   std::filesystem::create_directories(folder, error);
