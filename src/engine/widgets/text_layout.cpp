@@ -56,6 +56,15 @@ bool TextLayout::BreaksAnywhere(char32_t c) {
          (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographs
 }
 
+bool TextLayout::NeverStartsALine(char32_t c) {
+  // Closing marks and small kana stay with what they close or follow: a line that opens with
+  // one reads as a slip. Latin punctuation needs no entry, as no break is made before it.
+  static constexpr std::u32string_view kClosing =
+      U"、。，．・：；？！ー～々ゝゞヽヾ〉》」』】〕〗〙〟）］｝"
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+
 // Wraps the characters at `size` into breaks_ and measures each line.
 bool TextLayout::Fits(const TextLayoutRequest& request, int size) {
   FontLibrary& fonts = FontLibrary::Get();
@@ -83,9 +92,11 @@ bool TextLayout::Fits(const TextLayoutRequest& request, int size) {
     const FontLibrary::Glyph& glyph = fonts.Find(request.style, c);
     const float kern = previous ? fonts.Kerning(*previous, glyph) * s : 0.0f;
     const float advance = glyph.advance * s + request.spacingX;
-    // Chinese and Japanese may break before any character, so also right before this one;
-    // after a space the break is there already, and the line's width leaves the space out.
-    if (BreaksAnywhere(c) && i > lineStart && !continuesCluster_[i] && lastBreak != i) {
+    // Chinese and Japanese may break before any character but a closing one, so also right
+    // before this one; after a space the break is there already, and the line's width leaves
+    // the space out.
+    if (BreaksAnywhere(c) && !NeverStartsALine(c) && i > lineStart && !continuesCluster_[i] &&
+        lastBreak != i) {
       lastBreak = i;
       trimmedAtBreak = width;
     }

@@ -66,6 +66,9 @@ class TextLayout {
   /// Upper case by Unicode's rules, for headings.
   static std::string UpperCase(std::string_view text);
   static bool BreaksAnywhere(char32_t character);
+  /// A full stop, comma, closing bracket or small kana of Chinese or Japanese: no line opens
+  /// with it while an earlier break is to be had.
+  static bool NeverStartsALine(char32_t character);
 
  private:
   bool Fits(const TextLayoutRequest& request, int size);

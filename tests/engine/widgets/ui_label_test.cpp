@@ -74,6 +74,16 @@ TEST(UiLabel, WrapsChineseAndJapaneseBetweenAnyCharacters) {
     EXPECT_GT(boxes[i - 1].topRight.x - lineLeft + boxes[i].size().x, 100.0f) << "before " << i;
     lineLeft = boxes[i].bottomLeft.x;
   }
+  // A full stop or comma goes with the character before it rather than open a line.
+  for (int width : {50, 60, 70, 80, 90, 110, 130}) {
+    label.SetSize(width, 400);
+    label.SetText("船を守れ。氷を割れ、港へ行け。船を守れ。");
+    const std::string wrapped = label.processedText();
+    ASSERT_GE(label.lineCount(), 2) << width;
+    EXPECT_EQ(wrapped.find("\n。"), std::string::npos) << wrapped;
+    EXPECT_EQ(wrapped.find("\n、"), std::string::npos) << wrapped;
+  }
+  label.SetSize(100, 400);
   // A space before the break hangs: the centred line stands as if it were not there.
   label.SetText("護衛船団 護衛");
   ASSERT_EQ(label.lineCount(), 2);

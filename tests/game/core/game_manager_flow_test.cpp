@@ -235,6 +235,7 @@ class GameFlowWithPlayerTest : public FreshGameData {
   components: [PlayerScript: {currentVehicle: Heli, playerCamera: Camera}]
   children:
     - name: Heli
+      position: [0, 200, 0]
       components:
         - RigidBody: {useGravity: false}
         - QLVehicleController: {properties: {name: Fly}}
@@ -263,12 +264,14 @@ class GameFlowWithPlayerTest : public FreshGameData {
   engine::TestScene scene;
 };
 
-TEST_F(GameFlowWithPlayerTest, GoingToTheLevelSelectionAfterAWinPutsTheHelicopterAndCameraAway) {
+TEST_F(GameFlowWithPlayerTest,
+       GoingToTheLevelSelectionAfterAWinParksTheHelicopterAndPutsTheCameraAway) {
   manager().PlayLevel(std::string("TUTORIAL"));
   ASSERT_TRUE(scene.Eventually(
       10.0f, [&] { return manager().gameState == GameManager::GameState::LevelLoaded; }));
   // As the level leaves them when it is won: flying, and seen through the follow camera.
   helicopter().ChangeState(VehicleState::InGame);
+  scene["Player/Heli"].SetPosition(glm::vec3(40, 15, -300));
   scene["Player/Camera"].SetActive(true);
 
   manager().GoToMainAfterCompletion();
@@ -278,6 +281,8 @@ TEST_F(GameFlowWithPlayerTest, GoingToTheLevelSelectionAfterAWinPutsTheHelicopte
       scene.Eventually(2.0f, [&] { return !GameSystems::LevelLoader()->IsALevelLoaded(); }));
   scene.RunTicks(2);
   EXPECT_EQ(helicopter().vehicleState, VehicleState::Preloaded);
+  // Back where it waited, not on the pad, where the next level may have a ship at its start.
+  EXPECT_EQ(scene["Player/Heli"].position(), glm::vec3(0, 200, 0));
   EXPECT_FALSE(scene["Player/Camera"].activeSelf());
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }

@@ -55,7 +55,7 @@ TEST(AcePilot, ReportsTheStarsOfTheReplayItFlewRatherThanTheSavedBest) {
   std::filesystem::remove_all(data);
   std::filesystem::copy(saved, data, std::filesystem::copy_options::recursive);
   // This seed brings the ship home with one star after a first run.
-  const LevelReport report = Fly("FIRST_WATCH", "keys", 600, 11, data.string());
+  const LevelReport report = Fly("FIRST_WATCH", "keys", 600, 8, data.string());
   EXPECT_EQ(report.outcome, "completed");
   EXPECT_EQ(report.stars, 1);
 }

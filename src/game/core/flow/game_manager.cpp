@@ -393,8 +393,10 @@ void GameManager::ResetAfterGamePlay() {
   PlayerManager* players = GameSystems::PlayerManager();
   PlayerScript* player = players ? players->currentPlayer.TryGet() : nullptr;
   engine::SceneObject* vehicle = player ? player->currentVehicle.TryGet() : nullptr;
-  if (PlayerVehicle* helicopter = vehicle ? vehicle->GetComponent<PlayerVehicle>() : nullptr)
+  if (PlayerVehicle* helicopter = vehicle ? vehicle->GetComponent<PlayerVehicle>() : nullptr) {
     helicopter->ResetVehicle();
+    helicopter->Park();
+  }
 }
 
 void GameManager::SetPlayerCameraActive(bool active) const {

@@ -116,6 +116,8 @@ void PlayerVehicle::OnLevelStateChanged(LevelState state) {
 }
 
 void PlayerVehicle::Start() {
+  m_parkedPosition = object().position();
+  m_parkedRotation = object().rotation();
   SelectVehicleController(defaultVehicleControllerName);
   currentHealthPoints = static_cast<float>(maximumHealthPoints);
   object().SetActive(false);
@@ -324,6 +326,11 @@ void PlayerVehicle::SpawnPlayerVehicle(glm::vec3 position, glm::quat rotation) {
 void PlayerVehicle::SpawnPlayerVehicle() {
   object().SetActive(true);
   ChangeState(VehicleState::InGame);
+}
+
+void PlayerVehicle::Park() {
+  ResetRigidBody();
+  object().SetPositionAndRotation(m_parkedPosition, m_parkedRotation);
 }
 
 // --- per physics step ----------------------------------------------------------------------------

@@ -147,6 +147,10 @@ class PlayerVehicle : public engine::Component, public ILevelObjectPoolRequireme
   void ResetVehicle();
   void SpawnPlayerVehicle(glm::vec3 position, glm::quat rotation);
   void SpawnPlayerVehicle();
+  /// Back where it waited before its first level. Hidden between levels, it still has its
+  /// body: left where the last level put it, it would sit inside whatever the next level places
+  /// there while that level loads.
+  void Park();
 
   // --- damage and weapons ---------------------------------------------------------------------
   void VehicleDamage(int damageAmount);
@@ -173,6 +177,9 @@ class PlayerVehicle : public engine::Component, public ILevelObjectPoolRequireme
   void OnContactExit(const engine::Contact& contact) override;
 
  private:
+  glm::vec3 m_parkedPosition{0};
+  glm::quat m_parkedRotation{1, 0, 0, 0};
+
   bool UnderPlayerControl() const;
   void RunInGameSubstate();
   void StopEngineSound();
