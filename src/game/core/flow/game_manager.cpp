@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
@@ -212,6 +213,7 @@ void GameManager::StartNewGame() {
 engine::Routine GameManager::NewGame() {
   isBusy = true;
   if (LoaderHasLevel()) {
+    co_await CoverTheLevel();
     UnloadLevel();
     while (LoaderUnloading()) co_await NextFrame();
     ResetAfterGamePlay();
@@ -313,9 +315,36 @@ void GameManager::Continue() {
 }
 
 void GameManager::GoToMainAfterCompletion() {
+  ScreenManager* screens = GameSystems::ScreenManager();
+  if (!screens || !LoaderHasLevel()) {
+    GoToLevelSelection();
+    return;
+  }
+  // As on a quit: the menu state takes the level away at once, so the fade comes up first.
+  engine::Ref<GameManager> self(this);
+  screens->ShowTransition(kQuitTransitionSeconds, [self] {
+    GameManager* manager = self.TryGet();
+    // A second press while the fade came up has nothing more to do.
+    if (manager && manager->gameState != GameState::MainMenu) manager->GoToLevelSelection();
+  });
+}
+
+void GameManager::GoToLevelSelection() {
   ChangeState("MainMenu");
   ChangeScreen(Screen::SelectLevel, true);
   StartRoutine(QuitToMenu());
+}
+
+engine::Routine GameManager::CoverTheLevel() {
+  ScreenManager* screens = GameSystems::ScreenManager();
+  // The loading screen hides the world by itself.
+  if (!screens || screens->currentScreenType == Screen::Loading) co_return;
+  // A change under way (a screen still coming up) ends first, or its fade-out would uncover
+  // the level as it goes.
+  while (!screens->ScreenChangeAllowed()) co_await NextFrame();
+  auto covered = std::make_shared<bool>(false);
+  screens->ShowTransition(kQuitTransitionSeconds, [covered] { *covered = true; });
+  co_await engine::Until([covered] { return *covered; });
 }
 
 void GameManager::GameCompleted() {
