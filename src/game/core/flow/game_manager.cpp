@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
@@ -32,6 +31,7 @@
 #include "game/ui/gui_system.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screen_manager.h"
+#include "game/ui/screens/fade_widget_panel_transition.h"
 #include "game/world/camera/camera_rig.h"
 
 namespace game {
@@ -61,6 +61,12 @@ bool ScreenChanging() {
 void ChangeScreen(Screen screen, bool showTransition) {
   if (ScreenManager* screens = GameSystems::ScreenManager())
     screens->ChangeScreen(screen, showTransition);
+}
+
+bool ScreenFadeRunning() {
+  ScreenManager* screens = GameSystems::ScreenManager();
+  FadeWidgetPanelTransition* fade = screens ? screens->screenChangeTransition.TryGet() : nullptr;
+  return fade && fade->InProgress();
 }
 
 bool LoaderHasLevel() {
@@ -213,7 +219,10 @@ void GameManager::StartNewGame() {
 engine::Routine GameManager::NewGame() {
   isBusy = true;
   if (LoaderHasLevel()) {
-    co_await CoverTheLevel();
+    // A fade on its way (a screen still coming up) is let end first: its end finishes that
+    // change, and the cover must not cut it short.
+    while (ScreenFadeRunning()) co_await NextFrame();
+    CoverTheLevel();
     UnloadLevel();
     while (LoaderUnloading()) co_await NextFrame();
     ResetAfterGamePlay();
@@ -335,16 +344,18 @@ void GameManager::GoToLevelSelection() {
   StartRoutine(QuitToMenu());
 }
 
-engine::Routine GameManager::CoverTheLevel() {
+void GameManager::CoverTheLevel() {
   ScreenManager* screens = GameSystems::ScreenManager();
+  FadeWidgetPanelTransition* fade = screens ? screens->screenChangeTransition.TryGet() : nullptr;
   // The loading screen hides the world by itself.
-  if (!screens || screens->currentScreenType == Screen::Loading) co_return;
-  // A change under way (a screen still coming up) ends first, or its fade-out would uncover
-  // the level as it goes.
-  while (!screens->ScreenChangeAllowed()) co_await NextFrame();
-  auto covered = std::make_shared<bool>(false);
-  screens->ShowTransition(kQuitTransitionSeconds, [covered] { *covered = true; });
-  co_await engine::Until([covered] { return *covered; });
+  if (!fade || screens->currentScreenType == Screen::Loading || fade->InProgress() ||
+      fade->state == FadeWidgetPanelTransition::State::PanelIsFullyVisible)
+    return;
+  // At once, not faded in: the new game goes on in the same frame as it always has, so that
+  // nothing sees the old level in play under the next level's name. The change to the loading
+  // screen finds the fade up and takes it down.
+  screens->showingScreenChangeTransition = true;
+  fade->FadeIn(0, FadeWidgetPanelTransition::kFadeColor, nullptr);
 }
 
 void GameManager::GameCompleted() {

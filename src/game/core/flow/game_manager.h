@@ -137,9 +137,9 @@ class GameManager : public SubsystemBehaviour {
   engine::Routine ReplayFlag();
   engine::Routine QuitToMenu();
   engine::Routine Unload();
-  /// Brings the screen change's fade up over the world before a level is taken away from under
-  /// the HUD or a result; the next screen change takes it down.
-  engine::Routine CoverTheLevel();
+  /// Puts the screen change's fade over the world before a level is taken away from under the
+  /// HUD or a result; the next screen change takes it down.
+  void CoverTheLevel();
   void GoToLevelSelection();
   void ChangeState(const std::string& name);
 };
