@@ -244,6 +244,44 @@ TEST(ScreenObjectOverrideEnd, AnOpeningCutSceneHandsOverToThePlayersCameraAndThe
   EXPECT_FALSE(screen.cameraChangeInProgress);
 }
 
+// A closing state that ends a shot and asks for the player's camera in the same frame, in either
+// order: the player's camera is the one left on.
+TEST(ScreenObjectOverrideEnd, AnOverrideEndedAlongsideAChangeToThePlayersCameraLeavesThatCameraOn) {
+  DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
+  ExpectAStartThatStopsForWantOfSubsystems();
+  engine::TestScene scene{kPlayerAndCutScene};
+  scene.Build();
+  scene.RunTicks(2);
+  PlayerManager::instance->currentPlayer = PlayerScript::instance;
+  auto& screen = *scene["Screen"].GetComponent<ScreenObject>();
+  auto cameraOn = [&](const char* rig) {
+    return scene[std::string(rig) + "/Camera"].GetComponent<engine::Camera>()->enabled();
+  };
+  screen.ChangeWorldCamera(&scene["PlayerRig"], false);
+  ASSERT_TRUE(scene.Eventually(2.0f, [&] { return cameraOn("PlayerRig"); }));
+  for (bool changeFirst : {true, false}) {
+    SCOPED_TRACE(changeFirst);
+    screen.EnableWorldCameraOverride(&scene["CutScene"], false);
+    ASSERT_TRUE(scene.Eventually(2.0f, [&] { return screen.worldCameraOverrideEnabled; }));
+    ASSERT_FALSE(cameraOn("PlayerRig"));
+
+    if (changeFirst) {
+      screen.ChangeWorldCamera(&scene["PlayerRig"], false);
+      screen.DisableWorldCameraOverride(false);
+    } else {
+      screen.DisableWorldCameraOverride(false);
+      screen.ChangeWorldCamera(&scene["PlayerRig"], false);  // refused: the return is under way
+    }
+
+    EXPECT_TRUE(scene.Eventually(2.0f, [&] { return !screen.cameraChangeInProgress; }));
+    scene.RunSeconds(0.5f);
+    EXPECT_EQ(screen.currentWorldCamera.TryGet(), &scene["PlayerRig"]);
+    EXPECT_TRUE(cameraOn("PlayerRig"));
+    EXPECT_FALSE(cameraOn("CutScene"));
+    EXPECT_FALSE(screen.worldCameraOverrideEnabled);
+  }
+}
+
 // Two menu screens with their own rigs, one rig a child of its screen and one outside it.
 constexpr const char* kMenus = R"(
 - name: Inside

@@ -31,6 +31,7 @@
 #include "game/ui/gui_system.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screen_manager.h"
+#include "game/ui/screens/fade_widget_panel_transition.h"
 #include "game/world/camera/camera_rig.h"
 
 namespace game {
@@ -60,6 +61,12 @@ bool ScreenChanging() {
 void ChangeScreen(Screen screen, bool showTransition) {
   if (ScreenManager* screens = GameSystems::ScreenManager())
     screens->ChangeScreen(screen, showTransition);
+}
+
+bool ScreenFadeRunning() {
+  ScreenManager* screens = GameSystems::ScreenManager();
+  FadeWidgetPanelTransition* fade = screens ? screens->screenChangeTransition.TryGet() : nullptr;
+  return fade && fade->InProgress();
 }
 
 bool LoaderHasLevel() {
@@ -212,6 +219,10 @@ void GameManager::StartNewGame() {
 engine::Routine GameManager::NewGame() {
   isBusy = true;
   if (LoaderHasLevel()) {
+    // A fade on its way (a screen still coming up) is let end first: its end finishes that
+    // change, and the cover must not cut it short.
+    while (ScreenFadeRunning()) co_await NextFrame();
+    CoverTheLevel();
     UnloadLevel();
     while (LoaderUnloading()) co_await NextFrame();
     ResetAfterGamePlay();
@@ -313,9 +324,38 @@ void GameManager::Continue() {
 }
 
 void GameManager::GoToMainAfterCompletion() {
+  ScreenManager* screens = GameSystems::ScreenManager();
+  if (!screens || !LoaderHasLevel()) {
+    GoToLevelSelection();
+    return;
+  }
+  // As on a quit: the menu state takes the level away at once, so the fade comes up first.
+  engine::Ref<GameManager> self(this);
+  screens->ShowTransition(kQuitTransitionSeconds, [self] {
+    GameManager* manager = self.TryGet();
+    // A second press while the fade came up has nothing more to do.
+    if (manager && manager->gameState != GameState::MainMenu) manager->GoToLevelSelection();
+  });
+}
+
+void GameManager::GoToLevelSelection() {
   ChangeState("MainMenu");
   ChangeScreen(Screen::SelectLevel, true);
   StartRoutine(QuitToMenu());
+}
+
+void GameManager::CoverTheLevel() {
+  ScreenManager* screens = GameSystems::ScreenManager();
+  FadeWidgetPanelTransition* fade = screens ? screens->screenChangeTransition.TryGet() : nullptr;
+  // The loading screen hides the world by itself.
+  if (!fade || screens->currentScreenType == Screen::Loading || fade->InProgress() ||
+      fade->state == FadeWidgetPanelTransition::State::PanelIsFullyVisible)
+    return;
+  // At once, not faded in: the new game goes on in the same frame as it always has, so that
+  // nothing sees the old level in play under the next level's name. The change to the loading
+  // screen finds the fade up and takes it down.
+  screens->showingScreenChangeTransition = true;
+  fade->FadeIn(0, FadeWidgetPanelTransition::kFadeColor, nullptr);
 }
 
 void GameManager::GameCompleted() {

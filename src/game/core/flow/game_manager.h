@@ -137,6 +137,10 @@ class GameManager : public SubsystemBehaviour {
   engine::Routine ReplayFlag();
   engine::Routine QuitToMenu();
   engine::Routine Unload();
+  /// Puts the screen change's fade over the world before a level is taken away from under the
+  /// HUD or a result; the next screen change takes it down.
+  void CoverTheLevel();
+  void GoToLevelSelection();
   void ChangeState(const std::string& name);
 };
 

@@ -351,22 +351,27 @@ void ScreenObject::DisableWorldCameraOverride(bool showTransition) {
 }
 
 void ScreenObject::ReturnFromOverride() {
-  nextWorldCamera_ = overridenWorldCamera_;
-  CameraRig* rig = RigOf(nextWorldCamera_);
+  const Ref<SceneObject> returning = overridenWorldCamera_;
+  const Ref<SceneObject> leaving = currentWorldCamera;
+  nextWorldCamera_ = returning;
+  CameraRig* rig = RigOf(returning);
   if (!rig) {
     cameraChangeInProgress = false;
     return;
   }
   const unsigned request = cameraResets_;
-  rig->EnableRig([this, request] {
+  rig->EnableRig([this, returning, leaving, request] {
     if (request != cameraResets_) return;
     worldCameraOverrideEnabled = false;
-    SetRigCameraActive(nextWorldCamera_, true);
-    if (currentWorldCamera) SetRigCameraActive(currentWorldCamera, false);
-    CameraRig* returning = RigOf(nextWorldCamera_);
-    previousWorldCamera_ = currentWorldCamera;
-    currentWorldCamera = nextWorldCamera_;
-    currentWorldCameraComponent = returning ? returning->camera : nullptr;
+    // A change to the same rig asked for alongside (a cut-scene's last state that also enables
+    // the player's camera) may have made it current already: only other rigs are switched off.
+    for (const Ref<SceneObject>& other : {leaving, currentWorldCamera})
+      if (other && other != returning) SetRigCameraActive(other, false);
+    SetRigCameraActive(returning, true);
+    if (currentWorldCamera != returning) previousWorldCamera_ = currentWorldCamera;
+    currentWorldCamera = returning;
+    CameraRig* returned = RigOf(returning);
+    currentWorldCameraComponent = returned ? returned->camera : nullptr;
     overridenWorldCamera_ = nullptr;
     cameraChangeInProgress = false;
     if (FadeVisible()) HideTransition();

@@ -1,0 +1,143 @@
+// What the player sees while one level gives way to the next: the shipped game, watched after
+// every tick. A level is only ever taken away under the loading screen or the full fade, never
+// in front of the HUD or a result; and the last level's closing scene hands the world back to
+// the helicopter's camera, so that its result is shown over the harbour.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "game/core/flow/game_manager.h"
+#include "game/core/systems/game_systems.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/registry/level_systems.h"
+#include "game/ui/screen_manager.h"
+#include "game/ui/screens/fade_widget_panel_transition.h"
+#include "game/ui/screens/screen_object.h"
+#include "tools/playtest/playtest_session.h"
+
+namespace playtest {
+namespace {
+
+using Screen = game::ScreenManager::ScreenTypes;
+
+// The screens drawn over the level's own world.
+bool ShowsTheLevel(Screen type) {
+  return type == Screen::Ingame || type == Screen::Pause || type == Screen::LevelCompleted ||
+         type == Screen::LevelFailed || type == Screen::GameCompleted ||
+         type == Screen::GetReadyScreen;
+}
+
+// The screen on display, which during a change is the old one until the fade has come up.
+const game::ScreenObject* ShownScreen(const game::ScreenManager& screens) {
+  for (Screen type : screens.GetScreenTypes()) {
+    const game::ScreenObject* screen = screens.GetScreen(type);
+    if (screen && screen->object().active()) return screen;
+  }
+  return nullptr;
+}
+
+bool FadeIsUp(const game::ScreenManager& screens) {
+  const game::FadeWidgetPanelTransition* fade = screens.screenChangeTransition.TryGet();
+  return fade && fade->state == game::FadeWidgetPanelTransition::State::PanelIsFullyVisible;
+}
+
+std::string Name(Screen type) { return std::string(engine::EnumName(type)); }
+
+// Notes what a player would see. When asked, it restarts each level a moment after it first
+// comes into play, as a player does from the pause, and wins it the next time.
+struct LevelChangeWatch {
+  bool restartAndWin = false;
+  std::set<std::string> levelsRestarted;
+  std::set<std::string> changes;       // "SHOWN -> ASKED FOR" when a level began to go
+  std::vector<std::string> uncovered;  // "LEVEL under SCREEN", once per tick
+  int resultTicks = 0;
+  int resultTicksWithoutWorld = 0;
+  int ticksInPlay = 0;
+  bool wasGoing = false;
+  Screen shownBefore = Screen::NotSet;
+
+  void AfterTick() {
+    game::GameManager* manager = game::GameSystems::GameManager();
+    const game::ScreenManager* screens = game::GameSystems::ScreenManager();
+    if (!manager || !screens) return;
+    const game::ScreenObject* shown = ShownScreen(*screens);
+    const bool going = manager->LevelIsBeingDestroyed();
+    if (going && !wasGoing)
+      changes.insert(Name(shownBefore) + " -> " + Name(screens->currentScreenType));
+    wasGoing = going;
+    shownBefore = shown ? shown->screenType : Screen::NotSet;
+    if (going && shown && ShowsTheLevel(shown->screenType) && !FadeIsUp(*screens))
+      uncovered.push_back(manager->currentLevelID + " under " + Name(shown->screenType));
+    if (shown && shown->screenType == Screen::LevelCompleted && !screens->screenChangeInProgress) {
+      ++resultTicks;
+      if (!engine::Camera::main()) ++resultTicksWithoutWorld;
+    }
+    game::LevelManager* level =
+        game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
+    if (manager->isBusy || !level || level->levelState != game::LevelState::Ingame) {
+      ticksInPlay = 0;
+      return;
+    }
+    if (++ticksInPlay != kTicksInPlay || !restartAndWin) return;
+    if (levelsRestarted.insert(manager->currentLevelID).second)
+      manager->RestartGame();
+    else
+      level->FakeComplete();
+  }
+
+  static constexpr int kTicksInPlay = 60;
+};
+
+// The ace flies the last level from a first start, which goes into the flight school by itself
+// and is left for it.
+TEST(LevelChanges, TheLastLevelsResultShowsTheWorldAndNoLevelIsTakenAwayInSight) {
+  PlaytestOptions options;
+  options.level = "HOMEWARD";
+  options.pilot = "ace";
+  options.seconds = 600;
+  options.dataDir = (engine::DataFolder() / "homeward").string();
+  PlaytestSession session(options);
+  LevelChangeWatch watch;
+  session.afterTick = [&](engine::World&) { watch.AfterTick(); };
+  std::vector<LevelReport> reports;
+  session.Run([&](const LevelReport& report) { reports.push_back(report); });
+
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].outcome, "completed");
+  EXPECT_EQ(reports[0].errors, 0);
+  EXPECT_EQ(watch.uncovered, std::vector<std::string>{});
+  EXPECT_GT(watch.resultTicks, 0) << "the result never showed";
+  EXPECT_EQ(watch.resultTicksWithoutWorld, 0) << "of " << watch.resultTicks << " ticks";
+}
+
+// The campaign from a first start to the end of its road: each level is restarted once from
+// play and then won, and each result is left for the next level or for the chart.
+TEST(LevelChanges, EveryLevelOfTheCampaignIsLeftUnderTheFade) {
+  PlaytestOptions options;
+  options.campaign = true;
+  options.pilot = "ace";
+  options.seconds = 300;
+  options.dataDir = (engine::DataFolder() / "campaign").string();
+  PlaytestSession session(options);
+  LevelChangeWatch watch;
+  watch.restartAndWin = true;
+  session.afterTick = [&](engine::World&) { watch.AfterTick(); };
+  std::vector<LevelReport> reports;
+  session.Run([&](const LevelReport& report) { reports.push_back(report); });
+
+  EXPECT_EQ(watch.levelsRestarted.size(), 9u);
+  for (const char* change :
+       {"Ingame -> Loading", "LevelCompleted -> Loading", "LevelCompleted -> SelectLevel"})
+    EXPECT_TRUE(watch.changes.count(change)) << change;
+  EXPECT_EQ(watch.uncovered, std::vector<std::string>{});
+  for (const LevelReport& report : reports) EXPECT_EQ(report.errors, 0) << report.level;
+}
+
+}  // namespace
+}  // namespace playtest
