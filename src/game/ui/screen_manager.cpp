@@ -284,18 +284,26 @@ void ScreenManager::TransitionHidden() {
 }
 
 void ScreenManager::HideTransition(float transitionTime, std::function<void()> onFinished) {
-  FadeWidgetPanelTransition* fade = screenChangeTransition.TryGet();
-  if (fade && fade->InProgress()) {
-    StartRoutine(WhenFadeSettles(
-        [this, transitionTime, onFinished] { HideTransition(transitionTime, onFinished); }));
-    return;
-  }
-  screenChangeTransitionInProgress = true;
   auto hidden = [this, onFinished] {
     showingScreenChangeTransition = false;
     screenChangeTransitionInProgress = false;
     if (onFinished) onFinished();
   };
+  FadeWidgetPanelTransition* fade = screenChangeTransition.TryGet();
+  if (fade && fade->InProgress()) {
+    StartRoutine(WhenFadeSettles([this, transitionTime, onFinished, hidden] {
+      // A fade that went out meanwhile has done the hiding: fading out again would bring the
+      // cover back for a moment.
+      FadeWidgetPanelTransition* settled = screenChangeTransition.TryGet();
+      if (settled && !settled->TransitionIsVisible()) {
+        hidden();
+        return;
+      }
+      HideTransition(transitionTime, onFinished);
+    }));
+    return;
+  }
+  screenChangeTransitionInProgress = true;
   if (!fade) {
     hidden();
     return;

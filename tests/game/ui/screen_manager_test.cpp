@@ -136,6 +136,21 @@ TEST_F(ScreenManagerTest, HidingDuringAFadeIsCarriedOutWhenItEnds) {
   EXPECT_FALSE(screens().screenChangeTransitionInProgress);
 }
 
+TEST_F(ScreenManagerTest, HidingWhileTheFadeGoesOutWaitsForItAndDoesNotCoverAgain) {
+  screens().ShowTransition(0.5f, [] {});
+  ASSERT_TRUE(scene.Eventually(0.6f, [&] { return !fade().InProgress(); }));
+  screens().HideTransition(0.5f, [] {});
+  scene.RunSeconds(0.2f);
+  bool hidden = false;
+  screens().HideTransition(0.5f, [&] { hidden = true; });
+  // The fade going out ends 0.3 s later; a second fade-out would take another 0.5 s.
+  ASSERT_TRUE(scene.Eventually(0.4f, [&] { return hidden; }));
+  EXPECT_FALSE(fade().TransitionIsVisible());
+  scene.RunSeconds(0.6f);
+  EXPECT_FALSE(fade().TransitionIsVisible()) << "the cover came back";
+  EXPECT_FALSE(screens().screenChangeTransitionInProgress);
+}
+
 TEST_F(ScreenManagerTest, AChangeWithoutTransitionHidesAManualFade) {
   bool covered = false;
   screens().ShowTransition(0.5f, [&] {
