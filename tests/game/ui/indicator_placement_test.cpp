@@ -85,6 +85,17 @@ TEST_F(IndicatorPlacementTest, AnObjectOutsideTheViewSitsOnTheBorderWithTheMarke
   EXPECT_EQ(Alpha("OffScreen"), 1);
 }
 
+TEST_F(IndicatorPlacementTest, TheFrameBesideTheGroupGoesWithItOffScreenAndFadesInAgain) {
+  Track({10, 5, 100});
+  scene.RunTicks(30);
+  EXPECT_GT(Alpha("Icon"), 0.9f);
+  Track({500, 30, 100});
+  EXPECT_EQ(Alpha("Icon"), 0) << "the frame would ring the arrow at the edge";
+  Track({10, 5, 100});
+  EXPECT_GT(Alpha("Icon"), 0);
+  EXPECT_LT(Alpha("Icon"), 0.5f) << "it fades in, not back at once";
+}
+
 TEST_F(IndicatorPlacementTest, AnObjectBehindTheCameraIsPlacedOnTheBorderOrTheCircle) {
   Track({-30, 0, -100});
   EXPECT_EQ(placement->trackedObjectPositionState, Position::BehindWorldCamera);

@@ -184,6 +184,7 @@ void IndicatorPlacement::Update() {
   if (!camera) return;
   if (!taggedAsVisible_ || !camera->isActiveAndEnabled()) {
     SetGroupAlphas(0, 0);
+    HideFrame();
   } else {
     if (tracked_) {
       if (useBounds) UpdateBounds();
@@ -337,14 +338,23 @@ void IndicatorPlacement::UpdateVisibility() {
     }
     case State::OffScreenVisible:
       SetGroupAlphas(0, 1);
+      HideFrame();
       break;
     // A culled indicator shows nothing, like a hidden one.
     case State::OnScreenCulled:
     case State::OffScreenCulled:
     case State::Hidden:
       SetGroupAlphas(0, 0);
+      HideFrame();
       break;
   }
+}
+
+void IndicatorPlacement::HideFrame() {
+  // The frame may sit beside the on-screen group, as a direct child of the root that the aiming
+  // zone collects: it goes with the group, or it would ring the arrow at the screen's edge. It
+  // fades in again once the object is back in view.
+  if (engine::Widget* frame = Frame()) frame->SetAlpha(0);
 }
 
 void IndicatorPlacement::UpdateOnScreenIndicatorIconSize(bool eased) {

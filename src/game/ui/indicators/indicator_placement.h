@@ -107,6 +107,7 @@ class IndicatorPlacement : public engine::Component {
   glm::vec3 WithBehindYFactor(glm::vec3 point) const;
   bool AttachedToWorldCamera() const;
   engine::Widget* Frame() const { return m_onScreenSpriteWidget.TryGet(); }
+  void HideFrame();
 
   bool awakeFirstTime_ = true;
   bool taggedAsVisible_ = false;
