@@ -143,7 +143,7 @@ class Task {
   /// The result of a finished task; throws its error, or when it has not finished.
   decltype(auto) result() const {
     Check();
-    if constexpr (!std::is_void_v<T>) return static_cast<const T&>(*Typed().result);
+    if constexpr (!std::is_void_v<T>) return static_cast<const T&>(Typed().result.value());
   }
 
   template <bool Consume>
@@ -175,9 +175,9 @@ class Task {
       if constexpr (std::is_void_v<T>) {
         return;
       } else if constexpr (Consume) {
-        return T(std::move(*task_.Typed().result));
+        return T(std::move(task_.Typed().result.value()));
       } else {
-        return static_cast<const T&>(*task_.Typed().result);
+        return static_cast<const T&>(task_.Typed().result.value());
       }
     }
 
@@ -283,9 +283,9 @@ class TaskCompletionSource {
     state_->set = true;
     return true;
   }
-  bool SetException(std::exception_ptr error) {
+  bool SetException(const std::exception_ptr& error) {
     if (state_->set) return false;
-    state_->error = std::move(error);
+    state_->error = error;
     state_->set = true;
     return true;
   }
