@@ -184,6 +184,7 @@ InGameScreenObject* ScreenManager::GetIngameScreenObject() const {
 
 std::vector<ScreenManager::ScreenTypes> ScreenManager::GetScreenTypes() const {
   std::vector<ScreenTypes> types;
+  types.reserve(screens_.size());
   for (const auto& [type, screen] : screens_) types.push_back(type);
   return types;
 }
@@ -286,12 +287,13 @@ void ScreenManager::TransitionHidden() {
 void ScreenManager::HideTransition(float transitionTime, std::function<void()> onFinished) {
   FadeWidgetPanelTransition* fade = screenChangeTransition.TryGet();
   if (fade && fade->InProgress()) {
-    StartRoutine(WhenFadeSettles(
-        [this, transitionTime, onFinished] { HideTransition(transitionTime, onFinished); }));
+    StartRoutine(WhenFadeSettles([this, transitionTime, onFinished = std::move(onFinished)] {
+      HideTransition(transitionTime, onFinished);
+    }));
     return;
   }
   screenChangeTransitionInProgress = true;
-  auto hidden = [this, onFinished] {
+  auto hidden = [this, onFinished = std::move(onFinished)] {
     showingScreenChangeTransition = false;
     screenChangeTransitionInProgress = false;
     if (onFinished) onFinished();
