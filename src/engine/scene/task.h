@@ -92,6 +92,11 @@ struct TaskResult {
   void return_value(U&& value) {
     result.emplace(std::forward<U>(value));
   }
+  /// The value returned; a task that finished without an error always has one.
+  T& Stored() {
+    if (!result) throw std::logic_error("the task finished without a result");
+    return *result;
+  }
   std::optional<T> result;
 };
 template <>
@@ -143,7 +148,7 @@ class Task {
   /// The result of a finished task; throws its error, or when it has not finished.
   decltype(auto) result() const {
     Check();
-    if constexpr (!std::is_void_v<T>) return static_cast<const T&>(Typed().result.value());
+    if constexpr (!std::is_void_v<T>) return static_cast<const T&>(Typed().Stored());
   }
 
   template <bool Consume>
@@ -175,9 +180,9 @@ class Task {
       if constexpr (std::is_void_v<T>) {
         return;
       } else if constexpr (Consume) {
-        return T(std::move(task_.Typed().result.value()));
+        return T(std::move(task_.Typed().Stored()));
       } else {
-        return static_cast<const T&>(task_.Typed().result.value());
+        return static_cast<const T&>(task_.Typed().Stored());
       }
     }
 
