@@ -312,7 +312,10 @@ class TaskCompletionSource {
     const State* watched = state.get();
     if (!state->set) co_await Until([watched] { return watched->set; });
     if (state->error) std::rethrow_exception(state->error);
-    if constexpr (!std::is_void_v<T>) co_return *state->value;
+    if constexpr (!std::is_void_v<T>) {
+      if (!state->value) throw std::logic_error("the operation finished without a value");
+      co_return *state->value;
+    }
   }
 
   std::shared_ptr<State> state_;
