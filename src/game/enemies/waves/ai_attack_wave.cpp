@@ -140,7 +140,7 @@ std::string AIAttackWave::GenerateRandomAttack(int formationSize) {
       break;
   }
   InitializeObjectives();
-  const std::string path = PathFor(prefix, formationSize);
+  std::string path = PathFor(prefix, formationSize);
   engine::log::Warning("generate random prefab name: {}", path);
   return path;
 }
