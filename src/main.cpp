@@ -131,7 +131,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunGame(int argc, char** argv) {
   const double programStarted = Seconds();
   Options options;
   if (const std::optional<int> status = ParseOptions(argc, argv, options)) return *status;
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
   engine::QuitSignals::Install();
 
   engine::WindowOptions windowOptions;
-  if (!options.size.empty()) windowOptions.size = *engine::WindowOptions::ParseSize(options.size);
+  if (const auto size = engine::WindowOptions::ParseSize(options.size)) windowOptions.size = *size;
   windowOptions.fullscreen = options.fullscreen;
   windowOptions.icon = engine::ContentFolder() / "sprites" / "logo" / "icon.png";
   std::string error;
@@ -191,4 +191,18 @@ int main(int argc, char** argv) {
   engine::StoredSettings::Instance().FlushIfChanged();
   engine::log::Flush();
   return status;
+}
+
+// A start-up step that throws ends the game with its reason on the terminal and in the log.
+int main(int argc, char** argv) {
+  try {
+    return RunGame(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "The game stopped: %s\n", error.what());
+    engine::log::Info("The game stopped: {}", error.what());
+  } catch (...) {
+    std::fprintf(stderr, "The game stopped on an unknown error\n");
+  }
+  engine::log::Flush();
+  return 1;
 }

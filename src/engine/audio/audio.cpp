@@ -215,6 +215,7 @@ bool Audio::HasCategory(std::string_view name) const { return state_->FindCatego
 bool Audio::Load(const AudioItemTable& table) {
   // Parents may come after their children in the table, so look until nothing more is added.
   std::vector<const AudioCategory*> pending;
+  pending.reserve(table.categories.size());
   for (const AudioCategory& category : table.categories) pending.push_back(&category);
   for (bool added = true; added && !pending.empty();) {
     added = false;

@@ -75,11 +75,11 @@ class Audio {
   void AddItem(AudioItem item);
   bool HasCategory(std::string_view name) const;
   /// The clip's length in seconds; 0 for an unknown item or a clip that cannot be read.
-  double ClipLength(std::string_view item);
+  double ClipLength(std::string_view name);
 
   // --- playing --------------------------------------------------------------------------------
   /// An empty handle, and nothing played, for an unknown or empty name.
-  SoundHandle Play(std::string_view item, const PlayOptions& options = {});
+  SoundHandle Play(std::string_view name, const PlayOptions& options = {});
   SoundHandle PlayAt(std::string_view item, glm::vec3 point, float volume = 1);
   SoundHandle PlayAttached(std::string_view item, SceneObject& object, float volume = 1);
   bool IsPlaying(std::string_view item) const;
@@ -98,21 +98,21 @@ class Audio {
 
   // --- categories -----------------------------------------------------------------------------
   /// The set volume, 0..1, apart from mute and fades.
-  float volume(std::string_view category) const;
-  void SetVolume(std::string_view category, float volume);
+  float volume(std::string_view name) const;
+  void SetVolume(std::string_view name, float volume);
   /// What the category plays at now: set volume, mute and fade, and its parents'.
-  float currentVolume(std::string_view category) const;
-  void Mute(std::string_view category, float fadeSeconds = 0);
-  void Unmute(std::string_view category, float fadeSeconds = 0);
-  bool muted(std::string_view category) const;
-  void FadeOut(std::string_view category, float seconds);
+  float currentVolume(std::string_view name) const;
+  void Mute(std::string_view name, float fadeSeconds = 0);
+  void Unmute(std::string_view name, float fadeSeconds = 0);
+  bool muted(std::string_view name) const;
+  void FadeOut(std::string_view name, float seconds);
   /// Cancels a fade-out.
-  void FadeIn(std::string_view category, float seconds);
-  void Pause(std::string_view category, float fadeSeconds = 0);
+  void FadeIn(std::string_view name, float seconds);
+  void Pause(std::string_view name, float fadeSeconds = 0);
   /// Also cancels a pause still fading out.
-  void Unpause(std::string_view category, float fadeSeconds = 0);
-  bool paused(std::string_view category) const;
-  void StopCategory(std::string_view category, float fadeSeconds = 0);
+  void Unpause(std::string_view name, float fadeSeconds = 0);
+  bool paused(std::string_view name) const;
+  void StopCategory(std::string_view name, float fadeSeconds = 0);
   void PauseAll(float fadeSeconds = 0);
   void ResumeAll(float fadeSeconds = 0);
   bool allPaused() const;

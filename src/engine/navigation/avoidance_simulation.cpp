@@ -80,6 +80,7 @@ void AvoidanceSimulation::Step() {
     glm::vec3 next{0};
   };
   std::vector<State> states;
+  states.reserve(agents_.size());
   for (auto [id, agent] : agents_) states.push_back({id, agent, agent->object().position()});
 
   dtObstacleAvoidanceParams params{};

@@ -63,7 +63,7 @@ class NavigationGraph {
   /// Appends this graph's bytes; Read takes them back. Read throws std::runtime_error on bytes
   /// that are not a graph's.
   void Write(std::vector<std::uint8_t>& out) const;
-  static std::unique_ptr<NavigationGraph> Read(std::span<const std::uint8_t>& bytes);
+  static std::unique_ptr<NavigationGraph> Read(std::span<const std::uint8_t>& in);
 
   /// Heights are ignored: both ends are taken at the graph's height. An end off the graph
   /// snaps to the nearest walkable point.

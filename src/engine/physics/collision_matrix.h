@@ -30,7 +30,7 @@ class CollisionMatrix {
   void Reset();
 
   /// Reads the YAML text; throws std::runtime_error with the line of a bad entry.
-  void LoadText(std::string_view yaml);
+  void LoadText(std::string_view text);
   void LoadFile(const std::filesystem::path& file);
   /// By authored name; -1 when unknown.
   int LayerIndex(std::string_view name) const;

@@ -123,8 +123,7 @@ void AddMesh(const Model& model, int meshIndex, const glm::mat4& transform, Coll
 }  // namespace
 
 std::shared_ptr<CollisionMesh> CollisionMesh::LoadModel(const std::filesystem::path& file) {
-  Model model;
-  model.name = file.string();
+  Model model{.name = file.string()};
   const std::vector<std::uint8_t> bytes = ReadBytes(file);
   try {
     if (bytes.size() >= 20 && std::memcmp(bytes.data(), &kGlbMagic, 4) == 0) {

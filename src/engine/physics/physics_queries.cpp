@@ -214,6 +214,7 @@ std::vector<RaycastHit> PhysicsWorld::Sweep(glm::vec3 origin, float radius, glm:
     nearest[record->id] = MakeHit(*record, ToGlm(hit.point), ToGlm(hit.normal), distance);
   }
   std::vector<RaycastHit> swept;
+  swept.reserve(nearest.size());
   for (auto& [id, hit] : nearest) swept.push_back(std::move(hit));
   SortHits(swept);
   if (nearestOnly && swept.size() > 1) swept.resize(1);

@@ -120,28 +120,28 @@ glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
   return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, -view.z};
 }
 
-glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 point) const {
-  const glm::vec2 ndc = glm::vec2(point) * 2.0f - 1.0f;
+glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 viewport) const {
+  const glm::vec2 ndc = glm::vec2(viewport) * 2.0f - 1.0f;
   glm::vec3 view;
   if (orthographic) {
-    view = {ndc.x * orthographicSize * aspect(), ndc.y * orthographicSize, -point.z};
+    view = {ndc.x * orthographicSize * aspect(), ndc.y * orthographicSize, -viewport.z};
   } else {
     const float tanHalf = std::tan(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)) * 0.5f);
-    view = {ndc.x * tanHalf * aspect() * point.z, ndc.y * tanHalf * point.z, -point.z};
+    view = {ndc.x * tanHalf * aspect() * viewport.z, ndc.y * tanHalf * viewport.z, -viewport.z};
   }
   return glm::vec3(glm::inverse(viewMatrix()) * glm::vec4(view, 1));
 }
 
-glm::vec3 Camera::ViewportToScreenPoint(glm::vec3 point) const {
+glm::vec3 Camera::ViewportToScreenPoint(glm::vec3 viewport) const {
   const Rect pixels = pixelRect();
-  return {pixels.x + point.x * pixels.width, pixels.y + point.y * pixels.height, point.z};
+  return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
-glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 point) const {
+glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) const {
   const Rect pixels = pixelRect();
   const float w = pixels.width > 0 ? pixels.width : 1;
   const float h = pixels.height > 0 ? pixels.height : 1;
-  return {(point.x - pixels.x) / w, (point.y - pixels.y) / h, point.z};
+  return {(screen.x - pixels.x) / w, (screen.y - pixels.y) / h, screen.z};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
@@ -152,8 +152,8 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
   return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
-Ray Camera::ViewportPointToRay(glm::vec2 point) const {
-  const glm::vec3 nearPoint = ViewportToWorldPoint({point, nearClip});
+Ray Camera::ViewportPointToRay(glm::vec2 viewport) const {
+  const glm::vec3 nearPoint = ViewportToWorldPoint({viewport, nearClip});
   if (orthographic) return Ray(nearPoint, object().forward());
   return Ray(nearPoint, nearPoint - object().position());
 }

@@ -207,7 +207,7 @@ std::shared_ptr<Model> Model::Load(const std::filesystem::path& path, std::strin
   for (const tinygltf::Mesh& mesh : file.meshes) {
     std::shared_ptr<Mesh> made = MakeMesh(file, mesh, error);
     if (!made) {
-      error = path.string() + ": " + error;
+      error.insert(0, path.string() + ": ");
       return nullptr;
     }
     model->meshes_.push_back(std::move(made));

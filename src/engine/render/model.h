@@ -36,7 +36,7 @@ class Model {
   };
 
   /// Reads a .glb file; null with `error` set when it cannot.
-  static std::shared_ptr<Model> Load(const std::filesystem::path& file, std::string& error);
+  static std::shared_ptr<Model> Load(const std::filesystem::path& path, std::string& error);
   /// A model of one node that draws `mesh` with `material` (or a default Lit material).
   static std::shared_ptr<Model> FromMesh(std::shared_ptr<Mesh> mesh,
                                          std::shared_ptr<Material> material = nullptr);

@@ -36,7 +36,7 @@ class ModelRenderer : public Component {
 
   static void Describe(Type<ModelRenderer>& type);
 
-  void SetModel(std::shared_ptr<Model> model);
+  void SetModel(std::shared_ptr<Model> next);
   /// Draws a mesh made while running, with one material, in place of the model.
   void SetMesh(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = nullptr);
   /// What is drawn: the authored model, or what SetModel or SetMesh gave.

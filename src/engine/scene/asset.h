@@ -54,10 +54,10 @@ class Assets {
 
   template <typename T>
   static void RegisterLoader(
-      std::string folder, std::vector<std::string> extensions,
+      const std::string& folder, const std::vector<std::string>& extensions,
       std::function<std::shared_ptr<T>(const std::filesystem::path& file, std::string& error)>
           load) {
-    RegisterErased(typeid(T), std::move(folder), std::move(extensions),
+    RegisterErased(typeid(T), folder, extensions,
                    [load = std::move(load)](const std::filesystem::path& file, std::string& error)
                        -> std::shared_ptr<void> { return load(file, error); });
   }

@@ -92,6 +92,11 @@ struct TaskResult {
   void return_value(U&& value) {
     result.emplace(std::forward<U>(value));
   }
+  /// The value returned; a task that finished without an error always has one.
+  T& Stored() {
+    if (!result) throw std::logic_error("the task finished without a result");
+    return *result;
+  }
   std::optional<T> result;
 };
 template <>
@@ -143,7 +148,7 @@ class Task {
   /// The result of a finished task; throws its error, or when it has not finished.
   decltype(auto) result() const {
     Check();
-    if constexpr (!std::is_void_v<T>) return static_cast<const T&>(*Typed().result);
+    if constexpr (!std::is_void_v<T>) return static_cast<const T&>(Typed().Stored());
   }
 
   template <bool Consume>
@@ -175,9 +180,9 @@ class Task {
       if constexpr (std::is_void_v<T>) {
         return;
       } else if constexpr (Consume) {
-        return T(std::move(*task_.Typed().result));
+        return T(std::move(task_.Typed().Stored()));
       } else {
-        return static_cast<const T&>(*task_.Typed().result);
+        return static_cast<const T&>(task_.Typed().Stored());
       }
     }
 
@@ -283,9 +288,9 @@ class TaskCompletionSource {
     state_->set = true;
     return true;
   }
-  bool SetException(std::exception_ptr error) {
+  bool SetException(const std::exception_ptr& error) {
     if (state_->set) return false;
-    state_->error = std::move(error);
+    state_->error = error;
     state_->set = true;
     return true;
   }
@@ -307,7 +312,10 @@ class TaskCompletionSource {
     const State* watched = state.get();
     if (!state->set) co_await Until([watched] { return watched->set; });
     if (state->error) std::rethrow_exception(state->error);
-    if constexpr (!std::is_void_v<T>) co_return *state->value;
+    if constexpr (!std::is_void_v<T>) {
+      if (!state->value) throw std::logic_error("the operation finished without a value");
+      co_return *state->value;
+    }
   }
 
   std::shared_ptr<State> state_;

@@ -202,7 +202,7 @@ class World {
   bool LoadNow(PendingSceneOp& op);
   void UnloadNow(Scene& scene);
   void RunDeferredDestruction();
-  void DestroyTree(std::unique_ptr<SceneObject> object);
+  void DestroyTree(std::unique_ptr<SceneObject> root);
   void FreeComponent(Component& component);
   void ReleaseZombies();
   void AddToLists(Component& component);

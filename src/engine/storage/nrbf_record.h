@@ -98,7 +98,7 @@ struct Value {
   static Value Single(float value);
   static Value Double(double value);
   static Value Of(PrimitiveType type, PrimitiveData data);
-  static Value Text(std::string value);
+  static Value Text(std::string text);
   /// A null pointer gives a null value.
   static Value Of(std::shared_ptr<ClassValue> object);
   static Value Of(std::shared_ptr<ArrayValue> array);

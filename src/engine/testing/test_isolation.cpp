@@ -8,6 +8,7 @@
 #include "engine/scene/asset.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/game_content.h"
 
 namespace engine {
 
@@ -70,7 +71,7 @@ void TestIsolation::Install(std::filesystem::path dataFolder) {
   State& state = Current();
   state.dataFolder = std::move(dataFolder);
   SetDataFolder(state.dataFolder);
-  state.contentFolder = ContentFolder();
+  state.contentFolder = GameContentFolder();
   // Bound to the program's folder now, before any test can point the data folder elsewhere.
   StoredSettings::Instance();
   testing::UnitTest::GetInstance()->listeners().Append(new IsolationListener);

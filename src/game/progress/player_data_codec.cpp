@@ -78,6 +78,7 @@ PlayerObjectiveRecord ReadObjective(const ClassValue* o) {
 
 Value WriteScore(const ScoreRecord& r) {
   std::vector<Value> objectives;
+  objectives.reserve(r.objectiveRecords.size());
   for (const PlayerObjectiveRecord& o : r.objectiveRecords) objectives.push_back(WriteObjective(o));
   auto s = G::NewClass("ScoreRecord");
   s->Add("playerId", kString, Value::Text(r.playerId))
@@ -157,8 +158,10 @@ std::vector<std::string> ReadStrings(const ClassValue* object, const char* membe
 
 Value NrbfCodec<PlayerData>::Write(const PlayerData& data) {
   std::vector<Value> levels;
+  levels.reserve(data.levelRecords.size());
   for (const LevelRecord& level : data.levelRecords) levels.push_back(WriteLevel(level));
   std::vector<Value> achievements;
+  achievements.reserve(data.achivementRecordValues.size());
   for (const AchievementRecord& a : data.achivementRecordValues) {
     achievements.push_back(WriteAchievement(a));
   }

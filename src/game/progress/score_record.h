@@ -44,11 +44,11 @@ class ScoreRecord {
   void FixErrors(bool levelHasBeenCompleted);
 
   static ScoreRecord DeepClone(const ScoreRecord& source);
-  static ScoreRecord Combine(const ScoreRecord& scoreRecord1, const ScoreRecord& scoreRecord2);
+  static ScoreRecord Combine(const ScoreRecord& a, const ScoreRecord& b);
   /// -1, 0 or 1.
-  static int CompareByScore(const ScoreRecord& data1, const ScoreRecord& data2);
+  static int CompareByScore(const ScoreRecord& a, const ScoreRecord& b);
   /// -1, 0 or 1; a quality that is not a number is below every number and equal to itself.
-  static int CompareByQuality(const ScoreRecord& data1, const ScoreRecord& data2);
+  static int CompareByQuality(const ScoreRecord& a, const ScoreRecord& b);
 
   static void Describe(engine::Type<ScoreRecord>& type);
 };

@@ -24,6 +24,8 @@ class IBackendService : public IDependency {
   /// Sign-in errors are logged and give false; true when the player is signed in after it.
   virtual engine::Task<bool> Authenticate(bool anonymous, std::string externalToken) = 0;
   virtual bool Authenticated() const { ThrowUnsupported("IBackendService", "Authenticated"); }
+  // By value: the overrides are coroutines, which must hold their own copy while they wait.
+  // NOLINTBEGIN(performance-unnecessary-value-param)
   /// Stores one JSON value under key; false (and a logged error) when it could not be stored.
   virtual engine::Task<bool> UploadData(std::string key, std::string json) {
     ThrowUnsupported("IBackendService", "UploadData");
@@ -36,6 +38,7 @@ class IBackendService : public IDependency {
   virtual engine::Task<std::optional<std::string>> Download(std::string key) {
     ThrowUnsupported("IBackendService", "Download");
   }
+  // NOLINTEND(performance-unnecessary-value-param)
   /// The signed-in player's name on the cloud services, made up and kept the first time it is
   /// asked for; the game shows it as the player's support id. Throws when nobody is signed in.
   virtual engine::Task<std::string> GetPlayerName() {

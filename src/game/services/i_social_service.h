@@ -36,6 +36,8 @@ class ISocialService : public IDependency {
   virtual std::string AuthorizationToken() const { return {}; }
   /// Completes when this sign-in has an answer; true when signed in.
   virtual engine::Task<bool> Login() = 0;
+  // By value: the overrides are coroutines, which must hold their own copy while they wait.
+  // NOLINTBEGIN(performance-unnecessary-value-param)
   virtual engine::Task<bool> ReportScore(std::string internalId, int newScore) {
     ThrowUnsupported("ISocialService", "ReportScore");
   }
@@ -50,6 +52,7 @@ class ISocialService : public IDependency {
   virtual engine::Task<bool> ReportAchievement(std::string achievementID, float progress) {
     ThrowUnsupported("ISocialService", "ReportAchievement");
   }
+  // NOLINTEND(performance-unnecessary-value-param)
   /// The local player's rank from the last load; -1 before any. Friends' ranks throw.
   virtual int GetLocalUserRankOn(bool global) const {
     ThrowUnsupported("ISocialService", "GetLocalUserRankOn");

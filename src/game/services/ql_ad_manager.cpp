@@ -52,6 +52,8 @@ void QLAdManager::Initialize() {
   _activeAdPlatform->Initialize();
 }
 
+// The event's handlers take its arguments as it declares them, by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void QLAdManager::OnConsentStateChange(std::string id, bool value) {
   if (id == IPrivacyService::kTargetedAdsConsent && _activeAdPlatform) {
     _activeAdPlatform->SetTrackingConsent(value);

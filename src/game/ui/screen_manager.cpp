@@ -184,6 +184,7 @@ InGameScreenObject* ScreenManager::GetIngameScreenObject() const {
 
 std::vector<ScreenManager::ScreenTypes> ScreenManager::GetScreenTypes() const {
   std::vector<ScreenTypes> types;
+  types.reserve(screens_.size());
   for (const auto& [type, screen] : screens_) types.push_back(type);
   return types;
 }

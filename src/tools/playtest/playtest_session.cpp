@@ -188,6 +188,7 @@ void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
     achievements_.clear();
   }
   if (!watch.report) return;
+  LevelReport& report = *watch.report;
   const game::LevelManager* level =
       game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
   if (!watch.inPlay && level && level->levelState == game::LevelState::Ingame) {
@@ -197,19 +198,19 @@ void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
     engine::log::Info(
         "playtest: {} came into play {:.3f} s of real time after its request ({:.2f} "
         "game s)",
-        watch.report->level, WallSeconds() - watch.requestedWall,
+        report.level, WallSeconds() - watch.requestedWall,
         world.clock().gameTime - watch.requestedGameTime);
   }
   // The stars are those of this run, as the result screen shows them: from the level's own
   // record, not the saved one, which keeps the best run. They are read when the level is won and
   // while its result is scored; the running record is made fresh for what comes next soon after,
   // and a fresh one earns none, so the highest reading is this run's. A failed level earns none.
-  const auto readStars = [&watch] {
+  const auto readStars = [&report] {
     const game::ScoringSystem* scoring = game::GameSystems::ScoringSystem();
-    if (!scoring || watch.report->outcome != "completed") return;
+    if (!scoring || report.outcome != "completed") return;
     const int stars =
         scoring->CalculateRatingSymbolCount(scoring->currentLevelScoreRecord.executionQuality);
-    watch.report->stars = std::max(watch.report->stars, stars);
+    report.stars = std::max(report.stars, stars);
   };
   if (watch.scoringTicksLeft >= 0) {
     readStars();
@@ -217,13 +218,13 @@ void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
   }
   // Only the level watched ends its line: a player who has left it for another level has
   // neither completed nor failed it.
-  if (manager->currentLevelID != watch.report->level) return;
+  if (manager->currentLevelID != report.level) return;
   if (level && level->levelState == game::LevelState::Completed) {
-    watch.report->outcome = "completed";
+    report.outcome = "completed";
     watch.scoringTicksLeft = kScoringTicks;
     readStars();
   } else if (level && level->levelState == game::LevelState::Failed) {
-    watch.report->outcome = "failed";
+    report.outcome = "failed";
     watch.scoringTicksLeft = kScoringTicks;
   }
 }

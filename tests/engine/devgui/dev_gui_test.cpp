@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "engine/testing/game_content.h"
 
 namespace engine {
 namespace {
@@ -101,8 +102,7 @@ class OverlayPicture : public ::testing::Test {
     gl_ = HeadlessGl::Create(kSize, error);
     if (!gl_) GTEST_SKIP() << "no GLES 3 context: " << error;
     world.CreateScene("Overlay");
-    renderer = std::make_unique<Renderer>(Renderer::Options{
-        std::filesystem::path(__FILE__).parent_path() / "../../../content/shaders"});
+    renderer = std::make_unique<Renderer>(Renderer::Options{GameContentFolder() / "shaders"});
     ASSERT_TRUE(renderer->Initialize(error)) << error;
     red.background = Color::red;
     red.text = Color::red;

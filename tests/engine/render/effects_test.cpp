@@ -14,6 +14,7 @@
 #include "engine/scene/asset.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/testing/game_content.h"
 
 namespace engine {
 namespace {
@@ -112,7 +113,7 @@ TEST_F(EffectsTest, ParticlesFollowTheObjectsScale) {
 }
 
 TEST_F(EffectsTest, AParticleTextureIsAnAssetOfTheContentFolder) {
-  SetContentFolder(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+  SetContentFolder(GameContentFolder());
   Asset<Texture> smoke = Assets::Load<Texture>("smoke");
   ASSERT_TRUE(smoke);
   EXPECT_GT(smoke->width(), 1);

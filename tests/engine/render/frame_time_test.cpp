@@ -24,11 +24,12 @@
 #include "engine/render/sea_surface.h"
 #include "engine/render/wake.h"
 #include "engine/scene/world.h"
+#include "engine/testing/game_content.h"
 
 namespace engine {
 namespace {
 
-const std::filesystem::path kRoot = std::filesystem::path(__FILE__).parent_path() / "../../..";
+const std::filesystem::path kContent = GameContentFolder();
 constexpr glm::ivec2 kSize{1280, 720};
 
 struct Placed {
@@ -40,7 +41,7 @@ struct Placed {
 // The models of the game when they are there; plain boxes otherwise, so that the figure exists.
 std::shared_ptr<Model> LoadOrBox(const char* path, glm::vec3 boxSize) {
   std::string error;
-  const std::filesystem::path file = kRoot / "content/models" / (std::string(path) + ".glb");
+  const std::filesystem::path file = kContent / "models" / (std::string(path) + ".glb");
   if (std::filesystem::exists(file))
     if (auto model = Model::Load(file, error)) return model;
   auto model = Model::FromMesh(Mesh::Cube());
@@ -55,7 +56,7 @@ TEST(FrameTime, SkySeaAndTwentyModelsAt1280x720) {
   if (!gl) GTEST_SKIP() << error;
   World world;
   Scene& scene = world.CreateScene("Sea");
-  Renderer renderer(Renderer::Options{kRoot / "content/shaders"});
+  Renderer renderer(Renderer::Options{kContent / "shaders"});
   ASSERT_TRUE(renderer.Initialize(error)) << error;
 
   RenderSettings& settings = scene.Settings<RenderSettings>();

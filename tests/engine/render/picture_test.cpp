@@ -20,12 +20,12 @@
 #include "engine/render/texture.h"
 #include "engine/render/ui_batch.h"
 #include "engine/scene/world.h"
+#include "engine/testing/game_content.h"
 
 namespace engine {
 namespace {
 
-const std::filesystem::path kShaders =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content/shaders";
+const std::filesystem::path kShaders = GameContentFolder() / "shaders";
 constexpr glm::ivec2 kSize{160, 120};
 
 struct Pixel {

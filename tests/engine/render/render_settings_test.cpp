@@ -7,6 +7,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/storage/data_folder.h"
+#include "engine/testing/game_content.h"
 #include "engine/testing/test_scene.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ TEST(RenderSettings, AScenesRenderBlockFillsItsSettings) {
 }
 
 TEST(RenderContent, ComponentsReadTheirFieldsFromAScene) {
-  SetContentFolder(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+  SetContentFolder(GameContentFolder());
   TestScene scene(R"(
     roots:
       - name: Camera

@@ -12,6 +12,7 @@
 #include "engine/render/model_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/testing/game_content.h"
 
 namespace engine {
 namespace {
@@ -22,9 +23,9 @@ TEST(RenderWindow, DrawsIntoTheWindowsContext) {
   options.size = {200, 150};
   std::unique_ptr<Window> window = Window::Open(options, error);
   if (!window) GTEST_SKIP() << error;
-  Renderer renderer(
-      Renderer::Options{std::filesystem::path(__FILE__).parent_path() / "../../../content/shaders",
-                        0, [](const char* name) { return Window::GetProcAddress(name); }});
+  Renderer renderer(Renderer::Options{GameContentFolder() / "shaders", 0, [](const char* name) {
+                                        return Window::GetProcAddress(name);
+                                      }});
   ASSERT_TRUE(renderer.Initialize(error)) << error;
   ASSERT_FALSE(renderer.headless());
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/storage/data_folder.h"
+#include "engine/testing/game_content.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_label.h"
@@ -48,7 +49,7 @@ std::string Hud() {
 }
 
 TEST(UiCost, AHudOfAHundredWidgetsIsAFewDrawCallsAndAnUnchangedOneCostsNothing) {
-  SetContentFolder(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+  SetContentFolder(GameContentFolder());
   TestScene scene(Hud());
   scene.RunTicks(2);
   UiDrawList list;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/storage/data_folder.h"
+#include "engine/testing/game_content.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_drag_scroll_view.h"
@@ -189,7 +190,7 @@ TEST(UiLayout, ATableAsksAgainWhenTheEventSystemHoldingItsRequestIsGone) {
 }
 
 TEST(UiLayout, AWidgetSeenFromItsOtherSideDrawsMirroredAndTurnedAsItLies) {
-  SetContentFolder(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+  SetContentFolder(GameContentFolder());
   struct Row {
     const char* turn;   // of the parent, degrees
     const char* scale;  // of the sprite

@@ -8,6 +8,7 @@
 #include "engine/render/headless_gl.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/data_folder.h"
+#include "engine/testing/game_content.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_presenter.h"
@@ -15,8 +16,7 @@
 namespace engine {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+const std::filesystem::path kContent = GameContentFolder();
 constexpr glm::ivec2 kSize{1280, 720};
 
 std::string Button(const char* name, int y, const char* text) {

@@ -1,4 +1,5 @@
 #include "game/core/systems/game_systems.h"
+#include "engine/testing/game_content.h"
 
 #include <gtest/gtest.h>
 
@@ -210,7 +211,7 @@ TEST(GameSystemsStart, EndsWithoutStartingTheGameWhenAnEarlierMainSceneGotReady)
 }
 
 TEST(GameSystemsStart, KeepsTheGUIItLoadsUnderItselfSoThatItOutlivesTheLoaderScene) {
-  engine::SetContentFolder(std::filesystem::path(__FILE__).parent_path() / "../../../content");
+  engine::SetContentFolder(engine::GameContentFolder());
   engine::TestScene scene("{name: GameSystems, components: [GameSystems: {}]}");
   engine::ExpectErrorLog("GameSystems Cant Find");
   engine::ExpectErrorLog("GameSystems cannot start without");

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/content/content_library.h"
+#include "engine/testing/game_content.h"
 #include "game/core/config/ql_config.h"
 
 namespace game {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+const std::filesystem::path kContent = engine::GameContentFolder();
 
 TEST(ShippedScenes, OpenWithTheLoaderAndLoadTheMainSceneSecond) {
   engine::ContentLibrary library(kContent);

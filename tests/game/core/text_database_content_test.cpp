@@ -12,13 +12,13 @@
 
 #include "engine/content/content_library.h"
 #include "engine/scene/world.h"
+#include "engine/testing/game_content.h"
 #include "game/core/text/text_database.h"
 
 namespace game {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+const std::filesystem::path kContent = engine::GameContentFolder();
 
 class ShippedTexts : public ::testing::Test {
  protected:

@@ -9,6 +9,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/expected_errors.h"
+#include "engine/testing/game_content.h"
 #include "engine/testing/test_scene.h"
 #include "game/devtools/screenshots/in_game_screen_shot_tool.h"
 #include "game/devtools/screenshots/layered_screen_shot.h"
@@ -74,8 +75,7 @@ TEST(LayeredScreenShot, WritesEachLayerThenTheSkyThenTheFlare) {
       components:
         - LayeredScreenShot: {camera: /Camera, gameObjectLayers: [/Sea, /Ships, /Birds]}
   )");
-  engine::Renderer renderer(engine::Renderer::Options{
-      std::filesystem::path(__FILE__).parent_path() / "../../../content/shaders"});
+  engine::Renderer renderer(engine::Renderer::Options{engine::GameContentFolder() / "shaders"});
   ASSERT_TRUE(renderer.Initialize(error)) << error;
   scene["Shots"].SetActive(true);
   scene.RunSeconds(6.5f);

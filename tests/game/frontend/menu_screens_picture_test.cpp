@@ -11,6 +11,7 @@
 #include "engine/render/headless_gl.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/data_folder.h"
+#include "engine/testing/game_content.h"
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_presenter.h"
@@ -30,8 +31,7 @@
 namespace game {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+const std::filesystem::path kContent = engine::GameContentFolder();
 constexpr glm::ivec2 kSize{1280, 720};
 
 // The screen template under a UI root of the game's height, over a stand-in for the live scene

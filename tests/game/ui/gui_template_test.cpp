@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/data_folder.h"
 #include "engine/testing/expected_errors.h"
+#include "engine/testing/game_content.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_presenter.h"
 #include "game/ui/gui_system.h"
@@ -21,8 +22,7 @@ namespace {
 
 using Screen = ScreenManager::ScreenTypes;
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+const std::filesystem::path kContent = engine::GameContentFolder();
 constexpr glm::ivec2 kSize{1280, 720};
 
 class GuiTemplateTest : public ::testing::Test {

@@ -13,13 +13,13 @@
 
 #include "engine/content/content_library.h"
 #include "engine/storage/data_folder.h"
+#include "engine/testing/game_content.h"
 #include "tools/playtest/playtest_session.h"
 
 namespace playtest {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+const std::filesystem::path kContent = engine::GameContentFolder();
 constexpr const char* kExample = "examples/HarbourRings";
 
 std::string ShippedCatalogue() {

@@ -10,6 +10,7 @@
 #include "engine/content/content_library.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/testing/game_content.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
 #include "game/ui/screen_manager.h"
@@ -18,8 +19,7 @@
 namespace playtest {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+const std::filesystem::path kContent = engine::GameContentFolder();
 
 TEST(FirstStart, GoesThroughTheLoadingScreenIntoTheTutorial) {
   PlaytestOptions options;

@@ -13,14 +13,14 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/game_content.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/playtest_session.h"
 
 namespace playtest {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+const std::filesystem::path kContent = engine::GameContentFolder();
 
 // Clicks the dialog's button with the mouse once it is on screen, and touches no key.
 class MousePilot : public Pilot {

@@ -12,6 +12,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/testing/game_content.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/pause/pause_controller.h"
 #include "game/level/registry/level_systems.h"
@@ -23,8 +24,7 @@
 namespace playtest {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+const std::filesystem::path kContent = engine::GameContentFolder();
 constexpr int kEscape = 27;
 constexpr int kReturn = 13;
 constexpr int kDownArrow = 0x40000051;

@@ -2,6 +2,7 @@
 // one under an inactive state, sending ten times the pirates of the shipped content.
 
 #include "tools/playtest/wave_multiplier.h"
+#include "engine/testing/game_content.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,7 @@
 namespace playtest {
 namespace {
 
-const std::filesystem::path kContent =
-    std::filesystem::path(__FILE__).parent_path() / "../../../content";
+const std::filesystem::path kContent = engine::GameContentFolder();
 
 TEST(WaveMultiplier, MultipliesEveryWaveOfTheSceneBeforeItComesToLife) {
   engine::ContentLibrary library(kContent);

@@ -40,15 +40,16 @@ Bounds BoundsUtility::CreateEncapsulatingBounds(const Bounds&, std::span<const g
   return box;
 }
 
-glm::vec3 BoundsUtility::GetAlignmentOffset(const Bounds& a, const Bounds& c, Alignment alignment) {
-  const float left = c.min().x - a.min().x;
-  const float right = c.max().x - a.max().x;
-  const float centerX = c.center.x - a.center.x;
-  const float top = c.max().y - a.max().y;
-  const float bottom = c.min().y - a.min().y;
-  const float centerY = c.center.y - a.center.y;
+glm::vec3 BoundsUtility::GetAlignmentOffset(const Bounds& boundsToAlign,
+                                            const Bounds& constrainingBounds, Alignment alignment) {
+  const float left = constrainingBounds.min().x - boundsToAlign.min().x;
+  const float right = constrainingBounds.max().x - boundsToAlign.max().x;
+  const float centerX = constrainingBounds.center.x - boundsToAlign.center.x;
+  const float top = constrainingBounds.max().y - boundsToAlign.max().y;
+  const float bottom = constrainingBounds.min().y - boundsToAlign.min().y;
+  const float centerY = constrainingBounds.center.y - boundsToAlign.center.y;
   // z is the constraining box's own depth, not a difference.
-  const float z = c.center.z;
+  const float z = constrainingBounds.center.z;
   switch (alignment) {
     case Alignment::TopLeft:
       return {left, top, z};

@@ -65,6 +65,8 @@ void GameObjectStateMachine::OnEnable() {
   if (nameForPreloadedStateChange) ChangeState(*nameForPreloadedStateChange);
 }
 
+// By value: a caller may pass `previousState`, which the change overwrites.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void GameObjectStateMachine::ChangeState(Ref<SceneObject> newStateGameObject) {
   if (!initialized) {
     if (SceneObject* state = newStateGameObject.TryGet())

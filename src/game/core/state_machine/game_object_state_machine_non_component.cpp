@@ -31,6 +31,8 @@ int GameObjectStateMachineNonComponent::SequencePosition(const Ref<SceneObject>&
   return found == stateSequence.end() ? -1 : static_cast<int>(found - stateSequence.begin());
 }
 
+// By value: a caller may pass `previousState`, which the change overwrites.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void GameObjectStateMachineNonComponent::ChangeState(Ref<SceneObject> newStateGameObject) {
   SceneObject* state = newStateGameObject.TryGet();
   if (!state || state == currentState.TryGet()) return;

@@ -22,7 +22,7 @@ std::filesystem::path ScreenshotFolder::Get() {
     const std::filesystem::path desktop = engine::DesktopFolder();
     base = std::filesystem::is_directory(desktop, error) ? desktop : engine::DataFolder();
   }
-  const std::filesystem::path folder = base / "Screenshots";
+  std::filesystem::path folder = base / "Screenshots";
   std::filesystem::create_directories(folder, error);
   if (error) {
     engine::log::Error("Screenshots cannot be kept in {}: {}", folder.string(), error.message());

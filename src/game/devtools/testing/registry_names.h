@@ -10,6 +10,7 @@ namespace game {
 template <typename Map>
 std::vector<std::string> RegistryNames(const Map& registry) {
   std::vector<std::string> names;
+  names.reserve(registry.size());
   for (const auto& [name, entry] : registry) names.push_back(name);
   return names;
 }

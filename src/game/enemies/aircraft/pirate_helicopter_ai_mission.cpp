@@ -143,7 +143,7 @@ void PirateHelicopterAIMission::SpawnPirateHelicopter() {
     ai->OnMissionCompleted.RemoveAll(this);
     ai->OnMissionCompleted.Add(this, &PirateHelicopterAIMission::OnHelicopterMissionCompleted);
   }
-  _activePirateHelicopters.push_back(helicopter);
+  _activePirateHelicopters.emplace_back(helicopter);
   StartRoutine(SpawnIntervalTimer());
   // With nothing left to take it would hover at its spawn point for ever.
   if (!AssignHelicopterMission(ai)) {

@@ -32,7 +32,7 @@ void CompoundEnemy::OnEnable() {
     engine::SceneObject* part = entry.TryGet();
     if (!part) continue;
     part->SetActive(true);
-    _activeSubEnemies.push_back(part);
+    _activeSubEnemies.emplace_back(part);
     if (auto* enemy = part->GetComponent<EnemyBaseClass>())
       enemy->OnEnemyBeingDestroyed.Add(this, &CompoundEnemy::ASubEnemyWasDestroyed);
   }

@@ -46,7 +46,7 @@ void EnemyBaseClass::FindTargetVolumeObjects() {
     if (at->layer() == kTargetVolumeLayer) {
       const bool listed = std::any_of(targetVolumes.begin(), targetVolumes.end(),
                                       [&](const auto& entry) { return entry.Peek() == at; });
-      if (!listed) targetVolumes.push_back(at);
+      if (!listed) targetVolumes.emplace_back(at);
     }
     // Children in reverse so that they are visited in order.
     auto children = at->children();

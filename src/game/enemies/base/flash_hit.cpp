@@ -34,7 +34,7 @@ void FlashHit::Initialize() {
   if (auto* own = GetComponent<engine::ModelRenderer>()) {
     const bool listed = std::any_of(meshesToFlash.begin(), meshesToFlash.end(),
                                     [&](const auto& entry) { return entry.Peek() == own; });
-    if (!listed) meshesToFlash.push_back(own);
+    if (!listed) meshesToFlash.emplace_back(own);
   }
   meshMaterialDict.clear();
   for (const auto& entry : meshesToFlash) {

@@ -40,7 +40,7 @@ void Formation::Forget() {
 
 void Formation::AddMember(AIUnit* unit) {
   if (!unit) return;
-  members.push_back(unit);
+  members.emplace_back(unit);
   unit->OnAIUnitDestroyed.Add(this, &Formation::OnFormationMemberDestroyed);
 }
 

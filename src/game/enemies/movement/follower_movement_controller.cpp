@@ -43,10 +43,11 @@ void FollowerMovementController::PathFollowerMove(engine::SceneObject* target, f
   if (!path) return;
   // One arrival handler at a time: the last move's must not answer for this one.
   ForgetArrivalHandler();
-  path->OnHasReachedDestination.Add(this, [this, arrived](engine::SceneObject* reached) {
-    ForgetArrivalHandler();
-    arrived(reached);
-  });
+  path->OnHasReachedDestination.Add(
+      this, [this, arrived = std::move(arrived)](engine::SceneObject* reached) {
+        ForgetArrivalHandler();
+        arrived(reached);
+      });
   Send(target, speed, stoppingDistance, false);
 }
 

@@ -131,19 +131,19 @@ void AIObjectiveTarget::ReleaseLoadingSlot(SceneObject* slot) {
   // A slot that is already free, or that is not one of this target's, would otherwise be handed
   // out twice or to units of the wrong target.
   if (Contains(_unusedSlots, slot) || !Contains(activeSlots, slot)) return;
-  _unusedSlots.push_back(slot);
+  _unusedSlots.emplace_back(slot);
 }
 
 void AIObjectiveTarget::DeActivateSlot(SceneObject* slot) {
   if (!slot) return;
   EraseFirst(activeSlots, slot);
   EraseFirst(_unusedSlots, slot);
-  if (!Contains(deactivatedSlots, slot)) deactivatedSlots.push_back(slot);
+  if (!Contains(deactivatedSlots, slot)) deactivatedSlots.emplace_back(slot);
   slot->SetActive(false);
 }
 
 void AIObjectiveTarget::InProgress(SceneObject* sender) {
-  pursuers.push_back(sender);
+  pursuers.emplace_back(sender);
   if (objectiveTargetState != ObjectiveState::NotStarted) return;
   ++stats.numberOfPursuersThatDocked;
   objectiveTargetState = ObjectiveState::InProgress;
@@ -237,7 +237,7 @@ void AIObjectiveTarget::AssignTargetToObjective(AIObjective* objective) {
 }
 
 void AIObjectiveTarget::AddPursuerToAssignedToTarget(SceneObject* unit) {
-  pursuersAssignedToTarget.push_back(unit);
+  pursuersAssignedToTarget.emplace_back(unit);
   ++stats.numberOfPursuersAssignedToTarget;
 }
 

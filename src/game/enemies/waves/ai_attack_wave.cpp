@@ -59,7 +59,7 @@ void AIAttackWave::InitializeObjectives() {
   if (objectiveSource == ObjectiveSource::PlayerIsObjective) {
     boardingObjectivesTargets.clear();
     if (engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject())
-      boardingObjectivesTargets.push_back(vehicle->GetComponent<AIObjectiveTarget>());
+      boardingObjectivesTargets.emplace_back(vehicle->GetComponent<AIObjectiveTarget>());
   } else if (objectiveSource == ObjectiveSource::UseMissionManager) {
     boardingObjectivesTargets.clear();
     cargoLiftObjectivesTargets.clear();
@@ -68,8 +68,8 @@ void AIAttackWave::InitializeObjectives() {
     if (mission)
       for (const auto& entry : mission->cargoShips)
         if (const CargoShip* ship = entry.TryGet()) {
-          boardingObjectivesTargets.push_back(ship->GetComponent<BoardingObjectiveTarget>());
-          cargoLiftObjectivesTargets.push_back(ship->GetComponent<CargoLiftObjectiveTarget>());
+          boardingObjectivesTargets.emplace_back(ship->GetComponent<BoardingObjectiveTarget>());
+          cargoLiftObjectivesTargets.emplace_back(ship->GetComponent<CargoLiftObjectiveTarget>());
         }
   }
   _remainingBoardingObjectiveTargets.clear();
@@ -140,7 +140,7 @@ std::string AIAttackWave::GenerateRandomAttack(int formationSize) {
       break;
   }
   InitializeObjectives();
-  const std::string path = PathFor(prefix, formationSize);
+  std::string path = PathFor(prefix, formationSize);
   engine::log::Warning("generate random prefab name: {}", path);
   return path;
 }

@@ -95,7 +95,7 @@ void AIAttackWave2::CollectObjectives() {
   if (objectiveSource == ObjectiveSource::PlayerIsObjective) {
     _objectivesTargets.clear();
     if (engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject())
-      _objectivesTargets.push_back(vehicle->GetComponent<AIObjectiveTarget>());
+      _objectivesTargets.emplace_back(vehicle->GetComponent<AIObjectiveTarget>());
   } else if (objectiveSource == ObjectiveSource::UseMissionManager) {
     _objectivesTargets.clear();
     const auto* convoy =
@@ -105,9 +105,9 @@ void AIAttackWave2::CollectObjectives() {
         const CargoShip* ship = entry.TryGet();
         if (!ship) continue;
         if (attackType == AttackType::Boarding)
-          _objectivesTargets.push_back(ship->GetComponent<BoardingObjectiveTarget>());
+          _objectivesTargets.emplace_back(ship->GetComponent<BoardingObjectiveTarget>());
         if (attackType == AttackType::CargoLift)
-          _objectivesTargets.push_back(ship->GetComponent<CargoLiftObjectiveTarget>());
+          _objectivesTargets.emplace_back(ship->GetComponent<CargoLiftObjectiveTarget>());
       }
   }
   for (const auto& target : _objectivesTargets)
@@ -261,7 +261,7 @@ AIUnit* AIAttackWave2::SpawnUnit(engine::SceneObject* unitType, engine::SceneObj
   _lastSpawnedAIUnit = unit;
   unit->spawnpoint = spawnPoint;
   Subscribe(*unit);
-  _activeAIUnits.push_back(unit);
+  _activeAIUnits.emplace_back(unit);
   spawned->SetActive(true);
   return unit;
 }

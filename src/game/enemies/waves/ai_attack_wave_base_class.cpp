@@ -291,7 +291,7 @@ engine::SceneObject* AIAttackWaveBaseClass::SpawnUnit(engine::SceneObject* unitP
     _lastSpawnedAIUnit = unit;
     unit->spawnpoint = spawnPoint;
     Subscribe(*unit);
-    _activeAIUnits.push_back(unit);
+    _activeAIUnits.emplace_back(unit);
   }
   spawned->SetActive(true);
   return spawned;

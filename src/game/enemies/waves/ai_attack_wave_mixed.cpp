@@ -191,8 +191,8 @@ void AIAttackWaveMixed::CollectConvoyTargets() {
   for (const auto& entry : mission->cargoShips) {
     const CargoShip* ship = entry.TryGet();
     if (!ship) continue;
-    boardingObjectivesTargets.push_back(ship->GetComponent<BoardingObjectiveTarget>());
-    cargoLiftObjectivesTargets.push_back(ship->GetComponent<CargoLiftObjectiveTarget>());
+    boardingObjectivesTargets.emplace_back(ship->GetComponent<BoardingObjectiveTarget>());
+    cargoLiftObjectivesTargets.emplace_back(ship->GetComponent<CargoLiftObjectiveTarget>());
   }
 }
 

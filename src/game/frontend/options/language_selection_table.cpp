@@ -36,6 +36,7 @@ engine::Routine LanguageSelectionTable::Build() {
 void LanguageSelectionTable::BuildTable() {
   if (!itemPrefab) return;
   std::vector<std::string> names;
+  names.reserve(languages.size());
   for (Language language : languages) names.emplace_back(engine::EnumName(language));
   const int perColumn = std::max(1, maxEntriesPerColumn);
   const int columns =

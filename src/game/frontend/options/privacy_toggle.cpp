@@ -45,6 +45,8 @@ bool PrivacyToggle::CategoryValue() const {
   throw std::out_of_range("category");
 }
 
+// The event's handlers take its arguments as it declares them, by value.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void PrivacyToggle::OnConsentStateChange(std::string, bool) { Mirror(); }
 
 void PrivacyToggle::Mirror() {

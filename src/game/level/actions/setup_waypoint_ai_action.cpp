@@ -77,6 +77,7 @@ engine::Routine SetupWaypointAIAction::SetUpUnit() {
   if (!unit) co_return;
   unit->ClearWaypoints();
   std::vector<engine::SceneObject*> route;
+  route.reserve(newWaypoints.size());
   for (const engine::Ref<engine::SceneObject>& waypoint : newWaypoints)
     route.push_back(waypoint.TryGet());
   unit->AddWaypoints(route);

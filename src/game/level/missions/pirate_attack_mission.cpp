@@ -58,7 +58,7 @@ void PirateAttackMission::FindCargoShips() {
       // Authored ships are usually the convoy's own; listing one twice would count it twice.
       const bool listed = std::any_of(cargoShips.begin(), cargoShips.end(),
                                       [ship](const auto& known) { return known.TryGet() == ship; });
-      if (!listed) cargoShips.push_back(ship);
+      if (!listed) cargoShips.emplace_back(ship);
     }
   }
   _cargoShipsWithCargo = cargoShips;

@@ -363,8 +363,8 @@ engine::Routine PlayerObjectiveTarget::NotificationCoolDown() {
 
 std::vector<SpawnObjectData> PlayerObjectiveTarget::UIElementObjectPoolRequirements() const {
   std::vector<SpawnObjectData> requirements;
-  if (gameplayEventIndicatorPrefab) requirements.push_back({gameplayEventIndicatorPrefab, 1});
-  if (levelObjectIndicatorPrefab) requirements.push_back({levelObjectIndicatorPrefab, 1});
+  if (gameplayEventIndicatorPrefab) requirements.emplace_back(gameplayEventIndicatorPrefab, 1);
+  if (levelObjectIndicatorPrefab) requirements.emplace_back(levelObjectIndicatorPrefab, 1);
   return requirements;
 }
 

@@ -53,6 +53,7 @@ void InputDeviceManager::DisableInputDevices() {
 
 std::vector<std::string> InputDeviceManager::GetInputDeviceNameList() const {
   std::vector<std::string> names;
+  names.reserve(_inputDevices.size());
   for (const auto& [name, device] : _inputDevices) names.push_back(name);
   return names;
 }

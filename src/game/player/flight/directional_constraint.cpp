@@ -48,10 +48,11 @@ glm::vec3 DirectionalConstraint::Origin() const {
   return vehicle ? vehicle->position() : object().position();
 }
 
-bool DirectionalConstraint::TestDirectionalVectorAgainstConstraints(glm::vec3 v, glm::vec3& out) {
+bool DirectionalConstraint::TestDirectionalVectorAgainstConstraints(glm::vec3 directionVector,
+                                                                    glm::vec3& constrainedVector) {
   glm::vec3 r;
-  const bool pitched = PitchAngleConstraint(v, r);
-  const glm::vec3 d = pitched ? r : v;
+  const bool pitched = PitchAngleConstraint(directionVector, r);
+  const glm::vec3 d = pitched ? r : directionVector;
   UpdateState();
   glm::vec3 c = d;
   bool changed = false;
@@ -63,15 +64,16 @@ bool DirectionalConstraint::TestDirectionalVectorAgainstConstraints(glm::vec3 v,
       changed = InsideBoundariesButOutsideSafeZone(d, c);
       break;
     default:
-      out = r;
+      constrainedVector = r;
       return pitched;
   }
-  out = c;
+  constrainedVector = c;
   return pitched || changed;
 }
 
-bool DirectionalConstraint::PitchAngleConstraint(glm::vec3 v, glm::vec3& r) {
-  const float a = AngleVectorPlane(v, {0, 1, 0}) * kRadiansToDegrees;
+bool DirectionalConstraint::PitchAngleConstraint(glm::vec3 directionVector,
+                                                 glm::vec3& constrainedVector) {
+  const float a = AngleVectorPlane(directionVector, {0, 1, 0}) * kRadiansToDegrees;
   _currentPitchAngle = a;
   float delta = 0;
   if (a > maxPitchAngle) {
@@ -79,11 +81,11 @@ bool DirectionalConstraint::PitchAngleConstraint(glm::vec3 v, glm::vec3& r) {
   } else if (a < -maxPitchAngle) {
     delta = a + maxPitchAngle;
   } else {
-    r = v;
+    constrainedVector = directionVector;
     return false;
   }
   _deltaAngle = delta;
-  r = engine::AngleAxis(delta, object().right()) * v;
+  constrainedVector = engine::AngleAxis(delta, object().right()) * directionVector;
   return true;
 }
 
@@ -105,35 +107,38 @@ bool DirectionalConstraint::CheckIfOriginIsWithinBoundingPlanes() const {
   return h > minBoundary.distance && h < maxBoundary.distance;
 }
 
-bool DirectionalConstraint::InsideBoundariesButOutsideSafeZone(glm::vec3 v, glm::vec3& c) {
-  const bool hit = TestConstraintsFromWithinBoundaries(v, c);
+bool DirectionalConstraint::InsideBoundariesButOutsideSafeZone(glm::vec3 directionVector,
+                                                               glm::vec3& constrainedVector) {
+  const bool hit = TestConstraintsFromWithinBoundaries(directionVector, constrainedVector);
   if (hit && debug) engine::log::Info("we have an intersection");
   return hit;
 }
 
-bool DirectionalConstraint::TestConstraintsFromWithinBoundaries(glm::vec3 v, glm::vec3& c) {
+bool DirectionalConstraint::TestConstraintsFromWithinBoundaries(glm::vec3 directionVector,
+                                                                glm::vec3& constrainedVector) {
   const glm::vec3 origin = Origin();
-  const glm::vec3 n = engine::Normalized(v);
+  const glm::vec3 n = engine::Normalized(directionVector);
   const bool hitMin = HitWithin(origin, n, minBoundary, sensorDistance);
   const bool hitMax = HitWithin(origin, n, maxBoundary, sensorDistance);
-  glm::vec3 p = origin + v;
+  glm::vec3 p = origin + directionVector;
   if (hitMin)
-    p = CalculateConstrainedDirection(v, minBoundary);
+    p = CalculateConstrainedDirection(directionVector, minBoundary);
   else if (hitMax)
-    p = CalculateConstrainedDirection(v, maxBoundary);
-  c = engine::Normalized(p - origin);
+    p = CalculateConstrainedDirection(directionVector, maxBoundary);
+  constrainedVector = engine::Normalized(p - origin);
   return hitMin || hitMax;
 }
 
-glm::vec3 DirectionalConstraint::CalculateConstrainedDirection(glm::vec3 v, BoundaryPlane b) {
+glm::vec3 DirectionalConstraint::CalculateConstrainedDirection(glm::vec3 directionVector,
+                                                               BoundaryPlane boundary) {
   const glm::vec3 origin = Origin();
-  const glm::vec3 n = engine::Normalized(v);
+  const glm::vec3 n = engine::Normalized(directionVector);
   glm::vec3 i{0};
   float along = 0;
-  if (LineToPlane(origin, n, b.planeNormal, b.planeNormal * b.distance, along))
+  if (LineToPlane(origin, n, boundary.planeNormal, boundary.planeNormal * boundary.distance, along))
     i = origin + along * n;
-  const glm::vec3 q = FindConstrainedIntersectionPointOnPlane(b.GetPlane(), engine::Ray{origin, n},
-                                                              sensorDistance, object().up());
+  const glm::vec3 q = FindConstrainedIntersectionPointOnPlane(
+      boundary.GetPlane(), engine::Ray{origin, n}, sensorDistance, object().up());
   return i + (q - i) * std::clamp(interpolationValue, 0.0f, 1.0f);
 }
 
@@ -161,16 +166,18 @@ glm::vec3 DirectionalConstraint::FindConstrainedIntersectionPointOnPlane(const e
   return k + s * l;
 }
 
-bool DirectionalConstraint::OutsideFacingBoundaries(glm::vec3 v, glm::vec3& c) {
+bool DirectionalConstraint::OutsideFacingBoundaries(glm::vec3 directionVector,
+                                                    glm::vec3& constrainedVector) {
   const glm::vec3 origin = Origin();
   const bool below = origin.y < minBoundary.distance;
   const BoundaryPlane& b = below ? minBoundary : maxBoundary;
   const glm::vec3 normal = b.UnitNormal();
   const glm::vec3 p = ProjectPointOnPlane(normal, normal * b.distance, origin);
-  const glm::vec3 w = engine::ProjectOnPlane(v, b.planeNormal);
-  c = engine::Normalized(p + w * sensorDistance - origin);
-  if ((below && v.y >= c.y) || (!below && v.y <= c.y)) {
-    c = v;
+  const glm::vec3 w = engine::ProjectOnPlane(directionVector, b.planeNormal);
+  constrainedVector = engine::Normalized(p + w * sensorDistance - origin);
+  if ((below && directionVector.y >= constrainedVector.y) ||
+      (!below && directionVector.y <= constrainedVector.y)) {
+    constrainedVector = directionVector;
     return false;
   }
   return true;

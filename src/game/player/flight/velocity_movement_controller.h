@@ -40,7 +40,7 @@ struct VelocityMovementController {
   float CurrentInput() const;
   float GetCurrentVelocity();
   void UpdateCurrentVelocity();
-  float MapToCurve(float inputValue) const;
+  float MapToCurve(float x) const;
   void ApplySpeedBoost();
   void SetVelocityToMinimum();
 

@@ -48,9 +48,10 @@ engine::Task<bool> QLAnalytics::Init(std::any initData) {
   if (privacyService_) {
     // The privacy service may outlive this one; the handler then does nothing.
     std::weak_ptr<int> life = life_;
-    privacyService_->OnConsentStateChange().Add([this, life](std::string id, bool hasConsent) {
-      if (!life.expired()) OnConsentStateChange(id, hasConsent);
-    });
+    privacyService_->OnConsentStateChange().Add(
+        [this, life](const std::string& id, bool hasConsent) {
+          if (!life.expired()) OnConsentStateChange(id, hasConsent);
+        });
   } else {
     engine::log::Warning("QLAnalytics: no privacy service; nothing is collected");
     withoutPrivacyService_ = true;

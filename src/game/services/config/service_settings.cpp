@@ -21,7 +21,10 @@ bool Flatten(const engine::ContentNode& node, const std::string& prefix, Values&
   }
   if (!node.IsMap()) return node.IsNull() && !prefix.empty();
   for (const auto& [key, child] : node.entries) {
-    if (!Flatten(child, prefix.empty() ? key : prefix + "." + key, values)) return false;
+    std::string path = prefix;
+    if (!path.empty()) path += '.';
+    path += key;
+    if (!Flatten(child, path, values)) return false;
   }
   return true;
 }

@@ -31,7 +31,7 @@ class CountryLocator : public engine::Component {
     int metro_code = 0;
 
     /// None when the text is not such an answer or has no country code.
-    static std::optional<FreeGeoIpResponseData> Parse(const std::string& json);
+    static std::optional<FreeGeoIpResponseData> Parse(const std::string& text);
   };
 
   static inline engine::Ref<CountryLocator> Instance;

@@ -81,7 +81,7 @@ engine::Task<std::optional<std::vector<std::string>>> PrivacyService::GetLegisla
   const double start = engine::Time::realTime();
   const engine::Timed<std::optional<std::string>> answer =
       co_await engine::WithTimeout(lookup_(), kLookupTimeoutSeconds);
-  if (!answer || !*answer.value) co_return std::nullopt;
+  if (!answer || !answer.value || !*answer.value) co_return std::nullopt;
   const std::string& country = **answer.value;
   std::vector<std::string> legislations = LegislationsOf(country);
   if (legislations.empty()) {
@@ -141,6 +141,7 @@ void PrivacyService::Reset() {
   // accept both base consents again.
   engine::StoredSettings::Instance().DeleteKey(kStoredAnswers);
   std::vector<std::string> ids;
+  ids.reserve(answers_.size());
   for (const auto& [id, answer] : answers_) ids.push_back(id);
   for (const std::string& id : ids) SetConsent(id, false);
   // Stored also when every answer was already a refusal, and so no change wrote it back.

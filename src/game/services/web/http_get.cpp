@@ -32,7 +32,7 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
   return bytes;
 }
 
-void Run(std::shared_ptr<Transfer> transfer, std::string url, double timeoutSeconds) {
+void Run(const std::shared_ptr<Transfer>& transfer, const std::string& url, double timeoutSeconds) {
   static std::once_flag initialised;
   std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   HttpGet::Response& response = transfer->response;

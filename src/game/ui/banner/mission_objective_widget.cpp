@@ -149,6 +149,7 @@ void MissionObjectiveWidget::Update() {
 }
 
 void MissionObjectiveWidget::DisplayNext() {
+  if (!queued_) return;
   engine::Ref<PlayerObjective> next = *queued_;
   queued_.reset();
   PlayerObjective* objective = next.TryGet();

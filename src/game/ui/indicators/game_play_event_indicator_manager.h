@@ -41,10 +41,9 @@ class GamePlayEventIndicatorManager : public GUIElementSpawnerBaseClass {
   engine::SceneObject* IndicatorOf(const engine::SceneObject& object);
 
   void OnIndicatorNotNeeded(GamePlayEventIndicator* sender);
-  void OnPlayerObjectiveChanged(PlayerObjective* newPlayerObjective,
-                                PlayerObjective* previousPlayerObjective);
-  void OnTargetOnPlayerObjectiveHasChanged(PlayerObjectiveTarget* newPlayerObjectiveTarget,
-                                           PlayerObjectiveTarget* previousPlayerObjectiveTarget);
+  void OnPlayerObjectiveChanged(PlayerObjective* newObjective, PlayerObjective* previous);
+  void OnTargetOnPlayerObjectiveHasChanged(PlayerObjectiveTarget* newTarget,
+                                           PlayerObjectiveTarget* previousTarget);
   void OnAIObjectiveInProgress(AIObjectiveTarget* target);
   void OnAIObjectiveEnded(AIObjectiveTarget* target);
   void OnPlayerDestroyedAnObject(GamePlayStatsScript* levelObjectStats);

@@ -44,7 +44,7 @@ class FadeWidgetPanelTransition : public engine::Component {
   void Update() override;
 
  private:
-  void SetAlpha(float alpha);
+  void SetAlpha(float value);
   void Finish(State finalState, float finalAlpha);
 
   engine::UIPanel* panel_ = nullptr;

@@ -202,6 +202,7 @@ float InstantiateIngameText::TotalDisplayTime() const {
   if (!useProceduralTime) return displayTime;
   if (textToDisplay.empty()) return 0;
   std::vector<float> times;
+  times.reserve(textToDisplay.size());
   for (const std::string& line : textToDisplay)
     times.push_back(displayTime * static_cast<float>(line.size()));
   if (pickOneRandom) return *std::max_element(times.begin(), times.end());

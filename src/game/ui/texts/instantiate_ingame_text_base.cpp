@@ -57,6 +57,7 @@ IngameText* InstantiateIngameTextBase::instantedIngameTextObject() const { retur
 
 std::vector<float> InstantiateIngameTextBase::DisplayTimes() const {
   std::vector<float> times;
+  times.reserve(textToDisplay.size());
   for (const std::string& line : textToDisplay)
     times.push_back(useProceduralTime ? displayTime * static_cast<float>(line.size())
                                       : displayTime);

@@ -76,9 +76,9 @@ void PlaceIceDecalsPhysicsGridCast::PlaceICE() {
   BuildGridPointArray(area->bounds());
   engine::Random& random = world.random();
   for (const engine::Bounds& cell : m_gridPointArray) {
-    if (AABBCrossLinecast(cell, layerMask))
-      PlaceDecalAtGridpoint(cell);
-    else if (placeRandom && random.Range(0.0f, 1.0f) < randomFloatingIceProbability)
+    // The random draw is made only where the cast misses.
+    if (AABBCrossLinecast(cell, layerMask) ||
+        (placeRandom && random.Range(0.0f, 1.0f) < randomFloatingIceProbability))
       PlaceDecalAtGridpoint(cell);
   }
 }

@@ -30,7 +30,8 @@ void LinearEnabler::OnEnable() {
   _previousInputValue = 0;
   // In whole numbers, as the segments are counted: three segments are 33 each.
   const int count = static_cast<int>(gameObjects.size());
-  _percentagePerUnit = count > 0 ? static_cast<float>(100 / count) : 0.0f;
+  const int wholePercent = count > 0 ? 100 / count : 0;
+  _percentagePerUnit = static_cast<float>(wholePercent);
   if (disableAllAtStart) DisableAll();
 }
 

@@ -118,7 +118,8 @@ glm::vec3 CargoShip::DeckPointBelow(const engine::SceneObject& slot) const {
 // other slot counts load fewer crates (twelve slots at 100 percent load 8).
 void CargoShip::LoadInitialCargo() {
   const int slotCount = static_cast<int>(loadingSlots.size());
-  const float sharePerSlot = slotCount > 0 ? static_cast<float>(100 / slotCount) / 100.0f : 0.0f;
+  const int wholePercentPerSlot = slotCount > 0 ? 100 / slotCount : 0;
+  const float sharePerSlot = static_cast<float>(wholePercentPerSlot) / 100.0f;
   int count = static_cast<int>(engine::RoundHalfEven(cargoLevel * sharePerSlot));
   count = std::clamp(count, 0, slotCount);
   if (count > 0 && cargoObjectPrefabs.empty()) {
@@ -209,7 +210,9 @@ void CargoShip::ReleaseLoadingSlot(engine::SceneObject* slot) {
 
 void CargoShip::UpdateCargoLevelCounter() {
   const int crates = static_cast<int>(m_cargoObjects.size());
-  cargoLevel = crates == 0 || capacity == 0 ? 0.0f : static_cast<float>(crates * 100 / capacity);
+  // A whole percentage, as the counter shows it.
+  const int wholePercent = crates == 0 || capacity == 0 ? 0 : crates * 100 / capacity;
+  cargoLevel = static_cast<float>(wholePercent);
 }
 
 void CargoShip::SetDynamicSpeedActiveState(bool active) {

@@ -165,6 +165,7 @@ bool WaypointAIPathScanner::IsOwnBody(const engine::RaycastHit& hit) const {
 void WaypointAIPathScanner::ProcessScanResults(const std::vector<engine::RaycastHit>& hits) {
   if (hits.size() == 1 && IsOwnBody(hits.front())) return;
   std::vector<const engine::RaycastHit*> sorted;
+  sorted.reserve(hits.size());
   for (const engine::RaycastHit& hit : hits) sorted.push_back(&hit);
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const auto* a, const auto* b) { return a->distance < b->distance; });

@@ -12,6 +12,7 @@
 #include "engine/content/content_tool.h"
 #include "engine/scene/data_asset.h"
 #include "engine/storage/data_folder.h"
+#include "engine/testing/game_content.h"
 #include "tools/content/checks/content_text_uses.h"
 
 namespace game {
@@ -19,9 +20,7 @@ namespace {
 
 // A real clip, for the sound checks of the audio items.
 const std::string kClip = [] {
-  std::ifstream in(
-      std::filesystem::path(__FILE__).parent_path() / "../../../../content/sounds/ui/click.ogg",
-      std::ios::binary);
+  std::ifstream in(engine::GameContentFolder() / "sounds/ui/click.ogg", std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
