@@ -152,14 +152,16 @@ BENCHMARK(BM_BakeALevelsGraph)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-// The step's goal is 200 us; it measures 171 to 190 us on a machine loaded with builds, so its
-// gate leaves a little room for such loads. A ray among still colliders reads none of them again
-// and measures under half a microsecond.
+// The gates catch a step, a path or a tick grown by half or more. Machines of the kind the game
+// is built on differ by that much between them: the step measures 160 to 190 us on one and 236
+// to 271 us on another, quiet, where every figure here is 1.4 to 1.7 times the first's; a ship's
+// tick 690 us against 890 us. A ray among still colliders reads none of them again and measures
+// under a microsecond.
 GATED_BENCHMARK_MAIN({
     // Delivering trigger events reuses its lists; only a pair never seen before allocates.
-    {"BM_StepWithMovingBodiesAndTriggers", {250, {{"allocations_per_step", 0.5}}}},
+    {"BM_StepWithMovingBodiesAndTriggers", {400, {{"allocations_per_step", 0.5}}}},
     {"BM_RaycastAmongStaticColliders", {5}},
-    {"BM_PathAcrossALevel", {500}},
-    {"BM_TickWithAShipUpdatingTheGraph", {1000}},
+    {"BM_PathAcrossALevel", {700}},
+    {"BM_TickWithAShipUpdatingTheGraph", {1400}},
     {"BM_BakeALevelsGraph", {1000}},
 });
