@@ -213,17 +213,30 @@ constexpr const char* kPlayerAndCutScene = R"(
   children: [{name: Camera, components: [Camera]}]
 )";
 
-TEST(ScreenObjectOverrideEnd, AnOpeningCutSceneHandsOverToThePlayersCameraAndThenNothingMore) {
-  DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
-  ExpectAStartThatStopsForWantOfSubsystems();
-  engine::TestScene scene{kPlayerAndCutScene};
-  scene.Build();
-  scene.RunTicks(2);
-  PlayerManager::instance->currentPlayer = PlayerScript::instance;
-  auto& screen = *scene["Screen"].GetComponent<ScreenObject>();
-  auto cameraOn = [&](const char* rig) {
+// The scene above, built and started, with the player made current.
+class ScreenObjectOverrideEnd : public ::testing::Test {
+ protected:
+  ScreenObjectOverrideEnd() {
+    scene.Build();
+    scene.RunTicks(2);
+    PlayerManager::instance->currentPlayer = PlayerScript::instance;
+  }
+  bool cameraOn(const char* rig) {
     return scene[std::string(rig) + "/Camera"].GetComponent<engine::Camera>()->enabled();
-  };
+  }
+
+  // Set before the scene is made, which starts the systems.
+  struct Expectations {
+    Expectations() {
+      DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
+      ExpectAStartThatStopsForWantOfSubsystems();
+    }
+  } expectations;
+  engine::TestScene scene{kPlayerAndCutScene};
+  ScreenObject& screen = *scene["Screen"].GetComponent<ScreenObject>();
+};
+
+TEST_F(ScreenObjectOverrideEnd, AnOpeningCutSceneHandsOverToThePlayersCameraAndThenNothingMore) {
   screen.EnableWorldCameraOverride(&scene["CutScene"], false);
   ASSERT_TRUE(scene.Eventually(2.0f, [&] { return screen.worldCameraOverrideEnabled; }));
   ASSERT_TRUE(cameraOn("CutScene"));
@@ -246,17 +259,8 @@ TEST(ScreenObjectOverrideEnd, AnOpeningCutSceneHandsOverToThePlayersCameraAndThe
 
 // A closing state that ends a shot and asks for the player's camera in the same frame, in either
 // order: the player's camera is the one left on.
-TEST(ScreenObjectOverrideEnd, AnOverrideEndedAlongsideAChangeToThePlayersCameraLeavesThatCameraOn) {
-  DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
-  ExpectAStartThatStopsForWantOfSubsystems();
-  engine::TestScene scene{kPlayerAndCutScene};
-  scene.Build();
-  scene.RunTicks(2);
-  PlayerManager::instance->currentPlayer = PlayerScript::instance;
-  auto& screen = *scene["Screen"].GetComponent<ScreenObject>();
-  auto cameraOn = [&](const char* rig) {
-    return scene[std::string(rig) + "/Camera"].GetComponent<engine::Camera>()->enabled();
-  };
+TEST_F(ScreenObjectOverrideEnd,
+       AnOverrideEndedAlongsideAChangeToThePlayersCameraLeavesThatCameraOn) {
   screen.ChangeWorldCamera(&scene["PlayerRig"], false);
   ASSERT_TRUE(scene.Eventually(2.0f, [&] { return cameraOn("PlayerRig"); }));
   for (bool changeFirst : {true, false}) {
