@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_records.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
@@ -94,16 +95,6 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
   }
 };
 
-void Call(Component& component, const char* handler, const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    log::Error("{}: {} threw: {}", component.DebugName(), handler, e.what());
-  } catch (...) {
-    log::Error("{}: {} threw something that is not an exception", component.DebugName(), handler);
-  }
-}
-
 enum class EventKind { Enter, Stay, Exit };
 
 // An event waiting to be delivered. Its pair holds no points: they are in the step's one list of
@@ -154,31 +145,31 @@ void Tell(EventKind kind, const PairState& pair, std::span<const ContactPoint> p
     if (pair.trigger) {
       switch (kind) {
         case EventKind::Enter:
-          Call(*component, "OnTriggerEnter",
-               [&] { ComponentAccess::TriggerEnter(*component, otherCollider); });
+          GuardedCall(*component, "OnTriggerEnter",
+                      [&] { ComponentAccess::TriggerEnter(*component, otherCollider); });
           break;
         case EventKind::Stay:
-          Call(*component, "OnTriggerStay",
-               [&] { ComponentAccess::TriggerStay(*component, otherCollider); });
+          GuardedCall(*component, "OnTriggerStay",
+                      [&] { ComponentAccess::TriggerStay(*component, otherCollider); });
           break;
         case EventKind::Exit:
-          Call(*component, "OnTriggerExit",
-               [&] { ComponentAccess::TriggerExit(*component, otherCollider); });
+          GuardedCall(*component, "OnTriggerExit",
+                      [&] { ComponentAccess::TriggerExit(*component, otherCollider); });
           break;
       }
     } else {
       switch (kind) {
         case EventKind::Enter:
-          Call(*component, "OnContactEnter",
-               [&] { ComponentAccess::ContactEnter(*component, contact); });
+          GuardedCall(*component, "OnContactEnter",
+                      [&] { ComponentAccess::ContactEnter(*component, contact); });
           break;
         case EventKind::Stay:
-          Call(*component, "OnContactStay",
-               [&] { ComponentAccess::ContactStay(*component, contact); });
+          GuardedCall(*component, "OnContactStay",
+                      [&] { ComponentAccess::ContactStay(*component, contact); });
           break;
         case EventKind::Exit:
-          Call(*component, "OnContactExit",
-               [&] { ComponentAccess::ContactExit(*component, contact); });
+          GuardedCall(*component, "OnContactExit",
+                      [&] { ComponentAccess::ContactExit(*component, contact); });
           break;
       }
     }

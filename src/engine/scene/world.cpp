@@ -6,6 +6,7 @@
 #include "engine/scene/activations.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_codec.h"
+#include "engine/scene/guarded_call.h"
 #include "engine/scene/time.h"
 #include "engine/scene/tree_copier.h"
 #include "engine/storage/log.h"
@@ -56,13 +57,7 @@ struct World::PendingSceneOp {
 
 template <typename F>
 void World::Guard(const Component& component, const char* handler, F&& call) {
-  try {
-    call();
-  } catch (const std::exception& e) {
-    log::Error("{}: {} threw: {}", component.DebugName(), handler, e.what());
-  } catch (...) {
-    log::Error("{}: {} threw something that is not an exception", component.DebugName(), handler);
-  }
+  GuardedCall(component, handler, std::forward<F>(call));
 }
 
 World::World(std::uint64_t seed)
