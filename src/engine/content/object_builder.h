@@ -33,7 +33,6 @@ class ObjectBuilder final : public ReadContext {
   bool failed() const { return failed_; }
   void MarkFailed() { failed_ = true; }
   const std::vector<std::string>& errors() const { return errors_; }
-  void SetHolder(SceneObject* holder) { holder_ = holder; }
 
   // ReadContext
   void Error(const ContentNode& at, std::string message) override;

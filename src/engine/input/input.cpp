@@ -445,11 +445,6 @@ bool Input::anyKey() const {
                                            [](const State::Pad& pad) { return pad.held.any(); });
 }
 
-bool Input::anyKeyDown() const {
-  return state_->down.any() || std::any_of(state_->pads.begin(), state_->pads.end(),
-                                           [](const State::Pad& pad) { return pad.down.any(); });
-}
-
 bool Input::GetMouseButton(int button) const {
   return button >= 0 && button < kMouseButtons && GetKey(Code(KeyCode::Mouse0) + button);
 }

@@ -64,7 +64,6 @@ class Input {
   bool GetKeyDown(KeyCode key) const { return GetKeyDown(Code(key)); }
   bool GetKeyUp(KeyCode key) const { return GetKeyUp(Code(key)); }
   bool anyKey() const;
-  bool anyKeyDown() const;
   /// Text typed this tick, while text entry is on.
   const std::string& inputString() const { return typed_; }
 

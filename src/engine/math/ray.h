@@ -17,9 +17,6 @@ struct Ray {
   Ray() = default;
   Ray(glm::vec3 origin, glm::vec3 direction) : origin(origin), direction(Normalized(direction)) {}
 
-  /// The point `distance` along the ray.
-  glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
-
   bool operator==(const Ray&) const = default;
 };
 

@@ -51,8 +51,6 @@ class NavigationGraph {
   /// The tiles that a world box touches, and those that the obstacles now in it blocked when
   /// they were last seen, so that the place an obstacle has left becomes free again.
   std::vector<std::pair<int, int>> TilesToUpdate(const Bounds& box) const;
-  int tilesX() const { return tilesX_; }
-  int tilesZ() const { return tilesZ_; }
 
   /// A hash of the settings and of every obstacle's footprint: different whenever a bake would
   /// come out different.

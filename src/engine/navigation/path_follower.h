@@ -63,7 +63,6 @@ class PathFollower : public Component {
   virtual void OnTargetReached() {}
   /// Asks for a path to `goal` on `graphMask`, answered in a later tick by OnPathComplete.
   void RequestPathTo(glm::vec3 goal);
-  bool canSearchAgain() const { return canSearchAgain_; }
 
  private:
   NavigationPath path_;

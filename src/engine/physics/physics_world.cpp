@@ -71,9 +71,6 @@ PhysicsWorld::~PhysicsWorld() {
     if (collider->object) impl_->dynamics.removeCollisionObject(collider->object.get());
 }
 
-std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
-std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
-
 // --- shapes
 // ---------------------------------------------------------------------------------------
 

@@ -69,10 +69,6 @@ class PhysicsWorld {
   CollisionMatrix& matrix() { return matrix_; }
   glm::vec3 gravity = {0, -9.81f, 0};
 
-  /// For measurements: colliders and bodies now in the world.
-  std::size_t colliderCount() const;
-  std::size_t bodyCount() const;
-
   struct Impl;
 
  private:

@@ -175,6 +175,4 @@ void Window::SetTextEntry(bool on) {
     SDL_StopTextInput();
 }
 
-bool Window::textEntry() const { return SDL_IsTextInputActive() == SDL_TRUE; }
-
 }  // namespace engine

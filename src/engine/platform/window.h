@@ -65,7 +65,6 @@ class Window {
   void SetMouseConfined(bool confined);
   void WarpMouse(glm::ivec2 point);
   void SetTextEntry(bool on);
-  bool textEntry() const;
 
   /// Raised by the event pump with the new drawable size in pixels.
   Event<glm::ivec2> OnResized;

@@ -152,10 +152,4 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
   return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
-Ray Camera::ViewportPointToRay(glm::vec2 viewport) const {
-  const glm::vec3 nearPoint = ViewportToWorldPoint({viewport, nearClip});
-  if (orthographic) return Ray(nearPoint, object().forward());
-  return Ray(nearPoint, nearPoint - object().position());
-}
-
 }  // namespace engine

@@ -17,7 +17,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/math/color.h"
-#include "engine/math/ray.h"
 #include "engine/math/rect.h"
 #include "engine/render/pose_history.h"
 #include "engine/scene/component.h"
@@ -83,7 +82,6 @@ class Camera : public Component {
   glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
   glm::vec3 ScreenToViewportPoint(glm::vec3 screen) const;
   glm::vec3 ViewportToScreenPoint(glm::vec3 viewport) const;
-  Ray ViewportPointToRay(glm::vec2 viewport) const;
 
   // For the renderer.
   PoseHistory& history() { return history_; }

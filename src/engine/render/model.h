@@ -56,8 +56,6 @@ class Model {
   void Finish();
 
   std::vector<Node>& editableNodes() { return nodes_; }
-  std::vector<std::shared_ptr<Mesh>>& editableMeshes() { return meshes_; }
-  std::vector<std::shared_ptr<Material>>& editableMaterials() { return materials_; }
 
  private:
   std::vector<Node> nodes_;

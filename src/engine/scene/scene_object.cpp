@@ -102,13 +102,6 @@ SceneObject& SceneObject::child(std::size_t index) const {
   return *children_[index];
 }
 
-int SceneObject::siblingIndex() const {
-  std::span<SceneObject* const> siblings =
-      parent_ ? parent_->children() : (scene_ ? scene_->roots() : std::span<SceneObject* const>());
-  auto it = std::find(siblings.begin(), siblings.end(), this);
-  return it == siblings.end() ? 0 : static_cast<int>(it - siblings.begin());
-}
-
 SceneObject* SceneObject::FindChild(std::string_view path) const {
   const SceneObject* at = this;
   while (!path.empty() && at) {

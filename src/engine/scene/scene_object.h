@@ -72,7 +72,6 @@ class SceneObject final : public Object {
   std::span<SceneObject* const> children() const { return children_; }
   std::size_t childCount() const { return children_.size(); }
   SceneObject& child(std::size_t index) const;
-  int siblingIndex() const;
   /// A direct child by name, or a "a/b" path below this object; inactive objects included.
   SceneObject* FindChild(std::string_view path) const;
   bool IsChildOf(const SceneObject& ancestor) const;
@@ -85,7 +84,6 @@ class SceneObject final : public Object {
   /// Kept when its scene is unloaded, where it is in the hierarchy: the root it is under when
   /// that happens is kept with it.
   void SurviveSceneChanges();
-  bool survivesSceneChanges() const { return survives_; }
   /// This object or one below it asked to survive.
   bool AnySurvives() const;
 
@@ -152,11 +150,6 @@ class SceneObject final : public Object {
     for (Component* component : componentView_)
       if (T* match = CastComponent<T>(component)) return match;
     return nullptr;
-  }
-  template <typename T>
-  bool TryGetComponent(T*& out) const {
-    out = GetComponent<T>();
-    return out != nullptr;
   }
   /// Every component of this object alone that is a T, in order.
   template <typename T>

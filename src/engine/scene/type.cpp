@@ -77,13 +77,6 @@ bool TypeInfo::Call(void* root, std::string_view operation, const Value& argumen
   return false;
 }
 
-std::vector<const TypeInfo*> TypeInfo::Derived() const {
-  std::vector<const TypeInfo*> out;
-  for (auto& [name, type] : Registry())
-    if (type->IsA(*this)) out.push_back(type);
-  return out;
-}
-
 const TypeInfo* TypeInfo::Find(std::string_view name) {
   auto it = Registry().find(name);
   return it == Registry().end() ? nullptr : it->second;

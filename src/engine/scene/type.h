@@ -100,8 +100,6 @@ class TypeInfo {
   FieldRef FindFieldRef(std::string_view field) const;
   /// Calls the operation on `root` (a `Component*` for components); false if there is none.
   bool Call(void* root, std::string_view operation, const Value& argument) const;
-  /// Every type that derives from this one (itself included), sorted by name.
-  std::vector<const TypeInfo*> Derived() const;
 
   static const TypeInfo* Find(std::string_view name);
   /// Every registered type, sorted by name.

@@ -57,8 +57,6 @@ class TextLayout {
   float ascender() const { return ascender_; }
   /// Characters in order, without line breaks; their glyphs and boxes match by index.
   const std::vector<PlacedGlyph>& glyphs() const { return glyphs_; }
-  /// The number of characters: code points without line breaks.
-  int characterCount() const { return static_cast<int>(glyphs_.size()); }
 
   /// Code points of UTF-8 text; each invalid byte gives U+FFFD.
   static void Decode(std::string_view text, std::vector<char32_t>& out);

@@ -22,8 +22,6 @@ class UiPresenter {
  public:
   /// Lays the UI out for a view of `drawableSize` pixels and queues its quads on `renderer`.
   void Present(Renderer& renderer, glm::ivec2 drawableSize);
-  /// The quads of the last picture, in drawing order.
-  const UiDrawList& lastList() const { return list_; }
   /// Draw calls the last picture's UI needs: runs of quads that share a texture.
   int batches() const { return list_.Batches(); }
 

@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 #include <limits>
 
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -37,8 +36,6 @@ Cockpit::Cockpit(engine::World& world, VirtualDevices& hands, std::uint64_t seed
     : world_(world), hands_(hands), random_(seed ^ kPilotSeedSalt) {}
 
 std::int64_t Cockpit::ticks() const { return world_.clock().ticks; }
-
-bool Cockpit::gameReady() const { return game::GameSystems::isReady; }
 
 bool Cockpit::inLevelPlay() const {
   if (!game::LevelSystems::instance) return false;
@@ -107,17 +104,6 @@ void Cockpit::WalkActive(const std::function<void(const engine::SceneObject&)>& 
   for (engine::Scene* scene : world_.scenes()) {
     for (engine::SceneObject* root : scene->roots()) EachActive(*root, visit);
   }
-}
-
-const engine::Camera* Cockpit::ViewCamera() {
-  if (const engine::Camera* main = engine::Camera::main()) return main;
-  // Otherwise the picture is the one drawn last over the whole screen: the deepest camera.
-  const engine::Camera* shown = nullptr;
-  for (const engine::Camera* camera : engine::Camera::all()) {
-    if (camera->target || !camera->enabled() || !camera->object().active()) continue;
-    if (!shown || camera->depth >= shown->depth) shown = camera;
-  }
-  return shown;
 }
 
 }  // namespace playtest

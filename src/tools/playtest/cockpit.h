@@ -16,7 +16,6 @@
 #include "tools/playtest/virtual_devices.h"
 
 namespace engine {
-class Camera;
 class SceneObject;
 class World;
 }  // namespace engine
@@ -33,8 +32,6 @@ class Cockpit {
   /// Ticks since the game started.
   std::int64_t ticks() const;
 
-  /// The game's systems are up and the player can act.
-  bool gameReady() const;
   /// A level is being played (not paused, not ended).
   bool inLevelPlay() const;
   /// The name of the screen shown, or "" before there is one.
@@ -71,8 +68,6 @@ class Cockpit {
     Cockpit& cockpit_;
   };
 
-  /// The camera whose picture fills the screen, if any.
-  static const engine::Camera* ViewCamera();
   /// The shape of the view the pilot learned on, which the reach of its pad is measured by.
   static constexpr int kViewWidth = 1280;
   static constexpr int kViewHeight = 720;
