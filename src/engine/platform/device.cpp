@@ -8,10 +8,6 @@
 
 #include "engine/platform/window.h"
 
-#ifndef VANTORR_VERSION
-#define VANTORR_VERSION "0.0.0"
-#endif
-
 namespace engine {
 
 namespace {
