@@ -14,6 +14,7 @@
 #include "engine/scene/event.h"
 #include "engine/scene/field_codecs.h"
 #include "engine/scene/object.h"
+#include "engine/scene/per_world.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "engine/widgets/font_library.h"
@@ -25,8 +26,7 @@ namespace {
 constexpr float kAtlasFontPixels = 32;  // drawn smaller by scaling; sizes above blur a little
 constexpr float kPadding = 3;           // pixels round a label's text
 
-std::unique_ptr<DevGui> gDevGui;
-const World* gDevGuiOwner = nullptr;
+PerWorld<DevGui> gDevGui;
 
 ImU32 Packed(Color c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
 
@@ -222,21 +222,9 @@ struct DevGui::Pass {
   std::function<void()> draw;
 };
 
-DevGui* DevGui::TryGet() {
-  if (!World::Exists()) return nullptr;
-  if (gDevGui && gDevGuiOwner == &World::Get() && !gDevGui->worldAlive_.expired())
-    return gDevGui.get();
-  return nullptr;
-}
+DevGui* DevGui::TryGet() { return gDevGui.TryGet(); }
 
-DevGui& DevGui::Get() {
-  if (DevGui* existing = TryGet()) return *existing;
-  World& world = World::Get();
-  gDevGui.reset();  // a world that is gone left it behind; its hook went with it
-  gDevGui = std::make_unique<DevGui>(world);
-  gDevGuiOwner = &world;
-  return *gDevGui;
-}
+DevGui& DevGui::Get() { return gDevGui.Get(); }
 
 DevGui::DevGui(World& world) : imgui_(std::make_unique<Imgui>()) {
   auto alive = std::make_shared<int>(0);

@@ -25,6 +25,8 @@ namespace engine {
 class Object;
 class Texture;
 class World;
+template <typename T>
+class PerWorld;
 
 struct DevGuiStyle {
   Color text = Color::white;
@@ -87,6 +89,7 @@ class DevGui {
   glm::ivec2 viewSize() const { return viewSize_; }
 
  private:
+  friend class PerWorld<DevGui>;
   struct Imgui;
   struct Pass;
   void RunPasses();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/navigation/local_avoidance.h"
+#include "engine/scene/per_world.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -21,8 +22,7 @@ constexpr float kHorizon = 2.0f;
 // from their identities, so that the split is the same every run.
 constexpr float kSamePoint = 1e-3f;
 
-std::unique_ptr<AvoidanceSimulation> gSimulation;
-World* gSimulationOwner = nullptr;
+PerWorld<AvoidanceSimulation> gSimulation;
 
 glm::vec3 Flat(glm::vec3 v) { return {v.x, 0, v.z}; }
 
@@ -39,21 +39,9 @@ struct AvoidanceSimulation::Query {
   ~Query() { dtFreeObstacleAvoidanceQuery(query); }
 };
 
-AvoidanceSimulation* AvoidanceSimulation::TryGet() {
-  if (!World::Exists()) return nullptr;
-  if (gSimulation && gSimulationOwner == &World::Get() && !gSimulation->worldAlive_.expired())
-    return gSimulation.get();
-  return nullptr;
-}
+AvoidanceSimulation* AvoidanceSimulation::TryGet() { return gSimulation.TryGet(); }
 
-AvoidanceSimulation& AvoidanceSimulation::Get() {
-  if (AvoidanceSimulation* existing = TryGet()) return *existing;
-  World& world = World::Get();
-  gSimulation.reset();
-  gSimulation = std::make_unique<AvoidanceSimulation>(world);
-  gSimulationOwner = &world;
-  return *gSimulation;
-}
+AvoidanceSimulation& AvoidanceSimulation::Get() { return gSimulation.Get(); }
 
 AvoidanceSimulation::AvoidanceSimulation(World& world) : query_(std::make_unique<Query>()) {
   auto alive = std::make_shared<int>(0);

@@ -11,6 +11,8 @@ namespace engine {
 
 class LocalAvoidance;
 class World;
+template <typename T>
+class PerWorld;
 
 class AvoidanceSimulation {
  public:
@@ -26,6 +28,7 @@ class AvoidanceSimulation {
   struct Query;
 
  private:
+  friend class PerWorld<AvoidanceSimulation>;
   std::map<std::uint64_t, LocalAvoidance*> agents_;
   std::unique_ptr<Query> query_;
   // Lives as long as the world's copy of our hook: a new world at the same address is not ours.

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/component.h"
+#include "engine/scene/per_world.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 
@@ -17,26 +18,13 @@ namespace {
 constexpr std::uint32_t kFileMagic = 0x4B564E46;  // "KVNF"
 constexpr std::uint32_t kFileVersion = 1;
 
-std::unique_ptr<Navigation> gNavigation;
-World* gNavigationOwner = nullptr;
+PerWorld<Navigation> gNavigation;
 
 }  // namespace
 
-Navigation* Navigation::TryGet() {
-  if (!World::Exists()) return nullptr;
-  if (gNavigation && gNavigationOwner == &World::Get() && !gNavigation->worldAlive_.expired())
-    return gNavigation.get();
-  return nullptr;
-}
+Navigation* Navigation::TryGet() { return gNavigation.TryGet(); }
 
-Navigation& Navigation::Get() {
-  if (Navigation* existing = TryGet()) return *existing;
-  World& world = World::Get();
-  gNavigation.reset();
-  gNavigation = std::make_unique<Navigation>(world);
-  gNavigationOwner = &world;
-  return *gNavigation;
-}
+Navigation& Navigation::Get() { return gNavigation.Get(); }
 
 Navigation::Navigation(World& world) {
   // Requests made during a tick are answered at the start of the next one; obstacle updates run

@@ -28,6 +28,8 @@ namespace engine {
 
 class Component;
 class World;
+template <typename T>
+class PerWorld;
 
 /// What `LoadOrBake` does with a file whose inputs no longer match the level.
 enum class StaleGraphs { Rebuild, Fail };
@@ -77,6 +79,7 @@ class Navigation {
   bool IsClear(glm::vec3 from, glm::vec3 to, std::uint32_t graphMask) const;
 
  private:
+  friend class PerWorld<Navigation>;
   struct Request {
     std::uint64_t requester;
     Ref<Component> owner;

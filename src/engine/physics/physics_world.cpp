@@ -15,6 +15,7 @@
 #include "engine/physics/physics_records.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/activations.h"
+#include "engine/scene/per_world.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -27,25 +28,12 @@ namespace engine {
 // -----------------------------------------------------------------------
 
 namespace {
-std::unique_ptr<PhysicsWorld> gPhysics;
-World* gPhysicsOwner = nullptr;
+PerWorld<PhysicsWorld> gPhysics;
 }  // namespace
 
-PhysicsWorld* PhysicsWorld::TryGet() {
-  if (!World::Exists()) return nullptr;
-  if (gPhysics && gPhysicsOwner == &World::Get() && !gPhysics->worldAlive_.expired())
-    return gPhysics.get();
-  return nullptr;
-}
+PhysicsWorld* PhysicsWorld::TryGet() { return gPhysics.TryGet(); }
 
-PhysicsWorld& PhysicsWorld::Get() {
-  if (PhysicsWorld* existing = TryGet()) return *existing;
-  World& world = World::Get();
-  gPhysics.reset();  // a world that is gone left it behind; its hooks went with it
-  gPhysics = std::make_unique<PhysicsWorld>(world);
-  gPhysicsOwner = &world;
-  return *gPhysics;
-}
+PhysicsWorld& PhysicsWorld::Get() { return gPhysics.Get(); }
 
 PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>()) {
   impl_->owner = this;

@@ -23,6 +23,8 @@ namespace engine {
 class Collider;
 class RigidBody;
 class World;
+template <typename T>
+class PerWorld;
 struct BodyRecord;
 struct PairState;
 
@@ -72,6 +74,7 @@ class PhysicsWorld {
   struct Impl;
 
  private:
+  friend class PerWorld<PhysicsWorld>;
   void DeliverEvents();
   void WakeDozing();
   bool UnchangedSinceLastLook();
