@@ -4,7 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "game/core/systems/game_systems.h"
-#include "game/level/level_manager.h"
+#include "game/level/flow/level_manager.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/progress/player_manager.h"
 #include "game/world/camera/follow_camera_script.h"

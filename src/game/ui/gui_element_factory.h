@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/pools/ql_object_pool_manager_base_class.h"
-#include "game/core/pools/spawn_object_data.h"
+#include "game/level/objects/spawn_object_data.h"
 
 namespace game {
 

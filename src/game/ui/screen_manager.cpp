@@ -10,7 +10,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/log.h"
 #include "game/core/services/dependency_locator.h"
-#include "game/level/level_systems.h"
+#include "game/level/registry/level_systems.h"
 #include "game/services/i_ql_analytics.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screens/fade_widget_panel_transition.h"

@@ -14,7 +14,7 @@
 #include "game/core/levels/level_stack_object.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
-#include "game/level/level_loader.h"
+#include "game/level/loading/level_loader.h"
 #include "game/level/registry/level_systems.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"

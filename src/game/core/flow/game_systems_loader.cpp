@@ -7,9 +7,9 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/core/systems/game_systems.h"
-#include "game/level/level_loader.h"
-#include "game/level/level_manager.h"
-#include "game/level/level_systems.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/loading/level_loader.h"
+#include "game/level/registry/level_systems.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/scene/field_codec.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
-#include "game/level/level_manager.h"
-#include "game/level/level_systems.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/registry/level_systems.h"
 #include "game/ui/screen_manager.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/core/config/resource_keys.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
-#include "game/level/level_loader.h"
+#include "game/level/loading/level_loader.h"
 #include "game/ui/screen_manager.h"
 
 namespace game {

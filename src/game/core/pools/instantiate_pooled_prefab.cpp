@@ -2,8 +2,8 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
-#include "game/level/level_object_factory.h"
-#include "game/level/level_systems.h"
+#include "game/level/objects/level_object_factory.h"
+#include "game/level/registry/level_systems.h"
 
 namespace game {
 

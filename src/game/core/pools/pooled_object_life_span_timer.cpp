@@ -3,8 +3,8 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
 #include "engine/storage/log.h"
-#include "game/level/level_object_factory.h"
-#include "game/level/level_systems.h"
+#include "game/level/objects/level_object_factory.h"
+#include "game/level/registry/level_systems.h"
 #include "game/ui/gui_element_factory.h"
 #include "game/ui/gui_system.h"
 

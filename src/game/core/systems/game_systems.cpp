@@ -18,7 +18,7 @@
 #include "game/core/systems/time_manager.h"
 #include "game/core/text/localisation_helper.h"
 #include "game/core/text/text_database.h"
-#include "game/level/level_loader.h"
+#include "game/level/loading/level_loader.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/controls/input_device_manager.h"
 #include "game/progress/achievements.h"

@@ -8,9 +8,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene_object.h"
-#include "game/level/objects/i_gui_element_object_pool_requirements.h"
 #include "game/level/objects/i_level_object_pool_requirements.h"
 #include "game/level/objects/spawn_object_data.h"
+#include "game/ui/gui/i_gui_element_object_pool_requirements.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/widgets/ui_canvas.h"
-#include "game/ui/hud/widget_pause_button.h"
+#include "game/ui/buttons/widget_pause_button.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/screen_manager.h"
 

@@ -7,7 +7,7 @@
 #include "game/core/levels/level_definition.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/systems/game_systems.h"
-#include "game/level/level_systems.h"
+#include "game/level/registry/level_systems.h"
 #include "game/services/analytics/analytics_platform_cloud.h"
 #include "game/services/i_privacy_service.h"
 

@@ -3,7 +3,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/field_codec.h"
-#include "game/enemies/basic_enemy.h"
+#include "game/enemies/base/basic_enemy.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/world/objects/destructible_object.h"
 

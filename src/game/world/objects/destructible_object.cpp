@@ -5,7 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
-#include "game/enemies/flash_hit.h"
+#include "game/enemies/base/flash_hit.h"
 #include "game/player/targeting/targeting_properties.h"
 #include "game/progress/scoring/game_play_stats_script.h"
 #include "game/world/transforms/constrain_to_transform.h"

@@ -1,6 +1,0 @@
-#pragma once
-
-// The level's pool manager. The class lives with its topic; this path is kept for the code that
-// includes it from here.
-
-#include "game/level/objects/level_object_factory.h"
