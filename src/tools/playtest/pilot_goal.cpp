@@ -330,10 +330,10 @@ PilotGoal PilotGoal::RepelBoarding(const Cockpit& cockpit, const engine::SceneOb
   return repel;
 }
 
-PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* chased) {
-  const engine::SceneObject* helicopter = cockpit.helicopter();
-  if (!helicopter) return {};
-  // A target of the aiming lesson comes first once it may be locked.
+namespace {
+
+// A target of the aiming lesson that may be locked now.
+PilotGoal AimLesson(const Cockpit& cockpit) {
   PilotGoal aim;
   cockpit.ForEachActive([&](const engine::SceneObject& object) {
     const auto* lesson = object.GetComponent<game::AimTarget>();
@@ -341,9 +341,42 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
     const engine::SceneObject* target = lesson->aimTarget.TryGet();
     const auto* properties = target ? target->GetComponent<game::TargetingProperties>() : nullptr;
     if (target && target->active() && properties && properties->targetIsActive)
-      aim = {Kind::Aim, target};
+      aim = {PilotGoal::Kind::Aim, target};
   });
-  if (aim.target) return aim;
+  return aim;
+}
+
+// The first target of an objective in progress that the pilot knows how to meet, other than
+// staying alive; or the gun in the way to it, silenced first from beyond its reach.
+PilotGoal ObjectiveInProgress(const game::PlayerObjectivesManager& objectives, const GunLine& guns,
+                              const engine::SceneObject& helicopter) {
+  for (const engine::Ref<game::PlayerObjective>& ref : objectives.playerObjectivesInProgress) {
+    const game::PlayerObjective* objective = ref.TryGet();
+    if (!objective || dynamic_cast<const game::StayAliveObjective*>(objective)) continue;
+    if (objective->state != game::ObjectiveState::InProgress) continue;
+    game::PlayerObjective::Targets targets = objective->objectiveTargetsInProgress;
+    targets.insert(targets.begin(), objective->currentObjectiveTarget);
+    for (const engine::Ref<game::PlayerObjectiveTarget>& targetRef : targets) {
+      const game::PlayerObjectiveTarget* target = targetRef.TryGet();
+      if (!target || !target->object().active()) continue;
+      const PilotGoal goal = GoalOfTarget(*target);
+      if (goal.kind == PilotGoal::Kind::None) continue;
+      if (const engine::SceneObject* gun =
+              guns.Blocking(helicopter.position(), goal.target->position()))
+        return {PilotGoal::Kind::StandOff, gun};
+      return goal;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* chased) {
+  const engine::SceneObject* helicopter = cockpit.helicopter();
+  if (!helicopter) return {};
+  // A target of the aiming lesson comes first once it may be locked.
+  if (const PilotGoal aim = AimLesson(cockpit); aim.target) return aim;
   if (const engine::SceneObject* mark = MarkToLock(cockpit)) return {Kind::Aim, mark};
 
   // Inside a gun's reach, nothing matters more than getting out of it.
@@ -353,35 +386,16 @@ PilotGoal PilotGoal::Current(const Cockpit& cockpit, const engine::SceneObject* 
 
   if (const PilotGoal ring = RoundHouse(cockpit, *helicopter); ring.target) return ring;
 
-  if (game::LevelSystems::instance) {
-    if (const game::PlayerObjectivesManager* objectives =
-            game::LevelSystems::PlayerObjectivesManager()) {
-      // Out of an area the level asks to stay in, getting back comes first.
-      if (const PilotGoal back = AreaToKeep(*objectives, true); back.target) return back;
-      for (const engine::Ref<game::PlayerObjective>& ref : objectives->playerObjectivesInProgress) {
-        const game::PlayerObjective* objective = ref.TryGet();
-        if (!objective || dynamic_cast<const game::StayAliveObjective*>(objective)) continue;
-        if (objective->state != game::ObjectiveState::InProgress) continue;
-        game::PlayerObjective::Targets targets = objective->objectiveTargetsInProgress;
-        targets.insert(targets.begin(), objective->currentObjectiveTarget);
-        for (const engine::Ref<game::PlayerObjectiveTarget>& targetRef : targets) {
-          const game::PlayerObjectiveTarget* target = targetRef.TryGet();
-          if (!target || !target->object().active()) continue;
-          const PilotGoal goal = GoalOfTarget(*target);
-          if (goal.kind == Kind::None) continue;
-          // A gun in the way is silenced first, from beyond its reach.
-          if (const engine::SceneObject* gun =
-                  guns.Blocking(helicopter->position(), goal.target->position()))
-            return {Kind::StandOff, gun};
-          return goal;
-        }
-      }
-    }
-  }
-  // Asked to stay with something, the helicopter does so, and fights only what comes close to
-  // it, rather than going after targets.
-  if (const game::PlayerObjectivesManager* objectives =
-          game::LevelSystems::instance ? game::LevelSystems::PlayerObjectivesManager() : nullptr) {
+  const game::PlayerObjectivesManager* objectives =
+      game::LevelSystems::instance ? game::LevelSystems::PlayerObjectivesManager() : nullptr;
+  if (objectives) {
+    // Out of an area the level asks to stay in, getting back comes first.
+    if (const PilotGoal back = AreaToKeep(*objectives, true); back.target) return back;
+    if (const PilotGoal goal = ObjectiveInProgress(*objectives, guns, *helicopter);
+        goal.kind != Kind::None)
+      return goal;
+    // Asked to stay with something, the helicopter does so, and fights only what comes close to
+    // it, rather than going after targets.
     if (const PilotGoal stay = AreaToKeep(*objectives, false); stay.target) {
       const engine::SceneObject* pirate =
           NearestPirateTo(cockpit, *stay.target, chased, kStayFight);
