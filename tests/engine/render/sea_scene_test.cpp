@@ -1,10 +1,10 @@
-// Times a whole picture (sky, sea and twenty models) at 1280x720 and prints the figure. The real
-// gate on the time is the benchmark; here a slow machine must not fail the build.
+// A whole picture of the game's sea at 1280x720: sky, sea and twenty of its models, at the lowest
+// and the highest quality. How long it takes is the picture benchmark's business. With
+// VANTORR_RENDER_SHOTS set to a folder, the pictures are saved there, with the same sea at night,
+// for a person to look at.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -38,7 +38,7 @@ struct Placed {
   float heading;
 };
 
-// The models of the game when they are there; plain boxes otherwise, so that the figure exists.
+// The models of the game when they are there; plain boxes otherwise, so that there is a picture.
 std::shared_ptr<Model> LoadOrBox(const char* path, glm::vec3 boxSize) {
   std::string error;
   const std::filesystem::path file = kContent / "models" / (std::string(path) + ".glb");
@@ -50,7 +50,7 @@ std::shared_ptr<Model> LoadOrBox(const char* path, glm::vec3 boxSize) {
   return model;
 }
 
-TEST(FrameTime, SkySeaAndTwentyModelsAt1280x720) {
+TEST(SeaScene, SkySeaAndTwentyModelsDrawAtEitherQuality) {
   std::string error;
   auto gl = HeadlessGl::Create(kSize, error);
   if (!gl) GTEST_SKIP() << error;
@@ -119,29 +119,17 @@ TEST(FrameTime, SkySeaAndTwentyModelsAt1280x720) {
 
   for (int quality : {Quality::kMin, Quality::kMax}) {
     Quality::Set(quality);
-    renderer.Draw(world, 0.5f, kSize);  // warm up: uploads happen once
+    world.Tick();
+    renderer.Draw(world, 0.5f, kSize);
     glFinish();
-    constexpr int kFrames = 5;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kFrames; ++i) {
-      world.Tick();
-      renderer.Draw(world, 0.5f, kSize);
-      glFinish();
-    }
-    const float ms =
-        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count() /
-        kFrames;
-    std::printf("quality %s: %.1f ms a picture, %d draw calls, %d triangles\n",
-                Quality::names()[quality].c_str(), ms, renderer.stats().drawCalls,
-                renderer.stats().triangles);
-    EXPECT_GT(renderer.stats().drawCalls, 3);
+    EXPECT_GT(renderer.stats().drawCalls, 3) << Quality::names()[quality];
     if (const char* folder = std::getenv("VANTORR_RENDER_SHOTS")) {
       const std::filesystem::path file =
           std::filesystem::path(folder) / ("sea_" + Quality::names()[quality] + ".png");
       EXPECT_TRUE(renderer.Capture(world, file, 1));
     }
   }
-  // The same sea at night, for a person to look at.
+  // The same sea at night.
   if (const char* folder = std::getenv("VANTORR_RENDER_SHOTS")) {
     settings.fog.color = Color::FromHex("#0E1A2B");
     settings.sky.zenith = Color::FromHex("#02060F");
