@@ -1,4 +1,5 @@
-# Every library the game is built on, all from the distribution (see packaging/debian.txt).
+# The libraries that the whole build uses, all from the distribution (see packaging/debian.txt).
+# A library that one module wraps, its headers kept inside it, is found in that module's own list.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm REQUIRED)
