@@ -3,7 +3,8 @@
 // last save that was done or the one that was under way, whole, and nothing is set aside.
 //
 // The test runs a few dozen kills; `VANTORR_SAVE_KILLS=1000` runs as many as it says:
-//   VANTORR_SAVE_KILLS=1000 build/release/test_engine_storage --gtest_filter='SaveUnderKill.*'
+//   VANTORR_SAVE_KILLS=1000 build/release/src/engine/storage/test_engine_storage \
+//     --gtest_filter='SaveUnderKill.*'
 
 #include <gtest/gtest.h>
 
