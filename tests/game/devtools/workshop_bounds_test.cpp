@@ -14,7 +14,7 @@
 #include "game/level/rails/playable_area.h"
 #include "game/player/player_script.h"
 #include "game/ui/texts/ingame_text.h"
-#include "game/world/scraps/playable_area_border_visuals.h"
+#include "game/world/markers/playable_area_border_visuals.h"
 #include "game/world/ships/player_collision_warning.h"
 #include "workshop_scene.h"
 

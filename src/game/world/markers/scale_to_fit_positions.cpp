@@ -1,4 +1,4 @@
-#include "game/world/scraps/scale_to_fit_positions.h"
+#include "game/world/markers/scale_to_fit_positions.h"
 
 #include "engine/render/model_renderer.h"
 #include "engine/scene/field_codec.h"

@@ -1,4 +1,4 @@
-#include "game/world/scraps/playable_area_border_visuals.h"
+#include "game/world/markers/playable_area_border_visuals.h"
 
 #include <cmath>
 #include <memory>

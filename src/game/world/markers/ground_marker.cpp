@@ -1,9 +1,9 @@
-#include "game/world/scraps/ground_marker.h"
+#include "game/world/markers/ground_marker.h"
 
 #include "engine/scene/field_codec.h"
 #include "game/core/systems/game_systems.h"
 #include "game/player/player_script.h"
-#include "game/world/scraps/scale_to_fit_positions.h"
+#include "game/world/markers/scale_to_fit_positions.h"
 
 namespace game {
 

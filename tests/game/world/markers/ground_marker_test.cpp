@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/test_scene.h"
-#include "game/world/scraps/ground_marker.h"
-#include "game/world/scraps/scale_to_fit_positions.h"
+#include "game/world/markers/ground_marker.h"
+#include "game/world/markers/scale_to_fit_positions.h"
 
 namespace game {
 namespace {
 
-TEST(SceneScrapsTest, AGroundMarkerStandsItsPoleFromTheGroundToItsFloatingPart) {
+TEST(GroundMarker, AGroundMarkerStandsItsPoleFromTheGroundToItsFloatingPart) {
   engine::TestScene scene(R"(
 - {name: Quay, layer: 8, position: [0, 5, 0], scale: [100, 10, 100], components: [BoxCollider]}
 - name: Marker
