@@ -2,10 +2,11 @@
 // moving obstacle.
 //
 // Gates: a step with 200 moving bodies and 100 triggers among 500 static colliders takes at most
-// 0.2 ms (its gate allows for a loaded machine) and next to no allocation; a ray among 700 still
-// colliders at most 5 us; a path across a 10,000-unit level at most 0.5 ms; the graph updates
-// that one moving 400-unit ship asks for every tick stall no tick by more than 1 ms; baking a
-// level's graph as it loads takes at most a second.
+// 0.4 ms and next to no allocation; a ray among 700 still colliders at most 5 us; a path across a
+// 10,000-unit level at most 0.7 ms; the graph updates that one moving 400-unit ship asks for
+// every tick stall no tick by more than 1.4 ms; baking a level's graph as it loads takes at most a
+// second. The gates leave room for the slower machines of the kind the game is built on (see the
+// figures by the gates below).
 
 #include <benchmark/benchmark.h>
 
