@@ -148,6 +148,22 @@ struct Input::State {
   }
 };
 
+namespace {
+
+// Presses or releases a key or a pad's button, the first change of it in a tick; false for a
+// second change, which waits for the next tick.
+template <typename Buttons>
+bool ChangeButton(Buttons& buttons, int index, bool pressed) {
+  if (buttons.held[index] == pressed) return true;
+  if (buttons.changed[index]) return false;
+  buttons.changed[index] = true;
+  buttons.held[index] = pressed;
+  (pressed ? buttons.down : buttons.up)[index] = true;
+  return true;
+}
+
+}  // namespace
+
 Input::Input(World& world) : world_(world), state_(std::make_unique<State>()) {
   current = this;
   hook_ = world_.AddPhaseHook(World::Phase::Input, [this] { BeginTick(); });
@@ -309,30 +325,19 @@ void Input::BeginTick() {
 
 bool Input::Apply(const SDL_Event& event) {
   State& s = *state_;
-  auto change = [&](KeySet::reference heldBit, bool pressed, int code) {
-    if (heldBit == pressed) return true;
-    if (s.changed[code]) return false;
-    s.changed[code] = true;
-    heldBit = pressed;
-    if (pressed)
-      s.down[code] = true;
-    else
-      s.up[code] = true;
-    return true;
-  };
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       if (event.key.repeat) return true;  // a held key is held; typing comes as text
       const int code = GameCodeOf(event.key.keysym.sym);
       if (code <= 0 || code >= kMaxKeyCode) return true;
-      return change(s.held[code], event.type == SDL_KEYDOWN, code);
+      return ChangeButton(s, code, event.type == SDL_KEYDOWN);
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const int code = MouseCodeOf(event.button.button);
       if (code == 0) return true;
-      return change(s.held[code], event.type == SDL_MOUSEBUTTONDOWN, code);
+      return ChangeButton(s, code, event.type == SDL_MOUSEBUTTONDOWN);
     }
     case SDL_MOUSEMOTION:
       s.mousePoints = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
@@ -349,13 +354,7 @@ bool Input::Apply(const SDL_Event& event) {
       State::Pad* pad = s.FindPad(event.cbutton.which);
       const int button = event.cbutton.button;
       if (!pad || button < 0 || button >= kPadButtons) return true;
-      const bool pressed = event.type == SDL_CONTROLLERBUTTONDOWN;
-      if (pad->held[button] == pressed) return true;
-      if (pad->changed[button]) return false;
-      pad->changed[button] = true;
-      pad->held[button] = pressed;
-      (pressed ? pad->down : pad->up)[button] = true;
-      return true;
+      return ChangeButton(*pad, button, event.type == SDL_CONTROLLERBUTTONDOWN);
     }
     case SDL_CONTROLLERDEVICEADDED:
       ListPads();
