@@ -169,8 +169,18 @@ std::vector<PrintedBox> WaypointPrints(engine::SceneObject& chart) {
   return prints;
 }
 
-// The longest names are French, Spanish, Portuguese and Italian; a name that reaches the
-// chart's edge is cut off there, and one that meets another's is unreadable.
+// The plate on which a locked waypoint in focus says what opens it, in the chart's units.
+PrintedBox ReasonPlate(engine::SceneObject& icon) {
+  const engine::SceneObject& plate =
+      *icon.FindChild("InFocusButLocked")->FindChild("Locked_Reason_Plate");
+  const engine::Widget& widget = *plate.GetComponent<engine::Widget>();
+  const glm::vec2 at = glm::vec2(icon.localPosition()) + glm::vec2(plate.localPosition());
+  const glm::vec2 half(widget.width / 2.0f, widget.height / 2.0f);
+  return {icon.name() + " reason plate", at - half, at + half};
+}
+
+// The longest names are French, Spanish, Portuguese and Italian; a name or a plate that reaches
+// the chart's edge is cut off there, and a name that meets another's is unreadable.
 TEST(MenuScreens, EveryWaypointsNameStandsWithinTheChartClearOfTheOthersInEveryLanguage) {
   engine::SetContentFolder(kContent);
   MenuRig rig(OnRoot("Menus/SelectLevelScreen"), {}, MenuRig::kCampaign, {}, MenuRig::GameTexts());
@@ -187,11 +197,21 @@ TEST(MenuScreens, EveryWaypointsNameStandsWithinTheChartClearOfTheOthersInEveryL
     const std::string in = " in " + std::string(engine::EnumName(language));
     const std::vector<PrintedBox> prints = WaypointPrints(chart);
     ASSERT_EQ(prints.size(), 18u);
-    for (const PrintedBox& a : prints) {
+    std::vector<PrintedBox> inside = prints;
+    // A reason's plate covers whatever of its neighbours it crosses, but not the chart's edge;
+    // a level that is open from the first start never shows one.
+    for (engine::SceneObject* icon : chart.children()) {
+      const ProgressMapIcon* waypoint = icon->GetComponent<ProgressMapIcon>();
+      if (waypoint && !rig.manager().IsLevelUnlocked(waypoint->levelID))
+        inside.push_back(ReasonPlate(*icon));
+    }
+    for (const PrintedBox& a : inside) {
       ASSERT_LT(a.low.x, a.high.x) << a.what << in << " prints nothing";
       EXPECT_TRUE(glm::all(glm::greaterThan(a.low, -half + kMargin)) &&
                   glm::all(glm::lessThan(a.high, half - kMargin)))
           << a.what << in << " reaches the chart's edge: " << a.low.x << ".." << a.high.x;
+    }
+    for (const PrintedBox& a : prints) {
       for (const PrintedBox& b : prints) {
         if (&a >= &b || a.what.substr(0, a.what.find(' ')) == b.what.substr(0, b.what.find(' ')))
           continue;
