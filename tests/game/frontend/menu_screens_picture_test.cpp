@@ -198,12 +198,17 @@ TEST(MenuScreens, EveryWaypointsNameStandsWithinTheChartClearOfTheOthersInEveryL
     const std::vector<PrintedBox> prints = WaypointPrints(chart);
     ASSERT_EQ(prints.size(), 18u);
     std::vector<PrintedBox> inside = prints;
-    // A reason's plate covers whatever of its neighbours it crosses, but not the chart's edge;
-    // a level that is open from the first start never shows one.
+    // A reason's plate covers whatever of its neighbours it crosses, but not the chart's edge.
+    // A level that is open from the first start never shows one, but even its hidden plate
+    // would make the scroll view shift the whole chart if it reached past the left edge.
     for (engine::SceneObject* icon : chart.children()) {
       const ProgressMapIcon* waypoint = icon->GetComponent<ProgressMapIcon>();
-      if (waypoint && !rig.manager().IsLevelUnlocked(waypoint->levelID))
-        inside.push_back(ReasonPlate(*icon));
+      if (!waypoint) continue;
+      const PrintedBox plate = ReasonPlate(*icon);
+      if (!rig.manager().IsLevelUnlocked(waypoint->levelID))
+        inside.push_back(plate);
+      else
+        EXPECT_GE(plate.low.x, -half.x) << plate.what << " shifts the chart";
     }
     for (const PrintedBox& a : inside) {
       ASSERT_LT(a.low.x, a.high.x) << a.what << in << " prints nothing";
