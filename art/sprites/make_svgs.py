@@ -76,9 +76,10 @@ def frames():
         "<path d='M32 44 L32 30 Q32 14 48 14 Q64 14 64 30 L64 44' fill='none' stroke='%s' stroke-width='9'/>"
         "<circle cx='48' cy='60' r='6' fill='%s'/><rect x='45' y='62' width='6' height='14' fill='%s'/>" % (WHITE, WHITE, PANEL, PANEL))
     add('menu', 'scroll_bar', 24, 64, "<rect x='6' y='2' width='12' height='60' rx='6' fill='%s' fill-opacity='0.8'/>" % ICE, [0, 12, 0, 12])
-    for name, t in (('subheader_local', 'LOCAL'), ('subheader_friends', 'FRIENDS'), ('subheader_global', 'GLOBAL')):
-        add('menu', name, 256, 64, "<rect x='2' y='2' width='252' height='60' rx='14' fill='%s'/>"
-            "<text x='128' y='44' text-anchor='middle' font-size='34' fill='%s' %s>%s</text>" % (NAVY, WHITE, FONT, t))
+    # The plates under the high scores' heading; the table's name on them is the screen's own
+    # label, in the player's language.
+    for name in ('subheader_local', 'subheader_friends', 'subheader_global'):
+        add('menu', name, 256, 64, "<rect x='2' y='2' width='252' height='60' rx='14' fill='%s'/>" % NAVY)
 
 
 # ------------------------------------------------------------------ HUD

@@ -66,10 +66,16 @@ class MenuRig {
   static std::string Texts() {
     std::string texts = kTexts;
     texts.erase(texts.find_last_not_of(' ') + 1);
+    return texts + GameRows();
+  }
+  /// The game's own rows alone, for a screen seen in every language as a player sees it.
+  static std::string GameTexts() { return "type: TextDatabase\ndataArray:\n" + GameRows(); }
+  static std::string GameRows() {
+    std::string rows;
     std::ifstream game(engine::ContentFolder() / "data/TextDatabase.yaml");
     for (std::string line; std::getline(game, line);)
-      if (line.starts_with("  - {")) texts += "    " + line + "\n";
-    return texts;
+      if (line.starts_with("  - {")) rows += "    " + line + "\n";
+    return rows;
   }
 
   /// The campaign's nine levels with their side branches, as the sea chart draws them.
@@ -96,10 +102,12 @@ class MenuRig {
   )";
 
   /// `templates`: further templates the menu refers to, as (path, YAML); `systems`: further
-  /// roots of the main scene, each one object in flow style, bound with the others.
+  /// roots of the main scene, each one object in flow style, bound with the others; `texts`:
+  /// the text table.
   explicit MenuRig(std::string menuYaml,
                    std::vector<std::pair<std::string, std::string>> templates = {},
-                   const char* catalogue = kCatalogue, const std::vector<std::string>& systems = {})
+                   const char* catalogue = kCatalogue, const std::vector<std::string>& systems = {},
+                   const std::string& texts = Texts())
       : scene(R"(
           - name: GameSystems
             components: [GameSystems: {}]
@@ -139,7 +147,7 @@ class MenuRig {
     scene.library().AddDataText("levels", catalogue);
     scene.AddTemplate("Test/Menu", std::move(menuYaml));
     for (auto& [path, yaml] : templates) scene.AddTemplate(path, std::move(yaml));
-    scene.library().AddDataText("TextDatabase", Texts());
+    scene.library().AddDataText("TextDatabase", texts);
     // The start-up chain binds the registry, then stops for want of the other subsystems.
     ExpectAStartThatStopsForWantOfSubsystems();
     scene.Build();

@@ -20,6 +20,8 @@
 #include "fixed_leader_boards.h"
 #include "game/core/data/game_database.h"
 #include "game/core/services/dependency_locator.h"
+#include "game/core/text/language.h"
+#include "game/core/text/localisation_helper.h"
 #include "game/frontend/progress_map/progress_map.h"
 #include "game/frontend/progress_map/progress_map_icon.h"
 #include "game/frontend/tables/achievements_table_ui.h"
@@ -137,6 +139,93 @@ TEST(MenuScreens, TheSeaChartShowsTheRouteSailedSoFarAndTheLevelInFocus) {
   // The chart's sea is deep blue in the middle of the screen.
   const glm::ivec3 sea = At(rgba, 640, 300);
   EXPECT_GT(sea.z, sea.x);
+}
+
+// What a waypoint prints, in the chart's own units: its name and its row of stars.
+struct PrintedBox {
+  std::string what;
+  glm::vec2 low;
+  glm::vec2 high;
+};
+
+std::vector<PrintedBox> WaypointPrints(engine::SceneObject& chart) {
+  std::vector<PrintedBox> prints;
+  for (engine::SceneObject* icon : chart.children()) {
+    if (!icon->GetComponent<ProgressMapIcon>()) continue;
+    const glm::vec2 at(icon->localPosition());
+    engine::SceneObject& name = *icon->FindChild("Name");
+    engine::UILabel& label = *name.GetComponent<engine::UILabel>();
+    PrintedBox box{icon->name() + " name", glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (const engine::CharacterBox& c : label.characterBoxes()) {
+      box.low = glm::min(box.low, at + glm::vec2(name.localPosition()) + c.bottomLeft);
+      box.high = glm::max(box.high, at + glm::vec2(name.localPosition()) + c.topRight);
+    }
+    prints.push_back(box);
+    const engine::SceneObject& stars = *icon->FindChild("Stars");
+    const glm::vec2 starsAt = at + glm::vec2(stars.localPosition());
+    prints.push_back(
+        {icon->name() + " stars", starsAt - glm::vec2(44, 14), starsAt + glm::vec2(44, 14)});
+  }
+  return prints;
+}
+
+// The plate on which a locked waypoint in focus says what opens it, in the chart's units.
+PrintedBox ReasonPlate(engine::SceneObject& icon) {
+  const engine::SceneObject& plate =
+      *icon.FindChild("InFocusButLocked")->FindChild("Locked_Reason_Plate");
+  const engine::Widget& widget = *plate.GetComponent<engine::Widget>();
+  const glm::vec2 at = glm::vec2(icon.localPosition()) + glm::vec2(plate.localPosition());
+  const glm::vec2 half(widget.width / 2.0f, widget.height / 2.0f);
+  return {icon.name() + " reason plate", at - half, at + half};
+}
+
+// The longest names are French, Spanish, Portuguese and Italian; a name or a plate that reaches
+// the chart's edge is cut off there, and a name that meets another's is unreadable.
+TEST(MenuScreens, EveryWaypointsNameStandsWithinTheChartClearOfTheOthersInEveryLanguage) {
+  engine::SetContentFolder(kContent);
+  MenuRig rig(OnRoot("Menus/SelectLevelScreen"), {}, MenuRig::kCampaign, {}, MenuRig::GameTexts());
+  engine::SceneObject& chart = rig.scene["Menu/Screen/Panel/ChartWindow/Chart"];
+  const glm::vec2 half(840, 420);  // the chart picture's half size
+  constexpr float kMargin = 16;
+  for (Language language :
+       {Language::English, Language::German, Language::Spanish, Language::French,
+        Language::Japanese, Language::Korean, Language::Portuguese, Language::Italian}) {
+    LocalisationHelper::SaveToPlayerPrefs(language);
+    rig.menu().SetActive(false);
+    rig.menu().SetActive(true);
+    rig.scene.RunTicks(2);
+    const std::string in = " in " + std::string(engine::EnumName(language));
+    const std::vector<PrintedBox> prints = WaypointPrints(chart);
+    ASSERT_EQ(prints.size(), 18u);
+    std::vector<PrintedBox> inside = prints;
+    // A reason's plate covers whatever of its neighbours it crosses, but not the chart's edge.
+    // A level that is open from the first start never shows one, but even its hidden plate
+    // would make the scroll view shift the whole chart if it reached past the left edge.
+    for (engine::SceneObject* icon : chart.children()) {
+      const ProgressMapIcon* waypoint = icon->GetComponent<ProgressMapIcon>();
+      if (!waypoint) continue;
+      const PrintedBox plate = ReasonPlate(*icon);
+      if (!rig.manager().IsLevelUnlocked(waypoint->levelID))
+        inside.push_back(plate);
+      else
+        EXPECT_GE(plate.low.x, -half.x) << plate.what << " shifts the chart";
+    }
+    for (const PrintedBox& a : inside) {
+      ASSERT_LT(a.low.x, a.high.x) << a.what << in << " prints nothing";
+      EXPECT_TRUE(glm::all(glm::greaterThan(a.low, -half + kMargin)) &&
+                  glm::all(glm::lessThan(a.high, half - kMargin)))
+          << a.what << in << " reaches the chart's edge: " << a.low.x << ".." << a.high.x;
+    }
+    for (const PrintedBox& a : prints) {
+      for (const PrintedBox& b : prints) {
+        if (&a >= &b || a.what.substr(0, a.what.find(' ')) == b.what.substr(0, b.what.find(' ')))
+          continue;
+        const bool apart =
+            glm::any(glm::lessThan(a.high, b.low)) || glm::any(glm::lessThan(b.high, a.low));
+        EXPECT_TRUE(apart) << a.what << " meets " << b.what << in;
+      }
+    }
+  }
 }
 
 TEST(MenuScreens, TheTitleOffersPlayOnceItWouldBeObeyedAndAsksBeforeQuitting) {
