@@ -1,11 +1,16 @@
 #include "tools/playtest/ace_pilot.h"
 
 #include <cmath>
+#include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
+#include "game/enemies/boats/boarding_objective.h"
+#include "game/enemies/units/ai_unit.h"
 #include "game/frontend/controls/select_control_scheme_button.h"
 #include "game/player/schemes/control_scheme.h"
 #include "game/player/targeting/player_targeting.h"
@@ -19,6 +24,8 @@ namespace playtest {
 namespace {
 
 constexpr float kLockRange = 600;  // units, as far as the helicopter's lock reaches
+constexpr const char* kPirateTag = "Enemy";
+constexpr const char* kShipTag = "CargoShip";
 // Closer than this the ace eases off, farther it opens the throttle; units.
 constexpr float kNearRange = 150;
 constexpr float kFarRange = 350;
@@ -45,10 +52,20 @@ constexpr long kPopUpPressInterval = 20;
 // A pirate this close to the ship, in units, lies alongside her: from her far side her hull hides
 // it from the sights, so the ace comes round to its open side first.
 constexpr float kAlongside = 150;
+// Alongside her anywhere from bow to stern, in units from her middle; and the layers that stop a
+// round on her way: her hull's and her deck cargo's.
+constexpr float kAlongsideEnds = 300;
+constexpr std::uint32_t kHullLayers = (1u << 0) | (1u << 9);
 // Closer to a pirate than this (units) the nose cannot come down onto it: the ace opens out to
 // the farther range, off its open side, and turns in again from there.
 constexpr float kTooClose = 100;
 constexpr float kOpenOutRange = 320;
+
+// A crew that is still this far from the ship it means to board (units) is let come: the ace
+// keeps by the ship, out towards it at the guard range, rather than chase it to its cove while
+// another crew comes alongside from the other side.
+constexpr float kGuardLeash = 900;
+constexpr float kGuardRange = 300;
 
 // Against a gun that stands still: how far above it the ace holds, how far from its hold point
 // it may be and still shoot, and how far inside the hold range it turns and runs (units).
@@ -58,10 +75,24 @@ constexpr float kDeepInReach = 110;
 
 glm::vec2 Flat(glm::vec3 point) { return {point.x, point.z}; }
 
-// The ship lies between the helicopter and a pirate alongside her.
+// Part of the ship: her hull, her deck cargo, her bridge.
+bool OnBoard(const engine::SceneObject& part, const engine::SceneObject& ship) {
+  for (const engine::SceneObject* each = &part; each; each = each->parent())
+    if (each == &ship) return true;
+  return false;
+}
+
+// The ship lies between the helicopter and a pirate alongside her: the pirate is by her
+// midships on her far side, or, with `byTheLine`, her hull or cargo stands in the line to it, as
+// the rounds that strike her show.
 bool HullInTheWay(const engine::SceneObject& helicopter, const engine::SceneObject& pirate,
-                  const engine::SceneObject& ship) {
+                  const engine::SceneObject& ship, bool byTheLine) {
   const glm::vec2 outwards = Flat(pirate.position()) - Flat(ship.position());
+  if (byTheLine && glm::length(outwards) <= kAlongsideEnds) {
+    const std::optional<engine::RaycastHit> hit =
+        engine::Physics::Linecast(helicopter.position(), pirate.position(), kHullLayers);
+    if (hit && OnBoard(hit->object(), ship)) return true;
+  }
   if (glm::length(outwards) > kAlongside) return false;
   return glm::dot(Flat(helicopter.position()) - Flat(pirate.position()), outwards) < 0;
 }
@@ -72,6 +103,26 @@ glm::vec3 OpenSideOf(const engine::SceneObject& pirate, const engine::SceneObjec
   glm::vec2 outwards = Flat(pirate.position()) - Flat(ship.position());
   outwards = glm::length(outwards) > 0 ? glm::normalize(outwards) : glm::vec2(1, 0);
   const glm::vec2 point = Flat(pirate.position()) + outwards * range;
+  return {point.x, kFollowHeight, point.y};
+}
+
+// The ship the pirate is making for to board her, while it is still far from her; none for a
+// pirate on any other errand, or one already close.
+const engine::SceneObject* BoardingFromAfar(const engine::SceneObject& pirate) {
+  const auto* unit = pirate.GetComponent<game::AIUnit>();
+  const game::AIObjective* task = unit ? unit->GetObjective() : nullptr;
+  if (!task || !dynamic_cast<const game::BoardingObjective*>(task)) return nullptr;
+  const engine::SceneObject* ship = task->objectiveTargetGameObject.TryGet();
+  if (!ship || glm::distance(Flat(pirate.position()), Flat(ship->position())) <= kGuardLeash)
+    return nullptr;
+  return ship;
+}
+
+// By the ship, on the side the pirate comes from.
+glm::vec3 GuardPoint(const engine::SceneObject& ship, const engine::SceneObject& pirate) {
+  glm::vec2 towards = Flat(pirate.position()) - Flat(ship.position());
+  towards = glm::length(towards) > 0 ? glm::normalize(towards) : glm::vec2(0, 1);
+  const glm::vec2 point = Flat(ship.position()) + towards * kGuardRange;
   return {point.x, kFollowHeight, point.y};
 }
 
@@ -96,6 +147,24 @@ glm::vec3 AimPoint(const engine::SceneObject& target) {
 bool SightsLocked(const engine::SceneObject& helicopter) {
   const auto* sights = helicopter.GetComponent<game::PlayerTargeting>();
   return sights && sights->targetLock && sights->targetProperties;
+}
+
+// A single ship to keep, as in an escort: in a fleet the ships lie far apart and pirates come
+// at each from every side, so there the ace goes to whichever is nearest to boarding.
+bool OneShipToKeep(const Cockpit& cockpit) {
+  int ships = 0;
+  cockpit.ForEachActive([&](const engine::SceneObject& object) {
+    if (object.CompareTag(kShipTag)) ++ships;
+  });
+  return ships == 1;
+}
+
+// The sights hold a lock on a pirate.
+bool PirateLocked(const engine::SceneObject& helicopter) {
+  const auto* sights = helicopter.GetComponent<game::PlayerTargeting>();
+  const game::TargetingProperties* locked =
+      sights && sights->targetLock ? sights->targetProperties.TryGet() : nullptr;
+  return locked && locked->object().CompareTag(kPirateTag);
 }
 
 }  // namespace
@@ -205,6 +274,7 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
   const float distance = glm::distance(target.position(), helicopter.position());
   bool fire = false;
   int throttle = 0;
+  bool loneShip = false;
   switch (goal.kind) {
     case PilotGoal::Kind::FlyThrough:
       SteerTowards(cockpit, helicopter, target.position());
@@ -230,7 +300,15 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
     case PilotGoal::Kind::Hunt:
       if (distance < kTooClose) openingOut_ = true;
       if (distance > kSeaFarRange * 0.65f) openingOut_ = false;
-      if (goal.guarded && (openingOut_ || HullInTheWay(helicopter, target, *goal.guarded))) {
+      loneShip = goal.guarded && OneShipToKeep(cockpit);
+      if (const engine::SceneObject* boarded = loneShip ? BoardingFromAfar(target) : nullptr) {
+        const glm::vec3 guard = GuardPoint(*boarded, target);
+        SteerTowards(cockpit, helicopter, guard);
+        throttle = ThrottleFor(glm::distance(guard, helicopter.position()), kTooClose, kNearRange);
+        break;
+      }
+      if (goal.guarded &&
+          (openingOut_ || HullInTheWay(helicopter, target, *goal.guarded, loneShip))) {
         const float range = openingOut_ ? kOpenOutRange : kSeaNearRange;
         SteerTowards(cockpit, helicopter, OpenSideOf(target, *goal.guarded, range));
         throttle = 1;
@@ -251,6 +329,9 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
       // Marks are held in the sights without a shot: they are to be tagged, not sunk.
       const bool shoots = goal.kind == PilotGoal::Kind::Shoot || goal.kind == PilotGoal::Kind::Hunt;
       fire = shoots && (onTarget || cockpit.LockedOn(target)) && distance <= kLockRange;
+      // Keeping a lone ship, the pirate the box is drawn round gets a burst too: among boats
+      // alongside her, the one chased is often not the one in the sights.
+      if (loneShip && PirateLocked(helicopter)) fire = true;
       break;
     }
     case PilotGoal::Kind::StandOff:

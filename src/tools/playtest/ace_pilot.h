@@ -6,7 +6,8 @@
 // through rings, keeps the lead at a good distance, holds the sights on a float, shoots the
 // practice targets and the pirates, flies home over the pad to land, races through gates, and
 // flies round a ring of hoops laid round a ship.
-// Guns that stand still it fights from just beyond their reach.
+// Guns that stand still it fights from just beyond their reach. By a ship it lets a crew come to
+// her and meets it there, and comes round her to shoot one that she hides.
 
 #include "tools/playtest/pilot.h"
 #include "tools/playtest/pilot_goal.h"

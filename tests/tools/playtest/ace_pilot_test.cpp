@@ -55,9 +55,17 @@ TEST(AcePilot, ReportsTheStarsOfTheReplayItFlewRatherThanTheSavedBest) {
   std::filesystem::remove_all(data);
   std::filesystem::copy(saved, data, std::filesystem::copy_options::recursive);
   // This seed brings the ship home with one star after a first run.
-  const LevelReport report = Fly("FIRST_WATCH", "keys", 600, 8, data.string());
+  const LevelReport report = Fly("FIRST_WATCH", "keys", 600, 21, data.string());
   EXPECT_EQ(report.outcome, "completed");
   EXPECT_EQ(report.stars, 1);
+}
+
+// Crews set out from coves on both sides of the sound: the ace lets each come to the ship and
+// meets it there, rather than chase one to its cove while another gets alongside her.
+TEST(AcePilot, KeepsByTheShipSoThatNoCrewGetsAlongsideHer) {
+  const LevelReport report = Fly("FIRST_WATCH", "keys", 600, 8);
+  EXPECT_EQ(report.outcome, "completed");
+  EXPECT_EQ(report.stars, 3) << "the bonus for no crew alongside is the third star";
 }
 
 // The stick asks for the same turns as the mouse, so the pad alone keeps the ship too.

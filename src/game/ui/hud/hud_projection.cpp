@@ -22,6 +22,9 @@ engine::Camera* HudProjection::PlayerCamera() {
   PlayerScript* player = players ? players->currentPlayer.TryGet() : nullptr;
   engine::SceneObject* cameraObject = player ? player->playerCamera.TryGet() : nullptr;
   if (!cameraObject) return nullptr;
+  // The shipped player's rig carries its camera on its own object; a rig may also hold it below.
+  if (const CameraRig* rig = cameraObject->GetComponent<CameraRig>(); rig && rig->camera)
+    return rig->camera.TryGet();
   for (engine::SceneObject* child : cameraObject->children())
     if (auto* camera = child->GetComponent<engine::Camera>()) return camera;
   return nullptr;

@@ -17,7 +17,7 @@ class HudProjection {
  public:
   /// The camera of the screen manager's current world camera rig; null while there is none.
   static engine::Camera* WorldCamera();
-  /// The first camera among the children of the current player's camera object.
+  /// The camera of the current player's camera rig, else the first among its object's children.
   static engine::Camera* PlayerCamera();
   /// The world camera, else the player's camera; null while there is neither.
   static engine::Camera* HudCamera();

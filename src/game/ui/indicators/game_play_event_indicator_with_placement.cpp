@@ -55,7 +55,8 @@ void GamePlayEventIndicatorWithPlacement::Initialize() {
   if (!placement) return;
   ScreenManager* screens = ScreenManager::instance.TryGet();
   glm::vec2 gui = screens ? screens->VisibleUIRectResolution() : glm::vec2(1920, 1080);
-  placement->Initalize(HudProjection::HudCamera(), gui, eventSender.TryGet());
+  // The player's camera, as for the level objects' markers: a shot's camera goes off again.
+  placement->Initalize(HudProjection::PlayerCamera(), gui, eventSender.TryGet());
   if (!eventSender) return;
   placement->SetPointAtGameObject(eventSender.TryGet());
   placement->SetVisibilityFlagToTrue();

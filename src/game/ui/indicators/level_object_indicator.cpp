@@ -82,7 +82,9 @@ void LevelObjectIndicator::Initialize(engine::SceneObject* target) {
   ScreenManager* screens = ScreenManager::instance.TryGet();
   if (placement) {
     glm::vec2 gui = screens ? screens->VisibleUIRectResolution() : glm::vec2(1920, 1080);
-    placement->Initalize(HudProjection::HudCamera(), gui, &pointTarget);
+    // The player's camera, not whichever shot is on: an indicator made during an opening shot
+    // would otherwise keep that shot's camera, and stay hidden once it is switched off.
+    placement->Initalize(HudProjection::PlayerCamera(), gui, &pointTarget);
     if (ShouldShowBasedOnTargetingProperties())
       placement->SetVisibilityFlagToTrue();
     else
