@@ -54,12 +54,15 @@ bool FadeIsUp(const game::ScreenManager& screens) {
 std::string Name(Screen type) { return std::string(engine::EnumName(type)); }
 
 // Notes what a player would see. When asked, it restarts each level a moment after it first
-// comes into play, as a player does from the pause, and wins it the next time; or it loses the
-// level and, once its result stands, ends the game there, as a button authored to the game-over
-// state does, with `scoreEarned` more points on the game's record.
+// comes into play, as a player does from the pause, and wins it the next time; or it asks for
+// `levelAskedAtOnce` in the first tick that the first level is in play, and wins that one; or it
+// loses the level and, once its result stands, ends the game there, as a button authored to the
+// game-over state does, with `scoreEarned` more points on the game's record.
 struct LevelChangeWatch {
-  enum class Plan { Play, RestartAndWin, LoseAndEndTheGame };
+  enum class Plan { Play, RestartAndWin, LeaveAtOnceAndWin, LoseAndEndTheGame };
   Plan plan = Plan::Play;
+  std::string levelAskedAtOnce;
+  std::string levelLeftAtOnce;
   int scoreEarned = 0;
   bool gameEnded = false;
   std::set<std::string> levelsRestarted;
@@ -101,10 +104,16 @@ struct LevelChangeWatch {
       ticksInPlay = 0;
       return;
     }
-    if (++ticksInPlay != kTicksInPlay || plan == Plan::Play) return;
+    ++ticksInPlay;
+    if (plan == Plan::LeaveAtOnceAndWin && levelLeftAtOnce.empty()) {
+      levelLeftAtOnce = manager->currentLevelID;
+      manager->PlayLevel(levelAskedAtOnce);
+      return;
+    }
+    if (ticksInPlay != kTicksInPlay || plan == Plan::Play) return;
     if (plan == Plan::LoseAndEndTheGame)
       level->LevelFailed();
-    else if (levelsRestarted.insert(manager->currentLevelID).second)
+    else if (plan == Plan::RestartAndWin && levelsRestarted.insert(manager->currentLevelID).second)
       manager->RestartGame();
     else
       level->FakeComplete();
@@ -164,6 +173,30 @@ TEST(LevelChanges, EveryLevelOfTheCampaignIsLeftUnderTheFade) {
     EXPECT_TRUE(watch.changes.count(change)) << change;
   EXPECT_EQ(watch.uncovered, std::vector<std::string>{});
   for (const LevelReport& report : reports) EXPECT_EQ(report.errors, 0) << report.level;
+}
+
+// The flight school left for the first escort in the very tick it came into play, while its
+// picture is still coming up: the escort is loaded and played all the same.
+TEST(LevelChanges, ALevelAskedForAsTheLastComesIntoPlayIsPlayed) {
+  PlaytestOptions options;
+  options.level = "FIRST_WATCH";
+  options.pilot = "idle";
+  options.seconds = 60;
+  options.dataDir = (engine::DataFolder() / "at-once").string();
+  PlaytestSession session(options);
+  LevelChangeWatch watch;
+  watch.plan = LevelChangeWatch::Plan::LeaveAtOnceAndWin;
+  watch.levelAskedAtOnce = "FIRST_WATCH";
+  session.afterTick = [&](engine::World&) { watch.AfterTick(); };
+  std::vector<LevelReport> reports;
+  session.Run([&](const LevelReport& report) { reports.push_back(report); });
+
+  EXPECT_EQ(watch.levelLeftAtOnce, "TUTORIAL");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].outcome, "completed");
+  EXPECT_EQ(reports[0].errors, 0);
+  EXPECT_EQ(watch.changes, std::set<std::string>{"Ingame -> Loading"});
+  EXPECT_EQ(watch.uncovered, std::vector<std::string>{});
 }
 
 // The flight school lost a moment into play, and the game ended from its result.
