@@ -1,7 +1,7 @@
 // What the player sees while one level gives way to the next: the shipped game, watched after
 // every tick. A level is only ever taken away under the loading screen or the full fade, never
-// in front of the HUD or a result; and the last level's closing scene hands the world back to
-// the helicopter's camera, so that its result is shown over the harbour.
+// in front of the HUD or a result, nor cut away from under it; and the last level's closing scene
+// hands the world back to the helicopter's camera, so that its result is shown over the harbour.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,11 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "game/core/flow/game_manager.h"
+#include "game/core/state_machine/game_object_state_machine.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/progress/scoring_system.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/screens/fade_widget_panel_transition.h"
 #include "game/ui/screens/screen_object.h"
@@ -42,20 +44,31 @@ const game::ScreenObject* ShownScreen(const game::ScreenManager& screens) {
   return nullptr;
 }
 
+// The fade covers the screen whole: up, or only just setting out to go down again.
 bool FadeIsUp(const game::ScreenManager& screens) {
+  constexpr float kCoveringAlpha = 0.99f;
   const game::FadeWidgetPanelTransition* fade = screens.screenChangeTransition.TryGet();
-  return fade && fade->state == game::FadeWidgetPanelTransition::State::PanelIsFullyVisible;
+  return fade && fade->TransitionIsVisible() && fade->alpha() >= kCoveringAlpha;
 }
 
 std::string Name(Screen type) { return std::string(engine::EnumName(type)); }
 
 // Notes what a player would see. When asked, it restarts each level a moment after it first
-// comes into play, as a player does from the pause, and wins it the next time.
+// comes into play, as a player does from the pause, and wins it the next time; or it asks for
+// `levelAskedAtOnce` in the first tick that the first level is in play, and wins that one; or it
+// loses the level and, once its result stands, ends the game there, as a button authored to the
+// game-over state does, with `scoreEarned` more points on the game's record.
 struct LevelChangeWatch {
-  bool restartAndWin = false;
+  enum class Plan { Play, RestartAndWin, LeaveAtOnceAndWin, LoseAndEndTheGame };
+  Plan plan = Plan::Play;
+  std::string levelAskedAtOnce;
+  std::string levelLeftAtOnce;
+  int scoreEarned = 0;
+  bool gameEnded = false;
   std::set<std::string> levelsRestarted;
-  std::set<std::string> changes;       // "SHOWN -> ASKED FOR" when a level began to go
-  std::vector<std::string> uncovered;  // "LEVEL under SCREEN", once per tick
+  std::set<std::string> changes;  // "SHOWN -> ASKED FOR" when a level began to go
+  // "LEVEL under SCREEN" once per tick, or "LEVEL cut from SCREEN" as it goes
+  std::vector<std::string> uncovered;
   int resultTicks = 0;
   int resultTicksWithoutWorld = 0;
   int ticksInPlay = 0;
@@ -68,8 +81,12 @@ struct LevelChangeWatch {
     if (!manager || !screens) return;
     const game::ScreenObject* shown = ShownScreen(*screens);
     const bool going = manager->LevelIsBeingDestroyed();
-    if (going && !wasGoing)
+    if (going && !wasGoing) {
       changes.insert(Name(shownBefore) + " -> " + Name(screens->currentScreenType));
+      // The world went in this tick: anything but the fade or the loading screen is a cut.
+      if (!FadeIsUp(*screens) && !(shown && shown->screenType == Screen::Loading))
+        uncovered.push_back(manager->currentLevelID + " cut from " + Name(shownBefore));
+    }
     wasGoing = going;
     shownBefore = shown ? shown->screenType : Screen::NotSet;
     if (going && shown && ShowsTheLevel(shown->screenType) && !FadeIsUp(*screens))
@@ -80,15 +97,34 @@ struct LevelChangeWatch {
     }
     game::LevelManager* level =
         game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
+    if (plan == Plan::LoseAndEndTheGame && !gameEnded && shown &&
+        shown->screenType == Screen::LevelFailed && screens->ScreenChangeAllowed())
+      EndTheGame(*manager);
     if (manager->isBusy || !level || level->levelState != game::LevelState::Ingame) {
       ticksInPlay = 0;
       return;
     }
-    if (++ticksInPlay != kTicksInPlay || !restartAndWin) return;
-    if (levelsRestarted.insert(manager->currentLevelID).second)
+    ++ticksInPlay;
+    if (plan == Plan::LeaveAtOnceAndWin && levelLeftAtOnce.empty()) {
+      levelLeftAtOnce = manager->currentLevelID;
+      manager->PlayLevel(levelAskedAtOnce);
+      return;
+    }
+    if (ticksInPlay != kTicksInPlay || plan == Plan::Play) return;
+    if (plan == Plan::LoseAndEndTheGame)
+      level->LevelFailed();
+    else if (plan == Plan::RestartAndWin && levelsRestarted.insert(manager->currentLevelID).second)
       manager->RestartGame();
     else
       level->FakeComplete();
+  }
+
+  void EndTheGame(game::GameManager& manager) {
+    gameEnded = true;
+    if (game::ScoringSystem* scoring = game::GameSystems::ScoringSystem())
+      scoring->previousLevelsCombinedScoreRecord.score += scoreEarned;
+    if (game::GameObjectStateMachine* machine = manager.gameStateFSM.TryGet())
+      machine->ChangeState(std::string("GameOver"));
   }
 
   static constexpr int kTicksInPlay = 60;
@@ -126,7 +162,7 @@ TEST(LevelChanges, EveryLevelOfTheCampaignIsLeftUnderTheFade) {
   options.dataDir = (engine::DataFolder() / "campaign").string();
   PlaytestSession session(options);
   LevelChangeWatch watch;
-  watch.restartAndWin = true;
+  watch.plan = LevelChangeWatch::Plan::RestartAndWin;
   session.afterTick = [&](engine::World&) { watch.AfterTick(); };
   std::vector<LevelReport> reports;
   session.Run([&](const LevelReport& report) { reports.push_back(report); });
@@ -137,6 +173,63 @@ TEST(LevelChanges, EveryLevelOfTheCampaignIsLeftUnderTheFade) {
     EXPECT_TRUE(watch.changes.count(change)) << change;
   EXPECT_EQ(watch.uncovered, std::vector<std::string>{});
   for (const LevelReport& report : reports) EXPECT_EQ(report.errors, 0) << report.level;
+}
+
+// The flight school left for the first escort in the very tick it came into play, while its
+// picture is still coming up: the escort is loaded and played all the same.
+TEST(LevelChanges, ALevelAskedForAsTheLastComesIntoPlayIsPlayed) {
+  PlaytestOptions options;
+  options.level = "FIRST_WATCH";
+  options.pilot = "idle";
+  options.seconds = 60;
+  options.dataDir = (engine::DataFolder() / "at-once").string();
+  PlaytestSession session(options);
+  LevelChangeWatch watch;
+  watch.plan = LevelChangeWatch::Plan::LeaveAtOnceAndWin;
+  watch.levelAskedAtOnce = "FIRST_WATCH";
+  session.afterTick = [&](engine::World&) { watch.AfterTick(); };
+  std::vector<LevelReport> reports;
+  session.Run([&](const LevelReport& report) { reports.push_back(report); });
+
+  EXPECT_EQ(watch.levelLeftAtOnce, "TUTORIAL");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].outcome, "completed");
+  EXPECT_EQ(reports[0].errors, 0);
+  EXPECT_EQ(watch.changes, std::set<std::string>{"Ingame -> Loading"});
+  EXPECT_EQ(watch.uncovered, std::vector<std::string>{});
+}
+
+// The flight school lost a moment into play, and the game ended from its result.
+LevelChangeWatch LoseTheFirstLevelAndEndTheGame(int scoreEarned, const std::string& folder) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "idle";
+  options.seconds = 120;
+  options.dataDir = (engine::DataFolder() / folder).string();
+  PlaytestSession session(options);
+  LevelChangeWatch watch;
+  watch.plan = LevelChangeWatch::Plan::LoseAndEndTheGame;
+  watch.scoreEarned = scoreEarned;
+  session.afterTick = [&](engine::World&) { watch.AfterTick(); };
+  std::vector<LevelReport> reports;
+  session.Run([&](const LevelReport& report) { reports.push_back(report); });
+  EXPECT_EQ(reports.size(), 1u);
+  for (const LevelReport& report : reports) EXPECT_EQ(report.outcome, "failed");
+  return watch;
+}
+
+TEST(LevelChanges, AGameThatEndsWithAHighScoreLeavesItsLevelUnderTheFade) {
+  const LevelChangeWatch watch = LoseTheFirstLevelAndEndTheGame(1000, "highscore");
+  EXPECT_TRUE(watch.gameEnded) << "the result never stood";
+  EXPECT_EQ(watch.changes, std::set<std::string>{"LevelFailed -> HighScore"});
+  EXPECT_EQ(watch.uncovered, std::vector<std::string>{});
+}
+
+TEST(LevelChanges, AGameThatEndsWithoutAHighScoreLeavesItsLevelUnderTheFade) {
+  const LevelChangeWatch watch = LoseTheFirstLevelAndEndTheGame(0, "title");
+  EXPECT_TRUE(watch.gameEnded) << "the result never stood";
+  EXPECT_EQ(watch.changes, std::set<std::string>{"LevelFailed -> Title"});
+  EXPECT_EQ(watch.uncovered, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -219,9 +219,10 @@ void GameManager::StartNewGame() {
 engine::Routine GameManager::NewGame() {
   isBusy = true;
   if (LoaderHasLevel()) {
-    // A fade on its way (a screen still coming up) is let end first: its end finishes that
-    // change, and the cover must not cut it short.
-    while (ScreenFadeRunning()) co_await NextFrame();
+    // A screen change or a fade under way is let end first: the cover must not cut a fade
+    // short, and the in-game screen, still coming up, waits for the level's camera, which the
+    // reset below takes away; its change would never end, nor let the loading screen in.
+    while (ScreenChanging() || ScreenFadeRunning()) co_await NextFrame();
     CoverTheLevel();
     UnloadLevel();
     while (LoaderUnloading()) co_await NextFrame();
