@@ -4,7 +4,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/core/systems/game_systems.h"
-#include "game/level/level_loader.h"
+#include "game/level/loading/level_loader.h"
 #include "game/progress/game_stats_manager.h"
 #include "game/progress/scoring_system.h"
 #include "game/ui/screen_manager.h"
