@@ -98,7 +98,7 @@ class MenuRig {
   /// `templates`: further templates the menu refers to, as (path, YAML); `systems`: further
   /// roots of the main scene, each one object in flow style, bound with the others.
   explicit MenuRig(std::string menuYaml,
-                   std::vector<std::pair<std::string, std::string>> templates = {},
+                   const std::vector<std::pair<std::string, std::string>>& templates = {},
                    const char* catalogue = kCatalogue, const std::vector<std::string>& systems = {})
       : scene(R"(
           - name: GameSystems
@@ -138,7 +138,7 @@ class MenuRig {
         )" + Roots(systems)) {
     scene.library().AddDataText("levels", catalogue);
     scene.AddTemplate("Test/Menu", std::move(menuYaml));
-    for (auto& [path, yaml] : templates) scene.AddTemplate(path, std::move(yaml));
+    for (const auto& [path, yaml] : templates) scene.AddTemplate(path, yaml);
     scene.library().AddDataText("TextDatabase", Texts());
     // The start-up chain binds the registry, then stops for want of the other subsystems.
     ExpectAStartThatStopsForWantOfSubsystems();
