@@ -81,7 +81,8 @@ void BuildScene(World& world) {
   const char* boats[] = {"pirates/skiff", "pirates/attack_boat", "pirates/gunboat", "pirates/tug"};
   for (int i = 0; i < 20; ++i) {
     const float x = -500.0f + (i % 5) * 250.0f;
-    const float z = 150.0f + (i / 5) * 300.0f;
+    const int row = i / 5;
+    const float z = 150.0f + row * 300.0f;
     Place(world, boats[i % 4], {x, 0, z}, i * 37.0f, {10, 6, 40}).AddComponent<Wake>();
   }
   for (int i = 0; i < 3; ++i) {

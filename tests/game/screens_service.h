@@ -16,11 +16,11 @@ class ScreensService : public ISocialService {
   std::vector<std::string> opened;
   std::string GetLeaderboardTitle() const override { return "Stars of the coast"; }
   engine::Task<bool> ShowNativeLeaderboards() override {
-    opened.push_back("leaderboards");
+    opened.emplace_back("leaderboards");
     co_return true;
   }
   engine::Task<bool> ShowNativeAchievements() override {
-    opened.push_back("achievements");
+    opened.emplace_back("achievements");
     co_return true;
   }
   engine::Task<bool> Login() override { co_return true; }

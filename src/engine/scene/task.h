@@ -313,8 +313,9 @@ class TaskCompletionSource {
     if (!state->set) co_await Until([watched] { return watched->set; });
     if (state->error) std::rethrow_exception(state->error);
     if constexpr (!std::is_void_v<T>) {
-      if (!state->value) throw std::logic_error("the operation finished without a value");
-      co_return *state->value;
+      const std::optional<T>& value = state->value;
+      if (!value) throw std::logic_error("the operation finished without a value");
+      co_return *value;
     }
   }
 

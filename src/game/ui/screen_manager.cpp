@@ -284,7 +284,7 @@ void ScreenManager::TransitionHidden() {
   screenChangeTransitionInProgress = false;
 }
 
-void ScreenManager::HideTransition(float transitionTime, std::function<void()> onFinished) {
+void ScreenManager::HideTransition(float transitionTime, const std::function<void()>& onFinished) {
   auto hidden = [this, onFinished] {
     showingScreenChangeTransition = false;
     screenChangeTransitionInProgress = false;

@@ -84,7 +84,7 @@ class ScreenManager : public SubsystemBehaviour {
   void ShowTransition(float transitionTime, std::function<void()> onFinished);
   void HideTransition();
   /// A request during a running fade is carried out when that fade ends.
-  void HideTransition(float transitionTime, std::function<void()> onFinished);
+  void HideTransition(float transitionTime, const std::function<void()>& onFinished);
 
   /// No change, fade or cool-down is running.
   bool ScreenChangeAllowed() const;

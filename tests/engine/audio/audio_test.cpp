@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
-
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
@@ -58,8 +56,8 @@ struct AudioTest : ::testing::Test {
   }
   void Add(std::string name, std::string category, std::shared_ptr<AudioClip> clip, bool loop) {
     AudioItem item;
-    item.name = name;
     item.clip = Asset<AudioClip>(std::move(clip), name);
+    item.name = std::move(name);
     item.category = std::move(category);
     item.loop = loop;
     audio.AddItem(item);

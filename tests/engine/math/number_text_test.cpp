@@ -1,6 +1,8 @@
 #include "engine/math/number_text.h"
 
+#include <bit>
 #include <clocale>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -46,12 +48,12 @@ TEST(NumberText, EveryFloatAndDoubleRoundTripsExactly) {
     if (!std::isnan(d)) {
       std::optional<double> back = ParseDouble(FormatNumber(d));
       ASSERT_TRUE(back) << FormatNumber(d);
-      ASSERT_EQ(std::memcmp(&*back, &d, sizeof d), 0) << FormatNumber(d);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(*back), bits) << FormatNumber(d);
     }
     if (!std::isnan(f)) {
       std::optional<float> back = ParseFloat(FormatFloat(f));
       ASSERT_TRUE(back) << FormatFloat(f);
-      ASSERT_EQ(std::memcmp(&*back, &f, sizeof f), 0) << FormatFloat(f);
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(*back), floatBits) << FormatFloat(f);
     }
   }
 }

@@ -4,14 +4,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cstdlib>
-#include <optional>
-#include <string>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <optional>

@@ -115,11 +115,11 @@ TEST(EventPump, ListenersMayComeAndGoWhileAnEventIsHanded) {
   std::vector<std::string> heard;
   int once = 0;
   once = pump.AddListener([&](const SDL_Event&) {
-    heard.push_back("once");
+    heard.emplace_back("once");
     pump.RemoveListener(once);
-    pump.AddListener([&](const SDL_Event&) { heard.push_back("late"); });
+    pump.AddListener([&](const SDL_Event&) { heard.emplace_back("late"); });
   });
-  pump.AddListener([&](const SDL_Event&) { heard.push_back("always"); });
+  pump.AddListener([&](const SDL_Event&) { heard.emplace_back("always"); });
   // Window events of earlier tests may still wait in the queue.
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   for (int i = 0; i < 2; ++i) {

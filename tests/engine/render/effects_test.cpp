@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 
@@ -24,7 +25,7 @@ struct EffectsTest : testing::Test {
   Scene& scene = world.CreateScene("T");
 
   void RunSeconds(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) world.Tick();
+    for (long i = 0; i < std::lround(seconds * 60); ++i) world.Tick();
   }
   ParticleSystem& System(const char* name, SceneObject* parent = nullptr) {
     SceneObject& object = world.CreateObject(name, parent);

@@ -256,7 +256,8 @@ TEST_F(PictureTest, RepeatedMeshesOfOneMaterialDrawInOneCall) {
   auto material = std::make_shared<Material>("Lit", "Crate");
   for (int i = 0; i < 20; ++i) {
     SceneObject& crate = world_.CreateObject("Crate");
-    crate.SetPosition({(i % 5) * 2.0f - 4.0f, (i / 5) * 2.0f - 3.0f, 15});
+    const int row = i / 5;
+    crate.SetPosition({(i % 5) * 2.0f - 4.0f, row * 2.0f - 3.0f, 15});
     crate.AddComponent<ModelRenderer>().SetMesh(mesh, material);
   }
   Draw();

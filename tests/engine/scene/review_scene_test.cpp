@@ -147,7 +147,8 @@ TEST(ReviewScene, AFailedSceneRequestIsAnsweredInALaterTick) {
   world.CreateScene("Main");
   ExpectErrorLog("no scene has build index 7");
   int answers = 0;
-  for (auto request : {world.LoadScene(7, LoadMode::Additive), world.UnloadScene("Nowhere")}) {
+  for (const auto& request :
+       {world.LoadScene(7, LoadMode::Additive), world.UnloadScene("Nowhere")}) {
     EXPECT_FALSE(request->done());
     request->OnDone.Add([&] { ++answers; });
   }

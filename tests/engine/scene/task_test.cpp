@@ -158,6 +158,7 @@ TEST_F(TaskTest, TaskWaitsCountGameTimeTicksAndConditionsLikeRoutines) {
       {"until", [&] { return Until([&] { return ++checks == 3; }); }, 2},
   };
   std::vector<Task<int>> tasks;
+  tasks.reserve(rows.size());
   for (const Row& row : rows) tasks.push_back(worker.After(row.name, row.wait, 0));
 
   Ticks(6);

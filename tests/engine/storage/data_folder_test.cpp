@@ -1,8 +1,8 @@
 #include "engine/storage/data_folder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -18,7 +18,7 @@ namespace {
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnvironment {
  public:
-  ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
+  ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
     if (const char* old = getenv(name)) {
       old_ = old;
     }

@@ -3,9 +3,9 @@
 // which only root may mount; elsewhere these tests are skipped.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/mount.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -64,6 +64,7 @@ TEST_F(Log, ThreadsLogWhileSinksComeAndGo) {
   std::atomic<int> seen = 0;
   log::SinkId counter = log::AddSink([&](log::Level, std::string_view) { ++seen; });
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([t] {
       for (int i = 0; i < kMessagesEach; ++i) {

@@ -141,7 +141,7 @@ TEST(Nrbf, WritesWhatItReadsBackTheSameAndReusesDescriptions) {
 
 TEST(Nrbf, RefusesDamagedAndHostileStreams) {
   const std::string good = ForeignStream();
-  auto withHeader = [](Bytes body) {
+  auto withHeader = [](const Bytes& body) {
     Bytes b;
     b.Header(1);
     b.out += body.out;

@@ -55,9 +55,10 @@ std::optional<std::int64_t> RecordGeneration(const std::filesystem::path& file) 
   if (!parsed.ok() || !parsed.root.object) return std::nullopt;
   const nrbf::Value* generation = parsed.root.object->Find("generation");
   const nrbf::Value* payload = parsed.root.object->Find("payload");
-  if (!generation || !payload || !generation->AsInteger()) return std::nullopt;
-  if (payload->AsText() != Payload(*generation->AsInteger())) return std::nullopt;
-  return generation->AsInteger();
+  if (!generation || !payload) return std::nullopt;
+  const std::optional<std::int64_t> n = generation->AsInteger();
+  if (!n || payload->AsText() != Payload(*n)) return std::nullopt;
+  return n;
 }
 
 void Save(const std::filesystem::path& record, StoredSettings& settings, std::int64_t n) {

@@ -23,7 +23,7 @@ class LogCapture {
  public:
   LogCapture()
       : id_(log::AddSink([this](log::Level level, std::string_view message) {
-          lines.push_back({level, std::string(message)});
+          lines.emplace_back(level, std::string(message));
         })) {}
   ~LogCapture() { log::RemoveSink(id_); }
 

@@ -37,6 +37,7 @@ TEST(ReviewRecordStream, RefusesAReferenceChainDeeperThanTheLimitThroughSharedOb
   std::shared_ptr<ClassValue> previousHead;
   for (int chain = 0; chain < kChains; ++chain) {
     std::vector<std::shared_ptr<ClassValue>> links;
+    links.reserve(kLinks);
     for (int i = 0; i < kLinks; ++i) links.push_back(Link());
     for (int i = 0; i + 1 < kLinks; ++i) links[i]->members[0].value = Value::Of(links[i + 1]);
     if (previousHead) links.back()->members[0].value = Value::Of(previousHead);

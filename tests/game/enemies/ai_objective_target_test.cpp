@@ -88,6 +88,7 @@ TEST(AIObjectiveTarget, HandsOutEachSlotOnceAndTakesBackOnlyItsOwnSlotsOnce) {
   Fixture f;
   EXPECT_EQ(f.target.RequestSlot(nullptr), nullptr);
   std::vector<SceneObject*> granted;
+  granted.reserve(4);
   for (int i = 0; i < 4; ++i) granted.push_back(f.target.RequestSlot(&f.unit));
   EXPECT_EQ(f.target.RequestSlot(&f.unit), nullptr);
   std::sort(granted.begin(), granted.end());

@@ -22,14 +22,15 @@ using Strings = std::vector<std::string>;
 // The real privacy service, started in the given country, and the dialog over it.
 class LegalPopUpTest : public ::testing::Test {
  protected:
-  void Start(std::string country) {
+  void Start(const std::string& country) {
     privacy = std::make_shared<PrivacyService>(
         [country]() -> engine::Task<std::optional<std::string>> { co_return country; });
     DependencyLocator::Register<IPrivacyService>(privacy);
     engine::Task<bool> init = privacy->Init({});
     ASSERT_TRUE(init.done());
-    privacy->OnConsentStateChange().Add(
-        [this](std::string id, bool value) { events.push_back(id + (value ? "=1" : "=0")); });
+    privacy->OnConsentStateChange().Add([this](const std::string& id, bool value) {
+      events.push_back(id + (value ? "=1" : "=0"));
+    });
     scene.Build();
   }
   engine::UIToggle& toggle(const char* name) {

@@ -105,7 +105,7 @@ class MenuRig {
   /// roots of the main scene, each one object in flow style, bound with the others; `texts`:
   /// the text table.
   explicit MenuRig(std::string menuYaml,
-                   std::vector<std::pair<std::string, std::string>> templates = {},
+                   const std::vector<std::pair<std::string, std::string>>& templates = {},
                    const char* catalogue = kCatalogue, const std::vector<std::string>& systems = {},
                    const std::string& texts = Texts())
       : scene(R"(
@@ -146,7 +146,7 @@ class MenuRig {
         )" + Roots(systems)) {
     scene.library().AddDataText("levels", catalogue);
     scene.AddTemplate("Test/Menu", std::move(menuYaml));
-    for (auto& [path, yaml] : templates) scene.AddTemplate(path, std::move(yaml));
+    for (const auto& [path, yaml] : templates) scene.AddTemplate(path, yaml);
     scene.library().AddDataText("TextDatabase", texts);
     // The start-up chain binds the registry, then stops for want of the other subsystems.
     ExpectAStartThatStopsForWantOfSubsystems();

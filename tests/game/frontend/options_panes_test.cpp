@@ -108,6 +108,7 @@ TEST(SelectionTable, LaysElevenEntriesOutInListOrderAsTheKeysMove) {
     - {name: Item, active: false, components: [Widget: {}, UIKeyNavigation: {}]}
   )");
   std::vector<std::string> names;
+  names.reserve(11);
   for (int i = 0; i < 11; ++i) names.push_back("Level" + std::to_string(i));
   std::vector<engine::SceneObject*> entries =
       SelectionTable::Build(scene["Table"], scene["Item"], names, 1);

@@ -29,8 +29,9 @@ class PrivacyToggleTest : public ::testing::Test {
         []() -> engine::Task<std::optional<std::string>> { co_return std::string("DE"); });
     DependencyLocator::Register<IPrivacyService>(privacy);
     ASSERT_TRUE(privacy->Init({}).done());
-    privacy->OnConsentStateChange().Add(
-        [this](std::string id, bool value) { events.push_back(id + (value ? "=1" : "=0")); });
+    privacy->OnConsentStateChange().Add([this](const std::string& id, bool value) {
+      events.push_back(id + (value ? "=1" : "=0"));
+    });
     scene.Build();
     for (const char* name : {"Analytics", "Ads", "Both"}) {
       engine::SceneObject& object = scene[std::string("Options/") + name];

@@ -60,6 +60,7 @@ TEST_F(ExecutionQuality, BonusesCapThePrimariesAndShareTheRest) {
   for (const Case& c : {Case{1, 0, 0.7f}, Case{1, 1, 1.0f}, Case{2, 2, 1.0f}, Case{4, 1, 0.625f},
                         Case{4, 4, 1.0f}}) {
     std::vector<PlayerObjective*> bonus;
+    bonus.reserve(c.bonuses);
     for (int i = 0; i < c.bonuses; ++i) bonus.push_back(Goal(0, 1, i < c.won));
     EXPECT_FLOAT_EQ(Mission::CombineExecutionQuality({Goal(1)}, bonus, &thresholds), c.quality)
         << c.bonuses << " bonuses, " << c.won << " won";

@@ -46,7 +46,7 @@ class PirateAttackMissionTest : public ::testing::Test {
   }
   // Set-up finds the ships; `authored` are listed by the level before that.
   void SetUpLevel(std::initializer_list<const char*> authored) {
-    for (const char* name : authored) mission().cargoShips.push_back(&ship(name));
+    for (const char* name : authored) mission().cargoShips.emplace_back(&ship(name));
     LevelSystems::isReady = true;
     ASSERT_TRUE(scene.Eventually(1, [&] { return level().levelState == LevelState::LevelReady; }));
   }

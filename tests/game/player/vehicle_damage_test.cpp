@@ -33,7 +33,7 @@ constexpr std::string_view kHelicopter = R"(
 )";
 
 struct VehicleDamage : ::testing::Test {
-  explicit VehicleDamage(std::string extra = "") : scene(std::string(kHelicopter) + extra) {}
+  explicit VehicleDamage(const std::string& extra = "") : scene(std::string(kHelicopter) + extra) {}
 
   engine::TestScene scene;
   bool templates = (scene.AddTemplate("Splatter", "{name: Splatter}"), true);

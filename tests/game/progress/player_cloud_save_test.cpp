@@ -58,6 +58,7 @@ TEST(PlayerCloudSave, TheRecordComesBackFromItsCloudText) {
 TEST(PlayerCloudSave, TheSummaryListsProgressInItsOrder) {
   const auto summary = PlayerCloudSave::Summary(TwoLevels(), "n/a");
   std::vector<std::string> keys;
+  keys.reserve(summary.size());
   for (const auto& [key, value] : summary) keys.push_back(key);
   EXPECT_EQ(keys,
             (std::vector<std::string>{"support_id", "last_played_level", "last_completed_level",

@@ -22,13 +22,14 @@ using Strings = std::vector<std::string>;
 // A service that answers with a fixed country, or none, one tick after being asked.
 class PrivacyServiceTest : public ::testing::Test {
  protected:
-  engine::Task<bool> Start(std::optional<std::string> country) {
+  engine::Task<bool> Start(const std::optional<std::string>& country) {
     service.emplace([country]() -> engine::Task<std::optional<std::string>> {
       co_await engine::NextFrame();
       co_return country;
     });
-    service->OnConsentStateChange().Add(
-        [this](std::string id, bool value) { events.push_back(id + (value ? "=1" : "=0")); });
+    service->OnConsentStateChange().Add([this](const std::string& id, bool value) {
+      events.push_back(id + (value ? "=1" : "=0"));
+    });
     engine::Task<bool> init = service->Init({});
     for (int i = 0; i < 5 && !init.done(); ++i) world.Tick();
     EXPECT_TRUE(init.done());

@@ -76,7 +76,8 @@ struct PilotGoalOverAShip : ::testing::Test {
       *scene["StayOver/Over"].GetComponent<game::StayInAreaObjectiveTarget>();
 
   PilotGoalOverAShip() {
-    objectives.allObjectives.push_back(scene["StayOver"].GetComponent<game::StayInAreaObjective>());
+    objectives.allObjectives.emplace_back(
+        scene["StayOver"].GetComponent<game::StayInAreaObjective>());
   }
 };
 
