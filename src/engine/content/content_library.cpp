@@ -203,7 +203,7 @@ bool ContentLibrary::Build(std::string_view scene, Scene& into,
     builder.Error(*file, "a scene is a map with `roots: [...]`");
   } else if (file) {
     std::vector<std::string> keys = SceneSettingsReaders::Keys();
-    keys.push_back("roots");
+    keys.emplace_back("roots");
     for (const auto& [key, value] : file->entries) {
       if (key == "roots") {
         if (!value.IsList()) {
