@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ inline LevelReport FlyLevel(const std::string& level, const std::string& pilot,
   EXPECT_EQ(session.Run([&](const LevelReport& report) { reports.push_back(report); }), 0);
   EXPECT_EQ(reports.size(), 1u);
   return reports.empty() ? LevelReport{} : reports.front();
+}
+
+/// Every line that a session with these options reports, with `afterTick` called after each of
+/// its ticks.
+inline std::vector<LevelReport> FlyWatched(const PlaytestOptions& options,
+                                           const std::function<void()>& afterTick) {
+  PlaytestSession session(options);
+  session.afterTick = [&](engine::World&) { afterTick(); };
+  std::vector<LevelReport> reports;
+  session.Run([&](const LevelReport& report) { reports.push_back(report); });
+  return reports;
 }
 
 }  // namespace playtest

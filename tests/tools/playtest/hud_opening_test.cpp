@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/widgets/ui_panel.h"
+#include "fly_level.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
@@ -83,11 +84,8 @@ TEST(HudOpening, NoLevelFlashesItsPlatesInItsFirstSeconds) {
   options.pilot = "ace";
   options.seconds = 120;
   options.dataDir = (engine::DataFolder() / "campaign").string();
-  PlaytestSession session(options);
   OpeningWatch watch;
-  session.afterTick = [&](engine::World&) { watch.AfterTick(); };
-  std::vector<LevelReport> reports;
-  session.Run([&](const LevelReport& report) { reports.push_back(report); });
+  const std::vector<LevelReport> reports = FlyWatched(options, [&] { watch.AfterTick(); });
 
   EXPECT_EQ(watch.levelsWatched.size(), 9u);
   EXPECT_EQ(watch.flashes, std::vector<std::string>{});

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "fly_level.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/core/systems/game_systems.h"
@@ -138,11 +139,8 @@ TEST(LevelChanges, TheLastLevelsResultShowsTheWorldAndNoLevelIsTakenAwayInSight)
   options.pilot = "ace";
   options.seconds = 600;
   options.dataDir = (engine::DataFolder() / "homeward").string();
-  PlaytestSession session(options);
   LevelChangeWatch watch;
-  session.afterTick = [&](engine::World&) { watch.AfterTick(); };
-  std::vector<LevelReport> reports;
-  session.Run([&](const LevelReport& report) { reports.push_back(report); });
+  const std::vector<LevelReport> reports = FlyWatched(options, [&] { watch.AfterTick(); });
 
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].outcome, "completed");
@@ -160,12 +158,9 @@ TEST(LevelChanges, EveryLevelOfTheCampaignIsLeftUnderTheFade) {
   options.pilot = "ace";
   options.seconds = 300;
   options.dataDir = (engine::DataFolder() / "campaign").string();
-  PlaytestSession session(options);
   LevelChangeWatch watch;
   watch.plan = LevelChangeWatch::Plan::RestartAndWin;
-  session.afterTick = [&](engine::World&) { watch.AfterTick(); };
-  std::vector<LevelReport> reports;
-  session.Run([&](const LevelReport& report) { reports.push_back(report); });
+  const std::vector<LevelReport> reports = FlyWatched(options, [&] { watch.AfterTick(); });
 
   EXPECT_EQ(watch.levelsRestarted.size(), 9u);
   for (const char* change :
@@ -183,13 +178,10 @@ TEST(LevelChanges, ALevelAskedForAsTheLastComesIntoPlayIsPlayed) {
   options.pilot = "idle";
   options.seconds = 60;
   options.dataDir = (engine::DataFolder() / "at-once").string();
-  PlaytestSession session(options);
   LevelChangeWatch watch;
   watch.plan = LevelChangeWatch::Plan::LeaveAtOnceAndWin;
   watch.levelAskedAtOnce = "FIRST_WATCH";
-  session.afterTick = [&](engine::World&) { watch.AfterTick(); };
-  std::vector<LevelReport> reports;
-  session.Run([&](const LevelReport& report) { reports.push_back(report); });
+  const std::vector<LevelReport> reports = FlyWatched(options, [&] { watch.AfterTick(); });
 
   EXPECT_EQ(watch.levelLeftAtOnce, "TUTORIAL");
   ASSERT_EQ(reports.size(), 1u);
@@ -206,13 +198,10 @@ LevelChangeWatch LoseTheFirstLevelAndEndTheGame(int scoreEarned, const std::stri
   options.pilot = "idle";
   options.seconds = 120;
   options.dataDir = (engine::DataFolder() / folder).string();
-  PlaytestSession session(options);
   LevelChangeWatch watch;
   watch.plan = LevelChangeWatch::Plan::LoseAndEndTheGame;
   watch.scoreEarned = scoreEarned;
-  session.afterTick = [&](engine::World&) { watch.AfterTick(); };
-  std::vector<LevelReport> reports;
-  session.Run([&](const LevelReport& report) { reports.push_back(report); });
+  const std::vector<LevelReport> reports = FlyWatched(options, [&] { watch.AfterTick(); });
   EXPECT_EQ(reports.size(), 1u);
   for (const LevelReport& report : reports) EXPECT_EQ(report.outcome, "failed");
   return watch;
