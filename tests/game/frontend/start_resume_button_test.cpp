@@ -40,7 +40,8 @@ TEST_F(StartResumeButtonTest, IsHiddenAndDeafForASecondAfterOpeningThenStartsThe
   EXPECT_FALSE(rig.manager().isBusy);
 
   rig.scene.RunSeconds(0.6f);
-  EXPECT_TRUE(rig.scene.Eventually(5.0f, [&] { return alpha() > 0.9f; }));
+  // Asked every frame, its fades add up: clear well within a second of the cool-down's end.
+  EXPECT_TRUE(rig.scene.Eventually(0.5f, [&] { return alpha() == 1.0f; }));
   button().OnClick();
   EXPECT_TRUE(rig.manager().isBusy);
   EXPECT_TRUE(button().CoolDownInProgress()) << "a press starts the cool-down again";

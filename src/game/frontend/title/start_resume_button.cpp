@@ -62,7 +62,6 @@ void StartResumeButton::Localise(TextDatabaseData& text) const {
 }
 
 void StartResumeButton::OnEnable() {
-  shownAccepting_.reset();
   m_timeWhenLastPressed = engine::Time::realTime();
   Localise(startText);
   Localise(resumeText);
@@ -89,10 +88,9 @@ bool StartResumeButton::AcceptInput() const {
 }
 
 void StartResumeButton::Update() {
-  // Told only on a change, so that a fade in runs once rather than being restarted each frame.
-  bool accept = AcceptInput();
-  if (shownAccepting_ == accept) return;
-  shownAccepting_ = accept;
+  // Asked every frame on purpose: each request starts a fade of its own, all closing on the same
+  // target, so the button comes up in a fraction of a second rather than creeping in.
+  const bool accept = AcceptInput();
   SetVisibility(accept, accept, 0);
 }
 

@@ -6,7 +6,6 @@
 // screen change, not while the chosen controls are missing, and not within its cool-down after
 // each press and each enable.
 
-#include <optional>
 #include <string>
 
 #include "engine/scene/ref.h"
@@ -45,7 +44,6 @@ class StartResumeButton : public QLGUIElement {
   engine::Ref<engine::UILabel> m_label;
   std::string m_textToDisplay;
   double m_timeWhenLastPressed = 0;
-  std::optional<bool> shownAccepting_;  // what the button was last told to show
 };
 
 }  // namespace game

@@ -33,7 +33,8 @@ void QLGUIElement::SetVisibility(bool visibility, bool tween, float hiddenAlpha)
   isVisible = visibility;
   targetAlpha_ = visibility ? 1 : hiddenAlpha;
   if (hiddenAlpha > 0 || visibility || tween) object().SetActive(true);
-  if (tween && object().active())
+  // A fade that would end at once is not started: an element asked every frame stays cheap.
+  if (tween && object().active() && std::fabs(widget_->alpha() - targetAlpha_) >= kCloseEnough)
     StartRoutine(TweenTransition(kTweenSeconds));
   else
     widget_->SetAlpha(targetAlpha_);
