@@ -81,6 +81,7 @@ void Achievements::OnEnable() {
 }
 
 void Achievements::OnDisable() {
+  GameSystems::OnLanguageChanged.Remove(this, &Achievements::OnLanguageChanged);
   if (social_) {
     try {
       social_->OnAuthenticationStateChanged().Remove(this,
@@ -119,6 +120,7 @@ engine::Routine Achievements::Startup() {
   // Texts are ready only with the systems; localising earlier would keep the English ones.
   while (!GameSystems::isReady) co_await engine::NextFrame();
   LocalizeAchievements();
+  GameSystems::OnLanguageChanged.Add(this, &Achievements::OnLanguageChanged);
   try {
     if (social_ && social_->IsAuthenticated()) {
       OnAuthenticationStateChanged(true);

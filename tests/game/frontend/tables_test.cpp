@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/ui_drag_scroll_view.h"
@@ -9,7 +10,9 @@
 #include "engine/widgets/ui_sprite.h"
 #include "fixed_leader_boards.h"
 #include "game/core/config/ql_config.h"
+#include "game/core/services/default_message_service.h"
 #include "game/core/services/dependency_locator.h"
+#include "game/core/text/localisation_helper.h"
 #include "game/frontend/tables/achievements_table_ui.h"
 #include "game/frontend/tables/display_table_title.h"
 #include "game/frontend/tables/high_score_table_ui.h"
@@ -55,34 +58,42 @@ std::string Text(engine::SceneObject& row, const char* label) {
   return row.FindChild(label)->GetComponent<engine::UILabel>()->text();
 }
 
+// The achievements screen's list over a row template with a title, a text and an icon.
+class AchievementsTableRig : public MenuRig {
+ public:
+  AchievementsTableRig()
+      : MenuRig(R"(
+          name: Achievements
+          components: [AchievementsTableUI: {tableHierarchy: Rows, entryPrefab: {template: Test/Row},
+                                             refreshWidget: Refreshing}]
+          children:
+            - {name: Rows, components: [UIPanel: {}, UIScrollView: {}]}
+            - {name: Refreshing, active: false}
+        )",
+                {{"Test/Row", R"(
+                    name: Row
+                    components:
+                      - UiCollider: {followWidget: false, size: [600, 80]}
+                      - UIDragScrollView: {}
+                      - AchievementsTableUIItem: {titleLabel: Title, descriptionLabel: Text,
+                                                  completedIcon: Icon}
+                    children:
+                      - {name: Title, components: [UILabel: {}]}
+                      - {name: Text, components: [UILabel: {}]}
+                      - {name: Icon, components: [UISprite: {atlas: achievements}]}
+                  )"}}) {}
+  AchievementsTableUI& table() { return *menu().GetComponent<AchievementsTableUI>(); }
+};
+
 TEST(AchievementsTable, ListsTheEarnedFirstWithTheirOwnIconsThenTheRestUnearned) {
-  MenuRig rig(R"(
-    name: Achievements
-    components: [AchievementsTableUI: {tableHierarchy: Rows, entryPrefab: {template: Test/Row},
-                                       refreshWidget: Refreshing}]
-    children:
-      - {name: Rows, components: [UIPanel: {}, UIScrollView: {}]}
-      - {name: Refreshing, active: false}
-  )",
-              {{"Test/Row", R"(
-                  name: Row
-                  components:
-                    - UiCollider: {followWidget: false, size: [600, 80]}
-                    - UIDragScrollView: {}
-                    - AchievementsTableUIItem: {titleLabel: Title, descriptionLabel: Text,
-                                                completedIcon: Icon}
-                  children:
-                    - {name: Title, components: [UILabel: {}]}
-                    - {name: Text, components: [UILabel: {}]}
-                    - {name: Icon, components: [UISprite: {atlas: achievements}]}
-                )"}});
+  AchievementsTableRig rig;
   rig.players().UpdateWithAchievement("KeepOut", 1, false);
   rig.players().UpdateWithAchievement("Wings", 1, false);
   // Shown afresh once the record holds them, as the screen is opened.
   rig.menu().SetActive(false);
   rig.menu().SetActive(true);
   EXPECT_TRUE(rig.scene["Menu/Refreshing"].activeSelf());
-  auto& table = *rig.menu().GetComponent<AchievementsTableUI>();
+  AchievementsTableUI& table = rig.table();
   auto draggable = [&](std::size_t row) {
     return table.rows()[row]->GetComponent<engine::UIDragScrollView>()->enabled();
   };
@@ -113,6 +124,43 @@ TEST(AchievementsTable, ListsTheEarnedFirstWithTheirOwnIconsThenTheRestUnearned)
   for (engine::SceneObject* child : rig.scene["Menu/Rows"].children())
     if (child->active() && !child->destroying()) ++shown;
   EXPECT_EQ(shown, 7);
+}
+
+TEST(AchievementsTable, SpeaksTheLanguageThePlayerSwitchesTo) {
+  AchievementsTableRig rig;
+  rig.players().UpdateWithAchievement("Wings", 1, false);
+  AchievementsTableUI& table = rig.table();
+  ASSERT_TRUE(rig.scene.Eventually(1.0f, [&] { return table.AllowInteraction(); }));
+  ASSERT_EQ(Text(*table.rows()[0], "Title"), "Helicopter Pilot");
+
+  // Switched while the list is on screen: the rows are built again in the new language.
+  for (const auto& [language, title, earned, open] :
+       {std::tuple{Language::Japanese, "ヘリパイロット", "研修を無事に修了した",
+                   "5秒以内に氷山を5つ破壊する"},
+        std::tuple{Language::Korean, "헬리콥터 조종사", "수습 과정을 무사히 마쳤습니다",
+                   "5초 안에 빙산 5개를 파괴하세요"}}) {
+    LocalisationHelper::SaveToPlayerPrefs(language);
+    GameSystems::OnLanguageChanged.Raise();
+    ASSERT_TRUE(rig.scene.Eventually(1.0f, [&] { return table.AllowInteraction(); }));
+    ASSERT_EQ(table.rows().size(), 7u);
+    EXPECT_EQ(Text(*table.rows()[0], "Title"), title);
+    EXPECT_EQ(Text(*table.rows()[0], "Text"), earned);
+    EXPECT_EQ(Text(*table.rows()[1], "Text"), open) << "the rows after the earned one";
+  }
+
+  // Switched while the screen is closed: the subsystem's texts follow, and the list shows them
+  // when it opens again.
+  DependencyLocator::Register<IMessageService>(std::make_shared<DefaultMessageService>());
+  rig.scene["GameSystems/Achievements"].SetActive(true);
+  rig.scene.RunTicks(2);
+  rig.menu().SetActive(false);
+  LocalisationHelper::SaveToPlayerPrefs(Language::French);
+  GameSystems::OnLanguageChanged.Raise();
+  EXPECT_EQ(rig.achievements().GetAchievementDefinition("Wings")->description.title,
+            "Pilote d'hélicoptère");
+  rig.menu().SetActive(true);
+  ASSERT_TRUE(rig.scene.Eventually(1.0f, [&] { return table.AllowInteraction(); }));
+  EXPECT_EQ(Text(*table.rows()[0], "Title"), "Pilote d'hélicoptère");
 }
 
 TEST(HighScoreTable, PutsThePlayerRankedBelowTheTopTenInAsTheTenthRowHighlighted) {

@@ -50,10 +50,20 @@ void AchievementsTableUI::OnCreate() {
 void AchievementsTableUI::OnEnable() {
   RefreshTable();
   PlayerManager::OnPlayerHasChanged.Add(this, &AchievementsTableUI::RefreshTable);
+  GameSystems::OnLanguageChanged.Add(this, &AchievementsTableUI::OnLanguageChanged);
 }
 
 void AchievementsTableUI::OnDisable() {
   PlayerManager::OnPlayerHasChanged.Remove(this, &AchievementsTableUI::RefreshTable);
+  GameSystems::OnLanguageChanged.Remove(this, &AchievementsTableUI::OnLanguageChanged);
+}
+
+void AchievementsTableUI::OnLanguageChanged() {
+  // The rows copy the definitions' texts, so those are put into the new language first, whoever
+  // heard of the change before us.
+  if (Achievements* achievements = GameSystems::instance ? GameSystems::Achievements() : nullptr)
+    achievements->LocalizeAchievements();
+  RefreshTable();
 }
 
 void AchievementsTableUI::OnFocusChanged(bool hasFocus) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The achievements screen's list: the completed achievements first, then the rest, built row by
-// row into a scroll view while the list is dimmed.
+// row into a scroll view while the list is dimmed. It is built again when the player record or
+// the language changes.
 
 #include <vector>
 
@@ -42,6 +43,7 @@ class AchievementsTableUI : public GUIElementSpawnerBaseClass {
   void Update() override;
 
  private:
+  void OnLanguageChanged();
   engine::Routine Rebuild();
   /// Units across the safe area, in which the rows keep their left margin.
   float SafeWidth() const;
