@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/platform/device.h"
@@ -13,8 +14,12 @@
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_toggle.h"
+#include "game/frontend/controls/control_scheme_config_widget.h"
+#include "game/frontend/controls/select_control_scheme_button.h"
+#include "game/frontend/controls/sensitivity_slider.h"
 #include "game/frontend/loading/loading_game_marker.h"
 #include "game/player/controls/control_manager.h"
+#include "game/player/schemes/control_scheme.h"
 #include "game/services/webview/qls_webview.h"
 #include "game/services/webview/show_privacy_view.h"
 #include "menu_rig.h"
@@ -100,6 +105,50 @@ TEST(OptionsScreen, ShowsTheSupportIdAndOpensThePrivacyPolicyFromItsPane) {
   scene[kOptions + "Functions/Audio"].Send("OnClick");
   EXPECT_FALSE(ShowPrivacyView::Instance->Displaying());
   EXPECT_FALSE(scene[page].activeSelf());
+}
+
+// The schemes whose buttons a menu template holds, by the buttons' scheme.
+std::set<ControlSchemeID> SchemeButtons(engine::SceneObject& menu) {
+  std::set<ControlSchemeID> schemes;
+  for (const SelectControlSchemeButton* button :
+       menu.GetComponentsInChildren<SelectControlSchemeButton>(true))
+    schemes.insert(button->controlSchemeID);
+  return schemes;
+}
+
+TEST(OptionsScreen, TheControlPaneOffersEverySchemeTheFlightSchoolOffersEachWithItsSettings) {
+  engine::TestScene scene("name: Nothing");
+  engine::SceneObject* school = scene.library().LoadTemplate("Menus/ControlSchemeSelectionPopUp");
+  engine::SceneObject* options = scene.library().LoadTemplate("Menus/SettingsScreen");
+  ASSERT_TRUE(school && options);
+  const std::set<ControlSchemeID> offered = SchemeButtons(*school);
+  ASSERT_TRUE(offered.contains(ControlSchemeID::KeyboardOnly));
+  std::set<ControlSchemeID> configured;
+  for (const ControlSchemeConfigWidget* widget :
+       options->GetComponentsInChildren<ControlSchemeConfigWidget>(true))
+    configured.insert(widget->controlSchemeID);
+  const std::set<ControlSchemeID> inPane = SchemeButtons(*options);
+  for (ControlSchemeID scheme : offered) {
+    EXPECT_TRUE(inPane.contains(scheme)) << engine::EnumName(scheme);
+    EXPECT_TRUE(configured.contains(scheme)) << engine::EnumName(scheme) << " has no settings";
+  }
+}
+
+TEST(OptionsScreen, EveryAimSliderStartsHalfWayAlongItsRange) {
+  engine::TestScene scene("name: Nothing");
+  engine::SceneObject* controls = scene.library().LoadTemplate("Player/Controls");
+  ASSERT_TRUE(controls);
+  int adjustable = 0;
+  for (const ControlScheme* scheme : controls->GetComponentsInChildren<ControlScheme>(true)) {
+    if (!scheme->allowAimSensitityAdjustment) continue;
+    ++adjustable;
+    SensitivitySlider slider;
+    slider._minSensitivty = scheme->minAimSensitivity;
+    slider._maxSensitivity = scheme->maxAimSensitivty;
+    EXPECT_FLOAT_EQ(slider.ConvertToSliderValue(scheme->aimSensitivity), 0.5f)
+        << engine::EnumName(scheme->enumID);
+  }
+  EXPECT_GE(adjustable, 3);
 }
 
 TEST(LoadingScreen, ItsMarkerTurnsInTheBottomRightCornerOfAnyWindow) {

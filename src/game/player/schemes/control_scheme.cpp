@@ -47,12 +47,16 @@ void ControlScheme::OnCreate() {
 
 void ControlScheme::OnEnable() {
   ControlManager::OnControlManagerUpdated.Add(this, &ControlScheme::OnControlManagerUpdated);
+  GameSystems::OnLanguageChanged.Add(this, &ControlScheme::OnLanguageChanged);
   StartRoutine(FetchDisplayName());
 }
 
 void ControlScheme::OnDisable() {
   ControlManager::OnControlManagerUpdated.Remove(this, &ControlScheme::OnControlManagerUpdated);
+  GameSystems::OnLanguageChanged.Remove(this, &ControlScheme::OnLanguageChanged);
 }
+
+void ControlScheme::OnLanguageChanged() { StartRoutine(FetchDisplayName()); }
 
 engine::Routine ControlScheme::FetchDisplayName() {
   if (!TextDatabase::IsReady() && !TextDatabase::IsLoading()) TextDatabase::LoadDatabase();

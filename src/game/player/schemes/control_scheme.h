@@ -123,6 +123,8 @@ class ControlScheme : public engine::Component {
   void OnDisable() override;
 
  private:
+  /// The display name in the language the player now reads.
+  void OnLanguageChanged();
   engine::Routine FetchDisplayName();
 };
 
