@@ -14,6 +14,7 @@
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_toggle.h"
+#include "game/core/text/localisation_helper.h"
 #include "game/frontend/controls/control_scheme_config_widget.h"
 #include "game/frontend/controls/select_control_scheme_button.h"
 #include "game/frontend/controls/sensitivity_slider.h"
@@ -97,6 +98,19 @@ TEST(OptionsScreen, ShowsTheSupportIdAndOpensThePrivacyPolicyFromItsPane) {
   scene[page + "/Close"].Send("OnClick");
   EXPECT_FALSE(scene[page].activeSelf());
   EXPECT_TRUE(scene[kOptions + "PopUp/Box/Privacy"].activeSelf()) << "back on the pane";
+
+  // The page in the player's language, where the game has it translated.
+  for (const auto& [language, heading] : {std::pair{Language::French, "Ce que le jeu envoie"},
+                                          std::pair{Language::German, "Was das Spiel sendet"},
+                                          std::pair{Language::Japanese, "ゲームが送信するもの"}}) {
+    LocalisationHelper::SaveToPlayerPrefs(language);
+    scene[kOptions + "PopUp/Box/Privacy/Policy"].Send("OnClick");
+    ASSERT_TRUE(scene.Eventually(1, [] { return QLSWebview::Instance->IsReadyToDisplay(); }));
+    EXPECT_NE(Text(scene, page + "/Text").find(heading), std::string::npos) << heading;
+    EXPECT_TRUE(scene.Eventually(4, [&] { return scene[page + "/Close"].activeSelf(); }));
+    scene[page + "/Close"].Send("OnClick");
+  }
+  LocalisationHelper::SaveToPlayerPrefs(Language::English);
 
   // A page left open goes with its pane, and is closed when another pane opens.
   scene[kOptions + "PopUp/Box/Privacy/Policy"].Send("OnClick");

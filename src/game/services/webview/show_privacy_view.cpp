@@ -1,9 +1,15 @@
 #include "game/services/webview/show_privacy_view.h"
 
+#include <fmt/format.h>
+
+#include <filesystem>
+
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
+#include "engine/storage/data_folder.h"
 #include "game/core/services/dependency_locator.h"
+#include "game/core/text/localisation_helper.h"
 #include "game/services/i_ql_analytics.h"
 #include "game/services/privacy/privacy_service.h"
 #include "game/services/webview/qls_webview.h"
@@ -12,6 +18,30 @@ namespace game {
 
 namespace {
 constexpr double kFirstWaitSeconds = 1;
+
+constexpr std::string_view kPageEnding = ".html";
+
+// The two-letter code that names a page's translation: "policy.fr.html" for "policy.html".
+std::string_view PageCode(Language language) {
+  switch (language) {
+    case Language::German:
+      return "de";
+    case Language::Spanish:
+      return "es";
+    case Language::French:
+      return "fr";
+    case Language::Japanese:
+      return "ja";
+    case Language::Korean:
+      return "ko";
+    case Language::Portuguese:
+      return "pt";
+    case Language::Italian:
+      return "it";
+    default:
+      return {};
+  }
+}
 
 std::string PolicyAddress() {
   if (DependencyLocator::Has<IQLAnalytics>()) {
@@ -25,6 +55,18 @@ std::string PolicyAddress() {
   return ShowPrivacyView::kPolicyAddress;
 }
 }  // namespace
+
+std::string ShowPrivacyView::InLanguage(const std::string& address, Language language) {
+  const std::string_view code = PageCode(language);
+  // A page on the web speaks for itself; one shipped with the game may have a translation.
+  if (code.empty() || address.starts_with("http") || !address.ends_with(kPageEnding))
+    return address;
+  std::string translated = address.substr(0, address.size() - kPageEnding.size());
+  translated += fmt::format(".{}{}", code, kPageEnding);
+  std::error_code error;
+  return std::filesystem::is_regular_file(engine::ContentFolder() / translated, error) ? translated
+                                                                                       : address;
+}
 
 void ShowPrivacyView::Describe(engine::Type<ShowPrivacyView>& type) {
   type.Field("displayOnEnable", &ShowPrivacyView::displayOnEnable)
@@ -70,7 +112,7 @@ void ShowPrivacyView::ShowPrivacy() {
   // Each opening waits for its own page before the player may close it.
   StopAllRoutines();
   if (closeButton) closeButton->SetActive(false);
-  webview->ShowPage(PolicyAddress());
+  webview->ShowPage(InLanguage(PolicyAddress(), LocalisationHelper::LanguagePreference()));
   StartRoutine(ShowCloseButton());
 }
 
