@@ -15,13 +15,16 @@
 #include "engine/scene/data_asset.h"
 #include "engine/scene/enum.h"
 #include "engine/scene/field_codecs.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/text_layout.h"
+#include "engine/widgets/ui_label.h"
 #include "game/core/config/ql_config.h"
 #include "game/core/text/language.h"
 #include "game/core/text/text_database.h"
 #include "game/ui/fonts/localized_font_loader.h"
 #include "game/ui/fonts/ui_font.h"
+#include "game/ui/labels/assign_text_database_text_to_label.h"
 #include "tools/content/checks/content_text_uses.h"
 #include "tools/content/checks/font_coverage.h"
 
@@ -297,6 +300,71 @@ void CheckVoices(engine::ContentLibrary& library, const Table& table,
     CheckVoice(library, items, use.name, use.where, errors);
 }
 
+// Objects that only development and tester builds show, with everything below them: their
+// tools speak to the team, in its language.
+constexpr std::string_view kTeamOnly[] = {"AlphaOnlyGameObject", "DevLaunchOptions",
+                                          "FeedbackButton", "FeedbackForm"};
+
+bool HasComponentNamed(const engine::SceneObject& object, std::string_view name) {
+  for (const engine::Component* component : object.components())
+    if (component->type().name == name) return true;
+  return false;
+}
+
+bool IsTeamOnly(const engine::SceneObject& object) {
+  for (std::string_view name : kTeamOnly)
+    if (HasComponentNamed(object, name)) return true;
+  return false;
+}
+
+// A word of two letters or more is read; a lone letter beside digits ("2x") or a sprite tag's
+// letter is a sign, the same in every language.
+bool HasAWord(std::string_view text) {
+  std::vector<char32_t> characters;
+  engine::TextLayout::Decode(std::string(text), characters);
+  int run = 0;
+  for (char32_t character : characters) {
+    const bool letter = (character >= 'A' && character <= 'Z') ||
+                        (character >= 'a' && character <= 'z') || character >= 0xC0;
+    run = letter ? run + 1 : 0;
+    if (run >= 2) return true;
+  }
+  return false;
+}
+
+// A label that shows a text of its own shows it in every language alike. It takes its text from
+// the database, or is left empty for the component that fills it in code.
+void CheckLabelsBelow(const engine::SceneObject& object, const std::string& path,
+                      const std::string& where, std::vector<std::string>& errors) {
+  if (IsTeamOnly(object)) return;
+  const std::string here = path.empty() ? object.name() : path + "/" + object.name();
+  if (const auto* label = object.GetComponent<engine::UILabel>()) {
+    const auto* assign = object.GetComponent<AssignTextDatabaseTextToLabel>();
+    const bool fromTheDatabase =
+        (assign && !assign->fieldID.empty()) || HasComponentNamed(object, "AssignTextDataBaseText");
+    if (HasAWord(label->text()) && !fromTheDatabase)
+      errors.push_back(fmt::format(
+          "{}: the label {} shows \"{}\" in every language: give it a text of the database "
+          "(AssignTextDatabaseTextToLabel), or leave it empty for the game to fill",
+          where, here, label->text()));
+  }
+  for (const engine::SceneObject* child : object.children())
+    CheckLabelsBelow(*child, here, where, errors);
+}
+
+void CheckLabels(engine::ContentLibrary& library, std::vector<std::string>& errors) {
+  for (const std::string& path : library.TemplatePaths())
+    if (const engine::SceneObject* root = library.LoadTemplate(path))
+      CheckLabelsBelow(*root, "", fmt::format("templates/{}.yaml", path), errors);
+  for (const std::string& name : library.BuildList()) {
+    engine::Scene scene(name, -1);
+    std::vector<std::unique_ptr<engine::SceneObject>> roots;
+    if (!library.Build(name, scene, roots)) continue;  // named by the engine's own check
+    for (const std::unique_ptr<engine::SceneObject>& root : roots)
+      CheckLabelsBelow(*root, "", fmt::format("scenes/{}.yaml", name), errors);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> LocalisationCheck::Run(engine::ContentLibrary& library) {
@@ -309,6 +377,7 @@ std::vector<std::string> LocalisationCheck::Run(engine::ContentLibrary& library)
   CheckRows(table, errors);
   CheckGlyphs(library, table, errors);
   CheckVoices(library, table, uses.voices, errors);
+  CheckLabels(library, errors);
   return errors;
 }
 

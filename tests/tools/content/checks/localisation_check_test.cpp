@@ -233,6 +233,21 @@ const Fault kFaults[] = {
            t.files["data/audio/items.yaml"], "  - {name: Morning01, clip: voice/morning_01}\n");
      },
      {"templates/Levels/Remark.yaml:6: the voice-over 'Morning01' is no audio item"}},
+    {"LabelThatShowsItsOwnTextInEveryLanguage",
+     [](auto& t) {
+       t.files["templates/Menus/Card.yaml"] = R"(name: Card
+children:
+  - {name: Caption, components: [UILabel: {text: ADVERTISEMENT}]}
+  - {name: Filled, components: [UILabel: {text: ""}]}
+  - {name: Times, components: [UILabel: {text: "2x"}]}
+  - {name: Named, components: [UILabel: {text: PLAY}, AssignTextDatabaseTextToLabel: {fieldID: Title_Play}]}
+  - name: Tools
+    components: [AlphaOnlyGameObject: {}]
+    children: [{name: Note, components: [UILabel: {text: "For the team"}]}]
+)";
+     },
+     {"templates/Menus/Card.yaml: the label Card/Caption shows \"ADVERTISEMENT\" in every "
+      "language"}},
     {"FontFileThatCannotBeRead",
      [](auto& t) {
        t.files["templates/Fonts/Asian-Bold.yaml"] =
