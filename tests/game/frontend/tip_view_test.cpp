@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "engine/testing/test_scene.h"
+#include "menu_rig.h"
 
 namespace game {
 namespace {
@@ -79,6 +82,38 @@ TEST_F(TipViewTest, HasATipToShowByModeAndNeverWithAnEmptyList) {
   view().displayMode = Mode::Random;
   EXPECT_FALSE(view().HasTipToShow());
   EXPECT_EQ(NextLoadingScreen(), "") << "and enabling it shows nothing";
+}
+
+// The loading screen's tips under the game's systems: two levels' own tips and three for any
+// level.
+TEST(TipViewInALevel, GivesTheLevelsOwnTipFirstThenAnotherTipAtEveryLoad) {
+  MenuRig rig(R"(
+    name: Tips
+    components: [TipView: {displayMode: LevelSpecificOrRandom,
+                           tipObjects: [Tip_TUTORIAL, Tip_FIRST_WATCH, Tip_Lock, Tip_Low, Tip_Coffee]}]
+    children: [{name: Tip_TUTORIAL}, {name: Tip_FIRST_WATCH}, {name: Tip_Lock}, {name: Tip_Low},
+               {name: Tip_Coffee}]
+  )");
+  auto load = [&](const char* level) {
+    rig.manager().currentLevelID = level;
+    rig.menu().SetActive(false);
+    rig.menu().SetActive(true);
+    std::string shown;
+    for (engine::SceneObject* tip : rig.menu().children())
+      if (tip->activeSelf()) shown += tip->name();
+    return shown;
+  };
+  std::vector<std::string> seen;
+  for (int i = 0; i < 12; ++i) seen.push_back(load("TUTORIAL"));
+  EXPECT_EQ(seen[0], "Tip_TUTORIAL");
+  for (std::size_t i = 1; i < seen.size(); ++i) {
+    EXPECT_NE(seen[i], seen[i - 1]) << "load " << i;
+    EXPECT_NE(seen[i], "Tip_FIRST_WATCH") << "another level's tip, at load " << i;
+  }
+  EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()),
+            (std::set<std::string>{"Tip_TUTORIAL", "Tip_Lock", "Tip_Low", "Tip_Coffee"}));
+  EXPECT_EQ(load("FIRST_WATCH"), "Tip_FIRST_WATCH");
+  EXPECT_NE(load("FIRST_WATCH"), "Tip_FIRST_WATCH") << "its own tip once in a cycle";
 }
 
 }  // namespace
