@@ -110,6 +110,9 @@ def far_helicopter(name, secs, body, belly, hub, radius, blades, fin, stab, gear
     return root
 
 
+SEAM = hexcol('9A3E0E')  # a panel line in the orange paint
+
+
 def player_helicopter(far=False):
     if far:
         return far_helicopter(
@@ -171,10 +174,17 @@ def player_helicopter(far=False):
         # steps on the skids
         for sx in (-1, 1):
             box(body, (0.5, 0.12, 0.9), at=(sx * 1.75, 0.9, 3.2), col=DARK)
-            box(body, (0.04, 0.9, 1.9), at=(sx * 2.13, 3.15, 3.4), col=BLACK)   # door seams
-            box(body, (0.04, 0.9, 1.9), at=(sx * 2.13, 3.15, -0.6), col=BLACK)
+            # door seams: thin lines round each door, not filled panels, which read as holes
+            for zc in (3.4, -0.6):
+                for dz in (-0.95, 0.95):
+                    box(body, (0.04, 0.9, 0.07), at=(sx * 2.13, 3.15, zc + dz), col=SEAM)
+                for dy in (-0.45, 0.45):
+                    box(body, (0.04, 0.07, 1.9), at=(sx * 2.13, 3.15 + dy, zc), col=SEAM)
         for sx in (-1, 1):
-            box(body, (0.25, 0.7, 1.1), at=(sx * 1.3, 5.6, 1.4), col=BLACK)           # intakes
+            # intakes: a dark grille with two slats, small enough not to read as a blot
+            box(body, (0.22, 0.5, 0.9), at=(sx * 1.3, 5.6, 1.4), col=DARK)
+            for dy in (-0.12, 0.12):
+                box(body, (0.26, 0.06, 0.86), at=(sx * 1.3, 5.6 + dy, 1.4), col=hexcol('C85216'))
             cylinder(body, 0.38, 1.4, 10, at=(sx * 0.85, 5.45, -3.9), axis='z', col=DARK, r2=0.45,
                      cap_col=BLACK, rot=rot_y(sx * 12))                                # exhausts
         box(body, (0.35, 0.25, 2.2), at=(0, 3.0 + 2.05, 7.4), col=BLACK, rot=rot_x(-25))  # windscreen post
