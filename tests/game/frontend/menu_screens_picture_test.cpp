@@ -293,6 +293,7 @@ TEST(MenuScreens, TheLoadingScreenShowsTheTipOfTheLevelThatLoads) {
   engine::ExpectErrorLog("no input device manager");
   rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
   rig.manager().SetCurrentLevel("FIRST_WATCH");
+  rig.scene.RunTicks(1);  // a loading screen of its own, after the one the rig opened with
   engine::SceneObject& tips = rig.scene["Menu/Screen/Normal/Tips"];
   tips.SetActive(false);
   tips.SetActive(true);

@@ -26,6 +26,7 @@ class TipViewTest : public ::testing::Test {
   TipView& view() { return *scene["Tips"].GetComponent<TipView>(); }
   // Enables the view as a loading screen would and names the one tip that it shows.
   std::string NextLoadingScreen() {
+    scene.RunTicks(1);  // one loading screen to a tick
     scene["Tips"].SetActive(false);
     scene["Tips"].SetActive(true);
     std::string shown;
@@ -95,9 +96,13 @@ TEST(TipViewInALevel, GivesTheLevelsOwnTipFirstThenAnotherTipAtEveryLoad) {
                {name: Tip_Coffee}]
   )");
   auto load = [&](const char* level) {
+    rig.scene.RunTicks(1);
     rig.manager().currentLevelID = level;
-    rig.menu().SetActive(false);
-    rig.menu().SetActive(true);
+    // The screen switches its panel on, off and on again as it opens: still one tip.
+    for (int opening = 0; opening < 2; ++opening) {
+      rig.menu().SetActive(false);
+      rig.menu().SetActive(true);
+    }
     std::string shown;
     for (engine::SceneObject* tip : rig.menu().children())
       if (tip->activeSelf()) shown += tip->name();

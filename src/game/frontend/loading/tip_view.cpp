@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "engine/scene/type.h"
 #include "engine/scene/world.h"
 #include "game/core/config/ql_config.h"
@@ -90,6 +91,14 @@ void TipView::OnEnable() {
     ShowLostControllerWidget();
     return;
   }
+  // A screen that switches its panels on, off and on again as it opens is one loading screen:
+  // it keeps the tip it was given rather than using up the next one.
+  const std::int64_t frame = engine::Time::frameCount();
+  if (frame == m_frameOfLastTip && m_currentTipObject) {
+    if (SceneObject* tip = m_currentTipObject.TryGet()) tip->SetActive(true);
+    return;
+  }
+  m_frameOfLastTip = frame;
   ShowTip();
 }
 

@@ -8,6 +8,7 @@
 // ads on one chosen level. The cycle lives with the component, from one loading screen to the
 // next.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -72,6 +73,8 @@ class TipView : public engine::Component {
   void ShowNextSequentialTip();
   void ShowTipAt(int index);
   int IndexOf(const engine::SceneObject* tip) const;
+
+  std::int64_t m_frameOfLastTip = -1;  ///< The tick of the last enable that chose a tip.
 };
 
 ENUM_NAMES(TipView::DisplayMode, Random, Sequence, LevelSpecific, LevelSpecificUnShowned,
