@@ -14,6 +14,7 @@
 #include "game/core/services/default_message_service.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/services/messages/game_system_message_loading_update.h"
+#include "game/core/text/localisation_helper.h"
 #include "game/core/text/text_database.h"
 #include "game/frontend/canvas/base_view.h"
 #include "game/frontend/canvas/canvas_group_view.h"
@@ -103,6 +104,24 @@ TEST(LoadingUpdateText, ShowsEachStartUpStage) {
   messages->Publish(
       Messages::GameSystemMessage_LoadingUpdate("Launching", "Wait for backend....", 0.5f));
   EXPECT_EQ(Text(scene, "Status"), "Launching - Wait for backend....");
+
+  // Once the texts are in, each part speaks the player's language where the table has it.
+  scene.library().AddDataText("TextDatabase", R"(
+    type: TextDatabase
+    dataArray:
+      - {FieldID: Startup_Launching, English: [Launching], Spanish: [Iniciando]}
+      - {FieldID: Startup_WaitForBackend, English: ["Waiting for the game's services..."],
+         Spanish: ["Esperando los servicios del juego..."]}
+  )");
+  TextDatabase::LoadDatabase();
+  ASSERT_TRUE(scene.Eventually(1.0f, [] { return TextDatabase::IsReady(); }));
+  LocalisationHelper::SaveToPlayerPrefs(Language::Spanish);
+  messages->Publish(
+      Messages::GameSystemMessage_LoadingUpdate("Launching", "Wait for backend....", 0.5f));
+  EXPECT_EQ(Text(scene, "Status"), "Iniciando - Esperando los servicios del juego...");
+  messages->Publish(
+      Messages::GameSystemMessage_LoadingUpdate("Launching", "Wait for a new step...", 0.6f));
+  EXPECT_EQ(Text(scene, "Status"), "Iniciando - Wait for a new step...");
 }
 
 TEST(LoadingScreenSocialPopUp, StoresANoAndClosesAtOnceAndOpensAgainAfterAReset) {
