@@ -417,8 +417,7 @@ def logo():
     body += ("<text x='800' y='370' text-anchor='middle' font-size='210' textLength='1500' lengthAdjust='spacingAndGlyphs' fill='url(#t)' stroke='%s' stroke-width='10' paint-order='stroke' %s>KESTLE VANTORR</text>"
              % (PANEL, FONT))
     body += "<rect x='330' y='410' width='940' height='10' rx='5' fill='%s'/>" % AMBER
-    body += ("<text x='800' y='490' text-anchor='middle' font-size='60' letter-spacing='20' fill='%s' stroke='%s' stroke-width='6' paint-order='stroke' %s>ARCTIC ESCORT</text>"
-             % (ICE, PANEL, FONT))
+    # The tag line below the rule is a label of the screens, in the player's language.
     add('logo', 'logo', w, h, body)
     icon = ("<defs><linearGradient id='s' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#2B6C8C'/><stop offset='0.62' stop-color='#7FC8DA'/>"
             "<stop offset='0.62' stop-color='%s'/><stop offset='1' stop-color='%s'/></linearGradient></defs>"
