@@ -181,10 +181,11 @@ def player_helicopter(far=False):
                 for dy in (-0.45, 0.45):
                     box(body, (0.04, 0.07, 1.9), at=(sx * 2.13, 3.15 + dy, zc), col=SEAM)
         for sx in (-1, 1):
-            # intakes: a dark grille with two slats, small enough not to read as a blot
-            box(body, (0.22, 0.5, 0.9), at=(sx * 1.3, 5.6, 1.4), col=DARK)
-            for dy in (-0.12, 0.12):
-                box(body, (0.26, 0.06, 0.86), at=(sx * 1.3, 5.6 + dy, 1.4), col=hexcol('C85216'))
+            # intakes: a recessed panel of darker paint crossed by dark slats; a black box here
+            # reads as a hole burnt into the housing
+            box(body, (0.22, 0.5, 0.9), at=(sx * 1.3, 5.6, 1.4), col=hexcol('B04A12'))
+            for dy in (-0.14, 0.0, 0.14):
+                box(body, (0.26, 0.05, 0.86), at=(sx * 1.3, 5.6 + dy, 1.4), col=DARK)
             cylinder(body, 0.38, 1.4, 10, at=(sx * 0.85, 5.45, -3.9), axis='z', col=DARK, r2=0.45,
                      cap_col=BLACK, rot=rot_y(sx * 12))                                # exhausts
         box(body, (0.35, 0.25, 2.2), at=(0, 3.0 + 2.05, 7.4), col=BLACK, rot=rot_x(-25))  # windscreen post
