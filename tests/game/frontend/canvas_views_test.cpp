@@ -113,12 +113,12 @@ TEST(LoadingUpdateText, ShowsEachStartUpStage) {
       - {FieldID: Startup_WaitForBackend, English: ["Waiting for the game's services..."],
          Spanish: ["Esperando los servicios del juego..."]}
   )");
-  TextDatabase::LoadDatabase();
-  ASSERT_TRUE(scene.Eventually(1.0f, [] { return TextDatabase::IsReady(); }));
   LocalisationHelper::SaveToPlayerPrefs(Language::Spanish);
-  messages->Publish(
-      Messages::GameSystemMessage_LoadingUpdate("Launching", "Wait for backend....", 0.5f));
-  EXPECT_EQ(Text(scene, "Status"), "Iniciando - Esperando los servicios del juego...");
+  TextDatabase::LoadDatabase();
+  // The step told before the texts were in is told again in the player's language.
+  EXPECT_TRUE(scene.Eventually(1.0f, [&] {
+    return Text(scene, "Status") == "Iniciando - Esperando los servicios del juego...";
+  }));
   messages->Publish(
       Messages::GameSystemMessage_LoadingUpdate("Launching", "Wait for a new step...", 0.6f));
   EXPECT_EQ(Text(scene, "Status"), "Iniciando - Wait for a new step...");

@@ -54,8 +54,20 @@ std::string LoadingUpdateText::Localised(const std::string& text) {
 }
 
 void LoadingUpdateText::OnLoadingUpdate(const Messages::GameSystemMessage_LoadingUpdate& message) {
+  id_ = message.Id;
+  info_ = message.Info;
+  Show();
+}
+
+void LoadingUpdateText::Show() {
+  shownInLanguage_ = TextDatabase::IsReady();
   if (engine::UILabel* label = object().GetComponent<engine::UILabel>())
-    label->SetText(Localised(message.Id) + " - " + Localised(message.Info));
+    label->SetText(Localised(id_) + " - " + Localised(info_));
+}
+
+void LoadingUpdateText::Update() {
+  // A step told before the texts were in is told again in the player's language once they are.
+  if (!shownInLanguage_ && !id_.empty() && TextDatabase::IsReady()) Show();
 }
 
 }  // namespace game

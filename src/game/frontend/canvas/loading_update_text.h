@@ -31,11 +31,16 @@ class LoadingUpdateText : public engine::Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   void OnLoadingUpdate(const Messages::GameSystemMessage_LoadingUpdate& message);
+  void Show();
 
   IMessageService* _messageService = nullptr;
+  std::string id_;  ///< The last step's parts, as told.
+  std::string info_;
+  bool shownInLanguage_ = false;  ///< The last step was shown with the texts in.
 };
 
 }  // namespace game
