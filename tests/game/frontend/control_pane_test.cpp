@@ -7,6 +7,7 @@
 #include "engine/widgets/ui_key_navigation.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_slider.h"
+#include "game/core/text/localisation_helper.h"
 #include "game/frontend/controls/control_scheme_config_widget.h"
 #include "game/frontend/controls/display_control_scheme_config.h"
 #include "game/frontend/controls/select_control_scheme_button.h"
@@ -55,6 +56,23 @@ class ControlPaneTest : public ::testing::Test {
 
   MenuRig rig;
 };
+
+TEST(ControlPaneNames, NameEachSchemeInTheLanguageThePlayerSwitchesTo) {
+  MenuRig rig("name: Pane\nchildren:\n" + Button("Keys", "KeyboardMouse"), {}, MenuRig::kCatalogue,
+              {}, MenuRig::GameTexts());
+  auto name = [&] { return rig.scene["Menu/Keys/Name"].GetComponent<engine::UILabel>()->text(); };
+  auto reopen = [&] {
+    rig.scene.RunTicks(1);
+    rig.menu().SetActive(false);
+    rig.menu().SetActive(true);
+  };
+  reopen();
+  ASSERT_EQ(name(), "Keyboard and mouse");
+  LocalisationHelper::SaveToPlayerPrefs(Language::Spanish);
+  GameSystems::OnLanguageChanged.Raise();
+  reopen();
+  EXPECT_EQ(name(), "Teclado y ratón");
+}
 
 TEST_F(ControlPaneTest, ShowsTheSupportedSchemesLinkedToEachOtherAndMarksTheMissingOne) {
   // The pane was first shown before its widgets were known; it fills on the next showing.
