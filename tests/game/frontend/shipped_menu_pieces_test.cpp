@@ -121,6 +121,19 @@ TEST(OptionsScreen, ShowsTheSupportIdAndOpensThePrivacyPolicyFromItsPane) {
   EXPECT_FALSE(scene[page].activeSelf());
 }
 
+TEST(OptionsScreen, SaysInThePlayersLanguageThatTheChosenControllerIsMissing) {
+  MenuRig rig(OnRoot("Menus/SettingsScreen"));
+  engine::TestScene& scene = rig.scene;
+  LocalisationHelper::SaveToPlayerPrefs(Language::Spanish);
+  engine::ExpectErrorLog("no input device manager");
+  rig.controls().SelectControlScheme(ControlSchemeID::XboxController);
+  scene[kOptions + "Functions/Controls"].Send("OnClick");
+  const std::string missing = kOptions + "PopUp/Box/Controls/Config/Pad/Missing";
+  EXPECT_TRUE(scene.Eventually(1, [&] { return scene[missing].active(); }));
+  scene.RunTicks(2);
+  EXPECT_EQ(Text(scene, missing), "No hay ningún mando compatible");
+}
+
 // The schemes whose buttons a menu template holds, by the buttons' scheme.
 std::set<ControlSchemeID> SchemeButtons(engine::SceneObject& menu) {
   std::set<ControlSchemeID> schemes;
