@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -179,14 +182,46 @@ PrintedBox ReasonPlate(engine::SceneObject& icon) {
   return {icon.name() + " reason plate", at - half, at + half};
 }
 
+// The depth figures printed on the chart's picture, read from its drawing, in the chart's units.
+std::vector<PrintedBox> Soundings() {
+  std::ifstream file(kContent / "../art/sprites/map/sea_chart.svg");
+  const std::string svg{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const glm::vec2 picture(2048, 1024);
+  const glm::vec2 chart(1680, 840);
+  const std::regex figure("<text x='(\\d+)' y='(\\d+)' font-size='22'[^>]*italic'>(\\d+)</text>");
+  std::vector<PrintedBox> soundings;
+  for (std::sregex_iterator it(svg.begin(), svg.end(), figure), end; it != end; ++it) {
+    const glm::vec2 at(std::stof((*it)[1]), std::stof((*it)[2]));
+    const float width = 12.0f * static_cast<float>((*it)[3].length());
+    auto units = [&](glm::vec2 pixel) {
+      return glm::vec2(pixel.x / picture.x * chart.x - chart.x / 2,
+                       chart.y / 2 - pixel.y / picture.y * chart.y);
+    };
+    const glm::vec2 a = units(at + glm::vec2(0, 3));
+    const glm::vec2 b = units(at + glm::vec2(width, -17));
+    soundings.push_back({"depth figure " + (*it)[3].str(), glm::min(a, b), glm::max(a, b)});
+  }
+  return soundings;
+}
+
+bool Apart(const PrintedBox& a, const PrintedBox& b) {
+  return glm::any(glm::lessThan(a.high, b.low)) || glm::any(glm::lessThan(b.high, a.low));
+}
+
 // The longest names are French, Spanish, Portuguese and Italian; a name or a plate that reaches
-// the chart's edge is cut off there, and a name that meets another's is unreadable.
-TEST(MenuScreens, EveryWaypointsNameStandsWithinTheChartClearOfTheOthersInEveryLanguage) {
+// the chart's edge is cut off there, and a name that meets another's, a disc or a depth figure is
+// hard to read. A locked waypoint's reason stands on its plate clear of every waypoint's disc,
+// name and stars: a plate over a level's dot hides the very level it speaks of.
+TEST(MenuScreens, EveryWaypointsNameAndReasonStandWithinTheChartClearOfTheOthersInEveryLanguage) {
   engine::SetContentFolder(kContent);
   MenuRig rig(OnRoot("Menus/SelectLevelScreen"), {}, MenuRig::kCampaign, {}, MenuRig::GameTexts());
   engine::SceneObject& chart = rig.scene["Menu/Screen/Panel/ChartWindow/Chart"];
+  ProgressMap& map = *chart.GetComponent<ProgressMap>();
   const glm::vec2 half(840, 420);  // the chart picture's half size
   constexpr float kMargin = 16;
+  constexpr float kDiscHalf = 44;
+  const std::vector<PrintedBox> soundings = Soundings();
+  ASSERT_GT(soundings.size(), 30u) << "the chart's drawing has its depth figures";
   for (Language language :
        {Language::English, Language::German, Language::Spanish, Language::French,
         Language::Japanese, Language::Korean, Language::Portuguese, Language::Italian}) {
@@ -197,34 +232,41 @@ TEST(MenuScreens, EveryWaypointsNameStandsWithinTheChartClearOfTheOthersInEveryL
     const std::string in = " in " + std::string(engine::EnumName(language));
     const std::vector<PrintedBox> prints = WaypointPrints(chart);
     ASSERT_EQ(prints.size(), 18u);
-    std::vector<PrintedBox> inside = prints;
-    // A reason's plate covers whatever of its neighbours it crosses, but not the chart's edge.
-    // A level that is open from the first start never shows one, but even its hidden plate
-    // would make the scroll view shift the whole chart if it reached past the left edge.
-    for (engine::SceneObject* icon : chart.children()) {
-      const ProgressMapIcon* waypoint = icon->GetComponent<ProgressMapIcon>();
-      if (!waypoint) continue;
-      const PrintedBox plate = ReasonPlate(*icon);
-      if (!rig.manager().IsLevelUnlocked(waypoint->levelID))
-        inside.push_back(plate);
-      else
-        EXPECT_GE(plate.low.x, -half.x) << plate.what << " shifts the chart";
-    }
-    for (const PrintedBox& a : inside) {
+    for (const PrintedBox& a : prints) {
       ASSERT_LT(a.low.x, a.high.x) << a.what << in << " prints nothing";
       EXPECT_TRUE(glm::all(glm::greaterThan(a.low, -half + kMargin)) &&
                   glm::all(glm::lessThan(a.high, half - kMargin)))
           << a.what << in << " reaches the chart's edge: " << a.low.x << ".." << a.high.x;
-    }
-    for (const PrintedBox& a : prints) {
       for (const PrintedBox& b : prints) {
         if (&a >= &b || a.what.substr(0, a.what.find(' ')) == b.what.substr(0, b.what.find(' ')))
           continue;
-        const bool apart =
-            glm::any(glm::lessThan(a.high, b.low)) || glm::any(glm::lessThan(b.high, a.low));
-        EXPECT_TRUE(apart) << a.what << " meets " << b.what << in;
+        EXPECT_TRUE(Apart(a, b)) << a.what << " meets " << b.what << in;
       }
+      for (const PrintedBox& figure : soundings)
+        EXPECT_TRUE(Apart(a, figure)) << a.what << " stands on the " << figure.what << in;
     }
+    std::vector<PrintedBox> covered = prints;
+    for (const engine::Ref<ProgressMapIcon>& icon : map.waypoints) {
+      const glm::vec2 at(icon->object().localPosition());
+      covered.push_back({icon->object().name() + " disc", at - kDiscHalf, at + kDiscHalf});
+      for (const PrintedBox& figure : soundings)
+        EXPECT_TRUE(Apart(covered.back(), figure))
+            << covered.back().what << " stands on the " << figure.what;
+    }
+    // Every level after the flight school is locked on this fresh record: each in turn in focus.
+    for (const engine::Ref<ProgressMapIcon>& icon : map.waypoints) {
+      if (rig.manager().IsLevelUnlocked(icon->levelID)) continue;
+      map.FocusOnWayPoint(icon->iconIndex);
+      rig.scene.RunTicks(1);
+      ASSERT_EQ(icon->displayState, ProgressMapIcon::State::InFocusButLocked);
+      const PrintedBox plate = ReasonPlate(icon->object());
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(plate.low, -half + kMargin)) &&
+                  glm::all(glm::lessThanEqual(plate.high, half - kMargin)))
+          << plate.what << in << " reaches the chart's edge";
+      for (const PrintedBox& print : covered)
+        EXPECT_TRUE(Apart(plate, print)) << plate.what << " covers " << print.what << in;
+    }
+    map.FocusOnWayPoint(0);
   }
 }
 

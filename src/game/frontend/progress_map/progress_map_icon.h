@@ -75,6 +75,7 @@ class ProgressMapIcon : public engine::Component {
  private:
   engine::Routine LoadLevelName();
   State StateFor(bool inFocus) const;
+  void PlaceLockedReason();
   void SetDragging(bool enabled);
 
   bool m_levelHasBeenSelected = false;
