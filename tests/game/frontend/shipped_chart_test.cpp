@@ -8,9 +8,15 @@
 #include <iterator>
 #include <string>
 
+#include "engine/input/key_code.h"
 #include "engine/storage/data_folder.h"
 #include "engine/testing/game_content.h"
+#include "engine/widgets/ui_canvas.h"
+#include "engine/widgets/ui_event_system.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_root.h"
 #include "game/frontend/progress_map/progress_map.h"
+#include "game/frontend/progress_map/progress_map_game_pad_bootstrap.h"
 #include "game/frontend/progress_map/progress_map_icon.h"
 #include "game/player/schemes/control_scheme.h"
 #include "menu_rig.h"
@@ -53,6 +59,16 @@ class ShippedChartTest : public ::testing::Test {
     return *rig.scene[kChart + "/" + name].GetComponent<ProgressMapIcon>();
   }
   std::string focused() { return map().focusedIcon()->levelID; }
+  // A press and release of the left button at a point of `object`, in view pixels.
+  void ClickOn(engine::SceneObject& object, glm::vec3 local = glm::vec3(0)) {
+    const engine::UIRoot& root = *rig.scene["Menu"].GetComponent<engine::UIRoot>();
+    const glm::vec2 at = engine::UiCanvas::ToView(root, object, local);
+    engine::UiEventSystem& events = engine::UiEventSystem::Get();
+    events.SetScheme(engine::UiScheme::Mouse);
+    events.PointerDown(at);
+    events.PointerUp(at);
+    rig.scene.RunTicks(1);
+  }
   bool SomethingStarted() { return rig.manager().isBusy; }
 
   std::string catalogue;
@@ -84,6 +100,100 @@ TEST_F(ShippedChartTest, NoLevelWaitsOnTheFlightSchoolAndEachEscortOpensTheNext)
   }
   for (const LevelDefinition& level : manager.Levels())
     EXPECT_TRUE(manager.IsLevelUnlocked(level.levelID)) << level.levelID;
+}
+
+TEST_F(ShippedChartTest, AClickOnALockedWaypointShowsWhyAndStartsNothing) {
+  ASSERT_EQ(focused(), "TUTORIAL");
+  // The open sea around the waypoints is no button for the level in focus.
+  ClickOn(rig.scene[kChart], glm::vec3(200, -330, 0));
+  EXPECT_FALSE(SomethingStarted());
+
+  ClickOn(rig.scene[kChart + "/IceLane"]);
+  EXPECT_EQ(focused(), "ICE_LANE");
+  EXPECT_EQ(icon("IceLane").displayState, ProgressMapIcon::State::InFocusButLocked);
+  EXPECT_TRUE(rig.scene[kChart + "/IceLane/InFocusButLocked/Lock"].active());
+  const std::string reason = rig.scene[kChart + "/IceLane/InFocusButLocked/Locked_Reason_Label"]
+                                 .GetComponent<engine::UILabel>()
+                                 ->text();
+  EXPECT_EQ(reason, "Finish First Watch to open");
+  EXPECT_FALSE(rig.scene["Menu/Screen/Panel/Play"].activeSelf());
+
+  // Clicked again, and confirmed from the keys: still nothing starts, and the chart goes on.
+  ClickOn(rig.scene[kChart + "/IceLane"]);
+  engine::UiEventSystem::Get().Submit();
+  rig.scene.RunTicks(1);
+  EXPECT_FALSE(SomethingStarted());
+  EXPECT_FALSE(map().levelSelectionTriggered);
+  EXPECT_EQ(engine::UiEventSystem::Get().selected(), &rig.scene[kChart])
+      << "the keys go on with the chart after a click on it";
+
+  // Every level that a fresh record keeps locked shows its lock, and in focus its reason too.
+  map().FocusOnWayPoint(0);
+  for (const engine::Ref<ProgressMapIcon>& ref : map().waypoints) {
+    if (rig.manager().IsLevelUnlocked(ref->levelID)) continue;
+    EXPECT_TRUE(ref->object().FindChild("Locked")->FindChild("Lock")->active()) << ref->levelID;
+  }
+  for (const engine::Ref<ProgressMapIcon>& ref : map().waypoints) {
+    if (rig.manager().IsLevelUnlocked(ref->levelID)) continue;
+    map().FocusOnWayPoint(ref->iconIndex);
+    engine::SceneObject& look = *ref->object().FindChild("InFocusButLocked");
+    EXPECT_TRUE(look.FindChild("Lock")->active()) << ref->levelID;
+    EXPECT_FALSE(
+        look.FindChild("Locked_Reason_Label")->GetComponent<engine::UILabel>()->text().empty())
+        << ref->levelID;
+  }
+
+  // An open level is started by a click on its waypoint in focus.
+  ClickOn(rig.scene[kChart + "/FirstWatch"]);
+  EXPECT_FALSE(SomethingStarted()) << "the first click only brings it into focus";
+  ClickOn(rig.scene[kChart + "/FirstWatch"]);
+  EXPECT_TRUE(rig.scene.Eventually(2, [&] { return SomethingStarted(); }));
+  EXPECT_EQ(rig.manager().currentLevelID, "FIRST_WATCH");
+}
+
+TEST_F(ShippedChartTest, EachArrowGoesToTheNearestWaypointThatWay) {
+  engine::UiEventSystem::Get().SetSelected(&rig.scene[kChart]);
+  auto& bootstrap = *rig.scene[kChart].GetComponent<ProgressMapGamePadBootstrap>();
+  using Key = engine::KeyCode;
+  struct Move {
+    const char* from;
+    Key key;
+    const char* to;
+  };
+  // Along the route, onto each side branch and back, and nothing past the ends.
+  const Move moves[] = {
+      {"TUTORIAL", Key::LeftArrow, "TUTORIAL"},
+      {"TUTORIAL", Key::RightArrow, "FIRST_WATCH"},
+      {"FIRST_WATCH", Key::RightArrow, "ICE_LANE"},
+      {"ICE_LANE", Key::RightArrow, "SKY_THIEVES"},
+      {"SKY_THIEVES", Key::UpArrow, "TARROW_CUT"},
+      {"TARROW_CUT", Key::DownArrow, "SKY_THIEVES"},
+      {"SKY_THIEVES", Key::RightArrow, "THE_FLEET"},
+      {"THE_FLEET", Key::UpArrow, "LIGHTHOUSE_RUN"},
+      {"LIGHTHOUSE_RUN", Key::DownArrow, "THE_FLEET"},
+      {"THE_FLEET", Key::RightArrow, "WRECKERS_BAY"},
+      {"WRECKERS_BAY", Key::RightArrow, "HOMEWARD"},
+      {"HOMEWARD", Key::RightArrow, "HOMEWARD"},
+      {"HOMEWARD", Key::LeftArrow, "WRECKERS_BAY"},
+      {"WRECKERS_BAY", Key::LeftArrow, "THE_FLEET"},
+      {"THE_FLEET", Key::LeftArrow, "SKY_THIEVES"},
+      {"SKY_THIEVES", Key::LeftArrow, "ICE_LANE"},
+      {"ICE_LANE", Key::LeftArrow, "FIRST_WATCH"},
+      {"FIRST_WATCH", Key::LeftArrow, "TUTORIAL"},
+  };
+  for (const Move& move : moves) {
+    ASSERT_EQ(focused(), move.from);
+    bootstrap.OnKey(static_cast<int>(move.key));
+    EXPECT_EQ(focused(), move.to) << "from " << move.from << " by " << static_cast<int>(move.key);
+  }
+
+  // Up from a waypoint with nothing above goes to the back button, and down comes back.
+  map().FocusOnWayPoint(map().GetWaypointIndex("HOMEWARD"));
+  bootstrap.OnKey(static_cast<int>(Key::UpArrow));
+  EXPECT_EQ(focused(), "HOMEWARD");
+  EXPECT_EQ(engine::UiEventSystem::Get().selected(), &rig.scene["Menu/Screen/Panel/Back"]);
+  engine::UiEventSystem::Get().Navigate({0, -1});
+  EXPECT_EQ(engine::UiEventSystem::Get().selected(), &rig.scene[kChart]);
 }
 
 }  // namespace

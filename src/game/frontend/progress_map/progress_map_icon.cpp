@@ -8,6 +8,7 @@
 #include "engine/scene/type.h"
 #include "engine/storage/log.h"
 #include "engine/widgets/ui_drag_scroll_view.h"
+#include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/widget.h"
 #include "game/core/config/ql_config.h"
@@ -50,6 +51,7 @@ void ProgressMapIcon::Describe(engine::Type<ProgressMapIcon>& type) {
       .Field("lockedReasonRatingText", &ProgressMapIcon::lockedReasonRatingText)
       .Field("fakeCenter", &ProgressMapIcon::fakeCenter, "the point the map centres on")
       .Operation("OnClick", &ProgressMapIcon::OnClick)
+      .Operation("OnSelect", &ProgressMapIcon::OnSelect)
       .Operation("Focus", &ProgressMapIcon::Focus)
       .Operation("Unfocus", &ProgressMapIcon::Unfocus)
       .Operation("Hide", &ProgressMapIcon::Hide)
@@ -307,6 +309,14 @@ void ProgressMapIcon::OnClick() {
     default:
       return;
   }
+}
+
+void ProgressMapIcon::OnSelect(bool selected) {
+  // The pointer's press selects the waypoint it lands on; the keys that follow belong to the
+  // chart, which moves the focus between its waypoints.
+  ProgressMap* map = _progressMap.TryGet();
+  if (selected && map && engine::UiEventSystem::Exists())
+    engine::UiEventSystem::Get().SetSelected(&map->object());
 }
 
 std::string ProgressMapIcon::LockedReasonText() {
