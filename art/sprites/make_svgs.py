@@ -337,7 +337,7 @@ def sea_chart():
     # and stars or the chart's title, whose places the level selection screen sets
     # (content/templates/Menus/SelectLevelScreen.yaml): the same chart units, x right and y up
     # from the middle, and each with its name above the disc or (True) below it
-    waypoints = ((-680, -250, False), (-410, -250, False), (-170, -170, False), (60, -90, True),
+    waypoints = ((-660, -250, False), (-410, -250, False), (-170, -170, False), (60, -90, True),
                  (50, 100, False), (310, -130, True), (330, 100, False), (551, -40, True),
                  (720, 0, False))
 

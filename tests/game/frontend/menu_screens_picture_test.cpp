@@ -254,8 +254,14 @@ TEST(MenuScreens, EveryWaypointsNameAndReasonStandWithinTheChartClearOfTheOthers
             << covered.back().what << " stands on the " << figure.what;
     }
     // Every level after the flight school is locked on this fresh record: each in turn in focus.
+    // The open one's plate waits hidden below it, and even so must not make the scroll view
+    // shift the whole chart by reaching past its left edge.
     for (const engine::Ref<ProgressMapIcon>& icon : map.waypoints) {
-      if (rig.manager().IsLevelUnlocked(icon->levelID)) continue;
+      if (rig.manager().IsLevelUnlocked(icon->levelID)) {
+        EXPECT_GE(ReasonPlate(icon->object()).low.x, -half.x)
+            << icon->levelID << " shifts the chart";
+        continue;
+      }
       map.FocusOnWayPoint(icon->iconIndex);
       rig.scene.RunTicks(1);
       ASSERT_EQ(icon->displayState, ProgressMapIcon::State::InFocusButLocked);
