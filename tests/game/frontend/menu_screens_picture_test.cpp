@@ -15,9 +15,11 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/data_folder.h"
 #include "engine/testing/game_content.h"
+#include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_presenter.h"
+#include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/widget.h"
 #include "fixed_leader_boards.h"
@@ -74,6 +76,36 @@ std::vector<std::uint8_t> Picture(engine::World& world, const char* name) {
 glm::ivec3 At(const std::vector<std::uint8_t>& rgba, int x, int y) {
   const std::size_t i = (static_cast<std::size_t>(y) * kSize.x + x) * 4;
   return {rgba[i], rgba[i + 1], rgba[i + 2]};
+}
+
+// A first start: only the lesson and the first escort are open, each other level wears its
+// padlock, and its lock is drawn on its grey disc: white on the grey, not told by colour alone.
+TEST(MenuScreens, AFirstStartsChartOpensTheLessonAndTheFirstEscortAndLocksTheRest) {
+  engine::SetContentFolder(kContent);
+  MenuRig rig(OnRoot("Menus/SelectLevelScreen"), {}, MenuRig::kCampaign,
+              {"{name: ScoringSystem, components: [ScoringSystem: {scoringSystemConfig: "
+               "Scoring/ScoringSystemConfig, scoringMultiplierSystem: .}, "
+               "ScoringMultiplierSystem: {}]}"});
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  ProgressMap& map = *rig.scene["Menu/Screen/Panel/ChartWindow/Chart"].GetComponent<ProgressMap>();
+  rig.scene.RunSeconds(0.5f);
+  ASSERT_EQ(map.focusedIcon()->levelID, "TUTORIAL");
+  for (const engine::Ref<ProgressMapIcon>& icon : map.waypoints) {
+    const bool open = icon->levelID == "TUTORIAL" || icon->levelID == "FIRST_WATCH";
+    EXPECT_EQ(rig.manager().IsLevelUnlocked(icon->levelID), open) << icon->levelID;
+    EXPECT_EQ(icon->object().FindChild("Locked")->FindChild("Lock")->active(), !open)
+        << icon->levelID;
+  }
+  std::vector<std::uint8_t> rgba = Picture(rig.scene.world(), "select_level_first_start.png");
+  if (rgba.empty()) GTEST_SKIP() << "no GLES 3 context";
+  // Ice Lane's padlock: its body, beside the keyhole, is near white on the grey disc.
+  const engine::UIRoot& root = *rig.scene["Menu"].GetComponent<engine::UIRoot>();
+  const glm::vec2 at = engine::UiCanvas::ToView(
+      root, rig.scene["Menu/Screen/Panel/ChartWindow/Chart/IceLane/Locked/Lock"],
+      glm::vec3(10, -10, 0));
+  const glm::ivec3 lock = At(rgba, static_cast<int>(at.x), kSize.y - 1 - static_cast<int>(at.y));
+  EXPECT_GT(lock.x + lock.y + lock.z, 3 * 200);
 }
 
 TEST(MenuScreens, TheSeaChartShowsTheRouteSailedSoFarAndTheLevelInFocus) {
