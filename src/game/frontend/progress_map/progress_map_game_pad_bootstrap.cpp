@@ -1,7 +1,5 @@
 #include "game/frontend/progress_map/progress_map_game_pad_bootstrap.h"
 
-#include <cmath>
-
 #include "engine/input/input.h"
 #include "engine/input/key_code.h"
 #include "engine/scene/field_codec.h"
