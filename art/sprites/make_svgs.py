@@ -316,7 +316,7 @@ def sea_chart():
     body += "<path d='%s' fill='none' stroke='%s' stroke-opacity='0.12' stroke-width='110' stroke-linejoin='round'/>" % (coast, ICE)
     body += "<path d='%s' fill='none' stroke='%s' stroke-opacity='0.22' stroke-width='50' stroke-linejoin='round'/>" % (coast, ICE)
     islands = []
-    for cx, cy, rad in ((380, 640, 70), (1180, 760, 95), (1700, 560, 55), (760, 880, 40), (1500, 380, 35), (560, 420, 28)):
+    for cx, cy, rad in ((380, 640, 70), (1150, 900, 80), (1700, 560, 55), (760, 880, 40), (1570, 400, 35), (560, 420, 28)):
         n = 11
         ring = []
         for k in range(n):
@@ -333,12 +333,36 @@ def sea_chart():
     # a lighthouse mark and dashed shipping lanes
     body += "<path d='M240 900 C600 700 900 520 1300 560 S1800 700 2000 480' fill='none' stroke='%s' stroke-opacity='0.35' stroke-width='4' stroke-dasharray='18 14'/>" % WHITE
     body += "<circle cx='1560' cy='350' r='9' fill='%s'/><circle cx='1560' cy='350' r='22' fill='none' stroke='%s' stroke-width='3' stroke-opacity='0.7'/>" % (AMBER, AMBER)
-    # soundings: small depth figures
+    # soundings: small depth figures, on open water only, and never under a waypoint's disc, name
+    # and stars or the chart's title, whose places the level selection screen sets
+    # (content/templates/Menus/SelectLevelScreen.yaml): the same chart units, x right and y up
+    # from the middle, and each with its name above the disc or (True) below it
+    waypoints = ((-660, -250, False), (-410, -250, False), (-170, -170, False), (60, -90, True),
+                 (50, 100, False), (310, -130, True), (330, 100, False), (551, -40, True),
+                 (720, 0, False))
+
+    def kept_clear(x, y):
+        ux, uy = x * 1680 / w - 840, 420 - y * 840 / h
+        for wx, wy, below in waypoints:
+            low, high = (wy - 130, wy + 120) if below else (wy - 120, wy + 130)
+            if abs(ux - wx) < 185 and low < uy < high:
+                return True
+        return ux < -80 and uy < -355          # the chart's title
     r = random.Random(4)
-    for _ in range(70):
+    figures = 0
+    placed = []
+    for _ in range(600):
+        if figures == 60:
+            break
         x, y = r.randint(60, 1990), r.randint(330, 990)
         if any(math.hypot((x - cx) / 1.5, y - cy) < rad + 50 for cx, cy, rad in islands) or (x > 1720 and y > 720):
             continue
+        if kept_clear(x, y) or kept_clear(x + 40, y) or kept_clear(x, y - 18):
+            continue
+        if any(abs(x - fx) < 80 and abs(y - fy) < 40 for fx, fy in placed):   # one figure a spot
+            continue
+        placed.append((x, y))
+        figures += 1
         body += "<text x='%d' y='%d' font-size='22' fill='%s' fill-opacity='0.45' font-family='Roboto Condensed' font-style='italic'>%d</text>" % (x, y, ICE, r.randint(8, 240))
     # compass rose
     cx, cy = 1860, 860
@@ -354,6 +378,19 @@ def sea_chart():
                                ('level_focus', AMBER, WHITE), ('level_completed', '#2F7D4F', AMBER)):
         add('map', name, 128, 128, "<circle cx='64' cy='64' r='52' fill='%s' stroke='%s' stroke-width='8'/>"
             "<circle cx='64' cy='64' r='60' fill='none' stroke='%s' stroke-opacity='0.35' stroke-width='4'/>" % (fill, stroke, PANEL))
+    # A padlock for a level still to be opened: white on the grey disc, with a dark rim so that
+    # it reads on the amber focus ring and on the sea alike.
+    add('map', 'lock', 128, 128,
+        "<path d='M40 60 V42 A24 24 0 0 1 88 42 V60' fill='none' stroke='%s' stroke-width='22' stroke-linecap='round'/>"
+        "<path d='M40 60 V42 A24 24 0 0 1 88 42 V60' fill='none' stroke='%s' stroke-width='11' stroke-linecap='round'/>"
+        "<rect x='22' y='54' width='84' height='64' rx='12' fill='%s' stroke='%s' stroke-width='6'/>"
+        "<circle cx='64' cy='80' r='9' fill='%s'/><rect x='60' y='82' width='8' height='20' rx='3' fill='%s'/>"
+        % (PANEL, WHITE, WHITE, PANEL, PANEL, PANEL))
+    # The ring round the waypoint in focus when its level is locked: the focus shows by its shape
+    # as well as by its colour.
+    add('map', 'level_ring', 128, 128,
+        "<circle cx='64' cy='64' r='56' fill='none' stroke='%s' stroke-width='12'/>"
+        "<circle cx='64' cy='64' r='62' fill='none' stroke='%s' stroke-opacity='0.5' stroke-width='3'/>" % (AMBER, PANEL))
     add('map', 'level_side', 128, 128, "<path d='M64 8 L120 64 L64 120 L8 64 Z' fill='%s' stroke='%s' stroke-width='8' stroke-linejoin='round'/>" % (NAVY, ICE))
     add('map', 'path_on', 64, 24, "<rect x='0' y='8' width='64' height='8' rx='4' fill='%s'/>" % AMBER, [8, 0, 8, 0])
     add('map', 'path_off', 64, 24, "<path d='M4 12 H60' stroke='%s' stroke-opacity='0.6' stroke-width='6' stroke-dasharray='10 8' stroke-linecap='round'/>" % WHITE, [8, 0, 8, 0])

@@ -1,6 +1,10 @@
 #include "tools/playtest/campaign_road.h"
 
 #include <algorithm>
+#include <deque>
+#include <glm/glm.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -48,6 +52,33 @@ bool Completed(const game::ProgressMapIcon& icon) {
   return icon.levelRecordToDisplay && icon.levelRecordToDisplay->hasBeenCompleted;
 }
 
+// The first arrow of the fewest presses that take the chart's focus to waypoint `target`, as the
+// chart answers each press; End when none do.
+CampaignRoad::Move FirstPressTowards(const game::ProgressMap& chart, int target) {
+  using Move = CampaignRoad::Move;
+  const std::pair<Move, glm::ivec2> presses[] = {
+      {Move::Right, {1, 0}}, {Move::Left, {-1, 0}}, {Move::Up, {0, 1}}, {Move::Down, {0, -1}}};
+  const int count = static_cast<int>(chart.waypoints.size());
+  std::vector<Move> firstPress(static_cast<std::size_t>(count), Move::End);
+  std::vector<bool> seen(static_cast<std::size_t>(count), false);
+  std::deque<int> open{chart.currentFocusWaypointIndex};
+  seen[static_cast<std::size_t>(chart.currentFocusWaypointIndex)] = true;
+  while (!open.empty()) {
+    const int at = open.front();
+    open.pop_front();
+    if (at == target) return firstPress[static_cast<std::size_t>(at)];
+    for (const auto& [move, direction] : presses) {
+      const int next = chart.NearestWaypoint(at, direction);
+      if (next < 0 || seen[static_cast<std::size_t>(next)]) continue;
+      seen[static_cast<std::size_t>(next)] = true;
+      firstPress[static_cast<std::size_t>(next)] =
+          at == chart.currentFocusWaypointIndex ? move : firstPress[static_cast<std::size_t>(at)];
+      open.push_back(next);
+    }
+  }
+  return Move::End;
+}
+
 CampaignRoad::Step OnChart(const engine::World& world, const game::ProgressMap& chart) {
   using Move = CampaignRoad::Move;
   if (!chart.acceptingInput || !chart.isFocused || chart.levelSelectionTriggered)
@@ -79,9 +110,11 @@ CampaignRoad::Step OnChart(const engine::World& world, const game::ProgressMap& 
     return {Move::End, "", why};
   }
   const std::string level = chart.waypoints[static_cast<std::size_t>(target)]->levelID;
-  if (chart.currentFocusWaypointIndex < target) return {Move::Next, level};
-  if (chart.currentFocusWaypointIndex > target) return {Move::Previous, level};
-  return {Move::Confirm, level};
+  if (chart.currentFocusWaypointIndex == target) return {Move::Confirm, level};
+  const Move first = FirstPressTowards(chart, target);
+  if (first == Move::End)
+    return {Move::End, level, "no run of arrow presses leads to " + level + " on the chart"};
+  return {first, level};
 }
 
 }  // namespace

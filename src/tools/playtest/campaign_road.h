@@ -18,11 +18,13 @@ class Cockpit;
 class CampaignRoad {
  public:
   enum class Move {
-    Confirm,   ///< Confirm what the screen offers (its focused button, the chart's focus).
-    Previous,  ///< Move the chart's focus one level back.
-    Next,      ///< Move the chart's focus one level on.
-    Wait,      ///< The screen is not ready for a choice yet.
-    End,       ///< Nothing is left on the road.
+    Confirm,  ///< Confirm what the screen offers (its focused button, the chart's focus).
+    Left,     ///< Move the chart's focus to the nearest level on the left.
+    Right,    ///< ... on the right.
+    Up,       ///< ... above.
+    Down,     ///< ... below.
+    Wait,     ///< The screen is not ready for a choice yet.
+    End,      ///< Nothing is left on the road.
   };
   struct Step {
     Move move = Move::Confirm;

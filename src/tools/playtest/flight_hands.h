@@ -34,6 +34,7 @@ class FlightHands {
   void Submit(VirtualDevices& hands, long tick);
   void FocusNext(VirtualDevices& hands, long tick);
   void FocusPrevious(VirtualDevices& hands, long tick);
+  void FocusUp(VirtualDevices& hands, long tick);
   void FocusDown(VirtualDevices& hands, long tick);
   /// Called once a picture: the pad's short presses end here.
   void BeginPicture(VirtualDevices& hands, long tick);
@@ -41,7 +42,7 @@ class FlightHands {
   void Release(VirtualDevices& hands);
 
  private:
-  enum class Press { None, Submit, Next, Previous, Down };
+  enum class Press { None, Submit, Next, Previous, Up, Down };
   void TapPad(VirtualDevices& hands, Press press, long tick);
   static VirtualDevices::PadButton ButtonOf(Press press);
 

@@ -43,11 +43,17 @@ void Pilot::GetThroughMenus(Cockpit& cockpit) {
     case CampaignRoad::Move::Wait:
     case CampaignRoad::Move::End:
       return;
-    case CampaignRoad::Move::Previous:
+    case CampaignRoad::Move::Left:
       grip_.FocusPrevious(cockpit.hands(), now);
       return;
-    case CampaignRoad::Move::Next:
+    case CampaignRoad::Move::Right:
       grip_.FocusNext(cockpit.hands(), now);
+      return;
+    case CampaignRoad::Move::Up:
+      grip_.FocusUp(cockpit.hands(), now);
+      return;
+    case CampaignRoad::Move::Down:
+      grip_.FocusDown(cockpit.hands(), now);
       return;
     case CampaignRoad::Move::Confirm:
       break;

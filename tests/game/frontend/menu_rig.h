@@ -78,13 +78,13 @@ class MenuRig {
     return rows;
   }
 
-  /// The campaign's nine levels with their side branches, as the sea chart draws them.
+  /// The campaign's nine levels with their side branches, as the sea chart draws them; as in
+  /// the game, the first escort is open without the flight school.
   static constexpr const char* kCampaign = R"(
     type: LevelStackObject
     levels:
       - {levelID: TUTORIAL, sceneFileName: Tutorial}
-      - {levelID: FIRST_WATCH, sceneFileName: FirstWatch, unlockingCriteria: Hierarchy,
-         prerequisiteLevelID: TUTORIAL}
+      - {levelID: FIRST_WATCH, sceneFileName: FirstWatch, prerequisiteLevelID: TUTORIAL}
       - {levelID: ICE_LANE, sceneFileName: IceLane, unlockingCriteria: Hierarchy,
          prerequisiteLevelID: FIRST_WATCH}
       - {levelID: SKY_THIEVES, sceneFileName: SkyThieves, unlockingCriteria: Hierarchy,

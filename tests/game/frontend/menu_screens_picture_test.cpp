@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -12,9 +15,11 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/data_folder.h"
 #include "engine/testing/game_content.h"
+#include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_presenter.h"
+#include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/widget.h"
 #include "fixed_leader_boards.h"
@@ -71,6 +76,36 @@ std::vector<std::uint8_t> Picture(engine::World& world, const char* name) {
 glm::ivec3 At(const std::vector<std::uint8_t>& rgba, int x, int y) {
   const std::size_t i = (static_cast<std::size_t>(y) * kSize.x + x) * 4;
   return {rgba[i], rgba[i + 1], rgba[i + 2]};
+}
+
+// A first start: only the lesson and the first escort are open, each other level wears its
+// padlock, and its lock is drawn on its grey disc: white on the grey, not told by colour alone.
+TEST(MenuScreens, AFirstStartsChartOpensTheLessonAndTheFirstEscortAndLocksTheRest) {
+  engine::SetContentFolder(kContent);
+  MenuRig rig(OnRoot("Menus/SelectLevelScreen"), {}, MenuRig::kCampaign,
+              {"{name: ScoringSystem, components: [ScoringSystem: {scoringSystemConfig: "
+               "Scoring/ScoringSystemConfig, scoringMultiplierSystem: .}, "
+               "ScoringMultiplierSystem: {}]}"});
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  ProgressMap& map = *rig.scene["Menu/Screen/Panel/ChartWindow/Chart"].GetComponent<ProgressMap>();
+  rig.scene.RunSeconds(0.5f);
+  ASSERT_EQ(map.focusedIcon()->levelID, "TUTORIAL");
+  for (const engine::Ref<ProgressMapIcon>& icon : map.waypoints) {
+    const bool open = icon->levelID == "TUTORIAL" || icon->levelID == "FIRST_WATCH";
+    EXPECT_EQ(rig.manager().IsLevelUnlocked(icon->levelID), open) << icon->levelID;
+    EXPECT_EQ(icon->object().FindChild("Locked")->FindChild("Lock")->active(), !open)
+        << icon->levelID;
+  }
+  std::vector<std::uint8_t> rgba = Picture(rig.scene.world(), "select_level_first_start.png");
+  if (rgba.empty()) GTEST_SKIP() << "no GLES 3 context";
+  // Ice Lane's padlock: its body, beside the keyhole, is near white on the grey disc.
+  const engine::UIRoot& root = *rig.scene["Menu"].GetComponent<engine::UIRoot>();
+  const glm::vec2 at = engine::UiCanvas::ToView(
+      root, rig.scene["Menu/Screen/Panel/ChartWindow/Chart/IceLane/Locked/Lock"],
+      glm::vec3(10, -10, 0));
+  const glm::ivec3 lock = At(rgba, static_cast<int>(at.x), kSize.y - 1 - static_cast<int>(at.y));
+  EXPECT_GT(lock.x + lock.y + lock.z, 3 * 200);
 }
 
 TEST(MenuScreens, TheSeaChartShowsTheRouteSailedSoFarAndTheLevelInFocus) {
@@ -179,14 +214,46 @@ PrintedBox ReasonPlate(engine::SceneObject& icon) {
   return {icon.name() + " reason plate", at - half, at + half};
 }
 
+// The depth figures printed on the chart's picture, read from its drawing, in the chart's units.
+std::vector<PrintedBox> Soundings() {
+  std::ifstream file(kContent / "../art/sprites/map/sea_chart.svg");
+  const std::string svg{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const glm::vec2 picture(2048, 1024);
+  const glm::vec2 chart(1680, 840);
+  const std::regex figure("<text x='(\\d+)' y='(\\d+)' font-size='22'[^>]*italic'>(\\d+)</text>");
+  std::vector<PrintedBox> soundings;
+  for (std::sregex_iterator it(svg.begin(), svg.end(), figure), end; it != end; ++it) {
+    const glm::vec2 at(std::stof((*it)[1]), std::stof((*it)[2]));
+    const float width = 12.0f * static_cast<float>((*it)[3].length());
+    auto units = [&](glm::vec2 pixel) {
+      return glm::vec2(pixel.x / picture.x * chart.x - chart.x / 2,
+                       chart.y / 2 - pixel.y / picture.y * chart.y);
+    };
+    const glm::vec2 a = units(at + glm::vec2(0, 3));
+    const glm::vec2 b = units(at + glm::vec2(width, -17));
+    soundings.push_back({"depth figure " + (*it)[3].str(), glm::min(a, b), glm::max(a, b)});
+  }
+  return soundings;
+}
+
+bool Apart(const PrintedBox& a, const PrintedBox& b) {
+  return glm::any(glm::lessThan(a.high, b.low)) || glm::any(glm::lessThan(b.high, a.low));
+}
+
 // The longest names are French, Spanish, Portuguese and Italian; a name or a plate that reaches
-// the chart's edge is cut off there, and a name that meets another's is unreadable.
-TEST(MenuScreens, EveryWaypointsNameStandsWithinTheChartClearOfTheOthersInEveryLanguage) {
+// the chart's edge is cut off there, and a name that meets another's, a disc or a depth figure is
+// hard to read. A locked waypoint's reason stands on its plate clear of every waypoint's disc,
+// name and stars: a plate over a level's dot hides the very level it speaks of.
+TEST(MenuScreens, EveryWaypointsNameAndReasonStandWithinTheChartClearOfTheOthersInEveryLanguage) {
   engine::SetContentFolder(kContent);
   MenuRig rig(OnRoot("Menus/SelectLevelScreen"), {}, MenuRig::kCampaign, {}, MenuRig::GameTexts());
   engine::SceneObject& chart = rig.scene["Menu/Screen/Panel/ChartWindow/Chart"];
+  ProgressMap& map = *chart.GetComponent<ProgressMap>();
   const glm::vec2 half(840, 420);  // the chart picture's half size
   constexpr float kMargin = 16;
+  constexpr float kDiscHalf = 44;
+  const std::vector<PrintedBox> soundings = Soundings();
+  ASSERT_GT(soundings.size(), 30u) << "the chart's drawing has its depth figures";
   for (Language language :
        {Language::English, Language::German, Language::Spanish, Language::French,
         Language::Japanese, Language::Korean, Language::Portuguese, Language::Italian}) {
@@ -197,34 +264,47 @@ TEST(MenuScreens, EveryWaypointsNameStandsWithinTheChartClearOfTheOthersInEveryL
     const std::string in = " in " + std::string(engine::EnumName(language));
     const std::vector<PrintedBox> prints = WaypointPrints(chart);
     ASSERT_EQ(prints.size(), 18u);
-    std::vector<PrintedBox> inside = prints;
-    // A reason's plate covers whatever of its neighbours it crosses, but not the chart's edge.
-    // A level that is open from the first start never shows one, but even its hidden plate
-    // would make the scroll view shift the whole chart if it reached past the left edge.
-    for (engine::SceneObject* icon : chart.children()) {
-      const ProgressMapIcon* waypoint = icon->GetComponent<ProgressMapIcon>();
-      if (!waypoint) continue;
-      const PrintedBox plate = ReasonPlate(*icon);
-      if (!rig.manager().IsLevelUnlocked(waypoint->levelID))
-        inside.push_back(plate);
-      else
-        EXPECT_GE(plate.low.x, -half.x) << plate.what << " shifts the chart";
-    }
-    for (const PrintedBox& a : inside) {
+    for (const PrintedBox& a : prints) {
       ASSERT_LT(a.low.x, a.high.x) << a.what << in << " prints nothing";
       EXPECT_TRUE(glm::all(glm::greaterThan(a.low, -half + kMargin)) &&
                   glm::all(glm::lessThan(a.high, half - kMargin)))
           << a.what << in << " reaches the chart's edge: " << a.low.x << ".." << a.high.x;
-    }
-    for (const PrintedBox& a : prints) {
       for (const PrintedBox& b : prints) {
         if (&a >= &b || a.what.substr(0, a.what.find(' ')) == b.what.substr(0, b.what.find(' ')))
           continue;
-        const bool apart =
-            glm::any(glm::lessThan(a.high, b.low)) || glm::any(glm::lessThan(b.high, a.low));
-        EXPECT_TRUE(apart) << a.what << " meets " << b.what << in;
+        EXPECT_TRUE(Apart(a, b)) << a.what << " meets " << b.what << in;
       }
+      for (const PrintedBox& figure : soundings)
+        EXPECT_TRUE(Apart(a, figure)) << a.what << " stands on the " << figure.what << in;
     }
+    std::vector<PrintedBox> covered = prints;
+    for (const engine::Ref<ProgressMapIcon>& icon : map.waypoints) {
+      const glm::vec2 at(icon->object().localPosition());
+      covered.push_back({icon->object().name() + " disc", at - kDiscHalf, at + kDiscHalf});
+      for (const PrintedBox& figure : soundings)
+        EXPECT_TRUE(Apart(covered.back(), figure))
+            << covered.back().what << " stands on the " << figure.what;
+    }
+    // Every level after the flight school is locked on this fresh record: each in turn in focus.
+    // The open one's plate waits hidden below it, and even so must not make the scroll view
+    // shift the whole chart by reaching past its left edge.
+    for (const engine::Ref<ProgressMapIcon>& icon : map.waypoints) {
+      if (rig.manager().IsLevelUnlocked(icon->levelID)) {
+        EXPECT_GE(ReasonPlate(icon->object()).low.x, -half.x)
+            << icon->levelID << " shifts the chart";
+        continue;
+      }
+      map.FocusOnWayPoint(icon->iconIndex);
+      rig.scene.RunTicks(1);
+      ASSERT_EQ(icon->displayState, ProgressMapIcon::State::InFocusButLocked);
+      const PrintedBox plate = ReasonPlate(icon->object());
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(plate.low, -half + kMargin)) &&
+                  glm::all(glm::lessThanEqual(plate.high, half - kMargin)))
+          << plate.what << in << " reaches the chart's edge";
+      for (const PrintedBox& print : covered)
+        EXPECT_TRUE(Apart(plate, print)) << plate.what << " covers " << print.what << in;
+    }
+    map.FocusOnWayPoint(0);
   }
 }
 

@@ -245,15 +245,19 @@ class ProgressMapStickTest : public ProgressMapTest {
       rig.scene.world().CreateObject("Stick").AddComponent<QLDualAxisInputDevice>();
 };
 
-TEST_F(ProgressMapStickTest, AStickPastTheThresholdMovesTheFocusUpToTheLastIcon) {
+TEST_F(ProgressMapStickTest, AHeldStickMovesOneWaypointAndRepeatsOnlyAfterAPause) {
   Hold(0.75f, 10);
   EXPECT_EQ(map().currentFocusWaypointIndex, 0) << "the threshold itself is not past it";
-  Hold(0.8f, 1);
-  EXPECT_EQ(map().currentFocusWaypointIndex, 1);
+  // This chart has nothing to scroll, so the focus arrives at once: still a press moves it one
+  // waypoint, not one a frame.
   Hold(0.8f, 20);
+  EXPECT_EQ(map().currentFocusWaypointIndex, 1);
+  Hold(0.8f, 10);
+  EXPECT_EQ(map().currentFocusWaypointIndex, 2) << "held past the menus' pause, it repeats";
+  Hold(0.8f, 30);
   EXPECT_EQ(map().currentFocusWaypointIndex, 3) << "and stays on the last";
   Hold(-0.8f, 1);
-  EXPECT_EQ(map().currentFocusWaypointIndex, 2);
+  EXPECT_EQ(map().currentFocusWaypointIndex, 2) << "the other way is a new press";
 }
 
 TEST_F(ProgressMapStickTest, ATouchSchemeLeavesStickKeysAndSubmitAlone) {

@@ -1,5 +1,7 @@
 #include "game/frontend/progress_map/progress_map.h"
 
+#include <cmath>
+
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
@@ -20,6 +22,13 @@ namespace game {
 namespace {
 // Where ads may follow, the start comes a little before the line has fully arrived.
 constexpr float kDrawingThresholdWithAds = 0.66f;
+// A waypoint lies in a direction when it is no further off to the side than this many times
+// its distance ahead (75 degrees either way): a press never goes back the other way, and a
+// waypoint almost level with the focus is not taken for one above it.
+constexpr float kWidestSideways = 3.7f;
+// Off to the side counts this much more than straight ahead, so that the waypoint the
+// direction points at wins over a nearer one beside it.
+constexpr float kSidewaysWeight = 2.0f;
 
 game::GameManager* Manager() {
   return GameSystems::instance ? GameSystems::GameManager() : nullptr;
@@ -285,6 +294,33 @@ int ProgressMap::GetWaypointIndex(const std::string& levelID) const {
   for (std::size_t i = 0; i < waypoints.size(); ++i)
     if (waypoints[i] && waypoints[i]->levelID == levelID) return static_cast<int>(i);
   return 0;
+}
+
+int ProgressMap::NearestWaypoint(int from, glm::ivec2 direction) const {
+  const int count = static_cast<int>(waypoints.size());
+  if (from < 0 || from >= count || direction == glm::ivec2(0) || !waypoints[from]) return -1;
+  const glm::vec2 want = glm::normalize(glm::vec2(direction));
+  // In the map's own units, so that the chart's scale and scroll do not matter.
+  auto at = [&](const ProgressMapIcon& icon) {
+    return glm::vec2(object().InverseTransformPoint(icon.object().position()));
+  };
+  const glm::vec2 origin = at(*waypoints[from]);
+  int best = -1;
+  float bestScore = 0;
+  for (int i = 0; i < count; ++i) {
+    const ProgressMapIcon* icon = waypoints[i].TryGet();
+    if (i == from || !icon) continue;
+    const glm::vec2 offset = at(*icon) - origin;
+    const float ahead = glm::dot(offset, want);
+    const float aside = std::abs(want.x * offset.y - want.y * offset.x);
+    if (ahead <= 1.0f || aside > kWidestSideways * ahead) continue;
+    const float score = ahead + kSidewaysWeight * aside;
+    if (best < 0 || score < bestScore) {
+      best = i;
+      bestScore = score;
+    }
+  }
+  return best;
 }
 
 void ProgressMap::PlayerHasChanged() {

@@ -6,6 +6,7 @@
 // starts the chosen level. A level chosen for the first time has the stretch of route leading to
 // it drawn first, and starts when the line arrives.
 
+#include <glm/glm.hpp>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ class ProgressMap : public GUIElementSpawnerBaseClass {
   void LevelSelected(const std::string& levelID);
   /// 0 when no waypoint has that level.
   int GetWaypointIndex(const std::string& levelID) const;
+  /// The waypoint nearest to waypoint `from` in a direction ((1, 0) right, (0, 1) up) as the
+  /// chart shows them, or -1 when none lies that way.
+  int NearestWaypoint(int from, glm::ivec2 direction) const;
   void BindToPlayerLevelRecords();
   ProgressMapIcon* focusedIcon() const;
 

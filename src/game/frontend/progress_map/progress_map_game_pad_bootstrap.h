@@ -1,8 +1,13 @@
 #pragma once
 
 // Lets a pad, a remote or the arrow keys sail the chart: the stick or arrows move the focus from
-// waypoint to waypoint, and submit starts the level in focus. Touch controls leave it alone.
+// waypoint to waypoint, and submit starts the level in focus. On a chart laid out in two
+// dimensions a press goes to the nearest waypoint that way, so that up reaches a side branch and
+// right the next level along the route. A held direction repeats after a pause, as the menus'
+// own navigation does, so that a tap moves one waypoint however long the chart takes to scroll.
+// Touch controls leave it alone.
 
+#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -15,20 +20,30 @@ class ProgressMap;
 
 class ProgressMapGamePadBootstrap : public engine::Component {
  public:
-  enum class Axis { Horizontal = 0, Vertical = 1 };
+  /// Horizontal or Vertical: that part of the menu input steps to the next or the previous
+  /// waypoint. Both: the whole input goes to the nearest waypoint in its direction.
+  enum class Axis { Horizontal = 0, Vertical = 1, Both = 2 };
 
-  bool isSelected = false;          ///< This object is the UI's hovered object this frame.
+  bool isSelected = false;          ///< The chart holds the menus' key focus this frame.
   bool requiresIsSelected = false;  ///< Submit acts only while this object is selected.
-  /// The input axis read before the game's systems are ready.
+  /// The input axes read before the game's systems are ready.
   std::string levelSelectionAxisName = "Horizontal";
+  std::string verticalAxisName = "Vertical";
   bool invertAxis = false;
   float threshold = 0.75f;                     ///< Stick deflection beyond which the focus moves.
   Axis m_LevelSelectionAxis = Axis::Vertical;  ///< Which part of the menu input moves the focus.
+  /// Takes the key focus when up finds no waypoint above (the screen's back button); none: the
+  /// focus stays on the chart.
+  engine::Ref<engine::SceneObject> upwardsExit;
 
   bool AcceptInput() const;
-  float FetchInput() const;
+  /// The menu input, x right and y up.
+  glm::vec2 FetchInput() const;
+  /// A click from the menus' toolkit: submit, or the pointer on the chart's open sea.
   void OnClick();
   void OnKey(int key);
+  /// Moves the focus one step that way: (1, 0) right, (0, 1) up.
+  void Step(glm::ivec2 direction);
 
   static void Describe(engine::Type<ProgressMapGamePadBootstrap>& type);
 
@@ -38,12 +53,17 @@ class ProgressMapGamePadBootstrap : public engine::Component {
   void Update() override;
 
  private:
-  void Step(int direction, bool waitForFocus);
+  bool HoldsTheKeyFocus() const;
+  glm::ivec2 PressedDirection() const;
+  void SelectLevelInFocus();
 
   engine::Ref<ProgressMap> m_progressMap;
   bool submitWasDown_ = false;  // submit acts on a new press, not while held
+  bool heldTheFocus_ = false;   // the chart held the key focus in the frame before
+  glm::ivec2 heldDirection_{0};
+  double nextRepeat_ = 0;  // real seconds
 };
 
-ENUM_NAMES(ProgressMapGamePadBootstrap::Axis, Horizontal, Vertical);
+ENUM_NAMES(ProgressMapGamePadBootstrap::Axis, Horizontal, Vertical, Both);
 
 }  // namespace game

@@ -1,11 +1,16 @@
 #include "game/frontend/progress_map/progress_map_icon.h"
 
+#include <glm/glm.hpp>
+#include <vector>
+
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
 #include "engine/storage/log.h"
 #include "engine/widgets/ui_drag_scroll_view.h"
+#include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/widget.h"
 #include "game/core/config/ql_config.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/level_definition.h"
@@ -46,6 +51,7 @@ void ProgressMapIcon::Describe(engine::Type<ProgressMapIcon>& type) {
       .Field("lockedReasonRatingText", &ProgressMapIcon::lockedReasonRatingText)
       .Field("fakeCenter", &ProgressMapIcon::fakeCenter, "the point the map centres on")
       .Operation("OnClick", &ProgressMapIcon::OnClick)
+      .Operation("OnSelect", &ProgressMapIcon::OnSelect)
       .Operation("Focus", &ProgressMapIcon::Focus)
       .Operation("Unfocus", &ProgressMapIcon::Unfocus)
       .Operation("Hide", &ProgressMapIcon::Hide)
@@ -187,8 +193,100 @@ void ProgressMapIcon::SetDisplayState(State state) {
     default:
       break;
   }
-  if (state == State::InFocusButLocked && _lockedReasonLabel)
+  if (state == State::InFocusButLocked && _lockedReasonLabel) {
     _lockedReasonLabel->SetText(LockedReasonText());
+    PlaceLockedReason();
+  }
+}
+
+namespace {
+// A box in the chart's own units.
+struct Box {
+  glm::vec2 low;
+  glm::vec2 high;
+  bool Meets(const Box& other) const {
+    return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
+  }
+};
+
+// The reason's plate keeps this far from the waypoint's focus ring and from the chart's edge.
+constexpr float kPlateGap = 8;
+constexpr float kChartMargin = 18;
+// Half the size of a waypoint's disc, and of the ring round the one in focus.
+constexpr float kDiscHalf = 46;
+constexpr float kFocusHalf = 62;
+// Each further try stands the plate this much further out.
+constexpr float kPlateStep = 36;
+constexpr int kPlateTries = 5;
+
+// Where on the chart `object` is, in the map's units.
+glm::vec2 OnMap(const engine::SceneObject& map, const engine::SceneObject& object,
+                glm::vec2 local = glm::vec2(0)) {
+  return glm::vec2(map.InverseTransformPoint(object.TransformPoint({local.x, local.y, 0})));
+}
+
+// What a waypoint puts on the chart: its disc, the letters of its name and its row of stars.
+void AddPrints(const engine::SceneObject& map, engine::SceneObject& icon, float discHalf,
+               std::vector<Box>& prints) {
+  const glm::vec2 at = OnMap(map, icon);
+  prints.push_back({at - glm::vec2(discHalf), at + glm::vec2(discHalf)});
+  if (engine::SceneObject* name = icon.FindChild("Name"); name && name->active())
+    if (engine::UILabel* label = name->GetComponent<engine::UILabel>())
+      for (const engine::CharacterBox& c : label->characterBoxes())
+        prints.push_back({OnMap(map, *name, c.bottomLeft), OnMap(map, *name, c.topRight)});
+  if (engine::SceneObject* stars = icon.FindChild("Stars"); stars && stars->active())
+    if (const engine::Widget* row = stars->GetComponent<engine::Widget>()) {
+      const glm::vec2 half(row->width / 2.0f, row->height / 2.0f);
+      const glm::vec2 centre = OnMap(map, *stars);
+      prints.push_back({centre - half, centre + half});
+    }
+}
+}  // namespace
+
+void ProgressMapIcon::PlaceLockedReason() {
+  // The plate stands beside the waypoint, below it if there is room, else above, to a side or
+  // corner, a little further out each time, wherever it covers no waypoint's disc, name or stars
+  // and stays on the chart: names differ in length from one language to the next.
+  ProgressMap* map = _progressMap.TryGet();
+  engine::SceneObject* plate = _InFocusButLockedGameObject
+                                   ? _InFocusButLockedGameObject->FindChild("Locked_Reason_Plate")
+                                   : nullptr;
+  const engine::Widget* plateWidget = plate ? plate->GetComponent<engine::Widget>() : nullptr;
+  const engine::Widget* chart = map ? map->object().GetComponent<engine::Widget>() : nullptr;
+  if (!map || !plateWidget || !chart) return;
+  const engine::SceneObject& on = map->object();
+  std::vector<Box> prints;
+  for (const engine::Ref<ProgressMapIcon>& waypoint : map->waypoints)
+    if (waypoint)
+      AddPrints(on, waypoint->object(), waypoint.TryGet() == this ? kFocusHalf : kDiscHalf, prints);
+  const glm::vec2 chartHalf = glm::vec2(chart->width, chart->height) / 2.0f - kChartMargin;
+  const glm::vec2 half(plateWidget->width / 2.0f, plateWidget->height / 2.0f);
+  const glm::vec2 at = OnMap(on, object());
+  const glm::vec2 sides[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  glm::vec2 chosen(0, -(kFocusHalf + kPlateGap + half.y));
+  for (int step = 0; step < kPlateTries; ++step) {
+    for (const glm::vec2 side : sides) {
+      glm::vec2 offset = side * (glm::vec2(kFocusHalf + kPlateGap) + half +
+                                 glm::vec2(kPlateStep * static_cast<float>(step)));
+      // Near the chart's edge the plate slides along its side of the waypoint, in off the edge.
+      offset = glm::clamp(at + offset, -chartHalf + half, chartHalf - half) - at;
+      const Box box{at + offset - half, at + offset + half};
+      const bool onChart = glm::all(glm::greaterThanEqual(box.low, -chartHalf)) &&
+                           glm::all(glm::lessThanEqual(box.high, chartHalf));
+      bool clear = onChart;
+      for (const Box& print : prints) clear = clear && !box.Meets(print);
+      if (clear) {
+        chosen = offset;
+        step = kPlateTries;
+        break;
+      }
+    }
+  }
+  // The offset is in the chart's units; the plate and its label share the look's own.
+  const glm::vec3 local = _InFocusButLockedGameObject->InverseTransformPoint(
+      on.TransformPoint({at.x + chosen.x, at.y + chosen.y, 0}));
+  plate->SetLocalPosition(local);
+  _lockedReasonLabel->object().SetLocalPosition(local);
 }
 
 void ProgressMapIcon::OnClick() {
@@ -211,6 +309,14 @@ void ProgressMapIcon::OnClick() {
     default:
       return;
   }
+}
+
+void ProgressMapIcon::OnSelect(bool selected) {
+  // The pointer's press selects the waypoint it lands on; the keys that follow belong to the
+  // chart, which moves the focus between its waypoints.
+  ProgressMap* map = _progressMap.TryGet();
+  if (selected && map && engine::UiEventSystem::Exists())
+    engine::UiEventSystem::Get().SetSelected(&map->object());
 }
 
 std::string ProgressMapIcon::LockedReasonText() {

@@ -57,6 +57,8 @@ class ProgressMapIcon : public engine::Component {
   void UpdateLevelName();
   void SetDisplayState(State state);
   void OnClick();
+  /// The menus' key focus came onto the waypoint or left it.
+  void OnSelect(bool selected);
 
   bool LevelHasBeenSelected() const { return m_levelHasBeenSelected; }
   bool Initialized() const { return m_initialized; }
@@ -75,6 +77,7 @@ class ProgressMapIcon : public engine::Component {
  private:
   engine::Routine LoadLevelName();
   State StateFor(bool inFocus) const;
+  void PlaceLockedReason();
   void SetDragging(bool enabled);
 
   bool m_levelHasBeenSelected = false;
