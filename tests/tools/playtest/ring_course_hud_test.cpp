@@ -1,8 +1,8 @@
 // The flight school's ring course as a player sees it: the next ring alone carries the course's
 // marker, which is of a shape no other marker on screen has and says the ring's place in the
-// course, and the range's targets are not marked beside it; it moves on to the following ring
-// after each pass, the banner says the new place, and each pass is checked off. The course is flown
-// by the test pilot on the shipped game.
+// course, and the targets of later lessons are not marked beside it; it moves on to the following
+// ring after each pass, the banner says the new place, and each pass is checked off. The course is
+// flown by the test pilot on the shipped game.
 
 #include <gtest/gtest.h>
 
@@ -125,14 +125,16 @@ struct CourseWatch {
       const engine::SceneObject* indicator = each.TryGet();
       if (!indicator || !indicator->active()) continue;
       otherSprites.insert(OnScreenSprite(*indicator));
-      // The range waits for its own lesson: nothing of it is marked beside the next ring.
+      // The range and the float to tag wait for their own lessons: none of them is marked
+      // beside the next ring.
       const auto* placement = indicator->GetComponent<game::IndicatorPlacement>();
       const auto* marker = indicator->GetComponent<game::LevelObjectIndicator>();
       const engine::SceneObject* marked = marker ? marker->pointAtGameObject.TryGet() : nullptr;
       const engine::SceneObject* folder = marked ? marked->parent() : nullptr;
-      if (!next.empty() && folder && folder->name() == "Range" && placement &&
-          placement->taggedAsVisible())
-        faults.push_back(marked->name() + " of the range is marked while " + next + " is next");
+      const bool later =
+          marked && (marked->name() == "MarkerFloat" || (folder && folder->name() == "Range"));
+      if (!next.empty() && later && placement && placement->taggedAsVisible())
+        faults.push_back(marked->name() + " is marked while " + next + " is next");
     }
   }
 
