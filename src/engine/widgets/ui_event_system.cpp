@@ -50,6 +50,8 @@ UiEventSystem& UiEventSystem::Get() {
 
 bool UiEventSystem::Exists() { return static_cast<bool>(Instance()); }
 
+bool UiEventSystem::cancelTakenThisTick() const { return cancelTakenAt_ == Time::frameCount(); }
+
 void UiEventSystem::OnEnable() {
   const int generation = ++hookGeneration_;
   seenInput_ = nullptr;
@@ -391,7 +393,12 @@ void UiEventSystem::ReadKeys() {
     }
   }
   if (submit) Submit();
-  if (cancel && selected()) selected()->Send("OnKey", Value(Code(KeyCode::Escape)));
+  if (cancel && selected()) {
+    // A focus that keys reach is a menu's or a question's: the cancel is its way back, and
+    // nothing else (the pause, which shares the key) takes the same press.
+    if (selected()->GetComponent<UIKeyNavigation>()) cancelTakenAt_ = Time::frameCount();
+    selected()->Send("OnKey", Value(Code(KeyCode::Escape)));
+  }
 }
 
 }  // namespace engine

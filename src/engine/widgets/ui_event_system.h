@@ -21,6 +21,7 @@
 // hidden or disabled. The pointer moves the selection too, onto what keys can reach, so there
 // is one focus whatever was used last. The current scheme follows the last device used.
 
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
@@ -81,6 +82,10 @@ class UiEventSystem : public Component {
   /// Pixels the pointer moved since the last drag event.
   glm::vec2 dragDelta() const { return dragDelta_; }
   bool dragging() const { return dragging_; }
+
+  /// Whether this tick's cancel key went to a focus that keys reach (a menu's or a question's
+  /// way back), so that nothing else should answer the same press.
+  bool cancelTakenThisTick() const;
 
   /// The object whose collider is topmost under a point in view pixels (from the bottom left),
   /// or null.
@@ -151,6 +156,7 @@ class UiEventSystem : public Component {
   std::vector<int> hooks_;
   int hookGeneration_ = 0;
   int afterLateHook_ = 0;
+  std::int64_t cancelTakenAt_ = -1;  // the tick of the last cancel that a focus took
 };
 
 }  // namespace engine
