@@ -50,6 +50,8 @@ UiEventSystem& UiEventSystem::Get() {
 
 bool UiEventSystem::Exists() { return static_cast<bool>(Instance()); }
 
+bool UiEventSystem::cancelTakenThisTick() const { return cancelTakenAt_ == Time::frameCount(); }
+
 void UiEventSystem::OnEnable() {
   const int generation = ++hookGeneration_;
   seenInput_ = nullptr;
@@ -181,6 +183,16 @@ void UiEventSystem::PointerMove(glm::vec2 pixels) {
     over = fall && fall->active() ? fall : nullptr;
   }
   SetHovered(over);
+}
+
+void UiEventSystem::FocusFollowsPointer() {
+  // The key focus follows the pointer onto what keys could reach, and stays there when the
+  // pointer moves off into empty space: one focus, always to be seen, whatever was used last.
+  // A text field takes the focus only by a press, as it starts editing with it.
+  SceneObject* over = hovered();
+  if (over && over != selected() && !pointerDown_ && over->GetComponent<UIKeyNavigation>() &&
+      !over->GetComponent<UIInput>() && Reachable(*over))
+    SetSelected(over);
 }
 
 void UiEventSystem::PointerUp(glm::vec2 pixels) {
@@ -330,6 +342,7 @@ void UiEventSystem::ReadPointer() {
   if (moved) {
     if (!first) scheme_ = UiScheme::Mouse;
     PointerMove(at);
+    if (!first) FocusFollowsPointer();
   }
   if (input.GetMouseButtonDown(0)) {
     scheme_ = UiScheme::Mouse;
@@ -380,7 +393,12 @@ void UiEventSystem::ReadKeys() {
     }
   }
   if (submit) Submit();
-  if (cancel && selected()) selected()->Send("OnKey", Value(Code(KeyCode::Escape)));
+  if (cancel && selected()) {
+    // A focus that keys reach is a menu's or a question's: the cancel is its way back, and
+    // nothing else (the pause, which shares the key) takes the same press.
+    if (selected()->GetComponent<UIKeyNavigation>()) cancelTakenAt_ = Time::frameCount();
+    selected()->Send("OnKey", Value(Code(KeyCode::Escape)));
+  }
 }
 
 }  // namespace engine

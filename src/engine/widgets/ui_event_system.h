@@ -18,8 +18,10 @@
 // explicit links of UIKeyNavigation or else to the nearest navigable widget in that direction,
 // with repeats in real time; a submit key presses and clicks the selected object once per new
 // press. While keys or a pad are in use there is always a visible selection, never on something
-// hidden or disabled. The current scheme follows the last device used.
+// hidden or disabled. The pointer moves the selection too, onto what keys can reach, so there
+// is one focus whatever was used last. The current scheme follows the last device used.
 
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
@@ -81,6 +83,10 @@ class UiEventSystem : public Component {
   glm::vec2 dragDelta() const { return dragDelta_; }
   bool dragging() const { return dragging_; }
 
+  /// Whether this tick's cancel key went to a focus that keys reach (a menu's or a question's
+  /// way back), so that nothing else should answer the same press.
+  bool cancelTakenThisTick() const;
+
   /// The object whose collider is topmost under a point in view pixels (from the bottom left),
   /// or null.
   SceneObject* Pick(glm::vec2 pixels) const;
@@ -120,6 +126,7 @@ class UiEventSystem : public Component {
   void ReadPointer();
   void ReadKeys();
   void KeepFocusVisible();
+  void FocusFollowsPointer();
   SceneObject* NavigationTarget(glm::ivec2 direction) const;
   SceneObject* FirstNavigable() const;
   void Send(SceneObject* object, const char* event);
@@ -149,6 +156,7 @@ class UiEventSystem : public Component {
   std::vector<int> hooks_;
   int hookGeneration_ = 0;
   int afterLateHook_ = 0;
+  std::int64_t cancelTakenAt_ = -1;  // the tick of the last cancel that a focus took
 };
 
 }  // namespace engine

@@ -43,6 +43,7 @@
 #include "game/core/flow/game_manager.h"
 #include "game/core/systems/game_systems.h"
 #include "game/core/text/language.h"
+#include "game/frontend/controls/select_control_scheme_button.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/missions/pirate_attack_mission.h"
 #include "game/level/registry/level_systems.h"
@@ -60,6 +61,7 @@
 #include "game/ui/buttons/upgrade_button.h"
 #include "game/ui/cargo/cargo_hud_mission.h"
 #include "game/ui/gui/gui_panel_attachment_properties.h"
+#include "game/ui/hud/destroyed_pooled_on_recieving_input.h"
 #include "game/ui/hud/health_bar_script.h"
 #include "game/ui/hud/hud_projection.h"
 #include "game/ui/hud/screen_space_target_lock_trigger.h"
@@ -380,7 +382,15 @@ TEST(WorkshopScenes, TheHudButtonBenchStartsALevelAndWorksTheHelicopterFromItsBu
   ASSERT_NE(followed, nullptr);
   FollowCameraScript& follow = *followed;
   scene["ChaseCamera"].Send("ReadyRig");  // as a screen does when it takes the rig
+  // The flight school asks how to fly and shows the card of the controls before it hands the
+  // helicopter over: answer both.
   ASSERT_TRUE(scene.Eventually(60, [&] {
+    for (SelectControlSchemeButton* choice :
+         scene.world().FindObjectsOfType<SelectControlSchemeButton>())
+      choice->OnClick();
+    for (DestroyedPooledOnRecievingInput* card :
+         scene.world().FindObjectsOfType<DestroyedPooledOnRecievingInput>())
+      if (card->isDestructible()) card->ExecuteDestroy();
     return helicopter.inGameStateSubState == VechicleStateInGameSubstates::UnderPlayerControl;
   }));
   const int position = follow.currentPosIndex;

@@ -57,7 +57,14 @@ class PauseMenuPilot : public Pilot {
     if (++sinceChange_ < kSettleTicks) return;
     switch (step_) {
       case 0:
-        if (cockpit.inLevelPlay() && game::PauseController::AllowPause()) Press(hands, kEscape);
+        if (cockpit.inLevelPlay() && game::PauseController::AllowPause()) {
+          Press(hands, kEscape);
+        } else if (cockpit.inLevelPlay()) {
+          // Before the helicopter is handed over the flight school asks how to fly and shows
+          // the card of the controls: confirm both.
+          hands.Tap(kReturn);
+          sinceChange_ = 0;
+        }
         break;
       case 1:
       case 4:

@@ -9,6 +9,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
+#include "engine/widgets/ui_event_system.h"
+#include "engine/widgets/ui_key_navigation.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/level_definition.h"
 #include "game/core/services/dependency_locator.h"
@@ -198,11 +200,27 @@ bool LevelManager::ScreenChangeRefused() {
   return screens && !screens->ScreenChangeAllowed();
 }
 
+namespace {
+
+// A question on the screen holds the key focus, or has just taken this tick's cancel press as
+// its way back: Escape is also the pause key of the keyboard schemes, and one press does one
+// thing.
+bool AQuestionTakesTheKeys() {
+  if (!engine::UiEventSystem::Exists()) return false;
+  const engine::UiEventSystem& events = engine::UiEventSystem::Get();
+  if (events.cancelTakenThisTick()) return true;
+  const engine::SceneObject* focus = events.selected();
+  return focus && focus->GetComponent<engine::UIKeyNavigation>() &&
+         engine::UiEventSystem::Reachable(*focus);
+}
+
+}  // namespace
+
 void LevelManager::PauseLevel() {
   if (levelState != LevelState::Ingame || m_allowPauseOverride) return;
   if (!InLevelLoadedGameState() ||
       !CurrentScreenIs(static_cast<int>(ScreenManager::ScreenTypes::Ingame)) ||
-      ScreenChangeRefused())
+      ScreenChangeRefused() || AQuestionTakesTheKeys())
     return;
   ChangeLevelState("Paused");
   engine::Time::SetTimeScale(0);
