@@ -15,6 +15,7 @@ constexpr int kReturn = 13;
 constexpr int kRightArrow = 0x4000004F;  // SDL's keycodes of the arrows
 constexpr int kDownArrow = 0x40000051;
 constexpr int kLeftArrow = 0x40000050;
+constexpr int kUpArrow = 0x40000052;
 constexpr int kFaster = 'w';
 constexpr int kSlower = 's';
 constexpr int kFireButton = 0;  // the left mouse button
@@ -133,6 +134,14 @@ void FlightHands::FocusDown(VirtualDevices& hands, long tick) {
   }
 }
 
+void FlightHands::FocusUp(VirtualDevices& hands, long tick) {
+  if (onPad()) {
+    TapPad(hands, Press::Up, tick);
+  } else {
+    hands.Tap(kUpArrow);
+  }
+}
+
 VirtualDevices::PadButton FlightHands::ButtonOf(Press press) {
   switch (press) {
     case Press::Submit:
@@ -141,6 +150,8 @@ VirtualDevices::PadButton FlightHands::ButtonOf(Press press) {
       return VirtualDevices::PadButton::DpadRight;
     case Press::Previous:
       return VirtualDevices::PadButton::DpadLeft;
+    case Press::Up:
+      return VirtualDevices::PadButton::DpadUp;
     default:
       return VirtualDevices::PadButton::DpadDown;
   }

@@ -35,13 +35,14 @@ class FlightHands {
   void FocusNext(VirtualDevices& hands, long tick);
   void FocusPrevious(VirtualDevices& hands, long tick);
   void FocusDown(VirtualDevices& hands, long tick);
+  void FocusUp(VirtualDevices& hands, long tick);
   /// Called once a picture: the pad's short presses end here.
   void BeginPicture(VirtualDevices& hands, long tick);
   /// Lets go of everything this device holds.
   void Release(VirtualDevices& hands);
 
  private:
-  enum class Press { None, Submit, Next, Previous, Down };
+  enum class Press { None, Submit, Next, Previous, Down, Up };
   void TapPad(VirtualDevices& hands, Press press, long tick);
   static VirtualDevices::PadButton ButtonOf(Press press);
 

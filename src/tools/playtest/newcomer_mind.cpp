@@ -1,0 +1,255 @@
+#include "tools/playtest/newcomer_mind.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+namespace playtest {
+
+namespace {
+
+using Press = NewcomerMind::Intent::Press;
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool Says(const std::string& text, const char* words) {
+  return text.find(words) != std::string::npos;
+}
+
+bool SaysAny(const std::string& text, std::initializer_list<const char*> words) {
+  return std::any_of(words.begin(), words.end(), [&](const char* w) { return Says(text, w); });
+}
+
+// Labels that ask which controls the player holds.
+bool AsksForControls(const std::string& label) {
+  return SaysAny(
+      label, {"keyboard", "mouse", "game pad", "gamepad", "controller", "touch", "tilt", "remote"});
+}
+
+// How much a person holding `onPad` controls wants to press a button that says `label`: 0 never.
+int Appeal(const std::string& label, bool controlsAsked, bool onPad) {
+  if (controlsAsked) {
+    if (onPad) {
+      if (Says(label, "game pad") || Says(label, "gamepad")) return 10;
+      return Says(label, "pad") ? 8 : 0;
+    }
+    if (Says(label, "keyboard and mouse")) return 10;
+    if (Says(label, "mouse") && !Says(label, "motion")) return 8;
+    return 0;
+  }
+  // Words that lead away from flying, or out of the game.
+  static const std::array<const char*, 14> kAway = {
+      "quit",       "leave",       "restart", "back", "option", "privacy", "credit",
+      "high score", "achievement", "sign in", "rate", "later",  "thanks",  "setting"};
+  for (const char* word : kAway)
+    if (Says(label, word)) return 0;
+  if (label == "yes" || label == "no") return 0;  // a question a newcomer does not answer blind
+  static const std::array<const char*, 10> kOn = {
+      "continue", "play", "start", "go on", "fly", "next", "accept", "agree", "try again", "stay"};
+  for (const char* word : kOn)
+    if (Says(label, word)) return 5;
+  return label == "ok" || label == "go" || label == "close" ? 5 : 0;
+}
+
+// The helicopter's sights: the reticule in the middle part of the screen (a loading screen
+// turns a small one in its corner).
+const SeenWidget* Sights(const ScreenView& view) {
+  for (const SeenWidget* reticule : view.Pictures("reticule"))
+    if (std::abs(reticule->centre.x - 0.5f) < 0.3f) return reticule;
+  return nullptr;
+}
+
+glm::vec2 Coarse(glm::vec2 place) {
+  const glm::vec2 stepped = glm::round(place / NewcomerMind::kAimStep) * NewcomerMind::kAimStep;
+  return glm::clamp(stepped, glm::vec2(0), glm::vec2(1));
+}
+
+// The drawn pictures named exactly so.
+std::vector<const SeenWidget*> Named(const ScreenView& view,
+                                     const std::vector<std::string>& names) {
+  std::vector<const SeenWidget*> found;
+  for (const SeenWidget& widget : view.widgets) {
+    if (widget.look != SeenWidget::Look::Picture) continue;
+    for (const std::string& name : names)
+      if (widget.picture == name) found.push_back(&widget);
+  }
+  return found;
+}
+
+const SeenWidget* NearestTo(const std::vector<const SeenWidget*>& seen, glm::vec2 place) {
+  const SeenWidget* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const SeenWidget* widget : seen) {
+    const float d = glm::distance(widget->centre, place);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = widget;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+bool NewcomerMind::TaskSays(std::initializer_list<const char*> words) const {
+  return SaysAny(task_, words);
+}
+
+void NewcomerMind::Remember(const std::string& text) {
+  // A line of the radio or the banner that asks for something; the latest one counts.
+  static const std::initializer_list<const char*> kAsking = {
+      "ring",   "follow", "lock",   "tag",   "shoot",   "bring them", "land",  "pad",
+      "escort", "keep",   "pirate", "skiff", "boarder", "circle",     "round", "down"};
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    if (line.size() > 12 && SaysAny(line, kAsking)) task_ = line;
+    start = end + 1;
+  }
+}
+
+NewcomerMind::Intent NewcomerMind::Decide(const ScreenView& view, double seconds) {
+  (void)seconds;
+  Intent intent;
+  ++looksSincePress_;
+  const std::string text = view.AllText();
+  Remember(text);
+  if (Menu(view, intent)) return intent;
+  if (!Sights(view)) {
+    // No sights: not flying yet (a loading screen, a cut-scene) or a screen without a way on.
+    if (!view.buttons.empty()) {
+      intent.lost = "a screen with buttons, none of which says to go on";
+    }
+    intent.doing = "waiting";
+    return intent;
+  }
+  intent.flying = true;
+  Fly(view, text, intent);
+  HelpCards(text, intent);
+  if (intent.press != Press::None) looksSincePress_ = 0;
+  return intent;
+}
+
+bool NewcomerMind::Menu(const ScreenView& view, Intent& intent) {
+  bool controlsAsked = false;
+  for (const SeenButton& button : view.buttons)
+    if (!button.greyed && AsksForControls(Lower(button.label))) controlsAsked = true;
+  const SeenButton* wanted = nullptr;
+  int best = 0;
+  for (const SeenButton& button : view.buttons) {
+    if (button.greyed || button.label.empty()) continue;
+    const int appeal = Appeal(Lower(button.label), controlsAsked, onPad_);
+    if (appeal > best) {
+      best = appeal;
+      wanted = &button;
+    }
+  }
+  if (!wanted) return false;
+  intent.doing = "pressing \"" + wanted->label + "\"";
+  if (looksSincePress_ < kLooksBetweenPresses) return true;
+  looksSincePress_ = 0;
+  if (!onPad_) {
+    intent.press = Press::Click;
+    intent.clickAt = wanted->centre;
+    return true;
+  }
+  const SeenButton* focused = view.Focused();
+  if (focused == wanted) {
+    intent.press = Press::Submit;
+  } else if (!focused) {
+    intent.press = Press::Down;  // a first press of the pad shows where its focus is
+  } else {
+    const glm::vec2 way = wanted->centre - focused->centre;
+    if (std::abs(way.x) >= std::abs(way.y)) {
+      intent.press = way.x > 0 ? Press::Right : Press::Left;
+    } else {
+      intent.press = way.y > 0 ? Press::Up : Press::Down;
+    }
+  }
+  return true;
+}
+
+bool NewcomerMind::HelpCards(const std::string& text, Intent& intent) {
+  bool asked = false;
+  if (Says(text, "go on") && looksSincePress_ >= kLooksBetweenPresses) {
+    intent.press = Press::Submit;
+    asked = true;
+  }
+  if (SaysAny(text, {"move the mouse", "left stick where", "steer with"})) {
+    // Tries the steering out, as the card asks.
+    intent.aim = {0.5f + 4 * kAimStep, 0.5f};
+    asked = true;
+  }
+  if (SaysAny(text, {"to go faster", "stick up to go faster"}) && intent.throttle <= 0) {
+    intent.throttle = 1;
+    asked = true;
+  }
+  if (asked) intent.doing += ", doing what a help card says";
+  return asked;
+}
+
+void NewcomerMind::Fly(const ScreenView& view, const std::string& text, Intent& intent) {
+  const SeenWidget* sights = Sights(view);
+  const glm::vec2 ahead = sights ? sights->centre : glm::vec2(0.5f);
+  struct Kind {
+    std::vector<std::string> pictures;
+    bool onScreen;
+    bool hostile;
+    const char* what;
+  };
+  const std::array<Kind, 6> kinds = {
+      Kind{{"marker_enemy", "lock_bracket_red"}, true, true, "a red marker"},
+      Kind{{"marker_objective", "lock_bracket", "checkpoint"}, true, false, "an amber marker"},
+      Kind{{"arrow_enemy"}, false, true, "a red arrow"},
+      Kind{{"arrow_objective"}, false, false, "an amber arrow"},
+      Kind{{"marker_friend"}, true, false, "a white marker"},
+      Kind{{"arrow_friend"}, false, false, "a navy arrow"}};
+  const SeenWidget* target = nullptr;
+  const Kind* kind = nullptr;
+  for (const Kind& each : kinds) {
+    target = NearestTo(Named(view, each.pictures), ahead);
+    if (target) {
+      kind = &each;
+      break;
+    }
+  }
+  if (!target) {
+    intent.aim = ahead;
+    intent.lost =
+        "flying, and no marker or arrow on the screen shows where to go (task: \"" + task_ + "\")";
+    intent.doing = "flying straight on";
+    return;
+  }
+  const glm::vec2 middle(0.5f);
+  if (kind->onScreen) {
+    intent.aim = Coarse(target->centre);
+  } else {
+    // An arrow at the edge: the turn is made hard that way.
+    const glm::vec2 way = target->centre - middle;
+    intent.aim = Coarse(middle + way * 2.0f);
+  }
+  intent.doing = std::string("flying to ") + kind->what + " (" + target->picture + ")";
+  const float off = glm::distance(target->centre, ahead);
+  const bool landing = TaskSays({"land", "pad", "home"});
+  if (SaysAny(text, {"too close"})) {
+    intent.throttle = -1;
+  } else if (SaysAny(text, {"too far", "get back", "lost the"})) {
+    intent.throttle = 1;
+  } else if (landing && kind->onScreen && target->centre.y < ahead.y - 0.1f) {
+    intent.throttle = -1;
+  } else if (kind->onScreen && off < 0.15f && !landing) {
+    intent.throttle = 1;
+  }
+  const bool toShoot = kind->hostile || (TaskSays({"shoot", "bring them", "down"}) &&
+                                         !TaskSays({"hold", "tag", "check in"}));
+  intent.fire = kind->onScreen && toShoot && off < 0.08f;
+}
+
+}  // namespace playtest

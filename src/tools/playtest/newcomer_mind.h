@@ -1,0 +1,63 @@
+#pragma once
+
+// How a person who plays for the first time decides, from what the screen shows and nothing
+// else (screen_eyes.h). In a dialog or a menu it reads the buttons and presses the one that goes
+// on: the controls it holds when asked what it flies with, else the one that says to continue or
+// to play. In flight it reads the help cards and does what they say, reads the radio and the
+// banner for what it is asked to do, and flies to the marker that shows where: a red one first
+// (someone to stop), then an amber one (the objective), then a lead to follow; an arrow at the
+// screen's edge is turned towards. It puts the aim where it wants to fly, as the help card says,
+// only as exactly as an eye and a hand can, and fires when what it is asked to shoot sits in the
+// sights. Where the screen shows it no way on, it is lost, and says what it saw and what it
+// looked for.
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "tools/playtest/screen_eyes.h"
+
+namespace playtest {
+
+class NewcomerMind {
+ public:
+  /// What the hands do until the next look.
+  struct Intent {
+    enum class Press { None, Click, Submit, Left, Right, Up, Down };
+    Press press = Press::None;
+    glm::vec2 clickAt{0.5f};  ///< For a click: the place of the view.
+    bool flying = false;      ///< False: hands off the flight controls.
+    glm::vec2 aim{0.5f};      ///< Where the aim is put, 0..1 from the bottom left.
+    int throttle = 0;         ///< -1 slower, 0 as it is, +1 faster.
+    bool fire = false;
+    /// Empty while it knows what to do; else what it looked for and did not find.
+    std::string lost;
+    /// What it is doing, in a few words.
+    std::string doing;
+  };
+
+  explicit NewcomerMind(bool onPad) : onPad_(onPad) {}
+
+  /// Decides from one look at the screen; `seconds` is the time of the look.
+  Intent Decide(const ScreenView& view, double seconds);
+
+  /// Looks between two presses of a button: a screen fades in and is read first.
+  static constexpr int kLooksBetweenPresses = 4;
+  /// How finely the aim is put: a share of the view.
+  static constexpr float kAimStep = 1.0f / 16;
+
+ private:
+  bool Menu(const ScreenView& view, Intent& intent);
+  bool HelpCards(const std::string& text, Intent& intent);
+  void Fly(const ScreenView& view, const std::string& text, Intent& intent);
+  void Remember(const std::string& text);
+  bool TaskSays(std::initializer_list<const char*> words) const;
+
+  bool onPad_;
+  int looksSincePress_ = kLooksBetweenPresses;
+  /// What the radio or the banner said last that asked for something: a person remembers it
+  /// after the line has gone.
+  std::string task_;
+};
+
+}  // namespace playtest
