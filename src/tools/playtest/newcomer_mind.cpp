@@ -116,7 +116,6 @@ void NewcomerMind::Remember(const std::string& text) {
 }
 
 NewcomerMind::Intent NewcomerMind::Decide(const ScreenView& view, double seconds) {
-  (void)seconds;
   Intent intent;
   ++looksSincePress_;
   const std::string text = view.AllText();
@@ -131,7 +130,7 @@ NewcomerMind::Intent NewcomerMind::Decide(const ScreenView& view, double seconds
     return intent;
   }
   intent.flying = true;
-  Fly(view, text, intent);
+  Fly(view, text, seconds, intent);
   HelpCards(text, intent);
   if (intent.press != Press::None) looksSincePress_ = 0;
   return intent;
@@ -195,7 +194,8 @@ bool NewcomerMind::HelpCards(const std::string& text, Intent& intent) {
   return asked;
 }
 
-void NewcomerMind::Fly(const ScreenView& view, const std::string& text, Intent& intent) {
+void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double seconds,
+                       Intent& intent) {
   const SeenWidget* sights = Sights(view);
   const glm::vec2 ahead = sights ? sights->centre : glm::vec2(0.5f);
   struct Kind {
@@ -204,52 +204,117 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, Intent& 
     bool hostile;
     const char* what;
   };
-  const std::array<Kind, 6> kinds = {
-      Kind{{"marker_enemy", "lock_bracket_red"}, true, true, "a red marker"},
-      Kind{{"marker_objective", "lock_bracket", "checkpoint"}, true, false, "an amber marker"},
-      Kind{{"arrow_enemy"}, false, true, "a red arrow"},
-      Kind{{"arrow_objective"}, false, false, "an amber arrow"},
-      Kind{{"marker_friend"}, true, false, "a white marker"},
-      Kind{{"arrow_friend"}, false, false, "a navy arrow"}};
+  // A red marker over a boat says it is boarding; a red bracket, a pirate in reach; an arrow,
+  // one out of view. Amber marks the objective, white a friend.
+  const Kind boarding{{"marker_enemy"}, true, true, "a boarding pirate's red marker"};
+  const Kind pirate{{"lock_bracket_red"}, true, true, "a pirate's red bracket"};
+  const Kind pirateAway{{"arrow_enemy"}, false, true, "a red arrow"};
+  const Kind objective{
+      {"marker_objective", "lock_bracket", "checkpoint"}, true, false, "an amber marker"};
+  const Kind objectiveAway{{"arrow_objective"}, false, false, "an amber arrow"};
+  const Kind friendly{{"marker_friend"}, true, false, "a white marker"};
+  const Kind friendAway{{"arrow_friend"}, false, false, "a navy arrow"};
+  // Asked to keep a ship, a person stays by her rather than fly on to where she is going.
+  const bool guarding = TaskSays({"escort", "ship", "her", "pirate", "skiff", "boarder"});
+  std::vector<const Kind*> order = {&boarding, &pirate, &pirateAway};
+  if (guarding) {
+    order.insert(order.end(), {&friendly, &friendAway, &objective, &objectiveAway});
+  } else {
+    order.insert(order.end(), {&objective, &objectiveAway, &friendly, &friendAway});
+  }
+  // Where the eye goes first: to a boat that is boarding, else to the ship kept, else to where
+  // the sights are; the marker nearest that place is taken.
+  glm::vec2 focus = ahead;
+  const std::vector<const SeenWidget*> boarders = Named(view, boarding.pictures);
+  const std::vector<const SeenWidget*> pirates = Named(view, pirate.pictures);
+  const SeenWidget* ship = nullptr;
+  bool shipAway = false;  // only her arrow shows
+  if (guarding) {
+    ship = NearestTo(Named(view, friendly.pictures), ahead);
+    if (!ship) ship = NearestTo(Named(view, {"marker_objective"}), ahead);
+    shipAway = !ship && !Named(view, friendAway.pictures).empty();
+    if (ship || shipAway) shipSeenAt_ = seconds;
+  }
   const SeenWidget* target = nullptr;
   const Kind* kind = nullptr;
-  for (const Kind& each : kinds) {
-    target = NearestTo(Named(view, each.pictures), ahead);
-    if (target) {
-      kind = &each;
-      break;
+  if (const SeenWidget* boarder = NearestTo(boarders, ship ? ship->centre : ahead)) {
+    // Its marker stands high over the boat; the boat's own bracket is below it.
+    focus = boarder->centre - glm::vec2(0, 0.15f);
+    target = NearestTo(pirates, focus);
+    kind = &pirate;
+    if (!target || glm::distance(target->centre, focus) > kNearMarker) {
+      target = boarder;
+      kind = &boarding;
+    }
+  } else if (const SeenWidget* inReach = NearestTo(pirates, ship ? ship->centre : ahead)) {
+    // Keeping a ship, a pirate far from her is let go; one near her, or in the sights, is not.
+    const glm::vec2 from = ship ? ship->centre : ahead;
+    if (!guarding || glm::distance(inReach->centre, from) < kNearMarker * 2 ||
+        glm::distance(inReach->centre, ahead) < kNearMarker) {
+      target = inReach;
+      kind = &pirate;
     }
   }
+  if (!target && guarding) {
+    // Back to her, then after whoever comes for her.
+    for (const Kind* each : {&friendly, &friendAway, &boarding, &pirateAway}) {
+      target = NearestTo(Named(view, each->pictures), ahead);
+      kind = each;
+      if (target) break;
+    }
+    if (!target && seconds - shipSeenAt_ < kRememberSeconds) {
+      // Right over her, her marker is not drawn: a circle round where she was.
+      intent.aim = Coarse({0.5f + 3 * kAimStep, 0.5f});
+      intent.doing = "circling round the ship just passed over";
+      return;
+    }
+  }
+  for (const Kind* each : order) {
+    if (target) break;
+    target = NearestTo(Named(view, each->pictures), ahead);
+    kind = each;
+  }
   if (!target) {
-    intent.aim = ahead;
+    intent.aim = glm::vec2(0.5f);
     intent.lost =
         "flying, and no marker or arrow on the screen shows where to go (task: \"" + task_ + "\")";
     intent.doing = "flying straight on";
     return;
   }
-  const glm::vec2 middle(0.5f);
-  if (kind->onScreen) {
-    intent.aim = Coarse(target->centre);
-  } else {
-    // An arrow at the edge: the turn is made hard that way.
-    const glm::vec2 way = target->centre - middle;
-    intent.aim = Coarse(middle + way * 2.0f);
-  }
   intent.doing = std::string("flying to ") + kind->what + " (" + target->picture + ")";
+  const glm::vec2 middle(0.5f);
   const float off = glm::distance(target->centre, ahead);
-  const bool landing = TaskSays({"land", "pad", "home"});
-  if (SaysAny(text, {"too close"})) {
+  if (kind->onScreen) {
+    // The sights are put on the marker: the aim goes from the middle as far as, and a little
+    // farther than, the marker lies from the sights.
+    intent.aim = Coarse(middle + glm::clamp((target->centre - ahead) * kAimGain, glm::vec2(-0.5f),
+                                            glm::vec2(0.5f)));
+  } else {
+    // An arrow at the edge: a hard level turn towards its side (one straight below, behind,
+    // either way).
+    const float side = target->centre.x < 0.5f - kAimStep ? -1.0f : 1.0f;
+    intent.aim = Coarse({0.5f + side * 0.45f, 0.5f});
+  }
+  const bool landing = TaskSays({"land", "home"});
+  // A marker at or over the sights is still far ahead; one well under them is close below.
+  const bool farAhead = kind->onScreen && std::abs(target->centre.x - ahead.x) < 0.15f &&
+                        target->centre.y > ahead.y - 0.05f;
+  const bool closeBelow = kind->onScreen && target->centre.y < ahead.y - 0.25f;
+  if (Says(text, "too close")) {
     intent.throttle = -1;
   } else if (SaysAny(text, {"too far", "get back", "lost the"})) {
     intent.throttle = 1;
-  } else if (landing && kind->onScreen && target->centre.y < ahead.y - 0.1f) {
+  } else if (closeBelow) {
     intent.throttle = -1;
-  } else if (kind->onScreen && off < 0.15f && !landing) {
+  } else if (farAhead && !(landing && kind == &objective)) {
     intent.throttle = 1;
   }
   const bool toShoot = kind->hostile || (TaskSays({"shoot", "bring them", "down"}) &&
                                          !TaskSays({"hold", "tag", "check in"}));
-  intent.fire = kind->onScreen && toShoot && off < 0.08f;
+  intent.fire = kind->onScreen && toShoot && off < kOnTarget;
+  // Any pirate's bracket that sits in the sights gets a burst.
+  if (const SeenWidget* inSights = NearestTo(Named(view, pirate.pictures), ahead))
+    intent.fire = intent.fire || glm::distance(inSights->centre, ahead) < kOnTarget;
 }
 
 }  // namespace playtest

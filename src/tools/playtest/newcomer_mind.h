@@ -41,15 +41,26 @@ class NewcomerMind {
   /// Decides from one look at the screen; `seconds` is the time of the look.
   Intent Decide(const ScreenView& view, double seconds);
 
+  /// What it remembers it was asked to do, lower-cased; empty before anything was asked.
+  const std::string& task() const { return task_; }
+
   /// Looks between two presses of a button: a screen fades in and is read first.
   static constexpr int kLooksBetweenPresses = 4;
   /// How finely the aim is put: a share of the view.
   static constexpr float kAimStep = 1.0f / 16;
+  /// How far the aim goes from the middle for a marker's distance from the sights.
+  static constexpr float kAimGain = 2.0f;
+  /// A marker this near the sights (a share of the view) is in them.
+  static constexpr float kOnTarget = 0.08f;
+  /// Markers this near each other (a share of the view) are taken as together.
+  static constexpr float kNearMarker = 0.2f;
+  /// Seconds a ship's place is remembered after her marker has gone.
+  static constexpr double kRememberSeconds = 8;
 
  private:
   bool Menu(const ScreenView& view, Intent& intent);
   bool HelpCards(const std::string& text, Intent& intent);
-  void Fly(const ScreenView& view, const std::string& text, Intent& intent);
+  void Fly(const ScreenView& view, const std::string& text, double seconds, Intent& intent);
   void Remember(const std::string& text);
   bool TaskSays(std::initializer_list<const char*> words) const;
 
@@ -58,6 +69,7 @@ class NewcomerMind {
   /// What the radio or the banner said last that asked for something: a person remembers it
   /// after the line has gone.
   std::string task_;
+  double shipSeenAt_ = -1e9;  // when the ship kept was last marked on the screen
 };
 
 }  // namespace playtest

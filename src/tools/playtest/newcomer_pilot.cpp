@@ -28,7 +28,8 @@ void NewcomerPilot::Fly(Cockpit& cockpit) {
   const std::string before = intent_.doing;
   intent_ = mind_.Decide(view, seconds);
   if (intent_.doing != before)
-    engine::log::Info("newcomer at {:.1f} s: {}", seconds, intent_.doing);
+    engine::log::Info("newcomer at {:.1f} s: {} (asked: \"{}\")", seconds, intent_.doing,
+                      mind_.task());
   Report(seconds, intent_, view);
   Act(cockpit, intent_);
 }

@@ -71,8 +71,8 @@ TEST(NewcomerMind, TurnsTowardsAMarkerOrAnArrowOnTheLeft) {
     float mostAimX;
   };
   for (const Case& test :
-       {Case{"marker_objective", {0.2f, 0.55f}, 0.3f},
-        Case{"arrow_objective", {0.12f, 0.5f}, 0.05f}, Case{"arrow_enemy", {0.2f, 0.3f}, 0.05f}}) {
+       {Case{"marker_objective", {0.2f, 0.55f}, 0.3f}, Case{"arrow_objective", {0.12f, 0.5f}, 0.1f},
+        Case{"arrow_enemy", {0.2f, 0.3f}, 0.1f}}) {
     ScreenView view;
     view.widgets.push_back(Picture("reticule", {0.5f, 0.5f}));
     view.widgets.push_back(Picture(test.picture, test.at));
