@@ -64,6 +64,13 @@ const SeenWidget* Sights(const ScreenView& view) {
   return nullptr;
 }
 
+// The marker lies in the zone round the sights where the guns lock on, as far as the eye can
+// tell: within the zone's reach sideways and up or down.
+bool InLockZone(const SeenWidget& marker, glm::vec2 sights) {
+  const glm::vec2 off = glm::abs(marker.centre - sights);
+  return off.x < NewcomerMind::kLockReach.x && off.y < NewcomerMind::kLockReach.y;
+}
+
 glm::vec2 Coarse(glm::vec2 place) {
   const glm::vec2 stepped = glm::round(place / NewcomerMind::kAimStep) * NewcomerMind::kAimStep;
   return glm::clamp(stepped, glm::vec2(0), glm::vec2(1));
@@ -283,7 +290,6 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   }
   intent.doing = std::string("flying to ") + kind->what + " (" + target->picture + ")";
   const glm::vec2 middle(0.5f);
-  const float off = glm::distance(target->centre, ahead);
   if (kind->onScreen) {
     // The sights are put on the marker: the aim goes from the middle as far as, and a little
     // farther than, the marker lies from the sights.
@@ -300,21 +306,27 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   const bool farAhead = kind->onScreen && std::abs(target->centre.x - ahead.x) < 0.15f &&
                         target->centre.y > ahead.y - 0.05f;
   const bool closeBelow = kind->onScreen && target->centre.y < ahead.y - 0.25f;
+  const bool toShoot = kind->hostile || (TaskSays({"shoot", "bring them", "down"}) &&
+                                         !TaskSays({"hold", "tag", "check in"}));
   if (Says(text, "too close")) {
     intent.throttle = -1;
   } else if (SaysAny(text, {"too far", "get back", "lost the"})) {
     intent.throttle = 1;
+  } else if (toShoot && InLockZone(*target, ahead)) {
+    intent.throttle = 0;  // the range is held while the sights are on it
+  } else if (toShoot && closeBelow && std::abs(target->centre.x - ahead.x) < 0.3f) {
+    // Too close under the nose to bring the sights down on it: out and round again.
+    intent.aim = Coarse({0.5f, 0.5f});
+    intent.throttle = 1;
+    intent.doing = std::string("opening out from ") + kind->what + " (" + target->picture + ")";
   } else if (closeBelow) {
     intent.throttle = -1;
   } else if (farAhead && !(landing && kind == &objective)) {
     intent.throttle = 1;
   }
-  const bool toShoot = kind->hostile || (TaskSays({"shoot", "bring them", "down"}) &&
-                                         !TaskSays({"hold", "tag", "check in"}));
-  intent.fire = kind->onScreen && toShoot && off < kOnTarget;
-  // Any pirate's bracket that sits in the sights gets a burst.
-  if (const SeenWidget* inSights = NearestTo(Named(view, pirate.pictures), ahead))
-    intent.fire = intent.fire || glm::distance(inSights->centre, ahead) < kOnTarget;
+  intent.fire = kind->onScreen && toShoot && InLockZone(*target, ahead);
+  // Any pirate's bracket inside the lock zone gets a burst.
+  for (const SeenWidget* each : pirates) intent.fire = intent.fire || InLockZone(*each, ahead);
 }
 
 }  // namespace playtest

@@ -50,8 +50,9 @@ class NewcomerMind {
   static constexpr float kAimStep = 1.0f / 16;
   /// How far the aim goes from the middle for a marker's distance from the sights.
   static constexpr float kAimGain = 2.0f;
-  /// A marker this near the sights (a share of the view) is in them.
-  static constexpr float kOnTarget = 0.08f;
+  /// A marker this near the sights, sideways and up or down (shares of the view), is in the
+  /// zone round them where the guns lock on.
+  static constexpr glm::vec2 kLockReach{0.1f, 0.13f};
   /// Markers this near each other (a share of the view) are taken as together.
   static constexpr float kNearMarker = 0.2f;
   /// Seconds a ship's place is remembered after her marker has gone.

@@ -22,7 +22,8 @@ void NewcomerPilot::Fly(Cockpit& cockpit) {
     clickHeld_ = false;
   }
   if (now < nextLook_) return;
-  nextLook_ = now + kLookTicks;
+  // A person does not look at the same rhythm all the time.
+  nextLook_ = now + kLookTicks + cockpit.random().Range(-kLookJitterTicks, kLookJitterTicks + 1);
   const ScreenView view = ScreenEyes::Look();
   const double seconds = static_cast<double>(now) / kTicksPerSecond;
   const std::string before = intent_.doing;
@@ -38,7 +39,10 @@ void NewcomerPilot::Act(Cockpit& cockpit, const NewcomerMind::Intent& intent) {
   VirtualDevices& hands = cockpit.hands();
   const long now = cockpit.ticks();
   if (intent.flying) {
-    grip().Steer(hands, intent.aim);
+    // A hand puts the aim only near where the eye wanted it.
+    const glm::vec2 tremor(cockpit.random().Range(-1.0f, 1.0f),
+                           cockpit.random().Range(-1.0f, 1.0f));
+    grip().Steer(hands, intent.aim + tremor * (NewcomerMind::kAimStep * 0.5f));
     grip().Throttle(hands, intent.throttle);
     grip().Fire(hands, intent.fire);
   } else {

@@ -21,6 +21,7 @@ class NewcomerPilot : public Pilot {
 
   /// Ticks between two looks: about four a second.
   static constexpr long kLookTicks = 15;
+  static constexpr int kLookJitterTicks = 3;
   /// Looks in a row it must be lost before it says so: a moment's doubt is no report.
   static constexpr int kLostLooks = 12;
 
