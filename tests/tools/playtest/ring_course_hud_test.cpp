@@ -1,0 +1,167 @@
+// The flight school's ring course as a player sees it: the next ring alone carries the course's
+// marker, which is of a shape no other marker on screen has and says the ring's place in the
+// course; it moves on to the following ring after each pass, the banner says the new place, and
+// each pass is checked off under the banner. The course is flown by the test pilot on the
+// shipped game.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_sprite.h"
+#include "fly_level.h"
+#include "game/core/systems/game_systems.h"
+#include "game/objectives/targets/player_objective_target.h"
+#include "game/ui/banner/mission_objective_widget.h"
+#include "game/ui/in_game_screen_object.h"
+#include "game/ui/indicators/game_play_event_indicator.h"
+#include "game/ui/indicators/game_play_event_indicator_manager.h"
+#include "game/ui/indicators/indicator_placement.h"
+#include "game/ui/indicators/kinds/player_objective_target_gameplay_event_indicator.h"
+#include "game/ui/indicators/level_object_indicator_manager.h"
+#include "game/ui/screen_manager.h"
+
+namespace playtest {
+namespace {
+
+const std::vector<std::string> kRings = {"Ring1", "Ring2", "Ring3", "Ring4"};
+// Long enough for the ace to fly the four rings and be on its way to the launch.
+constexpr double kSeconds = 80;
+constexpr int kTicksToLetGo = 2;
+
+const game::PlayerObjectiveTarget* Ring(const std::string& name) {
+  const engine::SceneObject* ring = engine::World::Get().Find(name);
+  return ring ? ring->GetComponent<game::PlayerObjectiveTarget>() : nullptr;
+}
+
+// The ring to fly through now: the first of the course not yet checked off, while the course is
+// under way; "" before and after.
+std::string NextRing() {
+  for (const std::string& name : kRings) {
+    const game::PlayerObjectiveTarget* ring = Ring(name);
+    if (!ring) return "";
+    if (ring->objectiveTargetState == game::ObjectiveState::InProgress) return name;
+    if (ring->objectiveTargetState != game::ObjectiveState::Completed) return "";
+  }
+  return "";
+}
+
+std::string OnScreenSprite(const engine::SceneObject& indicator) {
+  const auto* placement = indicator.GetComponent<game::IndicatorPlacement>();
+  const engine::SceneObject* frame = placement && placement->m_onScreenSpriteWidget
+                                         ? &placement->m_onScreenSpriteWidget->object()
+                                         : nullptr;
+  const auto* sprite = frame ? frame->GetComponent<engine::UISprite>() : nullptr;
+  return sprite ? sprite->sprite : "";
+}
+
+struct CourseWatch {
+  std::vector<std::string> marked;       // the rings marked, in the order they were
+  std::vector<std::string> bannerLines;  // the banner's lines, each new one once
+  std::vector<std::string> faults;       // what a player would have been misled by
+  std::set<std::string> otherSprites;    // the markers' shapes that are not the course's
+  std::string courseSprite;
+  int ticksMarked = 0;
+  int ticksOnADoneRing = 0;
+  int checkedOff = 0;  // "RING CLEARED" shown, counted as it comes up
+  bool checkedOffShown = false;
+
+  void AfterTick() {
+    const game::ScreenManager* screens = game::GameSystems::ScreenManager();
+    const game::InGameScreenObject* hud = screens ? screens->ingameScreen.TryGet() : nullptr;
+    if (!hud || !hud->object().active()) return;
+    WatchMarkers(*hud);
+    WatchBanner(*hud);
+    WatchCheckOff();
+  }
+
+  void WatchMarkers(const game::InGameScreenObject& hud) {
+    const auto* events = hud.object().GetComponent<game::GamePlayEventIndicatorManager>();
+    const auto* levelObjects = hud.object().GetComponent<game::LevelObjectIndicatorManager>();
+    if (!events || !levelObjects) return;
+    const std::string next = NextRing();
+    int ringMarkers = 0;
+    for (const engine::Ref<engine::SceneObject>& each : events->indicators) {
+      const engine::SceneObject* indicator = each.TryGet();
+      const auto* kind =
+          indicator && indicator->activeSelf()
+              ? indicator->GetComponent<game::PlayerObjectiveTargetGameplayEventIndicator>()
+              : nullptr;
+      const engine::SceneObject* sender = kind ? kind->eventSender.TryGet() : nullptr;
+      if (!sender || sender->name().rfind("Ring", 0) != 0) continue;
+      ++ringMarkers;
+      if (sender->name() != next) {
+        // A ring just checked off keeps its marker until the marker's next update.
+        const bool done =
+            Ring(sender->name())->objectiveTargetState == game::ObjectiveState::Completed;
+        if (!done || ++ticksOnADoneRing > kTicksToLetGo)
+          faults.push_back("a marker on " + sender->name() + " while '" + next + "' is next");
+        continue;
+      }
+      ticksOnADoneRing = 0;
+      if (marked.empty() || marked.back() != next) {
+        marked.push_back(next);
+        ticksMarked = 0;
+      }
+      courseSprite = OnScreenSprite(*indicator);
+      // A new marker takes its words from the ring in its first update, which may come after
+      // this tick's look.
+      if (++ticksMarked <= 1) continue;
+      const engine::UILabel* label = kind->label.TryGet();
+      const std::string expected = "RING " + next.substr(4) + " / 4";
+      if (!label || label->text() != expected)
+        faults.push_back(next + "'s marker reads '" + (label ? label->text() : "") + "'");
+    }
+    if (ringMarkers > 1) faults.push_back(std::to_string(ringMarkers) + " rings marked at once");
+    for (const engine::Ref<engine::SceneObject>& each : levelObjects->indicators)
+      if (const engine::SceneObject* indicator = each.TryGet(); indicator && indicator->active())
+        otherSprites.insert(OnScreenSprite(*indicator));
+  }
+
+  void WatchBanner(const game::InGameScreenObject& hud) {
+    const game::MissionObjectiveWidget* banner = hud.missionObjectiveWidget.TryGet();
+    const engine::UILabel* line = banner ? banner->textLabel.TryGet() : nullptr;
+    if (!line || line->text().empty()) return;
+    if (bannerLines.empty() || bannerLines.back() != line->text())
+      bannerLines.push_back(line->text());
+  }
+
+  void WatchCheckOff() {
+    const engine::SceneObject* word = engine::World::Get().Find("CheckedOff");
+    const bool shown = word && word->active();
+    if (shown && !checkedOffShown) ++checkedOff;
+    checkedOffShown = shown;
+  }
+};
+
+TEST(RingCourseHud, MarksOnlyTheNextRingAndMovesTheMarkerOnWithACheckOffAfterEachPass) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "ace";
+  options.seconds = kSeconds;
+  options.dataDir = (engine::DataFolder() / "rings").string();
+  CourseWatch watch;
+  FlyWatched(options, [&] { watch.AfterTick(); });
+
+  EXPECT_EQ(watch.marked, kRings);
+  EXPECT_TRUE(watch.faults.empty())
+      << watch.faults.front() << " (and " << watch.faults.size() - 1 << " more)";
+  EXPECT_EQ(watch.checkedOff, 4);
+  for (const std::string& line : {"RING 1 / 4", "RING 2 / 4", "RING 3 / 4", "RING 4 / 4"})
+    EXPECT_NE(std::find(watch.bannerLines.begin(), watch.bannerLines.end(), line),
+              watch.bannerLines.end())
+        << "the banner never said " << line;
+  ASSERT_FALSE(watch.courseSprite.empty());
+  EXPECT_EQ(watch.otherSprites.count(watch.courseSprite), 0u)
+      << "the course's marker has the shape of another marker on screen";
+}
+
+}  // namespace
+}  // namespace playtest
