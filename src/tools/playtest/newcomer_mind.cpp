@@ -76,12 +76,53 @@ glm::vec2 Coarse(glm::vec2 place) {
   return glm::clamp(stepped, glm::vec2(0), glm::vec2(1));
 }
 
+// A small picture right by an arrow at the screen's edge belongs to the arrow (a ring at its
+// foot says what it points to); it is not a marker of its own.
+bool PartOfAnArrow(const SeenWidget& widget, const std::vector<const SeenWidget*>& arrows) {
+  if (widget.picture.starts_with("arrow_")) return false;
+  for (const SeenWidget* arrow : arrows)
+    if (glm::distance(arrow->centre, widget.centre) < 0.1f && widget.size.y < arrow->size.y)
+      return true;
+  return false;
+}
+
+// A picture on a plate of the HUD (a counter, a word that something was done) is part of the
+// HUD; a marker in the world is drawn on the view itself.
+bool OnAPlate(const SeenWidget& widget, const std::vector<const SeenWidget*>& plates) {
+  for (const SeenWidget* plate : plates) {
+    const glm::vec2 off = glm::abs(widget.centre - plate->centre);
+    if (off.x < plate->size.x * 0.5f && off.y < plate->size.y * 0.5f) return true;
+  }
+  return false;
+}
+
+// The words printed by a marker (just over or under it) are said elsewhere on the screen too,
+// as the banner says the objective that a marker is labelled with.
+bool Echoed(const ScreenView& view, const SeenWidget& marker) {
+  const SeenWidget* words = nullptr;
+  for (const SeenWidget& widget : view.widgets) {
+    if (widget.look != SeenWidget::Look::Text) continue;
+    const glm::vec2 off = glm::abs(widget.centre - marker.centre);
+    if (off.x < 0.05f && off.y < 0.12f) words = &widget;
+  }
+  if (!words) return false;
+  const std::string said = Lower(words->text);
+  for (const SeenWidget& widget : view.widgets)
+    if (&widget != words && widget.look == SeenWidget::Look::Text && Lower(widget.text) == said)
+      return true;
+  return false;
+}
+
 // The drawn pictures named exactly so.
 std::vector<const SeenWidget*> Named(const ScreenView& view,
                                      const std::vector<std::string>& names) {
   std::vector<const SeenWidget*> found;
+  const std::vector<const SeenWidget*> arrows = view.Pictures("arrow_");
+  const std::vector<const SeenWidget*> plates = view.Pictures("panel");
   for (const SeenWidget& widget : view.widgets) {
-    if (widget.look != SeenWidget::Look::Picture) continue;
+    if (widget.look != SeenWidget::Look::Picture || PartOfAnArrow(widget, arrows) ||
+        OnAPlate(widget, plates))
+      continue;
     for (const std::string& name : names)
       if (widget.picture == name) found.push_back(&widget);
   }
@@ -103,6 +144,26 @@ const SeenWidget* NearestTo(const std::vector<const SeenWidget*>& seen, glm::vec
 
 }  // namespace
 
+const SeenWidget* NewcomerMind::Likeliest(const ScreenView& view,
+                                          const std::vector<const SeenWidget*>& markers,
+                                          glm::vec2 ahead) const {
+  // The words by a marker that the banner also says, or a marker of the shape that the task
+  // names, tell which of several is meant; else the one nearest the sights.
+  std::vector<const SeenWidget*> named;
+  for (const SeenWidget* marker : markers)
+    if (Echoed(view, *marker)) named.push_back(marker);
+  if (!named.empty()) return NearestTo(named, ahead);
+  static const std::array<std::pair<const char*, const char*>, 4> kShapes = {
+      std::pair{"ring", "icon_ring"}, std::pair{"lock", "lock_bracket"},
+      std::pair{"float", "lock_bracket"}, std::pair{"pad", "checkpoint"}};
+  std::vector<const SeenWidget*> shaped;
+  for (const SeenWidget* marker : markers)
+    for (const auto& [word, picture] : kShapes)
+      if (Says(task_, word) && marker->picture == picture) shaped.push_back(marker);
+  if (!shaped.empty()) return NearestTo(shaped, ahead);
+  return NearestTo(markers, ahead);
+}
+
 bool NewcomerMind::TaskSays(std::initializer_list<const char*> words) const {
   return SaysAny(task_, words);
 }
@@ -117,7 +178,9 @@ void NewcomerMind::Remember(const std::string& text) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(start, end - start);
-    if (line.size() > 12 && SaysAny(line, kAsking)) task_ = line;
+    // A help card says how the controls work, not what to do.
+    const bool card = SaysAny(line, {"hold w", "stick", "mouse", "arrow keys", "by itself"});
+    if (line.size() > 12 && !card && SaysAny(line, kAsking)) task_ = line;
     start = end + 1;
   }
 }
@@ -216,15 +279,17 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   const Kind boarding{{"marker_enemy"}, true, true, "a boarding pirate's red marker"};
   const Kind pirate{{"lock_bracket_red"}, true, true, "a pirate's red bracket"};
   const Kind pirateAway{{"arrow_enemy"}, false, true, "a red arrow"};
-  const Kind objective{
-      {"marker_objective", "lock_bracket", "checkpoint"}, true, false, "an amber marker"};
+  const Kind objective{{"marker_objective", "icon_ring", "lock_bracket", "checkpoint"},
+                       true,
+                       false,
+                       "an amber marker"};
   const Kind objectiveAway{{"arrow_objective"}, false, false, "an amber arrow"};
   const Kind friendly{{"marker_friend"}, true, false, "a white marker"};
   const Kind friendAway{{"arrow_friend"}, false, false, "a navy arrow"};
   // Asked to keep a ship, a person stays by her rather than fly on to where she is going.
   const bool guarding = TaskSays({"escort", "ship", "her", "pirate", "skiff", "boarder"});
   std::vector<const Kind*> order = {&boarding, &pirate, &pirateAway};
-  if (guarding) {
+  if (guarding || TaskSays({"follow"})) {
     order.insert(order.end(), {&friendly, &friendAway, &objective, &objectiveAway});
   } else {
     order.insert(order.end(), {&objective, &objectiveAway, &friendly, &friendAway});
@@ -278,7 +343,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   }
   for (const Kind* each : order) {
     if (target) break;
-    target = NearestTo(Named(view, each->pictures), ahead);
+    target = Likeliest(view, Named(view, each->pictures), ahead);
     kind = each;
   }
   if (!target) {
@@ -306,15 +371,16 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   const bool farAhead = kind->onScreen && std::abs(target->centre.x - ahead.x) < 0.15f &&
                         target->centre.y > ahead.y - 0.05f;
   const bool closeBelow = kind->onScreen && target->centre.y < ahead.y - 0.25f;
-  const bool toShoot = kind->hostile || (TaskSays({"shoot", "bring them", "down"}) &&
-                                         !TaskSays({"hold", "tag", "check in"}));
+  const bool toHold = !kind->hostile && TaskSays({"hold", "lock", "tag", "check in"});
+  const bool toShoot = kind->hostile || (TaskSays({"shoot", "bring them", "down"}) && !toHold);
   if (Says(text, "too close")) {
     intent.throttle = -1;
   } else if (SaysAny(text, {"too far", "get back", "lost the"})) {
     intent.throttle = 1;
-  } else if (toShoot && InLockZone(*target, ahead)) {
-    intent.throttle = 0;  // the range is held while the sights are on it
-  } else if (toShoot && closeBelow && std::abs(target->centre.x - ahead.x) < 0.3f) {
+  } else if ((toShoot || toHold) && InLockZone(*target, ahead)) {
+    // The range is held while the sights are on it; a lock to be held, held still.
+    intent.throttle = toHold ? -1 : 0;
+  } else if ((toShoot || toHold) && closeBelow && std::abs(target->centre.x - ahead.x) < 0.3f) {
     // Too close under the nose to bring the sights down on it: out and round again.
     intent.aim = Coarse({0.5f, 0.5f});
     intent.throttle = 1;

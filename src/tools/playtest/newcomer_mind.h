@@ -12,6 +12,7 @@
 // looked for.
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -64,6 +65,9 @@ class NewcomerMind {
   void Fly(const ScreenView& view, const std::string& text, double seconds, Intent& intent);
   void Remember(const std::string& text);
   bool TaskSays(std::initializer_list<const char*> words) const;
+  /// Of several markers of one colour, the one the screen means.
+  const SeenWidget* Likeliest(const ScreenView& view, const std::vector<const SeenWidget*>& markers,
+                              glm::vec2 ahead) const;
 
   bool onPad_;
   int looksSincePress_ = kLooksBetweenPresses;
