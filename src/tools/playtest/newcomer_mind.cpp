@@ -118,7 +118,9 @@ std::vector<const SeenWidget*> Named(const ScreenView& view,
                                      const std::vector<std::string>& names) {
   std::vector<const SeenWidget*> found;
   const std::vector<const SeenWidget*> arrows = view.Pictures("arrow_");
-  const std::vector<const SeenWidget*> plates = view.Pictures("panel");
+  std::vector<const SeenWidget*> plates;
+  for (const SeenWidget& widget : view.widgets)
+    if (widget.picture == "panel") plates.push_back(&widget);
   for (const SeenWidget& widget : view.widgets) {
     if (widget.look != SeenWidget::Look::Picture || PartOfAnArrow(widget, arrows) ||
         OnAPlate(widget, plates))
@@ -378,8 +380,11 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   } else if (SaysAny(text, {"too far", "get back", "lost the"})) {
     intent.throttle = 1;
   } else if ((toShoot || toHold) && InLockZone(*target, ahead)) {
-    // The range is held while the sights are on it; a lock to be held, held still.
-    intent.throttle = toHold ? -1 : 0;
+    // The range is held while the sights are on it; once the lock shows, the hand holds still
+    // and only nudges.
+    intent.throttle = 0;
+    if (!Named(view, {"reticule_lock"}).empty())
+      intent.aim = Coarse(middle + (target->centre - ahead) * (kAimGain * 0.25f));
   } else if ((toShoot || toHold) && closeBelow && std::abs(target->centre.x - ahead.x) < 0.3f) {
     // Too close under the nose to bring the sights down on it: out and round again.
     intent.aim = Coarse({0.5f, 0.5f});
