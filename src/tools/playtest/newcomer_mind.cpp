@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 namespace playtest {
 
 namespace {
@@ -191,19 +193,32 @@ NewcomerMind::Intent NewcomerMind::Decide(const ScreenView& view, double seconds
   Intent intent;
   ++looksSincePress_;
   const std::string text = view.AllText();
+  const std::string before = task_;
   Remember(text);
+  if (task_ != before) {
+    taskSince_ = seconds;
+    lockedLooks_ = 0;
+  }
   if (Menu(view, intent)) return intent;
   if (!Sights(view)) {
     // No sights: not flying yet (a loading screen, a cut-scene) or a screen without a way on.
-    if (!view.buttons.empty()) {
-      intent.lost = "a screen with buttons, none of which says to go on";
-    }
+    for (const SeenButton& button : view.buttons)
+      if (!button.label.empty()) intent.lost = "a screen with buttons, none of which says to go on";
     intent.doing = "waiting";
     return intent;
   }
   intent.flying = true;
   Fly(view, text, seconds, intent);
-  HelpCards(text, intent);
+  if (HelpCards(text, intent)) intent.lost.clear();
+  if (Says(text, "sit tight")) {
+    intent = Intent{};
+    intent.flying = true;
+    intent.doing = "sitting tight, as the radio says";
+  }
+  if (intent.lost.empty() && seconds - taskSince_ > kStuckSeconds) {
+    intent.lost = fmt::format("for over {:.0f} s nothing on the screen has moved on from \"{}\"",
+                              kStuckSeconds, task_);
+  }
   if (intent.press != Press::None) looksSincePress_ = 0;
   return intent;
 }
@@ -293,6 +308,9 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   std::vector<const Kind*> order = {&boarding, &pirate, &pirateAway};
   if (guarding || TaskSays({"follow"})) {
     order.insert(order.end(), {&friendly, &friendAway, &objective, &objectiveAway});
+  } else if (seconds < doubtUntil_) {
+    // The marker held did nothing: the one the arrow points to is tried.
+    order.insert(order.end(), {&objectiveAway, &objective, &friendly, &friendAway});
   } else {
     order.insert(order.end(), {&objective, &objectiveAway, &friendly, &friendAway});
   }
@@ -383,8 +401,14 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     // The range is held while the sights are on it; once the lock shows, the hand holds still
     // and only nudges.
     intent.throttle = 0;
-    if (!Named(view, {"reticule_lock"}).empty())
+    if (!Named(view, {"reticule_lock"}).empty()) {
       intent.aim = Coarse(middle + (target->centre - ahead) * (kAimGain * 0.25f));
+      // A lock held long with nothing happening is on the wrong one.
+      if (toHold && ++lockedLooks_ > kLooksToDoubt) {
+        doubtUntil_ = seconds + kDoubtSeconds;
+        lockedLooks_ = 0;
+      }
+    }
   } else if ((toShoot || toHold) && closeBelow && std::abs(target->centre.x - ahead.x) < 0.3f) {
     // Too close under the nose to bring the sights down on it: out and round again.
     intent.aim = Coarse({0.5f, 0.5f});

@@ -58,6 +58,12 @@ class NewcomerMind {
   static constexpr float kNearMarker = 0.2f;
   /// Seconds a ship's place is remembered after her marker has gone.
   static constexpr double kRememberSeconds = 8;
+  /// Seconds of the same request with nothing moving on, after which it counts itself stuck.
+  static constexpr double kStuckSeconds = 100;
+  /// Looks with a lock held, and nothing coming of it, before it tries another marker; and for
+  /// how long, in seconds, it then looks for the other.
+  static constexpr int kLooksToDoubt = 16;
+  static constexpr double kDoubtSeconds = 15;
 
  private:
   bool Menu(const ScreenView& view, Intent& intent);
@@ -74,7 +80,11 @@ class NewcomerMind {
   /// What the radio or the banner said last that asked for something: a person remembers it
   /// after the line has gone.
   std::string task_;
-  double shipSeenAt_ = -1e9;  // when the ship kept was last marked on the screen
+  double shipSeenAt_ = -1e9;
+  double taskSince_ = 0;   // when it was last asked something new
+  int lockedLooks_ = 0;    // looks with a lock to be held shown
+  double doubtUntil_ = 0;  // till then the marker it held in vain is passed over for another  //
+                           // when the ship kept was last marked on the screen
 };
 
 }  // namespace playtest

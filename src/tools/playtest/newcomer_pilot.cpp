@@ -86,9 +86,11 @@ void NewcomerPilot::Report(double seconds, const NewcomerMind::Intent& intent,
     return;
   }
   if (++lostLooks_ < kLostLooks || intent.lost == reported_) return;
+  if (!reported_.empty() && seconds - reportedAt_ < kReportGapSeconds) return;
   reported_ = intent.lost;
-  std::fprintf(stderr, "newcomer: lost at %.1f s: %s. It saw: %s\n", seconds, intent.lost.c_str(),
-               view.Describe().c_str());
+  reportedAt_ = seconds;
+  std::fprintf(stderr, "newcomer: lost at %.1f s, %s: %s. It saw: %s\n", seconds,
+               intent.doing.c_str(), intent.lost.c_str(), view.Describe().c_str());
 }
 
 }  // namespace playtest

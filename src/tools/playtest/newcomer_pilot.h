@@ -24,6 +24,8 @@ class NewcomerPilot : public Pilot {
   static constexpr int kLookJitterTicks = 3;
   /// Looks in a row it must be lost before it says so: a moment's doubt is no report.
   static constexpr int kLostLooks = 12;
+  /// Game seconds between two reports of one time lost, which may change its reason often.
+  static constexpr double kReportGapSeconds = 20;
 
  private:
   void Act(Cockpit& cockpit, const NewcomerMind::Intent& intent);
@@ -35,6 +37,7 @@ class NewcomerPilot : public Pilot {
   bool clickHeld_ = false;  // the mouse button went down on a button last picture
   int lostLooks_ = 0;
   std::string reported_;  // the last reason for being lost that was said
+  double reportedAt_ = 0;
 };
 
 }  // namespace playtest
