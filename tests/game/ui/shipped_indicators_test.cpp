@@ -103,7 +103,8 @@ TEST(ShippedIndicators, EveryFrameAndMarkerPopsAndComesToRestAtItsAuthoredSize) 
         "Prefabs/GUI/Hud/FriendIndicator", "Prefabs/GUI/Hud/EscortIndicator",
         "Prefabs/GUI/Hud/CargoIndicator", "Prefabs/GUI/Hud/StopBoardingIndicator",
         "Prefabs/GUI/Hud/PracticeTargetIndicator", "Prefabs/GUI/Hud/TagIndicator",
-        "Prefabs/GUI/Hud/FollowMeIndicator", "Race/GateIndicator"}) {
+        "Prefabs/GUI/Hud/FollowMeIndicator", "Prefabs/GUI/Hud/CourseIndicator",
+        "Prefabs/GUI/Hud/PadIndicator", "Race/GateIndicator"}) {
     SCOPED_TRACE(path);
     engine::TestScene scene(std::string(R"(
       - name: Camera
