@@ -78,13 +78,29 @@ glm::vec2 Coarse(glm::vec2 place) {
   return glm::clamp(stepped, glm::vec2(0), glm::vec2(1));
 }
 
+// How far from an arrow's middle its badge is drawn, as a share of the view.
+constexpr float kBadgeReach = 0.09f;
+
+// The arrows that carry a badge of that picture at their foot.
+std::vector<const SeenWidget*> Badged(const ScreenView& view,
+                                      const std::vector<const SeenWidget*>& arrows,
+                                      const std::string& badge) {
+  std::vector<const SeenWidget*> found;
+  for (const SeenWidget* arrow : arrows)
+    for (const SeenWidget& widget : view.widgets)
+      if (widget.picture == badge && glm::distance(widget.centre, arrow->centre) < kBadgeReach) {
+        found.push_back(arrow);
+        break;
+      }
+  return found;
+}
+
 // A small picture right by an arrow at the screen's edge belongs to the arrow (a ring at its
 // foot says what it points to); it is not a marker of its own.
 bool PartOfAnArrow(const SeenWidget& widget, const std::vector<const SeenWidget*>& arrows) {
   if (widget.picture.starts_with("arrow_")) return false;
   for (const SeenWidget* arrow : arrows)
-    if (glm::distance(arrow->centre, widget.centre) < 0.1f && widget.size.y < arrow->size.y)
-      return true;
+    if (glm::distance(arrow->centre, widget.centre) < kBadgeReach) return true;
   return false;
 }
 
@@ -346,6 +362,11 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
       target = inReach;
       kind = &pirate;
     }
+  }
+  if (!target) {
+    // An arrow badged with a boarder points to a crew going aboard: that one first.
+    target = NearestTo(Badged(view, Named(view, pirateAway.pictures), "icon_boarder"), ahead);
+    if (target) kind = &pirateAway;
   }
   if (!target && guarding) {
     // Back to her, then after whoever comes for her.
