@@ -61,8 +61,8 @@ int Appeal(const std::string& label, bool controlsAsked, bool onPad) {
 // The helicopter's sights: the reticule in the middle part of the screen (a loading screen
 // turns a small one in its corner).
 const SeenWidget* Sights(const ScreenView& view) {
-  for (const SeenWidget* reticule : view.Pictures("reticule"))
-    if (std::abs(reticule->centre.x - 0.5f) < 0.3f) return reticule;
+  for (const SeenWidget& widget : view.widgets)
+    if (widget.picture == "reticule" && std::abs(widget.centre.x - 0.5f) < 0.3f) return &widget;
   return nullptr;
 }
 
@@ -354,6 +354,11 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
       target = boarder;
       kind = &boarding;
     }
+  } else if (const SeenWidget* boarderAway =
+                 NearestTo(Badged(view, Named(view, pirateAway.pictures), "icon_boarder"), ahead)) {
+    // An arrow badged with a boarder points to a crew going aboard: that one comes first.
+    target = boarderAway;
+    kind = &pirateAway;
   } else if (const SeenWidget* inReach = NearestTo(pirates, ship ? ship->centre : ahead)) {
     // Keeping a ship, a pirate far from her is let go; one near her, or in the sights, is not.
     const glm::vec2 from = ship ? ship->centre : ahead;
@@ -362,11 +367,6 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
       target = inReach;
       kind = &pirate;
     }
-  }
-  if (!target) {
-    // An arrow badged with a boarder points to a crew going aboard: that one first.
-    target = NearestTo(Badged(view, Named(view, pirateAway.pictures), "icon_boarder"), ahead);
-    if (target) kind = &pirateAway;
   }
   if (!target && guarding) {
     // Back to her, then after whoever comes for her.
@@ -403,9 +403,15 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
                                             glm::vec2(0.5f)));
   } else {
     // An arrow at the edge: a hard level turn towards its side (one straight below, behind,
-    // either way).
-    const float side = target->centre.x < 0.5f - kAimStep ? -1.0f : 1.0f;
-    intent.aim = Coarse({0.5f + side * 0.45f, 0.5f});
+    // either way); one straight up points on ahead, beyond the top of the view.
+    const glm::vec2 way = target->centre - middle;
+    if (way.y > 0 && std::abs(way.x) < way.y * 0.5f) {
+      intent.aim = Coarse({0.5f + way.x, 0.5f + kAimStep});
+      intent.throttle = 1;
+    } else {
+      const float side = way.x < -kAimStep ? -1.0f : 1.0f;
+      intent.aim = Coarse({0.5f + side * 0.45f, 0.5f});
+    }
   }
   const bool landing = TaskSays({"land", "home"});
   // A marker at or over the sights is still far ahead; one well under them is close below.
