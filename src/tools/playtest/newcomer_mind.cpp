@@ -180,8 +180,17 @@ const SeenWidget* NewcomerMind::Likeliest(const ScreenView& view,
   for (const SeenWidget* marker : markers)
     for (const auto& [word, picture] : kShapes)
       if (Says(task_, word) && marker->picture == picture) shaped.push_back(marker);
-  if (!shaped.empty()) return NearestTo(shaped, ahead);
-  return NearestTo(markers, ahead);
+  const std::vector<const SeenWidget*>& likely = shaped.empty() ? markers : shaped;
+  if (doubting_ && likely.size() > 1) {
+    // The one held in vain was nearest the sights: now the farthest is tried.
+    const SeenWidget* farthest = nullptr;
+    for (const SeenWidget* marker : likely)
+      if (!farthest ||
+          glm::distance(marker->centre, ahead) > glm::distance(farthest->centre, ahead))
+        farthest = marker;
+    return farthest;
+  }
+  return NearestTo(likely, ahead);
 }
 
 bool NewcomerMind::TaskSays(std::initializer_list<const char*> words) const {
@@ -301,6 +310,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
                        Intent& intent) {
   const SeenWidget* sights = Sights(view);
   const glm::vec2 ahead = sights ? sights->centre : glm::vec2(0.5f);
+  doubting_ = seconds < doubtUntil_;
   struct Kind {
     std::vector<std::string> pictures;
     bool onScreen;
@@ -324,7 +334,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   std::vector<const Kind*> order = {&boarding, &pirate, &pirateAway};
   if (guarding || TaskSays({"follow"})) {
     order.insert(order.end(), {&friendly, &friendAway, &objective, &objectiveAway});
-  } else if (seconds < doubtUntil_) {
+  } else if (doubting_) {
     // The marker held did nothing: the one the arrow points to is tried.
     order.insert(order.end(), {&objectiveAway, &objective, &friendly, &friendAway});
   } else {

@@ -83,7 +83,8 @@ class NewcomerMind {
   double shipSeenAt_ = -1e9;
   double taskSince_ = 0;   // when it was last asked something new
   int lockedLooks_ = 0;    // looks with a lock to be held shown
-  double doubtUntil_ = 0;  // till then the marker it held in vain is passed over for another  //
+  double doubtUntil_ = 0;  // till then the marker it held in vain is passed over for another
+  bool doubting_ = false;  // this look falls before doubtUntil_  //
                            // when the ship kept was last marked on the screen
 };
 
