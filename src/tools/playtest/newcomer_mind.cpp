@@ -78,6 +78,10 @@ glm::vec2 Coarse(glm::vec2 place) {
   return glm::clamp(stepped, glm::vec2(0), glm::vec2(1));
 }
 
+// How far over a boat its boarding marker is drawn, as a share of the view's height, at the
+// range the boat comes into reach.
+constexpr float kBoarderMarkHeight = 0.18f;
+
 // How far from an arrow's middle its badge is drawn, as a share of the view.
 constexpr float kBadgeReach = 0.09f;
 
@@ -357,7 +361,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   const Kind* kind = nullptr;
   if (const SeenWidget* boarder = NearestTo(boarders, ship ? ship->centre : ahead)) {
     // Its marker stands high over the boat; the boat's own bracket is below it.
-    focus = boarder->centre - glm::vec2(0, 0.15f);
+    focus = boarder->centre - glm::vec2(0, kBoarderMarkHeight);
     target = NearestTo(pirates, focus);
     kind = &pirate;
     if (!target || glm::distance(target->centre, focus) > kNearMarker) {
@@ -408,16 +412,32 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   const glm::vec2 middle(0.5f);
   if (kind->onScreen) {
     // The sights are put on the marker: the aim goes from the middle as far as, and a little
-    // farther than, the marker lies from the sights.
-    intent.aim = Coarse(middle + glm::clamp((target->centre - ahead) * kAimGain, glm::vec2(-0.5f),
-                                            glm::vec2(0.5f)));
+    // farther than, the marker lies from the sights. A boarder's marker stands high over its
+    // boat, so the sights go under it, to the sea.
+    const glm::vec2 onto =
+        kind == &boarding ? target->centre - glm::vec2(0, kBoarderMarkHeight) : target->centre;
+    intent.aim =
+        Coarse(middle + glm::clamp((onto - ahead) * kAimGain, glm::vec2(-0.5f), glm::vec2(0.5f)));
   } else {
     // An arrow at the edge: a hard level turn towards its side (one straight below, behind,
     // either way); one straight up points on ahead, beyond the top of the view.
     const glm::vec2 way = target->centre - middle;
+    const bool below = way.y < 0 && std::abs(way.x) < -way.y;
+    if (!below) {
+      belowSince_ = -1;
+    } else if (belowSince_ < 0) {
+      belowSince_ = seconds;
+    }
     if (way.y > 0 && std::abs(way.x) < way.y * 0.5f) {
       intent.aim = Coarse({0.5f + way.x, 0.5f + kAimStep});
       intent.throttle = 1;
+    } else if (below && std::fmod(seconds - belowSince_, kOpenOutSeconds + kTurnBackSeconds) <
+                            kOpenOutSeconds) {
+      // Pointing down: it is under or close behind, where no turn brings it into view. Out
+      // first, straight and fast, then round.
+      intent.aim = Coarse({0.5f, 0.5f});
+      intent.throttle = 1;
+      intent.doing = std::string("opening out from ") + kind->what + " (" + target->picture + ")";
     } else {
       const float side = way.x < -kAimStep ? -1.0f : 1.0f;
       intent.aim = Coarse({0.5f + side * 0.45f, 0.5f});
@@ -435,9 +455,9 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   } else if (SaysAny(text, {"too far", "get back", "lost the"})) {
     intent.throttle = 1;
   } else if ((toShoot || toHold) && InLockZone(*target, ahead)) {
-    // The range is held while the sights are on it; once the lock shows, the hand holds still
-    // and only nudges.
-    intent.throttle = 0;
+    // In the sights and still level with them, it is far: closer, until it sinks under them;
+    // then the range is held. Once the lock shows, the hand holds still and only nudges.
+    intent.throttle = target->centre.y > ahead.y - kAimStep * 0.5f ? 1 : 0;
     if (!Named(view, {"reticule_lock"}).empty()) {
       intent.aim = Coarse(middle + (target->centre - ahead) * (kAimGain * 0.25f));
       // A lock held long with nothing happening is on the wrong one.

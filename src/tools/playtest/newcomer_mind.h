@@ -64,6 +64,9 @@ class NewcomerMind {
   /// how long, in seconds, it then looks for the other.
   static constexpr int kLooksToDoubt = 16;
   static constexpr double kDoubtSeconds = 15;
+  /// With what it is after under it, seconds it flies straight out, then seconds it turns back.
+  static constexpr double kOpenOutSeconds = 3;
+  static constexpr double kTurnBackSeconds = 5;
 
  private:
   bool Menu(const ScreenView& view, Intent& intent);
@@ -80,12 +83,12 @@ class NewcomerMind {
   /// What the radio or the banner said last that asked for something: a person remembers it
   /// after the line has gone.
   std::string task_;
-  double shipSeenAt_ = -1e9;
-  double taskSince_ = 0;   // when it was last asked something new
-  int lockedLooks_ = 0;    // looks with a lock to be held shown
-  double doubtUntil_ = 0;  // till then the marker it held in vain is passed over for another
-  bool doubting_ = false;  // this look falls before doubtUntil_  //
-                           // when the ship kept was last marked on the screen
+  double shipSeenAt_ = -1e9;  // when the ship kept was last marked on the screen
+  double taskSince_ = 0;      // when it was last asked something new
+  int lockedLooks_ = 0;       // looks with a lock to be held shown
+  double doubtUntil_ = 0;     // till then the marker it held in vain is passed over
+  bool doubting_ = false;     // this look falls before doubtUntil_
+  double belowSince_ = -1;    // since when an arrow points down at what it is after; -1: none
 };
 
 }  // namespace playtest
