@@ -104,7 +104,7 @@ TEST(ShippedIndicators, EveryFrameAndMarkerPopsAndComesToRestAtItsAuthoredSize) 
         "Prefabs/GUI/Hud/CargoIndicator", "Prefabs/GUI/Hud/StopBoardingIndicator",
         "Prefabs/GUI/Hud/PracticeTargetIndicator", "Prefabs/GUI/Hud/TagIndicator",
         "Prefabs/GUI/Hud/FollowMeIndicator", "Prefabs/GUI/Hud/CourseIndicator",
-        "Prefabs/GUI/Hud/PadIndicator", "Race/GateIndicator"}) {
+        "Prefabs/GUI/Hud/PadIndicator", "Prefabs/GUI/Hud/MarkIndicator", "Race/GateIndicator"}) {
     SCOPED_TRACE(path);
     engine::TestScene scene(std::string(R"(
       - name: Camera

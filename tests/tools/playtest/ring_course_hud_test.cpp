@@ -1,8 +1,8 @@
 // The flight school's ring course as a player sees it: the next ring alone carries the course's
 // marker, which is of a shape no other marker on screen has and says the ring's place in the
-// course; it moves on to the following ring after each pass, the banner says the new place, and
-// each pass is checked off under the banner. The course is flown by the test pilot on the
-// shipped game.
+// course, and the targets of later lessons are not marked beside it; it moves on to the following
+// ring after each pass, the banner says the new place, and each pass is checked off. The course is
+// flown by the test pilot on the shipped game.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "game/ui/indicators/game_play_event_indicator_manager.h"
 #include "game/ui/indicators/indicator_placement.h"
 #include "game/ui/indicators/kinds/player_objective_target_gameplay_event_indicator.h"
+#include "game/ui/indicators/level_object_indicator.h"
 #include "game/ui/indicators/level_object_indicator_manager.h"
 #include "game/ui/screen_manager.h"
 
@@ -120,9 +121,21 @@ struct CourseWatch {
         faults.push_back(next + "'s marker reads '" + (label ? label->text() : "") + "'");
     }
     if (ringMarkers > 1) faults.push_back(std::to_string(ringMarkers) + " rings marked at once");
-    for (const engine::Ref<engine::SceneObject>& each : levelObjects->indicators)
-      if (const engine::SceneObject* indicator = each.TryGet(); indicator && indicator->active())
-        otherSprites.insert(OnScreenSprite(*indicator));
+    for (const engine::Ref<engine::SceneObject>& each : levelObjects->indicators) {
+      const engine::SceneObject* indicator = each.TryGet();
+      if (!indicator || !indicator->active()) continue;
+      otherSprites.insert(OnScreenSprite(*indicator));
+      // The range and the float to tag wait for their own lessons: none of them is marked
+      // beside the next ring.
+      const auto* placement = indicator->GetComponent<game::IndicatorPlacement>();
+      const auto* marker = indicator->GetComponent<game::LevelObjectIndicator>();
+      const engine::SceneObject* marked = marker ? marker->pointAtGameObject.TryGet() : nullptr;
+      const engine::SceneObject* folder = marked ? marked->parent() : nullptr;
+      const bool later =
+          marked && (marked->name() == "MarkerFloat" || (folder && folder->name() == "Range"));
+      if (!next.empty() && later && placement && placement->taggedAsVisible())
+        faults.push_back(marked->name() + " is marked while " + next + " is next");
+    }
   }
 
   void WatchBanner(const game::InGameScreenObject& hud) {
