@@ -63,6 +63,8 @@ def frames():
     add('menu', 'slider_track', 64, 24, "<rect x='2' y='8' width='60' height='8' rx='4' fill='%s' stroke='%s' stroke-opacity='0.5'/>" % (PANEL, ICE), [10, 0, 10, 0])
     add('menu', 'slider_fill', 64, 24, "<rect x='2' y='8' width='60' height='8' rx='4' fill='%s'/>" % AMBER, [10, 0, 10, 0])
     add('menu', 'slider_knob', 64, 64, "<circle cx='32' cy='32' r='24' fill='%s' stroke='%s' stroke-width='6'/>" % (WHITE, AMBER))
+    # The key focus round a control that has no focus look of its own (a check box, a slider).
+    add('menu', 'focus_ring', 128, 128, "<rect x='4' y='4' width='120' height='120' rx='22' fill='none' stroke='%s' stroke-width='7'/>" % AMBER, [40, 40, 40, 40])
     add('menu', 'checkbox_off', 64, 64, "<rect x='6' y='6' width='52' height='52' rx='10' fill='%s' stroke='%s' stroke-width='4'/>" % (PANEL, ICE))
     add('menu', 'checkbox_on', 64, 64, "<rect x='6' y='6' width='52' height='52' rx='10' fill='%s' stroke='%s' stroke-width='4'/>"
         "<path d='M16 33 L28 45 L49 20' fill='none' stroke='%s' stroke-width='8' stroke-linecap='round' stroke-linejoin='round'/>" % (NAVY, AMBER, AMBER))

@@ -469,6 +469,18 @@ glm::vec2 Input::mousePosition() const {
   return {at.x, pixels.y - at.y};
 }
 
+void Input::CentreMouse() {
+  Window* window = Window::Current();
+  if (!window) {
+    state_->mouseMoved = false;  // the middle of the view, until the mouse moves
+    return;
+  }
+  const glm::ivec2 centre = window->size() / 2;
+  window->WarpMouse(centre);
+  state_->mousePoints = glm::vec2(centre);
+  state_->mouseMoved = true;
+}
+
 void Input::SetMouseConfined(bool confined) {
   confined_ = confined;
   Window* window = Window::Current();

@@ -88,6 +88,9 @@ class Input {
   /// until focus comes back.
   void SetMouseConfined(bool confined);
   bool mouseConfined() const { return confined_; }
+  /// Puts the pointer in the middle of the window (of the view, without a window), where the
+  /// mouse stick rests.
+  void CentreMouse();
   /// The size, in pixels, of the view that mouse and touch positions refer to when there is no
   /// window.
   void SetViewSize(glm::ivec2 pixels) { viewSize_ = pixels; }

@@ -34,18 +34,18 @@ void UIButton::SetState(ButtonState state) {
 
 void UIButton::SetIsEnabled(bool enabled) {
   isEnabled = enabled;
-  SetState(enabled ? (hovered_ ? ButtonState::Hover : ButtonState::Normal) : ButtonState::Disabled);
+  SetState(enabled ? (Lit() ? ButtonState::Hover : ButtonState::Normal) : ButtonState::Disabled);
 }
 
 void UIButton::OnHover(bool over) {
   hovered_ = over;
   if (!isEnabled) return;
-  if (state_ != ButtonState::Pressed) SetState(over ? ButtonState::Hover : ButtonState::Normal);
+  if (state_ != ButtonState::Pressed) SetState(Lit() ? ButtonState::Hover : ButtonState::Normal);
 }
 
 void UIButton::OnPress(bool down) {
   if (!isEnabled) return;
-  SetState(down ? ButtonState::Pressed : (hovered_ ? ButtonState::Hover : ButtonState::Normal));
+  SetState(down ? ButtonState::Pressed : (Lit() ? ButtonState::Hover : ButtonState::Normal));
 }
 
 void UIButton::OnClick() {
@@ -55,18 +55,24 @@ void UIButton::OnClick() {
 }
 
 void UIButton::OnSelect(bool selected) {
-  // With keys or a pad the selection shows as hover, so the focus is always visible.
-  if (UiEventSystem::Exists() && UiEventSystem::Get().scheme() == UiScheme::Controller)
-    OnHover(selected);
+  selected_ = selected;
+  if (!isEnabled) return;
+  if (state_ != ButtonState::Pressed) SetState(Lit() ? ButtonState::Hover : ButtonState::Normal);
 }
 
 void UIButton::OnEnable() {
-  if (!isEnabled) state_ = ButtonState::Disabled;
+  // The focus may have stayed on it while it was away.
+  selected_ = UiEventSystem::Exists() && UiEventSystem::Get().selected() == &object();
+  if (!isEnabled)
+    state_ = ButtonState::Disabled;
+  else if (selected_)
+    state_ = ButtonState::Hover;
   Tint();
 }
 
 void UIButton::OnDisable() {
   hovered_ = false;
+  selected_ = false;
   if (isEnabled) state_ = ButtonState::Normal;
   Tint();
 }

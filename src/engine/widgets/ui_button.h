@@ -2,7 +2,9 @@
 
 // A `UIButton` answers the pointer, keys and pads: it shows its state (normal, hover, pressed,
 // disabled) by tinting a widget and, on a sprite, by swapping its picture (a focus ring that
-// does not rely on colour alone), and when clicked it calls its click list. A disabled button
+// does not rely on colour alone), and when clicked it calls its click list. It wears the hover
+// look while the pointer is over it and while it holds the key focus, whichever device was
+// used last, so the focus is always to be seen. A disabled button
 // takes no input and is skipped by key navigation. The tint keeps the widget's alpha, so fades
 // and tints do not fight.
 
@@ -56,9 +58,13 @@ class UIButton : public Component {
  private:
   void Tint();
 
+  /// Hovered by the pointer or holding the key focus: the focus look.
+  bool Lit() const { return hovered_ || selected_; }
+
   ButtonState state_ = ButtonState::Normal;
   std::string normalSprite_;  // the sprite as authored, taken at the first tint
   bool hovered_ = false;
+  bool selected_ = false;
 };
 
 }  // namespace engine

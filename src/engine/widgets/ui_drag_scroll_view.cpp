@@ -10,7 +10,8 @@ namespace engine {
 void UIDragScrollView::Describe(Type<UIDragScrollView>& type) {
   type.Field("scrollView", &UIDragScrollView::scrollView, "none: the nearest above")
       .Operation("OnDrag", &UIDragScrollView::OnDrag)
-      .Operation("OnScroll", &UIDragScrollView::OnScroll);
+      .Operation("OnScroll", &UIDragScrollView::OnScroll)
+      .Operation("OnSelect", &UIDragScrollView::OnSelect);
 }
 REGISTER_COMPONENT(UIDragScrollView, Component);
 
@@ -28,6 +29,11 @@ void UIDragScrollView::OnDrag() {
 
 void UIDragScrollView::OnScroll(float steps) {
   if (UIScrollView* view = View()) view->OnScroll(steps);
+}
+
+void UIDragScrollView::OnSelect(bool selected) {
+  if (!selected) return;
+  if (UIScrollView* view = View()) view->ScrollIntoView(object());
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 
 // `UIDragScrollView` goes on the items of a scroll view: dragging an item scrolls the view (and,
-// being a drag, does not click the item), and the wheel over an item scrolls it too.
+// being a drag, does not click the item), the wheel over an item scrolls it too, and an item
+// that takes the key focus is scrolled into view.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -16,6 +17,7 @@ class UIDragScrollView : public Component {
 
   void OnDrag();
   void OnScroll(float steps);
+  void OnSelect(bool selected);
 
   static void Describe(Type<UIDragScrollView>& type);
 

@@ -183,6 +183,16 @@ void UiEventSystem::PointerMove(glm::vec2 pixels) {
   SetHovered(over);
 }
 
+void UiEventSystem::FocusFollowsPointer() {
+  // The key focus follows the pointer onto what keys could reach, and stays there when the
+  // pointer moves off into empty space: one focus, always to be seen, whatever was used last.
+  // A text field takes the focus only by a press, as it starts editing with it.
+  SceneObject* over = hovered();
+  if (over && over != selected() && !pointerDown_ && over->GetComponent<UIKeyNavigation>() &&
+      !over->GetComponent<UIInput>() && Reachable(*over))
+    SetSelected(over);
+}
+
 void UiEventSystem::PointerUp(glm::vec2 pixels) {
   pointer_ = pixels;
   pointerDown_ = false;
@@ -330,6 +340,7 @@ void UiEventSystem::ReadPointer() {
   if (moved) {
     if (!first) scheme_ = UiScheme::Mouse;
     PointerMove(at);
+    if (!first) FocusFollowsPointer();
   }
   if (input.GetMouseButtonDown(0)) {
     scheme_ = UiScheme::Mouse;

@@ -18,7 +18,8 @@
 // explicit links of UIKeyNavigation or else to the nearest navigable widget in that direction,
 // with repeats in real time; a submit key presses and clicks the selected object once per new
 // press. While keys or a pad are in use there is always a visible selection, never on something
-// hidden or disabled. The current scheme follows the last device used.
+// hidden or disabled. The pointer moves the selection too, onto what keys can reach, so there
+// is one focus whatever was used last. The current scheme follows the last device used.
 
 #include <functional>
 #include <glm/glm.hpp>
@@ -120,6 +121,7 @@ class UiEventSystem : public Component {
   void ReadPointer();
   void ReadKeys();
   void KeepFocusVisible();
+  void FocusFollowsPointer();
   SceneObject* NavigationTarget(glm::ivec2 direction) const;
   SceneObject* FirstNavigable() const;
   void Send(SceneObject* object, const char* event);

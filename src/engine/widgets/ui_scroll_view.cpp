@@ -102,6 +102,28 @@ void UIScrollView::Scroll(float amount) {
 
 void UIScrollView::OnScroll(float steps) { Scroll(-steps * wheelStep); }
 
+void UIScrollView::ScrollIntoView(const SceneObject& item) {
+  constexpr float kBig = std::numeric_limits<float>::max();
+  float bounds[4] = {kBig, kBig, -kBig, -kBig};
+  Grow(object(), item, bounds);
+  if (bounds[0] > bounds[2]) return;
+  const Rect view = window();
+  // Content space moves with the content: a delta d shows what lay at view - d.
+  auto needed = [](float itemMin, float itemMax, float viewMin, float viewMax, bool fromTop) {
+    if (fromTop ? itemMax > viewMax : itemMin < viewMin)
+      return fromTop ? viewMax - itemMax : viewMin - itemMin;
+    if (fromTop ? itemMin < viewMin : itemMax > viewMax)
+      return fromTop ? viewMin - itemMin : viewMax - itemMax;
+    return 0.0f;
+  };
+  glm::vec2 delta{0};
+  if (movement != ScrollMovement::Vertical)
+    delta.x = needed(bounds[0], bounds[2], view.xMin(), view.xMax(), false);
+  if (movement != ScrollMovement::Horizontal)
+    delta.y = needed(bounds[1], bounds[3], view.yMin(), view.yMax(), true);
+  MoveContent(delta);
+}
+
 void UIScrollView::ResetPosition() {
   const Rect content = contentBounds();
   const Rect view = window();

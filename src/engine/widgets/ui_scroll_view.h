@@ -3,7 +3,8 @@
 // A `UIScrollView` moves the content of a clipping panel behind its window: by the wheel, by
 // dragging items that carry UIDragScrollView, or by code with a signed amount. The panel's
 // object moves and its clip rectangle moves back, so the window stays where it is while the
-// content slides. Scrolling stays within the content's bounds, and only along movable axes.
+// content slides. Scrolling stays within the content's bounds, and only along movable axes. An
+// item that takes the key focus is scrolled into view (UIDragScrollView tells it).
 
 #include <glm/glm.hpp>
 
@@ -26,6 +27,9 @@ class UIScrollView : public Component {
   void Scroll(float amount);
   /// Moves the content by a vector in units, kept within bounds.
   void MoveContent(glm::vec2 delta);
+  /// Scrolls as little as it takes to bring an item of the content whole into the window (its
+  /// near edge first, when it is larger than the window).
+  void ScrollIntoView(const SceneObject& item);
   /// Back to the start: the content's top left at the window's top left.
   void ResetPosition();
   bool canMoveHorizontally() const;

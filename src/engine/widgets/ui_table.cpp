@@ -14,6 +14,7 @@ void UITable::Describe(Type<UITable>& type) {
       .Field("cellSize", &UITable::cellSize, "units of every cell; 0: as the cells need")
       .Field("sorting", &UITable::sorting, "None keeps the child order")
       .Field("repositionOnEnable", &UITable::repositionOnEnable)
+      .Field("centred", &UITable::centred, "centre the grid on the table's position")
       .Field("onReposition", &UITable::onReposition, "called after each layout")
       .Operation("Reposition", &UITable::Reposition)
       .Operation("RequestLayout", &UITable::RequestLayout);
@@ -63,9 +64,16 @@ void UITable::Reposition() {
     rowHeights_[i / perRow] =
         cellSize.y > 0 ? cellSize.y : std::max(rowHeights_[i / perRow], r.height);
   }
-  float y = 0;
+  float width = 0;
+  for (float w : columnWidths_) width += w;
+  float height = 0;
+  for (float h : rowHeights_) height += h;
+  size_ = {width + padding.x * static_cast<float>(std::max(perRow - 1, 0)),
+           height + padding.y * static_cast<float>(std::max(rows - 1, 0))};
+  const glm::vec2 origin = centred ? glm::vec2(-size_.x / 2, size_.y / 2) : glm::vec2(0);
+  float y = origin.y;
   for (int row = 0; row < rows; ++row) {
-    float x = 0;
+    float x = origin.x;
     for (int column = 0; column < perRow; ++column) {
       const int i = row * perRow + column;
       if (i >= count) break;
@@ -77,10 +85,6 @@ void UITable::Reposition() {
     }
     y -= rowHeights_[row] + padding.y;
   }
-  float width = 0;
-  for (float w : columnWidths_) width += w;
-  size_ = {width + padding.x * static_cast<float>(std::max(perRow - 1, 0)),
-           -y - (rows > 0 ? padding.y : 0.0f)};
   onReposition.Invoke();
 }
 

@@ -29,6 +29,9 @@ class UITable : public Component {
   glm::vec2 cellSize{0};  ///< A grid's fixed cell, in units; 0: as the cells' widgets need.
   TableSorting sorting = TableSorting::None;
   bool repositionOnEnable = true;
+  /// The grid is centred on the table's own position (a row of buttons whose count varies);
+  /// otherwise its top left corner is there.
+  bool centred = false;
   Callbacks onReposition;
 
   void Reposition();

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/field_codec.h"
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_key_navigation.h"
+#include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "ui_test_devices.h"
 
@@ -82,7 +85,9 @@ TEST(UiEvents, TheReleaseGoesToWhatGotThePressAndOnlyAReleaseOnItClicks) {
   scene.RunTicks(1);
   devices.Mouse(false);
   scene.RunTicks(1);
-  EXPECT_EQ(play.state(), ButtonState::Normal);
+  // No longer pressed; it keeps the key focus it took with the press, and shows it.
+  EXPECT_EQ(play.state(), ButtonState::Hover);
+  EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/Play"]);
   EXPECT_EQ(Clicks(scene), 0) << "released elsewhere after a drag";
 }
 
@@ -273,6 +278,111 @@ TEST(UiEvents, AHeldDirectionRepeatsInRealTime) {
   EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/B"]);
   scene.RunTicks(20);
   EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/D"]) << "repeats after a short wait";
+}
+
+// The focus is to be seen whatever was used last: the pointer takes it onto what it is over,
+// leaves it there when it moves off into empty space, and keys go on from it.
+TEST(UiEvents, TheFocusFollowsThePointerAndStaysInSightWhenThePointerMovesAway) {
+  TestScene scene(kMenu);
+  TestDevices devices(scene);
+  auto look = [&](const char* name) {
+    return scene[std::string("UI/") + name].GetComponent<UIButton>()->state();
+  };
+  scene.RunTicks(1);
+  EXPECT_EQ(look("Play"), ButtonState::Hover) << "the first focus shows before anything moved";
+  devices.MoveTo({-500, 300});  // the pointer comes into the window over nothing
+  scene.RunTicks(1);
+  EXPECT_EQ(look("Play"), ButtonState::Hover);
+  devices.MoveTo({0, 0});
+  scene.RunTicks(1);
+  EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/Options"]);
+  EXPECT_EQ(look("Options"), ButtonState::Hover);
+  EXPECT_EQ(look("Play"), ButtonState::Normal) << "one focus at a time";
+  devices.MoveTo({-500, -300});  // nothing there
+  scene.RunTicks(1);
+  EXPECT_EQ(UiEventSystem::Get().scheme(), UiScheme::Mouse);
+  EXPECT_EQ(look("Options"), ButtonState::Hover) << "the focus went out of sight with the pointer";
+  devices.Tap(SDLK_UP);
+  EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/Play"]) << "keys go on from the focus";
+}
+
+// A list longer than its window: the wheel, a drag and the keys each reach its last entry, and
+// the entry the keys put the focus on is brought into the window.
+constexpr const char* kList = R"(
+- name: UI
+  components: [UIRoot: {}]
+  children:
+    - name: Window
+      components:
+        - UIPanel: {clipping: true, clipSize: [400, 200]}
+        - UIScrollView: {movement: Vertical, wheelStep: 40}
+        - UiCollider: {followWidget: false, size: [400, 200]}
+      children: [ROWS]
+)";
+
+std::string ListOf(int rows) {
+  std::string yaml;
+  for (int i = 0; i < rows; ++i)
+    yaml += std::string(i ? ", " : "") + "{name: Row" + std::to_string(i) + ", position: [0, " +
+            std::to_string(70 - 60 * i) +
+            ", 0], components: [Widget: {width: 380, height: 50}, UiCollider: {}, "
+            "UIDragScrollView: {}, UIKeyNavigation: {" +
+            (i == 0 ? "startsSelected: true" : "") + "}]}";
+  std::string list = kList;
+  list.replace(list.find("ROWS"), 4, yaml);
+  return list;
+}
+
+// Whether the row lies wholly inside the window, as drawn.
+bool InSight(TestScene& scene, int row) {
+  SceneObject& window = scene["UI/Window"];
+  const Rect view = window.GetComponent<UIScrollView>()->window();
+  const glm::vec3 at =
+      window.InverseTransformPoint(scene["UI/Window/Row" + std::to_string(row)].position());
+  return at.y + 25 <= view.yMax() + 0.5f && at.y - 25 >= view.yMin() - 0.5f;
+}
+
+TEST(UiEvents, AScrollViewReachesItsLastEntryByWheelDragAndKeys) {
+  constexpr int kRows = 10;
+  {
+    TestScene scene(ListOf(kRows));
+    TestDevices devices(scene);
+    devices.MoveTo({0, 0});
+    scene.RunTicks(1);
+    for (int i = 0; i < 20; ++i) {
+      devices.Wheel(-1);
+      scene.RunTicks(1);
+    }
+    EXPECT_TRUE(InSight(scene, kRows - 1)) << "the wheel";
+    EXPECT_FALSE(InSight(scene, 0));
+  }
+  {
+    TestScene scene(ListOf(kRows));
+    TestDevices devices(scene);
+    devices.MoveTo({0, -50});
+    scene.RunTicks(1);
+    devices.Mouse(true);
+    scene.RunTicks(1);
+    for (int y = -50; y <= 600; y += 40) {
+      devices.MoveTo({0, static_cast<float>(y)});
+      scene.RunTicks(1);
+    }
+    devices.Mouse(false);
+    scene.RunTicks(1);
+    EXPECT_TRUE(InSight(scene, kRows - 1)) << "a drag";
+  }
+  {
+    TestScene scene(ListOf(kRows));
+    TestDevices devices(scene);
+    scene.RunTicks(1);
+    for (int i = 1; i < kRows; ++i) {
+      devices.Tap(SDLK_DOWN);
+      ASSERT_EQ(UiEventSystem::Get().selected(), &scene["UI/Window/Row" + std::to_string(i)]);
+      EXPECT_TRUE(InSight(scene, i)) << "row " << i << " took the focus out of sight";
+    }
+    for (int i = kRows - 2; i >= 0; --i) devices.Tap(SDLK_UP);
+    EXPECT_TRUE(InSight(scene, 0)) << "back up to the first";
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -50,17 +51,16 @@ std::string OnRoot(const std::string& screen) {
 }
 
 // Draws the world as it stands into `name`.png and gives the pixels, rows from the top.
-std::vector<std::uint8_t> Picture(engine::World& world, const char* name) {
+std::vector<std::uint8_t> Picture(engine::World& world, const char* name, glm::ivec2 size = kSize) {
   std::string error;
-  auto gl = engine::HeadlessGl::Create(kSize, error);
+  auto gl = engine::HeadlessGl::Create(size, error);
   if (!gl) return {};
   engine::Renderer renderer(engine::Renderer::Options{kContent / "shaders"});
   if (!renderer.Initialize(error)) return {};
   engine::UiPresenter presenter;
-  presenter.Present(renderer, kSize);
-  renderer.Draw(world, 1, kSize);
+  presenter.Present(renderer, size);
+  renderer.Draw(world, 1, size);
   std::vector<std::uint8_t> rgba;
-  glm::ivec2 size;
   if (!renderer.ReadPixels(rgba, size)) return {};
   const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
   engine::WritePng(file, rgba, size);
@@ -390,7 +390,8 @@ TEST(MenuScreens, TheFlightSchoolAsksHowToFlyAndGoesOnOnceAnswered) {
   engine::SetContentFolder(kContent);
   // Outside a level there is no HUD for the pop-up to go under.
   engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
-  MenuRig rig(OnRoot("Menus/ControlSchemeSelectionPopUp"));
+  MenuRig rig(OnRoot("Menus/ControlSchemeSelectionPopUp"), {}, MenuRig::kCatalogue, {},
+              MenuRig::GameTexts());
   rig.menu().SetActive(false);
   rig.menu().SetActive(true);
   rig.scene.RunTicks(2);
@@ -400,6 +401,40 @@ TEST(MenuScreens, TheFlightSchoolAsksHowToFlyAndGoesOnOnceAnswered) {
   EXPECT_EQ(rig.scene[schemes + "KeyboardMouse/Missing"].GetComponent<engine::Widget>()->alpha(),
             0.0f);
   Picture(rig.scene.world(), "control_schemes.png");
+
+  // The buttons stand in the middle of the box, within it, in every language and window shape.
+  const auto half = [&](const char* name) {
+    return rig.scene[schemes + name].GetComponent<engine::Widget>()->width / 2.0f;
+  };
+  const float boxHalf = rig.scene["Menu/Screen/Box"].GetComponent<engine::Widget>()->width / 2.0f;
+  const float left = rig.scene[schemes + "KeyboardMouse"].localPosition().x - half("KeyboardMouse");
+  const float right = rig.scene[schemes + "Pad"].localPosition().x + half("Pad");
+  EXPECT_NEAR(left + right, 0, 1) << "the buttons sit off the middle: " << left << ".." << right;
+  EXPECT_LT(right, boxHalf) << "the buttons reach past the box";
+  for (Language language : {Language::English, Language::German, Language::Japanese}) {
+    LocalisationHelper::SaveToPlayerPrefs(language);
+    rig.menu().SetActive(false);
+    rig.menu().SetActive(true);
+    rig.scene.RunTicks(2);
+    for (engine::SceneObject* button : rig.scene["Menu/Screen/Schemes"].children()) {
+      if (!button->activeSelf()) continue;
+      engine::UILabel& label = *button->FindChild("Label")->GetComponent<engine::UILabel>();
+      float low = 1e9f;
+      float high = -1e9f;
+      for (const engine::CharacterBox& c : label.characterBoxes()) {
+        low = std::min(low, c.bottomLeft.x);
+        high = std::max(high, c.topRight.x);
+      }
+      EXPECT_LT(high - low, 2 * half("Pad") - 20)
+          << button->name() << "'s name overflows its button in " << engine::EnumName(language);
+    }
+    for (glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080), glm::ivec2(800, 600)}) {
+      const std::string name = "control_schemes_" + std::string(engine::EnumName(language)) + "_" +
+                               std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
+      Picture(rig.scene.world(), name.c_str(), size);
+    }
+  }
+  LocalisationHelper::SaveToPlayerPrefs(Language::English);
 
   engine::ExpectErrorLog("no input device manager");
   rig.scene[schemes + "KeyboardMouse"].Send("OnClick");

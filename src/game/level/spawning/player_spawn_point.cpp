@@ -9,7 +9,9 @@
 #include "game/level/flow/level_manager.h"
 #include "game/level/objects/level_object_factory.h"
 #include "game/level/registry/level_systems.h"
+#include "game/player/controls/control_manager.h"
 #include "game/player/player_script.h"
+#include "game/player/schemes/control_scheme.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/world/audio/sound_kit_audio_source.h"
 #include "game/world/camera/follow_camera_script.h"
@@ -232,6 +234,11 @@ void PlayerSpawnPoint::TakeOffCompleted() {
   if (PlayerVehicle* vehicle = _currentPlayerVehicle.TryGet()) {
     vehicle->ChangeState(VehicleState::InGame);
     vehicle->inGameStateSubState = Substate::UnderPlayerControl;
+    // The player takes the helicopter here: its sticks start at rest (the mouse in the middle),
+    // not wherever they were left during the take-off.
+    if (ControlManager* controls = ControlManager::instance.TryGet())
+      if (ControlScheme* scheme = controls->selectedControlScheme.TryGet())
+        scheme->PrepareInputDevices();
   }
   StopTakeOffSound();
 }

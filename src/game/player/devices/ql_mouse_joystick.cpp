@@ -32,6 +32,13 @@ glm::vec3 QLMouseJoystick::ConvertMouseToJoystickSpace() const {
 
 float QLMouseJoystick::FrameRateCompensation() const { return engine::Time::frameTime() / 60; }
 
+void QLMouseJoystick::Calibrate() {
+  if (engine::Input::Exists()) engine::Input::Get().CentreMouse();
+  prevMouse = ConvertMouseToJoystickSpace();
+  inputX = 0;
+  inputY = 0;
+}
+
 void QLMouseJoystick::OnEnable() { prevMouse = ConvertMouseToJoystickSpace(); }
 
 void QLMouseJoystick::Update() {

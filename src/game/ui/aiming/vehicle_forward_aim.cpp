@@ -72,6 +72,14 @@ void VehicleForwardAim::LateUpdate() {
     return;
   }
   camera_ = HudProjection::HudCamera();
+  // The marker says where the player's aim puts the guns: with the helicopter out of the
+  // player's hands (a take-off, a question on the screen, a landing) there is no aim to show.
+  if (auto* widget = object().GetComponent<engine::Widget>())
+    widget->SetAlpha(playerVehicle_->vehicleState == VehicleState::InGame &&
+                             playerVehicle_->inGameStateSubState ==
+                                 VechicleStateInGameSubstates::UnderPlayerControl
+                         ? 1.0f
+                         : 0.0f);
   ControlManager* controls = ControlManager::instance.TryGet();
   if (!controls || !controls->selectedControlScheme) return;
   GUISystem* gui = GUISystem::instance.TryGet();
