@@ -177,13 +177,19 @@ const SeenWidget* NewcomerMind::Likeliest(const ScreenView& view,
   for (const SeenWidget* marker : markers)
     if (Echoed(view, *marker)) named.push_back(marker);
   if (!named.empty()) return NearestTo(named, ahead);
-  static const std::array<std::pair<const char*, const char*>, 4> kShapes = {
-      std::pair{"ring", "icon_ring"}, std::pair{"lock", "lock_bracket"},
-      std::pair{"float", "lock_bracket"}, std::pair{"pad", "checkpoint"}};
+  // In order: what is asked first outweighs a bonus named after it ("the ring, if you're
+  // sharp").
+  static const std::array<std::pair<const char*, const char*>, 5> kShapes = {
+      std::pair{"pad", "marker_objective"}, std::pair{"land", "marker_objective"},
+      std::pair{"lock", "lock_bracket"}, std::pair{"float", "lock_bracket"},
+      std::pair{"ring", "icon_ring"}};
   std::vector<const SeenWidget*> shaped;
-  for (const SeenWidget* marker : markers)
-    for (const auto& [word, picture] : kShapes)
-      if (Says(task_, word) && marker->picture == picture) shaped.push_back(marker);
+  for (const auto& [word, picture] : kShapes) {
+    if (!Says(task_, word)) continue;
+    for (const SeenWidget* marker : markers)
+      if (marker->picture == picture) shaped.push_back(marker);
+    if (!shaped.empty()) break;
+  }
   const std::vector<const SeenWidget*>& likely = shaped.empty() ? markers : shaped;
   if (doubting_ && likely.size() > 1) {
     // The one held in vain was nearest the sights: now the farthest is tried.
@@ -234,6 +240,17 @@ NewcomerMind::Intent NewcomerMind::Decide(const ScreenView& view, double seconds
     for (const SeenButton& button : view.buttons)
       if (!button.label.empty()) intent.lost = "a screen with buttons, none of which says to go on";
     intent.doing = "waiting";
+    if (Says(text, "go on")) {
+      // A card that says which key goes on.
+      intent.doing = "going on from a card";
+      if (looksSincePress_ >= kLooksBetweenPresses) {
+        intent.press = Press::Submit;
+        looksSincePress_ = 0;
+      }
+    } else if (intent.lost.empty() && seconds - taskSince_ > kStuckSeconds) {
+      intent.lost =
+          fmt::format("for over {:.0f} s nothing on the screen has asked anything", kStuckSeconds);
+    }
     return intent;
   }
   intent.flying = true;
@@ -253,9 +270,12 @@ NewcomerMind::Intent NewcomerMind::Decide(const ScreenView& view, double seconds
 }
 
 bool NewcomerMind::Menu(const ScreenView& view, Intent& intent) {
-  bool controlsAsked = false;
+  // The question of what it flies with offers a choice: two or more buttons that name controls
+  // (a card that names the controls chosen is no question).
+  int controlChoices = 0;
   for (const SeenButton& button : view.buttons)
-    if (!button.greyed && AsksForControls(Lower(button.label))) controlsAsked = true;
+    if (!button.greyed && AsksForControls(Lower(button.label))) ++controlChoices;
+  const bool controlsAsked = controlChoices > 1;
   const SeenButton* wanted = nullptr;
   int best = 0;
   for (const SeenButton& button : view.buttons) {
@@ -270,6 +290,11 @@ bool NewcomerMind::Menu(const ScreenView& view, Intent& intent) {
   intent.doing = "pressing \"" + wanted->label + "\"";
   if (looksSincePress_ < kLooksBetweenPresses) return true;
   looksSincePress_ = 0;
+  if (Says(Lower(wanted->label), "go on")) {
+    // A card that says which key goes on: that key.
+    intent.press = Press::Submit;
+    return true;
+  }
   if (!onPad_) {
     intent.press = Press::Click;
     intent.clickAt = wanted->centre;
@@ -334,7 +359,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   const Kind friendly{{"marker_friend"}, true, false, "a white marker"};
   const Kind friendAway{{"arrow_friend"}, false, false, "a navy arrow"};
   // Asked to keep a ship, a person stays by her rather than fly on to where she is going.
-  const bool guarding = TaskSays({"escort", "ship", "her", "pirate", "skiff", "boarder"});
+  const bool guarding = TaskSays({"escort", "ship", "pirate", "skiff", "boarder"});
   std::vector<const Kind*> order = {&boarding, &pirate, &pirateAway};
   if (guarding || TaskSays({"follow"})) {
     order.insert(order.end(), {&friendly, &friendAway, &objective, &objectiveAway});
@@ -402,10 +427,11 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     kind = each;
   }
   if (!target) {
-    intent.aim = glm::vec2(0.5f);
+    // Nothing shows the way: it looks round, in a wide level turn.
+    intent.aim = Coarse({0.5f + 3 * kAimStep, 0.5f});
     intent.lost =
         "flying, and no marker or arrow on the screen shows where to go (task: \"" + task_ + "\")";
-    intent.doing = "flying straight on";
+    intent.doing = "turning to look round";
     return;
   }
   intent.doing = std::string("flying to ") + kind->what + " (" + target->picture + ")";
