@@ -3,13 +3,17 @@
 // How a person who plays for the first time decides, from what the screen shows and nothing
 // else (screen_eyes.h). In a dialog or a menu it reads the buttons and presses the one that goes
 // on: the controls it holds when asked what it flies with, else the one that says to continue or
-// to play. In flight it reads the help cards and does what they say, reads the radio and the
-// banner for what it is asked to do, and flies to the marker that shows where: a red one first
-// (someone to stop), then an amber one (the objective), then a lead to follow; an arrow at the
-// screen's edge is turned towards. It puts the aim where it wants to fly, as the help card says,
-// only as exactly as an eye and a hand can, and fires when what it is asked to shoot sits in the
-// sights. Where the screen shows it no way on, it is lost, and says what it saw and what it
-// looked for.
+// to play; a card that names the key to go on gets that key. In flight it reads the help cards
+// and does what they say, remembers what the radio or the banner last asked, and flies to the
+// marker that shows where: a pirate's red one first (a boarder's before the rest), then the
+// objective's amber one, then a friend's; by a ship it keeps, her white marker comes before the
+// amber one of where she is going. Of several markers it takes the one whose words the banner
+// echoes, or whose shape the task names. An arrow at the screen's edge is turned towards. It
+// leaves the HUD's own plates and an arrow's badge be, puts the aim where it wants to fly (as
+// the help card says) only as exactly as an eye and a hand can, fires at what sits in the lock
+// zone round its sights when it is asked to shoot, and holds still once a lock it is asked to
+// hold shows. A lock held long for nothing makes it try another marker. Where the screen shows
+// it no way on it looks round, and says it is lost: what it saw and what it was asked.
 
 #include <string>
 #include <vector>

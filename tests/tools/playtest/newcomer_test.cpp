@@ -122,5 +122,22 @@ TEST(NewcomerMind, AnswersWhatItFliesWithWithTheControlsInHand) {
   EXPECT_EQ(onPad.Decide(view, 1).press, NewcomerMind::Intent::Press::Submit);
 }
 
+TEST(NewcomerMind, GoesOnFromACardWithTheKeyItNamesAndNeverQuits) {
+  ScreenView card;
+  card.buttons = {SeenButton{
+      "KEYBOARD AND MOUSE STEER FIRE ENTER GO ON", {0.2f, 0.5f}, {0.3f, 0.5f}, false, false}};
+  NewcomerMind mind(false);
+  EXPECT_EQ(mind.Decide(card, 30).press, NewcomerMind::Intent::Press::Submit)
+      << "a card naming the controls chosen is no question of which to choose";
+
+  ScreenView quitting;
+  quitting.buttons = {SeenButton{"QUIT", {0.4f, 0.4f}, {0.2f, 0.1f}, true, false},
+                      SeenButton{"YES", {0.6f, 0.4f}, {0.2f, 0.1f}, false, false}};
+  NewcomerMind careful(true);
+  const NewcomerMind::Intent intent = careful.Decide(quitting, 1);
+  EXPECT_EQ(intent.press, NewcomerMind::Intent::Press::None);
+  EXPECT_FALSE(intent.lost.empty()) << "no button says to go on";
+}
+
 }  // namespace
 }  // namespace playtest
