@@ -135,6 +135,26 @@ bool Echoed(const ScreenView& view, const SeenWidget& marker) {
   return false;
 }
 
+// A time left, as a clock shows it ("0:12").
+bool ReadsAsTimeLeft(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  return colon != std::string::npos && colon > 0 && colon + 3 == text.size() &&
+         std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return std::isdigit(c) != 0 || c == ':'; });
+}
+
+// Of the markers, one with a time left counting under or over it; null when none has one.
+const SeenWidget* Counting(const ScreenView& view, const std::vector<const SeenWidget*>& markers) {
+  for (const SeenWidget* marker : markers)
+    for (const SeenWidget& widget : view.widgets) {
+      const glm::vec2 off = glm::abs(widget.centre - marker->centre);
+      if (widget.look == SeenWidget::Look::Text && off.x < 0.05f && off.y < 0.12f &&
+          ReadsAsTimeLeft(widget.text))
+        return marker;
+    }
+  return nullptr;
+}
+
 // The drawn pictures named exactly so.
 std::vector<const SeenWidget*> Named(const ScreenView& view,
                                      const std::vector<std::string>& names) {
@@ -359,7 +379,8 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   const Kind friendly{{"marker_friend"}, true, false, "a white marker"};
   const Kind friendAway{{"arrow_friend"}, false, false, "a navy arrow"};
   // Asked to keep a ship, a person stays by her rather than fly on to where she is going.
-  const bool guarding = TaskSays({"escort", "ship", "pirate", "skiff", "boarder"});
+  const bool guarding = TaskSays(
+      {"escort", "ship", "pirate", "skiff", "boarder", "round her", "off her", "with her"});
   std::vector<const Kind*> order = {&boarding, &pirate, &pirateAway};
   if (guarding || TaskSays({"follow"})) {
     order.insert(order.end(), {&friendly, &friendAway, &objective, &objectiveAway});
@@ -377,7 +398,9 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   const SeenWidget* ship = nullptr;
   bool shipAway = false;  // only her arrow shows
   if (guarding) {
-    ship = NearestTo(Named(view, friendly.pictures), ahead);
+    // A ship marked with the time left before she is boarded is the one in need.
+    ship = Counting(view, Named(view, {"marker_objective"}));
+    if (!ship) ship = NearestTo(Named(view, friendly.pictures), ahead);
     if (!ship) ship = NearestTo(Named(view, {"marker_objective"}), ahead);
     shipAway = !ship && !Named(view, friendAway.pictures).empty();
     if (ship || shipAway) shipSeenAt_ = seconds;
