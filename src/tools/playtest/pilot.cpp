@@ -8,6 +8,7 @@
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/idle_pilot.h"
 #include "tools/playtest/monkey_pilot.h"
+#include "tools/playtest/newcomer_pilot.h"
 
 namespace playtest {
 
@@ -26,6 +27,7 @@ std::unique_ptr<Pilot> Pilot::Make(const std::string& name, FlightHands::Device 
   if (name == "idle") return std::make_unique<IdlePilot>(device);
   if (name == "monkey") return std::make_unique<MonkeyPilot>(device);
   if (name == "ace") return std::make_unique<AcePilot>(device);
+  if (name == "newcomer") return std::make_unique<NewcomerPilot>(device);
   return nullptr;
 }
 

@@ -15,8 +15,11 @@ PlaytestOptions PlaytestOptions::Parse(const std::vector<std::string>& arguments
   auto* level = app.add_option("--level", options.level, "Play this level id only");
   auto* campaign = app.add_flag("--campaign", options.campaign, "Play level after level");
   level->excludes(campaign);
+  app.add_option("--levels", options.levels, "In a campaign, stop after this many levels")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(campaign);
   app.add_option("--pilot", options.pilot, "Who flies")
-      ->check(CLI::IsMember({"ace", "idle", "monkey"}));
+      ->check(CLI::IsMember({"ace", "idle", "monkey", "newcomer"}));
   app.add_option("--hands", options.hands, "What the pilot holds: keys (and the mouse) or a pad")
       ->check(CLI::IsMember({"keys", "pad"}));
   app.add_option("--seed", options.seed, "Seed of the game's random numbers");

@@ -15,7 +15,9 @@ struct PlaytestOptions {
   std::string level;
   /// Play on from level to level through the menus until the game has none left to offer.
   bool campaign = false;
-  std::string pilot = "ace";  ///< ace, idle or monkey.
+  /// In a campaign: stop once this many levels have been played; 0: play on to the road's end.
+  int levels = 0;
+  std::string pilot = "ace";  ///< ace, idle, monkey or newcomer.
   /// What the pilot holds: "keys" (the keyboard and the mouse) or "pad" (a game pad alone).
   std::string hands = "keys";
   std::uint64_t seed = 1;

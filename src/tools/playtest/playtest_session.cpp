@@ -296,6 +296,7 @@ struct PlaytestSession::Loop {
   // Once the last line is out, the tick at which a run with pictures stops.
   std::optional<std::int64_t> shotsUntilTick;
   int status = 0;
+  int levelsPlayed = 0;  // lines reported
   bool finished = false;
 };
 
@@ -336,7 +337,9 @@ void PlaytestSession::AfterTick(Loop& loop, engine::World& world, Cockpit& cockp
     if (!timedOut && watch.scoringTicksLeft != 0) return;
     const std::string outcome = CloseLine(loop, world);
     const bool ended = outcome != "timeout";
-    loop.finished = !options_.campaign || !ended || outcome == "failed";
+    ++loop.levelsPlayed;
+    loop.finished = !options_.campaign || !ended || outcome == "failed" ||
+                    (options_.levels > 0 && loop.levelsPlayed >= options_.levels);
     if (loop.finished && ended && !options_.shotsDir.empty()) {
       loop.finished = false;
       loop.shotsUntilTick = now + kShotsAfterLastLineTicks;

@@ -37,11 +37,18 @@ TEST(PlaytestOptions, ReadsEveryOptionOfTheCommandLine) {
   EXPECT_FALSE(options.campaign);
 }
 
+TEST(PlaytestOptions, StopsACampaignAfterSoManyLevelsOnlyWhenAsked) {
+  std::optional<int> exit;
+  EXPECT_EQ(Parse({"--campaign"}, exit).levels, 0);
+  EXPECT_EQ(Parse({"--campaign", "--levels", "2", "--pilot", "newcomer"}, exit).levels, 2);
+  EXPECT_FALSE(exit);
+}
+
 TEST(PlaytestOptions, RefusesWhatCannotBeFlown) {
   const std::vector<std::vector<std::string>> refused = {
       {"--pilot", "rookie"}, {"--quality", "ultra"}, {"--language", "Klingon"},
       {"--hands", "touch"},  {"--seconds", "0"},     {"--level", "TUTORIAL", "--campaign"},
-      {"--speed", "2"},      {"--enemies", "0"},
+      {"--speed", "2"},      {"--enemies", "0"},     {"--levels", "2"},
   };
   for (const std::vector<std::string>& arguments : refused) {
     std::optional<int> exit;

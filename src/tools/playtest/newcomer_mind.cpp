@@ -1,0 +1,533 @@
+#include "tools/playtest/newcomer_mind.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace playtest {
+
+namespace {
+
+using Press = NewcomerMind::Intent::Press;
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool Says(const std::string& text, const char* words) {
+  return text.find(words) != std::string::npos;
+}
+
+bool SaysAny(const std::string& text, std::initializer_list<const char*> words) {
+  return std::any_of(words.begin(), words.end(), [&](const char* w) { return Says(text, w); });
+}
+
+// Labels that ask which controls the player holds.
+bool AsksForControls(const std::string& label) {
+  return SaysAny(
+      label, {"keyboard", "mouse", "game pad", "gamepad", "controller", "touch", "tilt", "remote"});
+}
+
+// How much a person holding `onPad` controls wants to press a button that says `label`: 0 never.
+int Appeal(const std::string& label, bool controlsAsked, bool onPad) {
+  if (controlsAsked) {
+    if (onPad) {
+      if (Says(label, "game pad") || Says(label, "gamepad")) return 10;
+      return Says(label, "pad") ? 8 : 0;
+    }
+    if (Says(label, "keyboard and mouse")) return 10;
+    if (Says(label, "mouse") && !Says(label, "motion")) return 8;
+    return 0;
+  }
+  // Words that lead away from flying, or out of the game.
+  static const std::array<const char*, 14> kAway = {
+      "quit",       "leave",       "restart", "back", "option", "privacy", "credit",
+      "high score", "achievement", "sign in", "rate", "later",  "thanks",  "setting"};
+  for (const char* word : kAway)
+    if (Says(label, word)) return 0;
+  if (label == "yes" || label == "no") return 0;  // a question a newcomer does not answer blind
+  static const std::array<const char*, 10> kOn = {
+      "continue", "play", "start", "go on", "fly", "next", "accept", "agree", "try again", "stay"};
+  for (const char* word : kOn)
+    if (Says(label, word)) return 5;
+  return label == "ok" || label == "go" || label == "close" ? 5 : 0;
+}
+
+// The helicopter's sights: the reticule in the middle part of the screen (a loading screen
+// turns a small one in its corner).
+const SeenWidget* Sights(const ScreenView& view) {
+  for (const SeenWidget& widget : view.widgets)
+    if (widget.picture == "reticule" && std::abs(widget.centre.x - 0.5f) < 0.3f) return &widget;
+  return nullptr;
+}
+
+// The marker lies in the zone round the sights where the guns lock on, as far as the eye can
+// tell: within the zone's reach sideways and up or down.
+bool InLockZone(const SeenWidget& marker, glm::vec2 sights) {
+  const glm::vec2 off = glm::abs(marker.centre - sights);
+  return off.x < NewcomerMind::kLockReach.x && off.y < NewcomerMind::kLockReach.y;
+}
+
+glm::vec2 Coarse(glm::vec2 place) {
+  const glm::vec2 stepped = glm::round(place / NewcomerMind::kAimStep) * NewcomerMind::kAimStep;
+  return glm::clamp(stepped, glm::vec2(0), glm::vec2(1));
+}
+
+// How far over a boat its boarding marker is drawn, as a share of the view's height, at the
+// range the boat comes into reach.
+constexpr float kBoarderMarkHeight = 0.18f;
+
+// How far from an arrow's middle its badge is drawn, as a share of the view.
+constexpr float kBadgeReach = 0.09f;
+
+// The arrows that carry a badge of that picture at their foot.
+std::vector<const SeenWidget*> Badged(const ScreenView& view,
+                                      const std::vector<const SeenWidget*>& arrows,
+                                      const std::string& badge) {
+  std::vector<const SeenWidget*> found;
+  for (const SeenWidget* arrow : arrows)
+    for (const SeenWidget& widget : view.widgets)
+      if (widget.picture == badge && glm::distance(widget.centre, arrow->centre) < kBadgeReach) {
+        found.push_back(arrow);
+        break;
+      }
+  return found;
+}
+
+// A small picture right by an arrow at the screen's edge belongs to the arrow (a ring at its
+// foot says what it points to); it is not a marker of its own.
+bool PartOfAnArrow(const SeenWidget& widget, const std::vector<const SeenWidget*>& arrows) {
+  if (widget.picture.starts_with("arrow_")) return false;
+  for (const SeenWidget* arrow : arrows)
+    if (glm::distance(arrow->centre, widget.centre) < kBadgeReach) return true;
+  return false;
+}
+
+// A picture on a plate of the HUD (a counter, a word that something was done) is part of the
+// HUD; a marker in the world is drawn on the view itself.
+bool OnAPlate(const SeenWidget& widget, const std::vector<const SeenWidget*>& plates) {
+  for (const SeenWidget* plate : plates) {
+    const glm::vec2 off = glm::abs(widget.centre - plate->centre);
+    if (off.x < plate->size.x * 0.5f && off.y < plate->size.y * 0.5f) return true;
+  }
+  return false;
+}
+
+// The words printed by a marker (just over or under it) are said elsewhere on the screen too,
+// as the banner says the objective that a marker is labelled with.
+bool Echoed(const ScreenView& view, const SeenWidget& marker) {
+  const SeenWidget* words = nullptr;
+  for (const SeenWidget& widget : view.widgets) {
+    if (widget.look != SeenWidget::Look::Text) continue;
+    const glm::vec2 off = glm::abs(widget.centre - marker.centre);
+    if (off.x < 0.05f && off.y < 0.12f) words = &widget;
+  }
+  if (!words) return false;
+  const std::string said = Lower(words->text);
+  for (const SeenWidget& widget : view.widgets)
+    if (&widget != words && widget.look == SeenWidget::Look::Text && Lower(widget.text) == said)
+      return true;
+  return false;
+}
+
+// A time left, as a clock shows it ("0:12").
+bool ReadsAsTimeLeft(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  return colon != std::string::npos && colon > 0 && colon + 3 == text.size() &&
+         std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return std::isdigit(c) != 0 || c == ':'; });
+}
+
+// Of the markers, one with a time left counting under or over it; null when none has one.
+const SeenWidget* Counting(const ScreenView& view, const std::vector<const SeenWidget*>& markers) {
+  for (const SeenWidget* marker : markers)
+    for (const SeenWidget& widget : view.widgets) {
+      const glm::vec2 off = glm::abs(widget.centre - marker->centre);
+      if (widget.look == SeenWidget::Look::Text && off.x < 0.05f && off.y < 0.12f &&
+          ReadsAsTimeLeft(widget.text))
+        return marker;
+    }
+  return nullptr;
+}
+
+// The drawn pictures named exactly so.
+std::vector<const SeenWidget*> Named(const ScreenView& view,
+                                     const std::vector<std::string>& names) {
+  std::vector<const SeenWidget*> found;
+  const std::vector<const SeenWidget*> arrows = view.Pictures("arrow_");
+  std::vector<const SeenWidget*> plates;
+  for (const SeenWidget& widget : view.widgets)
+    if (widget.picture == "panel") plates.push_back(&widget);
+  for (const SeenWidget& widget : view.widgets) {
+    if (widget.look != SeenWidget::Look::Picture || PartOfAnArrow(widget, arrows) ||
+        OnAPlate(widget, plates))
+      continue;
+    for (const std::string& name : names)
+      if (widget.picture == name) found.push_back(&widget);
+  }
+  return found;
+}
+
+const SeenWidget* NearestTo(const std::vector<const SeenWidget*>& seen, glm::vec2 place) {
+  const SeenWidget* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const SeenWidget* widget : seen) {
+    const float d = glm::distance(widget->centre, place);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = widget;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+const SeenWidget* NewcomerMind::Likeliest(const ScreenView& view,
+                                          const std::vector<const SeenWidget*>& markers,
+                                          glm::vec2 ahead) const {
+  // The words by a marker that the banner also says, or a marker of the shape that the task
+  // names, tell which of several is meant; else the one nearest the sights.
+  std::vector<const SeenWidget*> named;
+  for (const SeenWidget* marker : markers)
+    if (Echoed(view, *marker)) named.push_back(marker);
+  if (!named.empty()) return NearestTo(named, ahead);
+  // In order: what is asked first outweighs a bonus named after it ("the ring, if you're
+  // sharp").
+  static const std::array<std::pair<const char*, const char*>, 5> kShapes = {
+      std::pair{"pad", "marker_objective"}, std::pair{"land", "marker_objective"},
+      std::pair{"lock", "lock_bracket"}, std::pair{"float", "lock_bracket"},
+      std::pair{"ring", "icon_ring"}};
+  std::vector<const SeenWidget*> shaped;
+  for (const auto& [word, picture] : kShapes) {
+    if (!Says(task_, word)) continue;
+    for (const SeenWidget* marker : markers)
+      if (marker->picture == picture) shaped.push_back(marker);
+    if (!shaped.empty()) break;
+  }
+  const std::vector<const SeenWidget*>& likely = shaped.empty() ? markers : shaped;
+  if (doubting_ && likely.size() > 1) {
+    // The one held in vain was nearest the sights: now the farthest is tried.
+    const SeenWidget* farthest = nullptr;
+    for (const SeenWidget* marker : likely)
+      if (!farthest ||
+          glm::distance(marker->centre, ahead) > glm::distance(farthest->centre, ahead))
+        farthest = marker;
+    return farthest;
+  }
+  return NearestTo(likely, ahead);
+}
+
+bool NewcomerMind::TaskSays(std::initializer_list<const char*> words) const {
+  return SaysAny(task_, words);
+}
+
+void NewcomerMind::Remember(const std::string& text) {
+  // A line of the radio or the banner that asks for something; the latest one counts.
+  static const std::initializer_list<const char*> kAsking = {
+      "ring",   "follow", "lock",   "tag",   "shoot",   "bring them", "land",  "pad",
+      "escort", "keep",   "pirate", "skiff", "boarder", "circle",     "round", "down"};
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    // A help card says how the controls work, not what to do.
+    const bool card = SaysAny(line, {"hold w", "stick", "mouse", "arrow keys", "by itself"});
+    if (line.size() > 12 && !card && SaysAny(line, kAsking)) task_ = line;
+    start = end + 1;
+  }
+}
+
+NewcomerMind::Intent NewcomerMind::Decide(const ScreenView& view, double seconds) {
+  Intent intent;
+  ++looksSincePress_;
+  const std::string text = view.AllText();
+  const std::string before = task_;
+  Remember(text);
+  if (task_ != before) {
+    taskSince_ = seconds;
+    lockedLooks_ = 0;
+  }
+  if (Menu(view, intent)) return intent;
+  if (!Sights(view)) {
+    // No sights: not flying yet (a loading screen, a cut-scene) or a screen without a way on.
+    for (const SeenButton& button : view.buttons)
+      if (!button.label.empty()) intent.lost = "a screen with buttons, none of which says to go on";
+    intent.doing = "waiting";
+    if (Says(text, "go on")) {
+      // A card that says which key goes on.
+      intent.doing = "going on from a card";
+      if (looksSincePress_ >= kLooksBetweenPresses) {
+        intent.press = Press::Submit;
+        looksSincePress_ = 0;
+      }
+    } else if (intent.lost.empty() && seconds - taskSince_ > kStuckSeconds) {
+      intent.lost =
+          fmt::format("for over {:.0f} s nothing on the screen has asked anything", kStuckSeconds);
+    }
+    return intent;
+  }
+  intent.flying = true;
+  Fly(view, text, seconds, intent);
+  if (HelpCards(text, intent)) intent.lost.clear();
+  if (Says(text, "sit tight")) {
+    intent = Intent{};
+    intent.flying = true;
+    intent.doing = "sitting tight, as the radio says";
+  }
+  if (intent.lost.empty() && seconds - taskSince_ > kStuckSeconds) {
+    intent.lost = fmt::format("for over {:.0f} s nothing on the screen has moved on from \"{}\"",
+                              kStuckSeconds, task_);
+  }
+  if (intent.press != Press::None) looksSincePress_ = 0;
+  return intent;
+}
+
+bool NewcomerMind::Menu(const ScreenView& view, Intent& intent) {
+  // The question of what it flies with offers a choice: two or more buttons that name controls
+  // (a card that names the controls chosen is no question).
+  int controlChoices = 0;
+  for (const SeenButton& button : view.buttons)
+    if (!button.greyed && AsksForControls(Lower(button.label))) ++controlChoices;
+  const bool controlsAsked = controlChoices > 1;
+  const SeenButton* wanted = nullptr;
+  int best = 0;
+  for (const SeenButton& button : view.buttons) {
+    if (button.greyed || button.label.empty()) continue;
+    const int appeal = Appeal(Lower(button.label), controlsAsked, onPad_);
+    if (appeal > best) {
+      best = appeal;
+      wanted = &button;
+    }
+  }
+  if (!wanted) return false;
+  intent.doing = "pressing \"" + wanted->label + "\"";
+  if (looksSincePress_ < kLooksBetweenPresses) return true;
+  looksSincePress_ = 0;
+  if (Says(Lower(wanted->label), "go on")) {
+    // A card that says which key goes on: that key.
+    intent.press = Press::Submit;
+    return true;
+  }
+  if (!onPad_) {
+    intent.press = Press::Click;
+    intent.clickAt = wanted->centre;
+    return true;
+  }
+  const SeenButton* focused = view.Focused();
+  if (focused == wanted) {
+    intent.press = Press::Submit;
+  } else if (!focused) {
+    intent.press = Press::Down;  // a first press of the pad shows where its focus is
+  } else {
+    const glm::vec2 way = wanted->centre - focused->centre;
+    if (std::abs(way.x) >= std::abs(way.y)) {
+      intent.press = way.x > 0 ? Press::Right : Press::Left;
+    } else {
+      intent.press = way.y > 0 ? Press::Up : Press::Down;
+    }
+  }
+  return true;
+}
+
+bool NewcomerMind::HelpCards(const std::string& text, Intent& intent) {
+  bool asked = false;
+  if (Says(text, "go on") && looksSincePress_ >= kLooksBetweenPresses) {
+    intent.press = Press::Submit;
+    asked = true;
+  }
+  if (SaysAny(text, {"move the mouse", "left stick where", "steer with"})) {
+    // Tries the steering out, as the card asks.
+    intent.aim = {0.5f + 4 * kAimStep, 0.5f};
+    asked = true;
+  }
+  if (SaysAny(text, {"to go faster", "stick up to go faster"}) && intent.throttle <= 0) {
+    intent.throttle = 1;
+    asked = true;
+  }
+  if (asked) intent.doing += ", doing what a help card says";
+  return asked;
+}
+
+void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double seconds,
+                       Intent& intent) {
+  const SeenWidget* sights = Sights(view);
+  const glm::vec2 ahead = sights ? sights->centre : glm::vec2(0.5f);
+  doubting_ = seconds < doubtUntil_;
+  struct Kind {
+    std::vector<std::string> pictures;
+    bool onScreen;
+    bool hostile;
+    const char* what;
+  };
+  // A red marker over a boat says it is boarding; a red bracket, a pirate in reach; an arrow,
+  // one out of view. Amber marks the objective, white a friend.
+  const Kind boarding{{"marker_enemy"}, true, true, "a boarding pirate's red marker"};
+  const Kind pirate{{"lock_bracket_red"}, true, true, "a pirate's red bracket"};
+  const Kind pirateAway{{"arrow_enemy"}, false, true, "a red arrow"};
+  const Kind objective{{"marker_objective", "icon_ring", "lock_bracket", "checkpoint"},
+                       true,
+                       false,
+                       "an amber marker"};
+  const Kind objectiveAway{{"arrow_objective"}, false, false, "an amber arrow"};
+  const Kind friendly{{"marker_friend"}, true, false, "a white marker"};
+  const Kind friendAway{{"arrow_friend"}, false, false, "a navy arrow"};
+  // Asked to keep a ship, a person stays by her rather than fly on to where she is going.
+  const bool guarding = TaskSays(
+      {"escort", "ship", "pirate", "skiff", "boarder", "round her", "off her", "with her"});
+  std::vector<const Kind*> order = {&boarding, &pirate, &pirateAway};
+  if (guarding || TaskSays({"follow"})) {
+    order.insert(order.end(), {&friendly, &friendAway, &objective, &objectiveAway});
+  } else if (doubting_) {
+    // The marker held did nothing: the one the arrow points to is tried.
+    order.insert(order.end(), {&objectiveAway, &objective, &friendly, &friendAway});
+  } else {
+    order.insert(order.end(), {&objective, &objectiveAway, &friendly, &friendAway});
+  }
+  // Where the eye goes first: to a boat that is boarding, else to the ship kept, else to where
+  // the sights are; the marker nearest that place is taken.
+  glm::vec2 focus = ahead;
+  const std::vector<const SeenWidget*> boarders = Named(view, boarding.pictures);
+  const std::vector<const SeenWidget*> pirates = Named(view, pirate.pictures);
+  const SeenWidget* ship = nullptr;
+  bool shipAway = false;  // only her arrow shows
+  if (guarding) {
+    // A ship marked with the time left before she is boarded is the one in need.
+    ship = Counting(view, Named(view, {"marker_objective"}));
+    if (!ship) ship = NearestTo(Named(view, friendly.pictures), ahead);
+    if (!ship) ship = NearestTo(Named(view, {"marker_objective"}), ahead);
+    shipAway = !ship && !Named(view, friendAway.pictures).empty();
+    if (ship || shipAway) shipSeenAt_ = seconds;
+  }
+  const SeenWidget* target = nullptr;
+  const Kind* kind = nullptr;
+  if (const SeenWidget* boarder = NearestTo(boarders, ship ? ship->centre : ahead)) {
+    // Its marker stands high over the boat; the boat's own bracket is below it.
+    focus = boarder->centre - glm::vec2(0, kBoarderMarkHeight);
+    target = NearestTo(pirates, focus);
+    kind = &pirate;
+    if (!target || glm::distance(target->centre, focus) > kNearMarker) {
+      target = boarder;
+      kind = &boarding;
+    }
+  } else if (const SeenWidget* boarderAway =
+                 NearestTo(Badged(view, Named(view, pirateAway.pictures), "icon_boarder"), ahead)) {
+    // An arrow badged with a boarder points to a crew going aboard: that one comes first.
+    target = boarderAway;
+    kind = &pirateAway;
+  } else if (const SeenWidget* inReach = NearestTo(pirates, ship ? ship->centre : ahead)) {
+    // Keeping a ship, a pirate far from her is let go; one near her, or in the sights, is not.
+    const glm::vec2 from = ship ? ship->centre : ahead;
+    if (!guarding || glm::distance(inReach->centre, from) < kNearMarker * 2 ||
+        glm::distance(inReach->centre, ahead) < kNearMarker) {
+      target = inReach;
+      kind = &pirate;
+    }
+  }
+  if (!target && guarding) {
+    // Back to her, then after whoever comes for her.
+    for (const Kind* each : {&friendly, &friendAway, &boarding, &pirateAway}) {
+      target = NearestTo(Named(view, each->pictures), ahead);
+      kind = each;
+      if (target) break;
+    }
+    if (!target && seconds - shipSeenAt_ < kRememberSeconds) {
+      // Right over her, her marker is not drawn: a circle round where she was.
+      intent.aim = Coarse({0.5f + 3 * kAimStep, 0.5f});
+      intent.doing = "circling round the ship just passed over";
+      return;
+    }
+  }
+  for (const Kind* each : order) {
+    if (target) break;
+    target = Likeliest(view, Named(view, each->pictures), ahead);
+    kind = each;
+  }
+  if (!target) {
+    // Nothing shows the way: it looks round, in a wide level turn.
+    intent.aim = Coarse({0.5f + 3 * kAimStep, 0.5f});
+    intent.lost =
+        "flying, and no marker or arrow on the screen shows where to go (task: \"" + task_ + "\")";
+    intent.doing = "turning to look round";
+    return;
+  }
+  intent.doing = std::string("flying to ") + kind->what + " (" + target->picture + ")";
+  const glm::vec2 middle(0.5f);
+  if (kind->onScreen) {
+    // The sights are put on the marker: the aim goes from the middle as far as, and a little
+    // farther than, the marker lies from the sights. A boarder's marker stands high over its
+    // boat, so the sights go under it, to the sea.
+    const glm::vec2 onto =
+        kind == &boarding ? target->centre - glm::vec2(0, kBoarderMarkHeight) : target->centre;
+    intent.aim =
+        Coarse(middle + glm::clamp((onto - ahead) * kAimGain, glm::vec2(-0.5f), glm::vec2(0.5f)));
+  } else {
+    // An arrow at the edge: a hard level turn towards its side (one straight below, behind,
+    // either way); one straight up points on ahead, beyond the top of the view.
+    const glm::vec2 way = target->centre - middle;
+    const bool below = way.y < 0 && std::abs(way.x) < -way.y;
+    if (!below) {
+      belowSince_ = -1;
+    } else if (belowSince_ < 0) {
+      belowSince_ = seconds;
+    }
+    if (way.y > 0 && std::abs(way.x) < way.y * 0.5f) {
+      intent.aim = Coarse({0.5f + way.x, 0.5f + kAimStep});
+      intent.throttle = 1;
+    } else if (below && std::fmod(seconds - belowSince_, kOpenOutSeconds + kTurnBackSeconds) <
+                            kOpenOutSeconds) {
+      // Pointing down: it is under or close behind, where no turn brings it into view. Out
+      // first, straight and fast, then round.
+      intent.aim = Coarse({0.5f, 0.5f});
+      intent.throttle = 1;
+      intent.doing = std::string("opening out from ") + kind->what + " (" + target->picture + ")";
+    } else {
+      const float side = way.x < -kAimStep ? -1.0f : 1.0f;
+      intent.aim = Coarse({0.5f + side * 0.45f, 0.5f});
+    }
+  }
+  const bool landing = TaskSays({"land", "home"});
+  // A marker at or over the sights is still far ahead; one well under them is close below.
+  const bool farAhead = kind->onScreen && std::abs(target->centre.x - ahead.x) < 0.15f &&
+                        target->centre.y > ahead.y - 0.05f;
+  const bool closeBelow = kind->onScreen && target->centre.y < ahead.y - 0.25f;
+  const bool toHold = !kind->hostile && TaskSays({"hold", "lock", "tag", "check in"});
+  const bool toShoot = kind->hostile || (TaskSays({"shoot", "bring them", "down"}) && !toHold);
+  if (Says(text, "too close")) {
+    intent.throttle = -1;
+  } else if (SaysAny(text, {"too far", "get back", "lost the"})) {
+    intent.throttle = 1;
+  } else if ((toShoot || toHold) && InLockZone(*target, ahead)) {
+    // In the sights and still level with them, it is far: closer, until it sinks under them;
+    // then the range is held. Once the lock shows, the hand holds still and only nudges.
+    intent.throttle = target->centre.y > ahead.y - kAimStep * 0.5f ? 1 : 0;
+    if (!Named(view, {"reticule_lock"}).empty()) {
+      intent.aim = Coarse(middle + (target->centre - ahead) * (kAimGain * 0.25f));
+      // A lock held long with nothing happening is on the wrong one.
+      if (toHold && ++lockedLooks_ > kLooksToDoubt) {
+        doubtUntil_ = seconds + kDoubtSeconds;
+        lockedLooks_ = 0;
+      }
+    }
+  } else if ((toShoot || toHold) && closeBelow && std::abs(target->centre.x - ahead.x) < 0.3f) {
+    // Too close under the nose to bring the sights down on it: out and round again.
+    intent.aim = Coarse({0.5f, 0.5f});
+    intent.throttle = 1;
+    intent.doing = std::string("opening out from ") + kind->what + " (" + target->picture + ")";
+  } else if (closeBelow) {
+    intent.throttle = -1;
+  } else if (farAhead && !(landing && kind == &objective)) {
+    intent.throttle = 1;
+  }
+  intent.fire = kind->onScreen && toShoot && InLockZone(*target, ahead);
+  // Any pirate's bracket inside the lock zone gets a burst.
+  for (const SeenWidget* each : pirates) intent.fire = intent.fire || InLockZone(*each, ahead);
+}
+
+}  // namespace playtest

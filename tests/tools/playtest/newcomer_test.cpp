@@ -1,0 +1,143 @@
+// The pilot who sees only the screen: its eyes read what is drawn and nothing else, and its mind
+// turns towards what the screen marks and presses what the screen offers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_event_system.h"
+#include "tools/playtest/newcomer_mind.h"
+#include "tools/playtest/screen_eyes.h"
+
+namespace playtest {
+namespace {
+
+bool Shows(const ScreenView& view, const std::string& text) {
+  for (const SeenWidget& widget : view.widgets)
+    if (widget.text == text) return true;
+  return false;
+}
+
+TEST(NewcomerEyes, SeeOnlyWhatIsDrawnInsideTheScreen) {
+  engine::TestScene scene(R"(
+    name: UI
+    components: [UIRoot: {}]
+    children:
+      - {name: Shown, position: [-320, 0, 0], components: [UILabel: {text: "HERE", width: 200, height: 40}]}
+      - {name: Faded, components: [UILabel: {text: "FADED", width: 200, height: 40, color: [1, 1, 1, 0.05]}]}
+      - {name: Away, position: [2000, 0, 0], components: [UILabel: {text: "AWAY", width: 200, height: 40}]}
+      - name: Hidden
+        components: [UIPanel: {alpha: 0}]
+        children: [{name: Inside, components: [UILabel: {text: "INSIDE", width: 200, height: 40}]}]
+      - {name: Off, active: false, components: [UILabel: {text: "OFF", width: 200, height: 40}]}
+      - name: Go
+        position: [0, -200, 0]
+        components: [Widget: {width: 240, height: 60}, UiCollider: {}, UIButton: {}]
+        children: [{name: Label, components: [UILabel: {text: "CONTINUE", width: 200, height: 40}]}]
+  )");
+  scene.RunTicks(1);
+  engine::UiEventSystem::Get().SetSelected(&scene["UI/Go"]);
+
+  const ScreenView view = ScreenEyes::Look();
+
+  EXPECT_TRUE(Shows(view, "HERE"));
+  for (const char* unseen : {"FADED", "AWAY", "INSIDE", "OFF"})
+    EXPECT_FALSE(Shows(view, unseen)) << unseen << " is not drawn on the screen";
+  const SeenWidget* here = nullptr;
+  for (const SeenWidget& widget : view.widgets)
+    if (widget.text == "HERE") here = &widget;
+  ASSERT_TRUE(here);
+  EXPECT_NEAR(here->centre.x, 0.25f, 1e-3f) << "a quarter of the way across a 1280 view";
+  EXPECT_NEAR(here->centre.y, 0.5f, 1e-3f);
+  ASSERT_EQ(view.buttons.size(), 1u);
+  EXPECT_EQ(view.buttons[0].label, "CONTINUE");
+  EXPECT_TRUE(view.buttons[0].focused);
+  EXPECT_NEAR(view.buttons[0].centre.y, 0.5f - 200.0f / 720, 1e-3f);
+}
+
+SeenWidget Picture(const std::string& name, glm::vec2 centre) {
+  SeenWidget widget;
+  widget.picture = name;
+  widget.centre = centre;
+  widget.size = {0.05f, 0.09f};
+  return widget;
+}
+
+TEST(NewcomerMind, TurnsTowardsAMarkerOrAnArrowOnTheLeft) {
+  struct Case {
+    const char* picture;
+    glm::vec2 at;
+    float mostAimX;
+  };
+  for (const Case& test :
+       {Case{"marker_objective", {0.2f, 0.55f}, 0.3f}, Case{"arrow_objective", {0.12f, 0.5f}, 0.1f},
+        Case{"arrow_enemy", {0.2f, 0.3f}, 0.1f}}) {
+    ScreenView view;
+    view.widgets.push_back(Picture("reticule", {0.5f, 0.5f}));
+    view.widgets.push_back(Picture(test.picture, test.at));
+    NewcomerMind mind(false);
+
+    const NewcomerMind::Intent intent = mind.Decide(view, 10);
+
+    EXPECT_TRUE(intent.flying) << test.picture;
+    EXPECT_TRUE(intent.lost.empty()) << test.picture << ": " << intent.lost;
+    EXPECT_LE(intent.aim.x, test.mostAimX) << test.picture << " lies to the left";
+    EXPECT_FLOAT_EQ(std::fmod(intent.aim.x, NewcomerMind::kAimStep), 0.0f)
+        << "the aim is put only coarsely";
+  }
+}
+
+TEST(NewcomerMind, IsLostInFlightWithNoMarkerAndSaysWhy) {
+  ScreenView view;
+  view.widgets.push_back(Picture("reticule", {0.5f, 0.6f}));
+  NewcomerMind mind(false);
+
+  const NewcomerMind::Intent intent = mind.Decide(view, 10);
+
+  EXPECT_TRUE(intent.flying);
+  EXPECT_NE(intent.lost.find("no marker"), std::string::npos) << intent.lost;
+}
+
+TEST(NewcomerMind, AnswersWhatItFliesWithWithTheControlsInHand) {
+  ScreenView view;
+  SeenButton keys{"Keyboard and mouse", {0.3f, 0.4f}, {0.2f, 0.1f}, true, false};
+  SeenButton pad{"Game pad", {0.7f, 0.4f}, {0.2f, 0.1f}, false, false};
+  SeenButton quit{"QUIT", {0.5f, 0.2f}, {0.2f, 0.1f}, false, false};
+  view.buttons = {keys, pad, quit};
+
+  NewcomerMind onKeys(false);
+  const NewcomerMind::Intent click = onKeys.Decide(view, 1);
+  EXPECT_EQ(click.press, NewcomerMind::Intent::Press::Click);
+  EXPECT_EQ(click.clickAt, keys.centre);
+
+  NewcomerMind onPad(true);
+  EXPECT_EQ(onPad.Decide(view, 1).press, NewcomerMind::Intent::Press::Right)
+      << "the focus moves from the keys' button over to the pad's";
+  view.buttons[0].focused = false;
+  view.buttons[1].focused = true;
+  for (int look = 1; look < NewcomerMind::kLooksBetweenPresses; ++look)
+    EXPECT_EQ(onPad.Decide(view, 1).press, NewcomerMind::Intent::Press::None)
+        << "a press waits for the screen to answer the last one";
+  EXPECT_EQ(onPad.Decide(view, 1).press, NewcomerMind::Intent::Press::Submit);
+}
+
+TEST(NewcomerMind, GoesOnFromACardWithTheKeyItNamesAndNeverQuits) {
+  ScreenView card;
+  card.buttons = {SeenButton{
+      "KEYBOARD AND MOUSE STEER FIRE ENTER GO ON", {0.2f, 0.5f}, {0.3f, 0.5f}, false, false}};
+  NewcomerMind mind(false);
+  EXPECT_EQ(mind.Decide(card, 30).press, NewcomerMind::Intent::Press::Submit)
+      << "a card naming the controls chosen is no question of which to choose";
+
+  ScreenView quitting;
+  quitting.buttons = {SeenButton{"QUIT", {0.4f, 0.4f}, {0.2f, 0.1f}, true, false},
+                      SeenButton{"YES", {0.6f, 0.4f}, {0.2f, 0.1f}, false, false}};
+  NewcomerMind careful(true);
+  const NewcomerMind::Intent intent = careful.Decide(quitting, 1);
+  EXPECT_EQ(intent.press, NewcomerMind::Intent::Press::None);
+  EXPECT_FALSE(intent.lost.empty()) << "no button says to go on";
+}
+
+}  // namespace
+}  // namespace playtest
