@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_item_table.h"
@@ -117,22 +118,38 @@ TEST_F(FlightSchool, NothingCarriesTheHelicopterPastTheSide) {
   EXPECT_GE(farthest, -3) << "stopped at the side";
 }
 
-TEST_F(FlightSchool, AGrazeWithAnIslandCostsHealthNotTheLesson) {
-  // Low past the island north of the bay, close enough for the side of the helicopter to
-  // scrape its flank.
-  FlyFrom({-300 - 58, 33, 2150}, {0, 0, 1}, 60);
-  bool touched = false;
-  float least = vehicle->currentHealthPoints;
+// Low past the island north of the bay, close enough for the side of the helicopter to scrape
+// its flank, for eight seconds: the trainee is warned, the rock costs health and the lesson goes
+// on.
+struct IslandGraze : FlightSchool,
+                     ::testing::WithParamInterface<std::pair<glm::vec3, glm::vec3>> {};
+
+TEST_P(IslandGraze, CostsHealthNotTheLesson) {
+  const auto [at, heading] = GetParam();
+  FlyFrom(at, heading, 60);
+  const PlayerCollisionWarning& warning =
+      *scene["LevelObjects/Coast/RockWarnings/NorthIsland"].GetComponent<PlayerCollisionWarning>();
+  const float before = vehicle->currentHealthPoints;
+  float least = before;
+  bool warned = false;
   for (int tick = 0; tick < 60 * 8; ++tick) {
     KeepFlying();
     scene.RunTicks(1);
     least = std::min(least, vehicle->currentHealthPoints);
-    touched = touched || least < vehicle->maximumHealthPoints;
+    warned = warned || warning.shownText();
   }
-  EXPECT_TRUE(touched) << "the rock was hit";
-  EXPECT_NE(vehicle->vehicleState, VehicleState::Exploading) << "a graze is not a crash";
-  EXPECT_GT(least, 0);
+  EXPECT_TRUE(warned) << "the trainee was warned off the rock";
+  EXPECT_LT(least, before) << "the rock was hit";
+  EXPECT_GT(least, before / 2) << "a graze is not a crash";
+  EXPECT_EQ(vehicle->vehicleState, VehicleState::InGame);
 }
+
+INSTANTIATE_TEST_SUITE_P(FlightSchool, IslandGraze,
+                         ::testing::Values(
+                             // flying by, its side against the rock
+                             std::pair{glm::vec3(-358, 33, 2150), glm::vec3(0, 0, 1)},
+                             // turning in on the flank at thirty degrees
+                             std::pair{glm::vec3(-430, 40, 2150), glm::vec3(0.51f, 0, 0.86f)}));
 
 }  // namespace
 }  // namespace game
