@@ -199,7 +199,7 @@ def _grid(lo, hi, n):
 
 def fjord_wall(seed=1, length=800.0, height=230.0, depth=220.0):
     """A long wall of rock, water on its +z side; a cliff up to a snowy ridge, which falls away
-    again behind so that the back is a slope, not a wall."""
+    again behind and at both ends so that the back and the ends are slopes, not walls."""
     def build(far=False):
         bumps = Bumps(seed, base=140)
         fine = Bumps(seed + 50, count=5, base=30)
@@ -207,10 +207,12 @@ def fjord_wall(seed=1, length=800.0, height=230.0, depth=220.0):
         def h(x, z):
             t = (depth / 2 - z) / depth            # 0 at the water edge, 1 at the back
             edge = min(1.0, max(0.0, (length / 2 - abs(x)) / 120.0))  # ends fall away
+            # ... and at the very end down to the sea, so no end is a flat cut face
+            end = min(1.0, max(0.0, (length / 2 - abs(x)) / 45.0)) ** 0.7
             # steep from the water, a ridge, and a gentler fall behind, so it reads from both sides
             cliff = min(1.0, t * 3.2) ** 0.7 * min(1.0, max(0.0, 1 - t) * 2.2) ** 0.6
-            ridge = height * (0.75 + 0.25 * bumps(x, z)) * cliff * (0.35 + 0.65 * edge)
-            return ridge + 14 * fine(x, z) * cliff - 6 * (1 - cliff)
+            ridge = height * (0.75 + 0.25 * bumps(x, z)) * cliff * (0.35 + 0.65 * edge) * end
+            return ridge + 14 * fine(x, z) * cliff * end - 6 * (1 - cliff * end)
 
         nx, nz = (10, 3) if far else (36, 11)
         root = Node('fjord_wall')
@@ -228,7 +230,8 @@ def fjord_wall(seed=1, length=800.0, height=230.0, depth=220.0):
 
 
 def headland(seed=3, size=420.0, height=160.0):
-    """A rocky point: high at its back (-z), running out into the sea towards +z."""
+    """A rocky point: high towards its back (-z), falling away behind, and running out into the
+    sea towards +z."""
     def build(far=False):
         bumps = Bumps(seed, base=90)
 
@@ -237,7 +240,9 @@ def headland(seed=3, size=420.0, height=160.0):
             v = (z + size * 0.5) / size            # 0 at the back, 1 at the tip
             width = 1.0 - v * 0.7
             r = abs(u) / max(width, 0.05)
-            shape = max(0.0, 1 - r ** 2) * (1 - v ** 1.5)
+            # the back falls away to the sea behind its high ground, so it is no flat cut face
+            back = min(1.0, v / 0.25) ** 0.6
+            shape = max(0.0, 1 - r ** 2) * (1 - v ** 1.5) * back
             return height * shape * (0.8 + 0.3 * bumps(x, z)) - 10 * (1 - shape)
 
         n = 7 if far else 20
