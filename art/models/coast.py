@@ -199,7 +199,7 @@ def _grid(lo, hi, n):
 
 def fjord_wall(seed=1, length=800.0, height=230.0, depth=220.0):
     """A long wall of rock, water on its +z side; a cliff up to a snowy ridge, which falls away
-    again behind so that the back is a slope, not a wall."""
+    again behind and at both ends so that the back and the ends are slopes, not walls."""
     def build(far=False):
         bumps = Bumps(seed, base=140)
         fine = Bumps(seed + 50, count=5, base=30)
@@ -207,25 +207,31 @@ def fjord_wall(seed=1, length=800.0, height=230.0, depth=220.0):
         def h(x, z):
             t = (depth / 2 - z) / depth            # 0 at the water edge, 1 at the back
             edge = min(1.0, max(0.0, (length / 2 - abs(x)) / 120.0))  # ends fall away
+            # ... and at the very end down to the sea, so no end is a flat cut face
+            end = min(1.0, max(0.0, (length / 2 - abs(x)) / 45.0)) ** 0.7
             # steep from the water, a ridge, and a gentler fall behind, so it reads from both sides
             cliff = min(1.0, t * 3.2) ** 0.7 * min(1.0, max(0.0, 1 - t) * 2.2) ** 0.6
-            ridge = height * (0.75 + 0.25 * bumps(x, z)) * cliff * (0.35 + 0.65 * edge)
-            return ridge + 14 * fine(x, z) * cliff - 6 * (1 - cliff)
+            ridge = height * (0.75 + 0.25 * bumps(x, z)) * cliff * (0.35 + 0.65 * edge) * end
+            return ridge + 14 * fine(x, z) * cliff * end - 6 * (1 - cliff * end)
 
         nx, nz = (10, 3) if far else (36, 11)
         root = Node('fjord_wall')
         root.mesh = heightfield(Mesh(), _grid(-length / 2, length / 2, nx), _grid(-depth / 2, depth / 2, nz), h,
                                 foam=None if far else 22.0)
+        # the collider is the near wall itself, face for face, so that the helicopter meets
+        # rock exactly where rock is drawn (the far wall is only ever seen from afar)
         col = Mesh()
-        heightfield(col, _grid(-length / 2, length / 2, 8), _grid(-depth / 2, depth / 2, 3), h,
-                    colour=lambda p, n: GREY, skirt=False)
-        root.add(Node('collision', mesh=col, ao=False))
+        heightfield(col, _grid(-length / 2, length / 2, 36), _grid(-depth / 2, depth / 2, 11), h,
+                    colour=lambda p, n: GREY)
+        if not far:
+            root.add(Node('collision', mesh=col, ao=False))
         return root
     return build
 
 
 def headland(seed=3, size=420.0, height=160.0):
-    """A rocky point: high at its back (-z), running out into the sea towards +z."""
+    """A rocky point: high towards its back (-z), falling away behind, and running out into the
+    sea towards +z."""
     def build(far=False):
         bumps = Bumps(seed, base=90)
 
@@ -234,17 +240,20 @@ def headland(seed=3, size=420.0, height=160.0):
             v = (z + size * 0.5) / size            # 0 at the back, 1 at the tip
             width = 1.0 - v * 0.7
             r = abs(u) / max(width, 0.05)
-            shape = max(0.0, 1 - r ** 2) * (1 - v ** 1.5)
+            # the back falls away to the sea behind its high ground, so it is no flat cut face
+            back = min(1.0, v / 0.25) ** 0.6
+            shape = max(0.0, 1 - r ** 2) * (1 - v ** 1.5) * back
             return height * shape * (0.8 + 0.3 * bumps(x, z)) - 10 * (1 - shape)
 
         n = 7 if far else 20
         root = Node('headland')
         root.mesh = heightfield(Mesh(), _grid(-size / 2, size / 2, n), _grid(-size / 2, size / 2, n), h,
                                 foam=None if far else 20.0)
-        col = Mesh()
-        heightfield(col, _grid(-size / 2, size / 2, 6), _grid(-size / 2, size / 2, 6), h, colour=lambda p, n: GREY,
-                    skirt=False)
-        root.add(Node('collision', mesh=col, ao=False))
+        col = Mesh()   # the near headland, face for face
+        heightfield(col, _grid(-size / 2, size / 2, 20), _grid(-size / 2, size / 2, 20), h,
+                    colour=lambda p, n: GREY)
+        if not far:
+            root.add(Node('collision', mesh=col, ao=False))
         return root
     return build
 
@@ -264,10 +273,11 @@ def island(seed=5, size=260.0, height=70.0):
         root.mesh = heightfield(Mesh(), _grid(-size / 2, size / 2, n), _grid(-size / 2, size / 2, n), h,
                                 colour=lambda p, nn: terrain_colour(p, nn, snow_line=height * 0.45),
                                 foam=None if far else 16.0)
-        col = Mesh()
-        heightfield(col, _grid(-size / 2, size / 2, 5), _grid(-size / 2, size / 2, 5), h, colour=lambda p, n: GREY,
-                    skirt=False)
-        root.add(Node('collision', mesh=col, ao=False))
+        col = Mesh()   # the near island, face for face
+        heightfield(col, _grid(-size / 2, size / 2, 16), _grid(-size / 2, size / 2, 16), h,
+                    colour=lambda p, n: GREY)
+        if not far:
+            root.add(Node('collision', mesh=col, ao=False))
         return root
     return build
 
@@ -371,9 +381,7 @@ def lumpy(m, rx, ry, rz, seed, at=(0, 0, 0), rings=5, segs=9, flat_top=0.0, top_
 
 
 def iceberg(seed, size=40.0, tabular=False):
-    def build(far=False):
-        root = Node('iceberg')
-        m = Mesh()
+    def lumps(m, far):
         r = random.Random(seed)
         rings, segs = (4, 7) if far else (6, 12)
         lumpy(m, size * 0.5, size * (0.35 if tabular else 0.6), size * r.uniform(0.4, 0.6), seed, at=(0, size * 0.12, 0),
@@ -381,8 +389,14 @@ def iceberg(seed, size=40.0, tabular=False):
         if not far:
             lumpy(m, size * 0.25, size * 0.35, size * 0.22, seed + 1, at=(size * 0.2, size * 0.35, -size * 0.08),
                   rings=4, segs=8)
-        root.mesh = m
-        root.add(collision_boxes([((size, size * 0.8, size * 0.9), (0, size * 0.25, 0))]))
+        return m
+
+    def build(far=False):
+        root = Node('iceberg')
+        root.mesh = lumps(Mesh(), far)
+        # the collider is the near berg itself: a box round it stood out at its corners
+        if not far:
+            root.add(Node('collision', mesh=lumps(Mesh(), False), ao=False))
         return root
     return build
 

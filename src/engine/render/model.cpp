@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -19,6 +21,18 @@ constexpr std::string_view kCollisionNode = "collision";
 // Mirroring x turns a right-handed file into our left-handed world.
 glm::vec3 Mirror(glm::vec3 v) { return {-v.x, v.y, v.z}; }
 glm::quat Mirror(glm::quat q) { return glm::quat(q.w, q.x, -q.y, -q.z); }
+
+// A file's vertex colours are linear, as glTF defines them; everything the renderer lights and
+// fogs (materials, sky, fog, ambient light) is in screen colours, so they are turned into those.
+// Left linear, a dark rock's 0x46 became 0x10 on screen: black in any light but the sun's.
+float LinearToScreen(float c) {
+  c = std::clamp(c, 0.0f, 1.0f);
+  return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1 / 2.4f) - 0.055f;
+}
+
+glm::vec4 ScreenColor(glm::vec4 linear) {
+  return {LinearToScreen(linear.x), LinearToScreen(linear.y), LinearToScreen(linear.z), linear.w};
+}
 
 template <typename T>
 bool ReadAccessor(const tinygltf::Model& file, int index, std::vector<T>& out, int components) {
@@ -143,7 +157,7 @@ std::shared_ptr<Mesh> MakeMesh(const tinygltf::Model& file, const tinygltf::Mesh
     for (std::size_t i = 0; i < positions.size(); ++i) {
       mesh->positions.push_back(Mirror(positions[i]));
       mesh->normals.push_back(i < normals.size() ? Mirror(normals[i]) : glm::vec3(0, 1, 0));
-      mesh->colors.push_back(i < colors.size() ? colors[i] : glm::vec4(1));
+      mesh->colors.push_back(i < colors.size() ? ScreenColor(colors[i]) : glm::vec4(1));
       mesh->uvs.push_back(i < uvs.size() ? uvs[i] : glm::vec2(0));
     }
     if (primitive.indices >= 0) {

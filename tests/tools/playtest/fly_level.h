@@ -18,8 +18,9 @@ namespace playtest {
 
 inline LevelReport FlyLevel(const std::string& level, const std::string& pilot,
                             const std::string& hands, double seconds, std::uint64_t seed = 1,
-                            const std::string& dataDir = "") {
+                            const std::string& dataDir = "", int enemies = 1) {
   PlaytestOptions options;
+  options.enemies = enemies;
   options.level = level;
   options.pilot = pilot;
   options.hands = hands;

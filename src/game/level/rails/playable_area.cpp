@@ -1,30 +1,90 @@
 #include "game/level/rails/playable_area.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/field_codec.h"
 #include "game/core/systems/game_systems.h"
 #include "game/enemies/units/ai_unit.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/stats/level_stats.h"
+#include "game/player/flight/playable_area_boundary.h"
+#include "game/player/player_script.h"
 
 namespace game {
 
 namespace {
 // Only the last few enemies of a level are let go when they head home.
 constexpr std::size_t kMostEnemiesLetGo = 2;
+
+// The keeper on the player's helicopter, when there is one.
+PlayableAreaBoundary* Keeper() {
+  engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject();
+  return vehicle ? vehicle->GetComponent<PlayableAreaBoundary>() : nullptr;
+}
 }  // namespace
 
-void PlayableArea::Describe(engine::Type<PlayableArea>&) {}
+void PlayableArea::Describe(engine::Type<PlayableArea>& type) {
+  type.Field("turnBackDistance", &PlayableArea::turnBackDistance, "units")
+      .Field("edgeWarning", &PlayableArea::edgeWarning);
+}
 REGISTER_COMPONENT(PlayableArea, engine::Component);
 
-void PlayableArea::OnCreate() { _collider = GetComponent<engine::Collider>(); }
+void PlayableArea::OnCreate() {
+  _collider = GetComponent<engine::Collider>();
+  FitEdgeWarning();
+}
+
+// Four boxes, one along each side, reaching from the sea to the top of the area; the warning's
+// own colliders are reused and any missing are added.
+void PlayableArea::FitEdgeWarning() {
+  engine::SceneObject* zone = edgeWarning.TryGet();
+  if (!zone || turnBackDistance <= 0 || !_collider) return;
+  const engine::Bounds area = Bounds();
+  const glm::vec3 lo = area.center - area.extents;
+  const glm::vec3 hi = area.center + area.extents;
+  const float w = std::min(turnBackDistance, std::min(area.extents.x, area.extents.z));
+  const float height = hi.y - std::min(lo.y, 0.0f);
+  const float middle = (hi.y + std::min(lo.y, 0.0f)) / 2;
+  const glm::vec3 size = hi - lo;
+  const std::array<std::pair<glm::vec3, glm::vec3>, 4> bands{{
+      {{lo.x + w / 2, middle, area.center.z}, {w, height, size.z}},
+      {{hi.x - w / 2, middle, area.center.z}, {w, height, size.z}},
+      {{area.center.x, middle, lo.z + w / 2}, {size.x, height, w}},
+      {{area.center.x, middle, hi.z - w / 2}, {size.x, height, w}},
+  }};
+  std::vector<engine::BoxCollider*> boxes = zone->GetComponents<engine::BoxCollider>();
+  while (boxes.size() < bands.size()) boxes.push_back(&zone->AddComponent<engine::BoxCollider>());
+  const glm::vec3 origin = zone->position();
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    boxes[i]->isTrigger = true;
+    boxes[i]->center = bands[i].first - origin;
+    boxes[i]->size = bands[i].second;
+  }
+}
+
+void PlayableArea::OnDisable() {
+  if (PlayableAreaBoundary* keeper = Keeper()) keeper->ClearArea();
+}
+
+void PlayableArea::KeepThePlayerInside() {
+  PlayableAreaBoundary* keeper = Keeper();
+  if (!keeper || !_collider) return;
+  const engine::Bounds area = Bounds();
+  const glm::vec3 lo = area.center - area.extents;
+  const glm::vec3 hi = area.center + area.extents;
+  keeper->SetArea({lo.x, lo.z}, {hi.x, hi.z}, turnBackDistance);
+}
 
 engine::Bounds PlayableArea::Bounds() const {
   return _collider ? _collider->bounds() : engine::Bounds{};
 }
 
 void PlayableArea::Update() {
+  KeepThePlayerInside();
   if (!m_interwalUpdateHelper.ShoudlWeExecuteThisFrameForInterwal(kScanInterval)) return;
   if (!GameSystems::isReady || !LevelSystems::isReady) return;
   ScanEnemies();

@@ -7,6 +7,7 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/record.h"
 #include "game/player/flight/directional_constraint.h"
+#include "game/player/flight/playable_area_boundary.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ void ForwardTargetController::SetOwner(engine::SceneObject* owner) {
 void ForwardTargetController::Reset() {
   engine::SceneObject* vehicle = _ownerTransform.TryGet();
   forwardTargetConstraint = vehicle ? vehicle->GetComponent<DirectionalConstraint>() : nullptr;
+  _areaBoundary = vehicle ? vehicle->GetComponent<PlayableAreaBoundary>() : nullptr;
   _yawInputAmount = 0;
   _pitchInputAmount = 0;
   if (!vehicle) return;
@@ -85,15 +87,22 @@ void ForwardTargetController::CalculateLocalSpaceForwardTarget() {
   vehicle->LookAt(current, {0, 1, 0});
 
   // Without a constraint (a vehicle authored without one) the heading is left as it is.
-  DirectionalConstraint* constraint = forwardTargetConstraint.TryGet();
   glm::vec3 constrained;
-  if (!constraint ||
-      !constraint->TestDirectionalVectorAgainstConstraints(vehicle->forward(), constrained))
-    return;
+  if (DirectionalConstraint* constraint = forwardTargetConstraint.TryGet();
+      constraint &&
+      constraint->TestDirectionalVectorAgainstConstraints(vehicle->forward(), constrained))
+    AimAlong(*vehicle, constrained, t);
+  // The sides of the level's playable area bend it the same way, after the height band.
+  if (const PlayableAreaBoundary* area = _areaBoundary.TryGet();
+      area && area->TestDirection(vehicle->position(), vehicle->forward(), constrained))
+    AimAlong(*vehicle, constrained, t);
+}
+
+void ForwardTargetController::AimAlong(engine::SceneObject& vehicle, glm::vec3 direction, float t) {
   _forwardTargetDestinationPos =
-      vehicle->position() + forwardTargetDistance * engine::Normalized(constrained);
-  current += (_forwardTargetDestinationPos - current) * t;
-  vehicle->LookAt(current, {0, 1, 0});
+      vehicle.position() + forwardTargetDistance * engine::Normalized(direction);
+  _currentForwardTargetPos += (_forwardTargetDestinationPos - _currentForwardTargetPos) * t;
+  vehicle.LookAt(_currentForwardTargetPos, {0, 1, 0});
 }
 
 void ForwardTargetController::Describe(engine::Type<ForwardTargetController>& type) {

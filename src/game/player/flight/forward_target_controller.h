@@ -19,6 +19,7 @@ class SceneObject;
 namespace game {
 
 class DirectionalConstraint;
+class PlayableAreaBoundary;
 
 enum class ForwardTargetModes { Disabled = 0, Fixed = 1, WorldSpace = 2, LocalSpace = 3 };
 ENUM_NAMES(ForwardTargetModes, Disabled, Fixed, WorldSpace, LocalSpace);
@@ -43,17 +44,21 @@ struct ForwardTargetController {
   engine::Ref<engine::SceneObject> _owner;
   engine::Ref<engine::RigidBody> _ownerRigidbody;
   engine::Ref<engine::SceneObject> _ownerTransform;
+  /// The owner's keeper of the level's playable area, taken at reset like the constraint.
+  engine::Ref<PlayableAreaBoundary> _areaBoundary;
 
   engine::SceneObject* owner() const { return _owner.TryGet(); }
   void SetOwner(engine::SceneObject* owner);
 
-  /// Takes the owner's constraint and puts the target straight ahead.
+  /// Takes the owner's constraint and area keeper and puts the target straight ahead.
   void Reset();
   glm::vec3 GetNewForwardTargetPosition(float yawInputAmount, float pitchInputAmount);
   void UpdateForwardTarget(float yawInputAmount, float pitchInputAmount);
   void CalculateFixedForwardTarget();
   void CalculateWorldSpaceForwardfTarget();
   void CalculateLocalSpaceForwardTarget();
+  /// Re-aims the target along a constrained heading and turns the vehicle to it.
+  void AimAlong(engine::SceneObject& vehicle, glm::vec3 direction, float t);
 
   static void Describe(engine::Type<ForwardTargetController>& type);
 };

@@ -1,0 +1,52 @@
+#pragma once
+
+// Keeps the helicopter inside the level's playable area, whose four sides the level hands it.
+// Within `turnBackDistance` of a side the heading is bent, as the height band bends it near the
+// sea or the ceiling: in the inner half of the band the helicopter may close on the side ever
+// more slowly, at its middle only run along it, and in the outer half it is turned back in.
+// Whatever else moves it (sideways thrust, flying backwards, a push), it is stopped at the side
+// itself. Between levels no area is
+// set and nothing is kept.
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class RigidBody;
+}
+
+namespace game {
+
+class PlayerVehicle;
+
+class PlayableAreaBoundary : public engine::Component {
+ public:
+  bool hasArea = false;
+  glm::vec2 areaMin{0};  ///< The area's least x and z, units.
+  glm::vec2 areaMax{0};  ///< The area's greatest x and z, units.
+  /// Width of the band inside each side in which the heading is turned, units; 0 turns none.
+  float turnBackDistance = 0;
+
+  void SetArea(glm::vec2 min, glm::vec2 max, float turnBack);
+  void ClearArea();
+
+  /// The heading bent away from the sides at `origin`; true when it was changed. `constrained`
+  /// always receives a direction (the given one when nothing changed).
+  bool TestDirection(glm::vec3 origin, glm::vec3 direction, glm::vec3& constrained) const;
+  /// How far inside the nearest side `origin` lies, units (negative outside).
+  float DepthInside(glm::vec3 origin) const;
+
+  static void Describe(engine::Type<PlayableAreaBoundary>& type);
+
+ protected:
+  void OnCreate() override;
+  void PhysicsStep() override;
+
+ private:
+  engine::Ref<PlayerVehicle> _vehicle;
+  engine::Ref<engine::RigidBody> _body;
+};
+
+}  // namespace game

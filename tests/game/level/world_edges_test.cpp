@@ -1,0 +1,155 @@
+// The edges of the world as the levels ship them: the flight school opened as a developer opens
+// a level, with the main scene beside it, and the helicopter taken in hand the moment the
+// lessons start. It flies at the side of the playable area and along a rock, as a trainee does.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_item_table.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/platform/event_pump.h"
+#include "engine/scene/asset.h"
+#include "engine/storage/files.h"
+#include "engine/testing/expected_errors.h"
+#include "engine/testing/game_content.h"
+#include "engine/testing/test_scene.h"
+#include "game/core/systems/game_systems.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/missions/mission_manager.h"
+#include "game/level/rails/playable_area.h"
+#include "game/level/registry/level_systems.h"
+#include "game/player/player_script.h"
+#include "game/player/vehicle/player_vehicle.h"
+#include "game/world/ships/player_collision_warning.h"
+
+namespace game {
+namespace {
+
+// A level's scene as it is shipped, with what opens it on its own.
+std::string Level(const char* id) {
+  return engine::ReadFile(engine::GameContentFolder() / "scenes" / (std::string(id) + ".yaml"))
+             .bytes +
+         "\n  - {name: Boot, components: [GameSystemsLoader: {gameManagerState: LevelLoaded}]}\n";
+}
+
+struct FlightSchool : ::testing::Test {
+  FlightSchool() {
+    engine::ExpectErrorLog("no level UNKNOWN in the catalogue");
+    EXPECT_TRUE(audio.Load(*engine::Assets::Load<engine::AudioItemTable>("audio/items")));
+  }
+
+  // Runs until the lessons are on, then hands the helicopter to the test at `at`, pointing along
+  // `heading`, at `speed`.
+  void FlyFrom(glm::vec3 at, glm::vec3 heading, float speed) {
+    ASSERT_TRUE(scene.Eventually(60, [] {
+      const MissionManager* mission =
+          LevelSystems::isReady ? LevelSystems::MissionManager() : nullptr;
+      const PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
+      return mission && mission->state == MissionManager::State::InProgress && vehicle &&
+             vehicle->vehicleState == VehicleState::InGame;
+    }));
+    vehicle = PlayerScript::CurrentPlayerVehicle();
+    vehicle->UnFreezePlayer();
+    vehicle->inGameStateSubState = VechicleStateInGameSubstates::UnderPlayerControl;
+    vehicle->EnablePlayerControl(true);
+    engine::SceneObject& heli = vehicle->object();
+    heli.SetPosition(at);
+    heli.LookAt(at + heading);
+    vehicle->EnablePlayerControl(true);
+    heli.GetComponent<engine::RigidBody>()->SetVelocity(glm::normalize(heading) * speed);
+    scene.RunTicks(1);
+  }
+
+  // Holds the helicopter in the trainee's hands while the script would take it back.
+  void KeepFlying() {
+    if (vehicle->inGameStateSubState != VechicleStateInGameSubstates::UnderPlayerControl) {
+      vehicle->UnFreezePlayer();
+      vehicle->inGameStateSubState = VechicleStateInGameSubstates::UnderPlayerControl;
+      vehicle->EnablePlayerControl(false);
+    }
+  }
+
+  engine::TestScene scene{Level("TUTORIAL")};
+  engine::Audio audio{scene.world(), engine::Audio::Output::None};
+  // Keys and the pad reach the level as they reach the game.
+  engine::EventPump pump{scene.world(), nullptr};
+  engine::Input input{scene.world()};
+  PlayerVehicle* vehicle = nullptr;
+};
+
+TEST_F(FlightSchool, TheSideOfThePlayableAreaTurnsTheHelicopterBackWithAWarning) {
+  // Westwards at full speed, 300 units from the area's west side.
+  FlyFrom({-3000, 60, 1000}, {-1, 0, 0.1f}, 150);
+  const engine::Bounds area = LevelSystems::LevelManager()->playableArea->Bounds();
+  const float west = area.center.x - area.extents.x;
+  ASSERT_NEAR(west, -3300, 1) << "the flight school's area";
+  const PlayerCollisionWarning& warning =
+      *scene.world().Find("Edge")->GetComponent<PlayerCollisionWarning>();
+  bool warned = false;
+  float farthest = 0;
+  for (int tick = 0; tick < 60 * 8; ++tick) {
+    KeepFlying();
+    scene.RunTicks(1);
+    farthest = std::min(farthest, vehicle->object().position().x - west);
+    warned = warned || warning.shownText();
+  }
+  EXPECT_GE(farthest, -3) << "it never leaves the area by more than a step";
+  EXPECT_TRUE(warned) << "the edge's warning was shown";
+  EXPECT_GT(vehicle->object().position().x - west, 150) << "it was turned back in";
+  EXPECT_GT(vehicle->object().forward().x, -0.05f) << "to run along the side or away from it";
+  EXPECT_EQ(vehicle->vehicleState, VehicleState::InGame);
+}
+
+TEST_F(FlightSchool, NothingCarriesTheHelicopterPastTheSide) {
+  // Along the west side, sliding sideways out of the area.
+  FlyFrom({-3270, 60, 1000}, {0, 0, 1}, 0);
+  vehicle->object().GetComponent<engine::RigidBody>()->SetVelocity({-150, 0, 0});
+  const float west = -3300;
+  float farthest = 100;
+  for (int tick = 0; tick < 120; ++tick) {
+    KeepFlying();
+    scene.RunTicks(1);
+    farthest = std::min(farthest, vehicle->object().position().x - west);
+  }
+  EXPECT_GE(farthest, -3) << "stopped at the side";
+}
+
+// Low past the island north of the bay, close enough for the side of the helicopter to scrape
+// its flank, for eight seconds: the trainee is warned, the rock costs health and the lesson goes
+// on.
+struct IslandGraze : FlightSchool,
+                     ::testing::WithParamInterface<std::pair<glm::vec3, glm::vec3>> {};
+
+TEST_P(IslandGraze, CostsHealthNotTheLesson) {
+  const auto [at, heading] = GetParam();
+  FlyFrom(at, heading, 60);
+  const PlayerCollisionWarning& warning =
+      *scene["LevelObjects/Coast/RockWarnings/NorthIsland"].GetComponent<PlayerCollisionWarning>();
+  const float before = vehicle->currentHealthPoints;
+  float least = before;
+  bool warned = false;
+  for (int tick = 0; tick < 60 * 8; ++tick) {
+    KeepFlying();
+    scene.RunTicks(1);
+    least = std::min(least, vehicle->currentHealthPoints);
+    warned = warned || warning.shownText();
+  }
+  EXPECT_TRUE(warned) << "the trainee was warned off the rock";
+  EXPECT_LT(least, before) << "the rock was hit";
+  EXPECT_GT(least, before / 2) << "a graze is not a crash";
+  EXPECT_EQ(vehicle->vehicleState, VehicleState::InGame);
+}
+
+INSTANTIATE_TEST_SUITE_P(FlightSchool, IslandGraze,
+                         ::testing::Values(
+                             // flying by, its side against the rock
+                             std::pair{glm::vec3(-358, 33, 2150), glm::vec3(0, 0, 1)},
+                             // turning in on the flank at thirty degrees
+                             std::pair{glm::vec3(-430, 40, 2150), glm::vec3(0.51f, 0, 0.86f)}));
+
+}  // namespace
+}  // namespace game
