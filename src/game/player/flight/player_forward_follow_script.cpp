@@ -6,7 +6,7 @@
 #include "engine/physics/contact.h"
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
-#include "game/enemies/subtle_flying_movement.h"
+#include "game/enemies/aircraft/subtle_flying_movement.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/controls/ql_dual_axis_input_device.h"
 #include "game/player/controls/ql_single_axis_input_device.h"
