@@ -11,6 +11,7 @@
 #include "game/player/controls/ql_dual_axis_input_device.h"
 #include "game/player/controls/ql_single_axis_input_device.h"
 #include "game/player/flight/directional_constraint.h"
+#include "game/player/vehicle/kinematic_switch.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/world/external_thrust_source.h"
 
@@ -182,15 +183,8 @@ void PlayerForwardFollowScript::RemoveExternalThrustSource(ExternalThrustSource*
 }
 
 void PlayerForwardFollowScript::SetIsKinematic(bool isKinematic) {
-  engine::RigidBody* body = m_rigidbody.TryGet();
-  if (!body) return;
-  if (isKinematic) {
-    body->collisionDetection = engine::CollisionDetection::Continuous;
-    body->isKinematic = true;
-  } else {
-    body->isKinematic = false;
-    body->collisionDetection = m_rigidBodyCollisionDetectionMode;
-  }
+  if (engine::RigidBody* body = m_rigidbody.TryGet())
+    SwitchKinematic(*body, isKinematic, m_rigidBodyCollisionDetectionMode);
 }
 
 void PlayerForwardFollowScript::InitializeWithVelocity(glm::vec3 velocity) {
