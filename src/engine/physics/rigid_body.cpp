@@ -176,16 +176,9 @@ void RigidBody::OnCreate() {
 void RigidBody::OnEnable() { PhysicsWorld::Get().Register(*this); }
 
 void RigidBody::OnDisable() {
-  PhysicsWorld* physics = PhysicsWorld::TryGet();
-  if (!physics) return;
-  if (disableCause() == DisableCause::Deactivated)
-    physics->Doze(*this);
-  else
-    physics->Unregister(*this);
+  PhysicsWorld::Leave(*this, disableCause() == DisableCause::Deactivated);
 }
 
-void RigidBody::OnDestroy() {
-  if (PhysicsWorld* physics = PhysicsWorld::TryGet()) physics->Unregister(*this);
-}
+void RigidBody::OnDestroy() { PhysicsWorld::Leave(*this, false); }
 
 }  // namespace engine
