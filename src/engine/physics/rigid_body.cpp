@@ -156,17 +156,6 @@ void RigidBody::MovePosition(glm::vec3 position) {
     movePosition_ = position;
 }
 
-void RigidBody::MoveRotation(glm::quat rotation) {
-  if (!std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) {
-    log::Error("physics: '{}' refused a rotation that is not a finite number", object().Path());
-    return;
-  }
-  if (isKinematic)
-    object().SetRotation(rotation);
-  else
-    moveRotation_ = glm::normalize(rotation);
-}
-
 glm::vec3 RigidBody::worldCenterOfMass() const { return object().position(); }
 
 void RigidBody::OnCreate() {
