@@ -27,7 +27,6 @@ class SelectControlSchemeButton : public ControlSchemeWidget {
   void BindControlScheme();
   void UpdateWidget();
   void OnClick();
-  ControlScheme* assignedControlScheme() const { return m_assignedControlScheme.TryGet(); }
 
   static void Describe(engine::Type<SelectControlSchemeButton>& type);
 
