@@ -23,14 +23,6 @@ float Plane::GetDistanceToPoint(glm::vec3 point) const {
 
 bool Plane::GetSide(glm::vec3 point) const { return GetDistanceToPoint(point) > 0.0f; }
 
-bool Plane::SameSide(glm::vec3 a, glm::vec3 b) const { return GetSide(a) == GetSide(b); }
-
-glm::vec3 Plane::ClosestPointOnPlane(glm::vec3 point) const {
-  return point - normal * GetDistanceToPoint(point);
-}
-
-Plane Plane::Flipped() const { return Plane(-normal, -distance); }
-
 bool Plane::Raycast(const Ray& ray, float& enter) const {
   float approach = glm::dot(ray.direction, normal);
   float height = GetDistanceToPoint(ray.origin);

@@ -25,10 +25,6 @@ struct Plane {
   float GetDistanceToPoint(glm::vec3 point) const;
   /// True in front of the plane; a point on it is not.
   bool GetSide(glm::vec3 point) const;
-  bool SameSide(glm::vec3 a, glm::vec3 b) const;
-  glm::vec3 ClosestPointOnPlane(glm::vec3 point) const;
-  /// The same plane facing the other way.
-  Plane Flipped() const;
 
   /// Where the ray meets the plane. True with enter set to the distance along the ray when it
   /// meets it at or ahead of its origin; false when it runs parallel (enter 0) or the plane is

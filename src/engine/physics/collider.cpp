@@ -130,16 +130,9 @@ void Collider::OnCreate() { Register(); }
 void Collider::OnEnable() { Register(); }
 
 void Collider::OnDisable() {
-  PhysicsWorld* physics = PhysicsWorld::TryGet();
-  if (!physics) return;
-  if (disableCause() == DisableCause::Deactivated)
-    physics->Doze(*this);
-  else
-    physics->Unregister(*this);
+  PhysicsWorld::Leave(*this, disableCause() == DisableCause::Deactivated);
 }
 
-void Collider::OnDestroy() {
-  if (PhysicsWorld* physics = PhysicsWorld::TryGet()) physics->Unregister(*this);
-}
+void Collider::OnDestroy() { PhysicsWorld::Leave(*this, false); }
 
 }  // namespace engine

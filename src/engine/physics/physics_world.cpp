@@ -557,12 +557,10 @@ void PhysicsWorld::StartBodyStep(BodyRecord& body) {
   Impl& impl = *impl_;
   RigidBody& rb = *body.body;
   SceneObject& object = rb.object();
-  if (rb.movePosition_ || rb.moveRotation_) {
-    glm::vec3 position = rb.movePosition_.value_or(object.position());
-    glm::quat rotation = rb.moveRotation_.value_or(object.rotation());
+  if (rb.movePosition_) {
+    const glm::vec3 position = *rb.movePosition_;
     rb.movePosition_.reset();
-    rb.moveRotation_.reset();
-    object.SetPositionAndRotation(position, rotation);
+    object.SetPositionAndRotation(position, object.rotation());
     body.poseVersion = object.poseVersion();
     if (body.rigid) {
       body.rigid->setWorldTransform(BodyTransform(rb));

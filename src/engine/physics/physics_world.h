@@ -48,6 +48,17 @@ class PhysicsWorld {
   /// moment its object is marked active again it is back, before any enable handler has run.
   void Doze(Collider& collider);
   void Doze(RigidBody& body);
+  /// A collider or body leaving the world: disabled with its object, it dozes; disabled on its
+  /// own or destroyed, it is unregistered. Nothing while there is no physics world.
+  template <typename Part>
+  static void Leave(Part& part, bool withItsObject) {
+    PhysicsWorld* physics = TryGet();
+    if (!physics) return;
+    if (withItsObject)
+      physics->Doze(part);
+    else
+      physics->Unregister(part);
+  }
 
   /// One step of 1/60 s: poses in from the scene, simulation, poses out, then events.
   void Step();

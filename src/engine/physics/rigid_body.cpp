@@ -156,17 +156,6 @@ void RigidBody::MovePosition(glm::vec3 position) {
     movePosition_ = position;
 }
 
-void RigidBody::MoveRotation(glm::quat rotation) {
-  if (!std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) {
-    log::Error("physics: '{}' refused a rotation that is not a finite number", object().Path());
-    return;
-  }
-  if (isKinematic)
-    object().SetRotation(rotation);
-  else
-    moveRotation_ = glm::normalize(rotation);
-}
-
 glm::vec3 RigidBody::worldCenterOfMass() const { return object().position(); }
 
 void RigidBody::OnCreate() {
@@ -176,16 +165,9 @@ void RigidBody::OnCreate() {
 void RigidBody::OnEnable() { PhysicsWorld::Get().Register(*this); }
 
 void RigidBody::OnDisable() {
-  PhysicsWorld* physics = PhysicsWorld::TryGet();
-  if (!physics) return;
-  if (disableCause() == DisableCause::Deactivated)
-    physics->Doze(*this);
-  else
-    physics->Unregister(*this);
+  PhysicsWorld::Leave(*this, disableCause() == DisableCause::Deactivated);
 }
 
-void RigidBody::OnDestroy() {
-  if (PhysicsWorld* physics = PhysicsWorld::TryGet()) physics->Unregister(*this);
-}
+void RigidBody::OnDestroy() { PhysicsWorld::Leave(*this, false); }
 
 }  // namespace engine

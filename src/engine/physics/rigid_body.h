@@ -75,10 +75,9 @@ class RigidBody : public Component {
   void AddExplosionForce(float force, glm::vec3 center, float radius, float upwardsModifier = 0,
                          ForceMode mode = ForceMode::Force);
 
-  /// Moves the body to the pose at the next step; the last call before a step wins. A dynamic
-  /// body keeps its velocity; a kinematic one sweeps there, meeting triggers on the way.
+  /// Moves the body to the position at the next step; the last call before a step wins. A
+  /// dynamic body keeps its velocity; a kinematic one sweeps there, meeting triggers on the way.
   void MovePosition(glm::vec3 position);
-  void MoveRotation(glm::quat rotation);
 
   /// World position of the centre of mass (the object's origin).
   glm::vec3 worldCenterOfMass() const;
@@ -103,7 +102,6 @@ class RigidBody : public Component {
   glm::vec3 acceleration_{0};  // mass-free part of the continuous forces
   glm::vec3 angularAcceleration_{0};
   std::optional<glm::vec3> movePosition_;
-  std::optional<glm::quat> moveRotation_;
   void* entry_ = nullptr;  // the physics world's record while registered
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/platform/device.h"
 #include "engine/storage/log.h"
@@ -21,19 +22,19 @@ std::ptrdiff_t IndexOf(const List& list, std::string_view key) {
 
 }  // namespace
 
-void PlayerData::UpdateSettings(const std::string& key, const std::string& value) {
+void PlayerData::UpdateSettings(const std::string& key, std::optional<std::string> value) {
   const std::ptrdiff_t index = IndexOf(settingsKeys, key);
   if (index >= 0) {
-    settingsValues[static_cast<std::size_t>(index)] = value;
+    settingsValues[static_cast<std::size_t>(index)] = std::move(value);
     return;
   }
   settingsKeys.push_back(key);
-  settingsValues.push_back(value);
+  settingsValues.push_back(std::move(value));
 }
 
-std::string PlayerData::GetSettingForKey(const std::string& key) {
+std::optional<std::string> PlayerData::GetSettingForKey(const std::string& key) {
   if (!HasSettingKey(key)) {
-    std::string initial;
+    std::optional<std::string> initial;
     if (key == kLinkedToGameService) initial = "False";
     if (key == kSavedWithVersion) initial = std::string(engine::Device::appVersion());
     UpdateSettings(key, initial);

@@ -29,14 +29,16 @@ class PlayerData {
   float totalPlayTime = 0;  ///< Seconds of level play.
   std::vector<LevelRecord> levelRecords;
   std::vector<std::string> settingsKeys;
-  std::vector<std::string> settingsValues;
+  /// A value may be absent (a key asked for that has no default), which the save keeps apart
+  /// from an empty text.
+  std::vector<std::optional<std::string>> settingsValues;
   std::vector<std::string> achivementIDKeys;
   std::vector<AchievementRecord> achivementRecordValues;
 
-  void UpdateSettings(const std::string& key, const std::string& value);
+  void UpdateSettings(const std::string& key, std::optional<std::string> value);
   /// Creates a missing key with its default first ("L_T_G" "False", "VERSION" the running
-  /// version, anything else empty).
-  std::string GetSettingForKey(const std::string& key);
+  /// version, anything else no value).
+  std::optional<std::string> GetSettingForKey(const std::string& key);
   bool HasSettingKey(std::string_view key) const;
   void DeleteSettingsKey(std::string_view key);
   void ClearSettings();

@@ -154,6 +154,14 @@ std::vector<std::string> ReadStrings(const ClassValue* object, const char* membe
   return out;
 }
 
+// A null item (a setting with no value) stays absent rather than becoming an empty text.
+std::vector<std::optional<std::string>> ReadOptionalStrings(const ClassValue* object,
+                                                            const char* member) {
+  std::vector<std::optional<std::string>> out;
+  for (const Value* item : G::ListItems(object, member)) out.push_back(item->AsText());
+  return out;
+}
+
 }  // namespace
 
 Value NrbfCodec<PlayerData>::Write(const PlayerData& data) {
@@ -210,7 +218,7 @@ std::optional<PlayerData> NrbfCodec<PlayerData>::Read(const Value& root) {
   }
   // Keys and values pair up by index; an uneven tail is dropped, and so is a repeated key.
   std::vector<std::string> keys = ReadStrings(p, "settingsKeys");
-  std::vector<std::string> values = ReadStrings(p, "settingsValues");
+  std::vector<std::optional<std::string>> values = ReadOptionalStrings(p, "settingsValues");
   for (std::size_t i = 0; i < std::min(keys.size(), values.size()); ++i) {
     if (!data.HasSettingKey(keys[i])) data.UpdateSettings(keys[i], values[i]);
   }

@@ -404,7 +404,8 @@ void PlayerManager::ResetPlayerData() {
 // --- settings --------------------------------------------------------------------------------
 
 std::string PlayerManager::GetPlayerSettingsForKey(const std::string& key) {
-  return record_ ? record_->GetSettingForKey(key) : std::string("False");
+  // A key with no value reads as empty text here; the record itself keeps it absent.
+  return record_ ? record_->GetSettingForKey(key).value_or(std::string()) : std::string("False");
 }
 
 bool PlayerManager::HasPlayerSettingForKey(const std::string& key) const {

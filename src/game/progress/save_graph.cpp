@@ -50,6 +50,15 @@ Value SaveGraph::StringList(const std::vector<std::string>& items) {
                              static_cast<std::int32_t>(items.size())));
 }
 
+Value SaveGraph::StringList(const std::vector<std::optional<std::string>>& items) {
+  auto array = std::make_shared<ArrayValue>();
+  array->element = TypeSpec::String();
+  for (const std::optional<std::string>& item : items)
+    array->elements.push_back(item ? Value::Text(*item) : Value::Null());
+  return Value::Of(ListShell("System.String", Value::Of(array), TypeSpec::StringArray(),
+                             static_cast<std::int32_t>(items.size())));
+}
+
 Value SaveGraph::ClassList(const std::string& elementClass, const std::vector<Value>& items) {
   auto array = std::make_shared<ArrayValue>();
   array->element = ClassType(elementClass);

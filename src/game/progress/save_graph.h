@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class SaveGraph {
   static std::shared_ptr<engine::nrbf::ClassValue> NewClass(std::string name);
   static engine::nrbf::TypeSpec ClassType(const std::string& name);
   static engine::nrbf::Value StringList(const std::vector<std::string>& items);
+  /// An absent item is written as a null.
+  static engine::nrbf::Value StringList(const std::vector<std::optional<std::string>>& items);
   static engine::nrbf::Value ClassList(const std::string& elementClass,
                                        const std::vector<engine::nrbf::Value>& items);
   static engine::nrbf::Value Enum(const std::string& name, std::int32_t value);

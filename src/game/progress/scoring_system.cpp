@@ -45,6 +45,8 @@ void ScoringSystem::OnCreate() { Reset(); }
 void ScoringSystem::OnEnable() {
   GamePlayStatsScript::OnPlayerDestroyedAnObject.Add(this, &ScoringSystem::PlayerDestroyedAnObject);
   GamePlayStatsScript::OnPlayerPlayerPickupACredit.Add(this, &ScoringSystem::PlayerPickupACredit);
+  // A counter that subscribed before the scoring came up shows the credits at once.
+  OnPlayerCreditsUpdated.Raise(currentLevelScoreRecord.credits);
 }
 
 void ScoringSystem::OnDisable() {

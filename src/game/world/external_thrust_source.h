@@ -36,7 +36,6 @@ class ExternalThrustSource : public engine::Component {
 
   float forceAmount() const { return m_forceAmount; }
   bool affectingPlayer() const { return m_affectingPlayer; }
-  bool playerInRange() const { return m_playerInRange; }
 
   void StartAffectingPlayer();
   void StopAffectingPlayer();

@@ -12,16 +12,12 @@ TEST(Plane, TheDefaultIsTheSeaFacingUp) {
   EXPECT_TRUE(sea.GetSide({0, 1, 0}));
   EXPECT_FALSE(sea.GetSide({0, 0, 0}));
   EXPECT_FALSE(sea.GetSide({0, -1, 0}));
-  EXPECT_EQ(sea.ClosestPointOnPlane({3, 12, -7}), glm::vec3(3, 0, -7));
-  EXPECT_TRUE(sea.SameSide({0, 1, 0}, {5, 2, 5}));
-  EXPECT_FALSE(sea.SameSide({0, 1, 0}, {5, -2, 5}));
 }
 
 TEST(Plane, BuiltFromANormalAndPointOrThreePoints) {
   Plane wall({0, 0, -4}, glm::vec3(1, 2, 5));  // faces back, through z = 5
   EXPECT_EQ(wall.normal, glm::vec3(0, 0, -1));
   EXPECT_FLOAT_EQ(wall.GetDistanceToPoint({0, 0, 2}), 3);
-  EXPECT_FLOAT_EQ(wall.Flipped().GetDistanceToPoint({0, 0, 2}), -3);
   Plane deck({0, 7, 0}, {1, 7, 0}, {0, 7, 1});
   EXPECT_EQ(deck.normal, glm::vec3(0, -1, 0));
   EXPECT_FLOAT_EQ(deck.GetDistanceToPoint({5, 10, 5}), -3);

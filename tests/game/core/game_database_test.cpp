@@ -197,7 +197,8 @@ TEST_F(GameDatabaseTest, RepairsAPlayerRecordWithUnevenSettingsAndIndicesOutOfRa
   ASSERT_EQ(loaded.size(), 1u);
   const PlayerData& read = loaded[0];
   EXPECT_EQ(read.settingsKeys, (std::vector<std::string>{"S_C_S", "VERSION"}));
-  EXPECT_EQ(read.settingsValues, (std::vector<std::string>{"KeyboardMouse", "0.1.0"}));
+  EXPECT_EQ(read.settingsValues,
+            (std::vector<std::optional<std::string>>{"KeyboardMouse", "0.1.0"}));
   EXPECT_EQ(read.lastPlayedLevel, 1);
   EXPECT_EQ(read.lastCompletedLevel, 0);
   EXPECT_EQ(read.lastCheckPoint, 0);

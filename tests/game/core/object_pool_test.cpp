@@ -100,6 +100,19 @@ TEST_F(PoolTest, SkipsAQueuedInstanceThatSomeoneElseActivated) {
   EXPECT_NE(made, &queued);
 }
 
+// A new instance that takes the place of a queued one that died is handed out as the queued one
+// would have been: posed, active, and already sent "Start" when the caller gets it.
+TEST_F(PoolTest, StartsTheNewInstanceThatReplacesADeadQueuedOneAtOnce) {
+  manager->PrebuildPool(*prefab, 1);
+  SceneObject& pool = *manager->object().FindChild("Shell Pool");
+  world.DestroyNow(*pool.children()[0]);
+  SceneObject* made = manager->CreatePooled(*prefab, {7, 8, 9}, glm::quat(1, 0, 0, 0));
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->active());
+  EXPECT_EQ(made->position(), glm::vec3(7, 8, 9));
+  EXPECT_EQ(made->GetComponent<Shell>()->starts, 1);
+}
+
 TEST_F(PoolTest, TakesBackAStrayIntoItsTemplatesPoolAndIgnoresASecondReturn) {
   SceneObject& stray = world.Instantiate(*prefab);
   stray.AddComponent<PrefabReference>().prefabRef = prefab.get();

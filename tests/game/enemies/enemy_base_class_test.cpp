@@ -9,6 +9,7 @@
 #include "engine/testing/test_scene.h"
 #include "game/enemies/base/basic_enemy.h"
 #include "game/enemies/base/flash_hit.h"
+#include "game/progress/scoring/game_play_stats_script.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,7 @@ using engine::SceneObject;
 using engine::TestScene;
 
 // A boat with a nested target volume, an explosion and one object that it leaves behind.
-std::string BoatScene(const std::string& enemy) {
+std::string BoatScene(const std::string& enemy, const std::string& more) {
   return R"(
 - name: Boat
   position: [5, 0, 7]
@@ -25,6 +26,8 @@ std::string BoatScene(const std::string& enemy) {
     - BasicEnemy: )" +
          enemy + R"(
     - FlashHit: {}
+)" + more +
+         R"(
   children:
     - name: Hull
       children: [{name: Volume, layer: 15}]
@@ -36,8 +39,9 @@ std::string BoatScene(const std::string& enemy) {
 struct Boat {
   explicit Boat(const std::string& fields =
                     "{healthPoints: 30, onDestructionExplosion: {template: Bang}, "
-                    "onDestructionSpawnedObjects: [{template: Crate}, null]}")
-      : scene(BoatScene(fields)) {
+                    "onDestructionSpawnedObjects: [{template: Crate}, null]}",
+                const std::string& more = "")
+      : scene(BoatScene(fields, more)) {
     scene.AddTemplate("Bang", "name: Bang");
     scene.AddTemplate("Crate", "name: Crate");
     scene.Build();
@@ -95,6 +99,26 @@ TEST(EnemyBaseClass, ExplodesAndDropsOncePerLifeHoweverOftenItIsHit) {
   EXPECT_EQ(boat.scene["Bang"].position(), glm::vec3(5, 0, 7));
   boat.scene.RunTicks(1);
   EXPECT_EQ(boat.scene.Find("Boat"), nullptr);
+}
+
+// A shot into an enemy that a collision has already destroyed, while it waits to be removed,
+// reports the kill; the destruction itself still happens once.
+TEST(EnemyBaseClass, AShotAfterACollisionKillReportsTheKillWithoutASecondDestruction) {
+  Boat boat(
+      "{healthPoints: 30, destructionSequenceDuration: 1, "
+      "onDestructionExplosion: {template: Bang}}",
+      "    - GamePlayStatsScript: {reportScoreWhenDestroyedWithWeapons: true, "
+      "baseScoreValue: 10}");
+  int kills = 0;
+  GamePlayStatsScript::OnPlayerDestroyedAnObject.Add(boat.enemy,
+                                                     [&](GamePlayStatsScript*) { ++kills; });
+  boat.enemy->HitByCollision(30);
+  EXPECT_EQ(kills, 0);
+  boat.enemy->HitByProjectile(5);
+  boat.enemy->HitByProjectile(5);
+  EXPECT_EQ(kills, 1);
+  EXPECT_EQ(boat.destroyedEvents, 1);
+  EXPECT_EQ(boat.Count("Bang"), 1);
 }
 
 TEST(EnemyBaseClass, CompoundPartsEndInactiveAndStartTheirNextLifeWhole) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "engine/physics/rigid_body.h"
@@ -113,6 +115,21 @@ TEST(EnemyTurretScript, AHelicopterTooFastToMeetIsAimedAtTheOriginAndFiredAt) {
   turret->FireAtTarget();
   EXPECT_EQ(turret->aimCoordinates, glm::vec3(0));
   EXPECT_TRUE(range.Firing());
+}
+
+// A helicopter exactly as fast as the shot, coming or going, gives an infinite time: no
+// solution, as when no shot can meet it.
+TEST(EnemyTurretScript, AHelicopterAsFastAsTheShotHasNoInterceptionTime) {
+  for (const float towards : {-400.0f, 400.0f}) {
+    Range range(kOlder, "[0, 2, 60]");
+    EnemyTurretScript* turret = range.Older();
+    range.scene.RunTicks(2);
+    range.heli->GetComponent<engine::RigidBody>()->isKinematic = false;
+    range.heli->GetComponent<engine::RigidBody>()->SetVelocity({0, 0, towards});
+    turret->FireAtTarget();
+    EXPECT_TRUE(std::isnan(turret->timeToImpact)) << towards << ": " << turret->timeToImpact;
+    EXPECT_EQ(turret->aimCoordinates, glm::vec3(0)) << towards;
+  }
 }
 
 TEST(EnemyTurretScript, KeepsItsLockWhenTheRayMissesEverything) {

@@ -56,9 +56,10 @@ constexpr const char* kPads = R"(
 
 class PlayerSpawnPointTest : public ::testing::Test {
  protected:
-  explicit PlayerSpawnPointTest(float vehicleTakeOff = 5, float cameraTakeOff = 4)
+  explicit PlayerSpawnPointTest(float vehicleTakeOff = 5, float cameraTakeOff = 4,
+                                const std::string& pads = kPads)
       : scene((testing::RegisterPlayerDatabase(),
-               testing::PlayerSceneText() + testing::LevelSceneText("", kPads))) {
+               testing::PlayerSceneText() + testing::LevelSceneText("", pads))) {
     scene.AddTemplate("PadProxy", ProxyTemplate(vehicleTakeOff, cameraTakeOff));
   }
 
@@ -155,6 +156,34 @@ TEST_F(VehiclePathFirst, AVehiclePathThatEndsFirstStillHandsControlOver) {
               0.02f);
   EXPECT_FALSE(pad()._RefToProxyAnimObject->activeSelf());
   EXPECT_EQ(heli().inGameStateSubState, Substate::UnderPlayerControl);
+}
+
+// A pad turned a quarter round, as one on a ship that has changed course.
+class TurnedPad : public PlayerSpawnPointTest {
+ protected:
+  TurnedPad()
+      : PlayerSpawnPointTest(5, 4,
+                             "[{name: PlayerSpawnPoint, position: [100, 20, 0], rotation: [0, 90, "
+                             "0], components: [PlayerSpawnPoint: {spawnPointID: Default, "
+                             "useProxyAnim: true, proxyAnimPrefab: {template: PadProxy}}]}]") {}
+};
+
+// The follow camera takes over at the take-off camera's own world velocity, whichever way the
+// pad faces.
+TEST_F(TurnedPad, TheCameraIsHandedOverAtTheVelocityItHasOnItsPath) {
+  StartPlay(Substate::TakeOff);
+  manager().SpawnPlayer();
+  engine::SceneObject& camera = scene["Player/Camera"];
+  scene.RunSeconds(2);
+  const glm::vec3 before = camera.position();
+  scene.RunTicks(1);
+  const glm::vec3 moved = (camera.position() - before) * 60.0f;
+  const glm::vec3 handedOver = pad().TakeOffCameraVelocity();
+  ASSERT_GT(glm::length(moved), 1);
+  EXPECT_GT(glm::dot(glm::normalize(handedOver), glm::normalize(moved)), 0.99f)
+      << "handed over (" << handedOver.x << ", " << handedOver.y << ", " << handedOver.z
+      << "), moving (" << moved.x << ", " << moved.y << ", " << moved.z << ")";
+  EXPECT_NEAR(glm::length(handedOver), glm::length(moved), 0.2f * glm::length(moved));
 }
 
 TEST_F(PlayerSpawnPointTest, ALandingFliesDownAndKeepsTheHelicopterOnTheMovingPad) {

@@ -98,6 +98,22 @@ TEST_F(FlightSchoolTest, StayingTooFarBehindFailsTheLevelAfterTheCountdown) {
       0.3f, [&] { return LevelSystems::LevelManager()->levelState == LevelState::Failed; }));
 }
 
+// The band starts at its first value, too close: a player who starts there is told nothing
+// until the band changes and comes back.
+TEST_F(FlightSchoolTest, TheIndicatorBasedCheckerSaysNothingToAPlayerWhoStartsTooClose) {
+  scene["LevelSystems/LeadIndicator"].SetActive(true);
+  FollowMeCheckerIndicatorBased& lead = indicatorChecker();
+  PlayerAt(10);
+  scene.RunTicks(2);
+  EXPECT_EQ(lead.state, Band::TooClose);
+  EXPECT_EQ(lead.labelText, "");
+  PlayerAt(40);
+  scene.RunTicks(1);
+  PlayerAt(10);
+  scene.RunTicks(1);
+  EXPECT_EQ(lead.labelText, "Slow down, too close!!");
+}
+
 TEST_F(FlightSchoolTest, TheIndicatorBasedCheckerNamesTheBandAndCountsDownInItsLabel) {
   scene["LevelSystems/LeadIndicator"].SetActive(true);
   FollowMeCheckerIndicatorBased& lead = indicatorChecker();

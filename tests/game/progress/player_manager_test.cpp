@@ -239,5 +239,31 @@ TEST(PlayerData, SurvivesTheSaveFormatAndRepairsBrokenQualities) {
   EXPECT_TRUE(std::isnan(PlayerData().GetAverageLevelRating()));
 }
 
+// A key asked for that has no default is stored with no value, which is not an empty text: the
+// save writes it as a null, and a null read back (ours or another writer's) stays absent.
+TEST(PlayerData, KeepsASettingWithNoValueApartFromAnEmptyOneThroughTheSaveFormat) {
+  PlayerData data;
+  EXPECT_EQ(data.GetSettingForKey("S_C_S"), std::nullopt);
+  data.UpdateSettings("C_S_Classic", "");
+
+  const engine::nrbf::Value graph = NrbfCodec<PlayerData>::Write(data);
+  const engine::nrbf::Value* values = graph.object->Find("settingsValues")->object->Find("_items");
+  ASSERT_EQ(values->array->elements.size(), 2u);
+  EXPECT_TRUE(values->array->elements[0].IsNull());
+  EXPECT_EQ(values->array->elements[1].AsText(), "");
+
+  std::optional<PlayerData> back =
+      NrbfCodec<PlayerData>::Read(engine::nrbf::ReadNrbf(engine::nrbf::WriteNrbf(graph)).root);
+  ASSERT_TRUE(back);
+  ASSERT_TRUE(back->HasSettingKey("S_C_S"));
+  EXPECT_EQ(back->GetSettingForKey("S_C_S"), std::nullopt);
+  EXPECT_EQ(back->GetSettingForKey("C_S_Classic"), "");
+  EXPECT_TRUE(NrbfCodec<PlayerData>::Write(*back)
+                  .object->Find("settingsValues")
+                  ->object->Find("_items")
+                  ->array->elements[0]
+                  .IsNull());
+}
+
 }  // namespace
 }  // namespace game

@@ -109,6 +109,15 @@ TEST_F(ScoringSystemTest, SpendingNeedsEnoughCredits) {
   EXPECT_EQ(scoring->currentLevelScoreRecord.creditsUsed, 5);
 }
 
+TEST_F(ScoringSystemTest, TellsTheCreditsEachTimeItIsEnabled) {
+  boat->ReportCreditPickUp();
+  std::vector<int> told;
+  ScoringSystem::OnPlayerCreditsUpdated.Add(boat, [&](int credits) { told.push_back(credits); });
+  scoring->SetEnabled(false);
+  scoring->SetEnabled(true);
+  EXPECT_EQ(told, std::vector<int>{5});
+}
+
 TEST_F(ScoringSystemTest, TheSummaryAddsTheBonusAndHoldsTheQualityToOneWithNaNAsZero) {
   boat->ReportStatsForDestroyedWithWeapons();  // 100 points, 5 credits
   scoring->currentLevelScoreRecord.executionQuality = std::numeric_limits<float>::quiet_NaN();

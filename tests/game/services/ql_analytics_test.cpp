@@ -12,7 +12,12 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/testing/test_scene.h"
 #include "game/core/services/dependency_locator.h"
+#include "game/level/registry/level_systems.h"
+#include "game/objectives/manager/player_objectives_manager.h"
+#include "game/objectives/objectives/player_objective.h"
+#include "game/objectives/targets/player_objective_target.h"
 #include "game/services/analytics/analytics_platform_cloud.h"
 #include "game/services/analytics_init_data.h"
 #include "game/services/privacy/privacy_service.h"
@@ -93,6 +98,36 @@ TEST_F(QLAnalyticsTest, RecordsEachReportAsItsNamedEvent) {
           R"(adDisplay {"adFilled":true,"displayTime":4.5})",
       }));
   EXPECT_EQ(analytics.PrivacyPolicyURL(), "privacy/policy.html");
+}
+
+// In a level, a failure names the mission-critical objective that failed, or the player's death
+// when none did.
+TEST(QLAnalyticsFailReason, NamesTheFailedMissionCriticalObjectiveElseThePlayersDeath) {
+  engine::TestScene scene(R"(
+    - name: MissionManager
+      components: [MissionManager, PlayerObjectivesManager]
+      children:
+        - name: ProtectTheFerry
+          components:
+            - PlayerObjective:
+                objectiveTargets: [T]
+                settings: {startTrigger: ExternalTrigger, isMissionCritical: true,
+                           targetRelationship: ExclusiveSingleTarget}
+          children: [{name: T, components: [PlayerObjectiveTarget]}]
+    - {name: LevelSystems, components: [LevelSystems]}
+    - {name: LevelObjects, components: [LevelObjectsHierarchy]}
+  )");
+  scene.Build();
+  ASSERT_NE(LevelSystems::PlayerObjectivesManager(), nullptr);
+  LevelSystems::PlayerObjectivesManager()->CollectObjectives();
+  EXPECT_EQ(QLAnalytics::DefaultFailReason(), "Player Death");
+
+  auto& ferry = *scene["MissionManager/ProtectTheFerry"].GetComponent<PlayerObjective>();
+  auto& target = *scene["MissionManager/ProtectTheFerry/T"].GetComponent<PlayerObjectiveTarget>();
+  ferry.StartObjective();
+  target.InProgress(&ferry);
+  target.Failed();
+  EXPECT_EQ(QLAnalytics::DefaultFailReason(), "ProtectTheFerry");
 }
 
 TEST_F(QLAnalyticsTest, DropsEverythingWithoutConsentAndFollowsLaterAnswers) {

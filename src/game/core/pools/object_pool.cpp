@@ -40,9 +40,13 @@ SceneObject* ObjectPool::Instanciate(glm::vec3 position, glm::quat rotation,
   if (count_ == 0) return original ? &world.Instantiate(*original, position, rotation) : nullptr;
   Ref<SceneObject> taken = Dequeue();
   SceneObject* instance = taken.TryGet();
-  // Gone, or taken into use by someone else meanwhile: it cannot be handed out again.
-  if (!instance || instance->activeSelf())
-    return original ? &world.Instantiate(*original, position, rotation) : nullptr;
+  // Gone, or taken into use by someone else meanwhile: it cannot be handed out again. The new
+  // instance in its place is handed out as a queued one would be, started before the caller
+  // sets it up.
+  if (!instance || instance->activeSelf()) {
+    if (!original) return nullptr;
+    instance = &world.Instantiate(*original, position, rotation);
+  }
   instance->SetParent(nullptr);
   if (joinScene && instance->scene() != joinScene) instance->MoveToScene(*joinScene);
   instance->SetPositionAndRotation(position, rotation);

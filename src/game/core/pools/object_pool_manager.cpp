@@ -2,7 +2,6 @@
 
 #include "engine/scene/world.h"
 #include "game/core/pools/poolable_game_object.h"
-#include "game/core/pools/prefab_reference.h"
 
 namespace game {
 
@@ -95,18 +94,7 @@ engine::Routine ObjectPoolManager::DestroyLater(Ref<SceneObject> obj, float dela
 
 void ObjectPoolManager::InternalDestroy(SceneObject* obj) {
   if (!obj) return;
-  if (IsPooledLevelObject(*obj)) {
-    if (ObjectPool* pool = pools_.PoolOf(*obj)) {
-      pool->Recycle(obj);
-      return;
-    }
-    if (const PrefabReference* reference = obj->GetComponent<PrefabReference>()) {
-      if (SceneObject* prefab = reference->prefabRef.TryGet()) {
-        pools_.PoolFor(*prefab, object()).Recycle(obj);
-        return;
-      }
-    }
-  }
+  if (IsPooledLevelObject(*obj) && pools_.Recycle(*obj, object())) return;
   obj->Destroy();
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/pools/pool_registry.h"
 
 #include "engine/scene/world.h"
+#include "game/core/pools/prefab_reference.h"
 
 namespace game {
 
@@ -31,6 +32,18 @@ void PoolRegistry::Remember(SceneObject& instance, ObjectPool& pool) {
   // Instances destroyed with their level never come back: forget them as new ones arrive, so
   // that the table holds only the living.
   std::erase_if(instance2pool, [](const auto& remembered) { return !remembered.first.TryGet(); });
+}
+
+bool PoolRegistry::Recycle(SceneObject& instance, SceneObject& owner) {
+  if (ObjectPool* pool = PoolOf(instance)) {
+    pool->Recycle(&instance);
+    return true;
+  }
+  const PrefabReference* reference = instance.GetComponent<PrefabReference>();
+  SceneObject* prefab = reference ? reference->prefabRef.TryGet() : nullptr;
+  if (!prefab) return false;
+  PoolFor(*prefab, owner).Recycle(&instance);
+  return true;
 }
 
 }  // namespace game

@@ -19,6 +19,10 @@ class PoolRegistry {
   /// The pool an instance was handed out by, or null.
   ObjectPool* PoolOf(const engine::SceneObject& instance) const;
   void Remember(engine::SceneObject& instance, ObjectPool& pool);
+  /// Takes a poolable instance back: into the pool it came from, or else into the pool (made
+  /// under `owner` when needed) of the template that its `PrefabReference` names. False when
+  /// neither is known, for the caller to destroy it.
+  bool Recycle(engine::SceneObject& instance, engine::SceneObject& owner);
 
   std::map<engine::Ref<engine::SceneObject>, engine::Ref<ObjectPool>> prefab2pool;
   std::unordered_map<engine::Ref<engine::SceneObject>, engine::Ref<ObjectPool>> instance2pool;

@@ -4,7 +4,6 @@
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "game/core/pools/i_poolable_game_object.h"
-#include "game/core/pools/prefab_reference.h"
 
 namespace game {
 
@@ -68,18 +67,7 @@ engine::Routine QLObjectPoolManagerBaseClass::DestroyLater(Ref<SceneObject> obj,
 void QLObjectPoolManagerBaseClass::InternalDestroy(SceneObject* obj) {
   if (!obj) return;
   const IPoolableGameObject* poolable = obj->GetComponent<IPoolableGameObject>();
-  if (poolable && poolable->ShouldPool()) {
-    if (ObjectPool* pool = pools_.PoolOf(*obj)) {
-      pool->Recycle(obj);
-      return;
-    }
-    if (const PrefabReference* reference = obj->GetComponent<PrefabReference>()) {
-      if (SceneObject* prefab = reference->prefabRef.TryGet()) {
-        pools_.PoolFor(*prefab, object()).Recycle(obj);
-        return;
-      }
-    }
-  }
+  if (poolable && poolable->ShouldPool() && pools_.Recycle(*obj, object())) return;
   obj->Destroy();
 }
 

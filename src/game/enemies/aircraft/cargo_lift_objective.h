@@ -47,7 +47,6 @@ class CargoLiftObjective : public SteppedAIObjective {
   void ExecuteLoad();
   void ResetLoading();
   engine::SceneObject* slot() const { return _slot.TryGet(); }
-  glm::vec3 dockingPositionOffset() const { return _dockingPositionOffset; }
 
   static void Describe(engine::Type<CargoLiftObjective>& type);
 

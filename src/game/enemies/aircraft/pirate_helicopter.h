@@ -53,7 +53,6 @@ class PirateHelicopter : public EnemyBaseClass {
   float cableLength() const { return _cargoCableCurrentLength; }
   /// The last lowering met a crate below; false once it gave up the search.
   bool winchReachedCargo() const { return m_winchReachedCargo; }
-  float cableTargetLength() const { return _cableTargetLength; }
 
   static void Describe(engine::Type<PirateHelicopter>& type);
 

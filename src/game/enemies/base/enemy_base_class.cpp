@@ -96,18 +96,18 @@ void EnemyBaseClass::DisableTargetingAndDestruction() {
 
 void EnemyBaseClass::HitByProjectile(int damage) {
   if (!targetingAndDestruction) return;
-  const bool wasDestroyed = _hasBeenDestroyed;
   TakeDamage(damage);
-  if (wasDestroyed || !_hasBeenDestroyed) return;
+  if (!_hasBeenDestroyed) return;
+  // Every hit on a destroyed enemy reports the kill (the statistics count it once), so a shot
+  // into the wreck of a boat that a collision sank still scores.
   if (GamePlayStatsScript* stats = _theGamePlayStatsScript.TryGet())
     stats->ReportStatsForDestroyedWithWeapons();
   ThisEnemyHasBeenDestroyed();
 }
 
 void EnemyBaseClass::HitByCollision(int damage) {
-  const bool wasDestroyed = _hasBeenDestroyed;
   TakeDamage(damage);
-  if (!wasDestroyed && _hasBeenDestroyed) ThisEnemyHasBeenDestroyed();
+  if (_hasBeenDestroyed) ThisEnemyHasBeenDestroyed();
 }
 
 void EnemyBaseClass::TakeDamage(int damage) {

@@ -24,7 +24,6 @@ class BlockShippingLaneObjectiveTarget : public AIObjectiveTarget {
   engine::SceneObject* RequestSlot(engine::SceneObject* sender) override;
   void BlockerDroppedOff() { _blockerHasBeenDroppedOff = true; }
   bool blockerHasBeenDroppedOff() const { return _blockerHasBeenDroppedOff; }
-  bool cargoShipHasPassed() const { return _cargoShipHasPassed; }
 
   static void Describe(engine::Type<BlockShippingLaneObjectiveTarget>& type);
 

@@ -1,6 +1,7 @@
 #include "game/enemies/turrets/enemy_turret_script.h"
 
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 
@@ -105,8 +106,10 @@ void EnemyTurretScript::FireAtTarget() {
     const float t1 = (-b + root) / (2 * a);
     const float t2 = (-b - root) / (2 * a);
     timeToImpact = t1 > 0 && t1 < t2 ? t1 : t2;
-    // No shot can meet it (or the speeds are equal): kept as the turret has always aimed then.
-    aim = std::isfinite(timeToImpact) ? aim + v * timeToImpact : glm::vec3(0);
+    // A target as fast as the shot makes the equation degenerate and the time infinite: that is
+    // no solution either, read and aimed as one (at the world origin).
+    if (!std::isfinite(timeToImpact)) timeToImpact = std::numeric_limits<float>::quiet_NaN();
+    aim = std::isnan(timeToImpact) ? glm::vec3(0) : aim + v * timeToImpact;
   }
   aimCoordinates = aim;
   head->LookAt(aim);

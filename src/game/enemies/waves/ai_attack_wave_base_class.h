@@ -128,9 +128,6 @@ class AIAttackWaveBaseClass : public SpawnerBaseClass, public ILevelObjectPoolRe
 
   int numberOfSpawnTicketsUsed() const { return _numberOfSpawnTicketsUsed; }
   const std::vector<engine::Ref<AIUnit>>& activeAIUnits() const { return _activeAIUnits; }
-  AIObjectiveTarget* playerAsAIObjectiveTarget() const {
-    return m_playerAsAIObjectiveTarget.TryGet();
-  }
 
   static void Describe(engine::Type<AIAttackWaveBaseClass>& type);
 

@@ -21,7 +21,6 @@ class WaveIntroCamera {
                        engine::Ref<engine::SceneObject> subject, bool lastFrame);
   /// Puts back what a sequence still holds: the helicopter, the player's camera and the HUD.
   void Restore();
-  bool holdingTheView() const { return holding_; }
 
  private:
   void ResumeVehicle();

@@ -14,7 +14,6 @@ class DisplayTotalStars : public TableLabel {
   enum class Mode { BasedOnLevelAverage = 0, BasedOnObjectives = 1 };
 
   Mode displayMode = Mode::BasedOnLevelAverage;
-  int displayedStars() const { return _displayedStars; }
 
   static void Describe(engine::Type<DisplayTotalStars>& type);
 

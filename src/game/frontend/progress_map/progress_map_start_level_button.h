@@ -13,8 +13,6 @@ class ProgressMapStartLevelButton : public engine::Component {
  public:
   engine::Ref<engine::SceneObject> startButtonGameObject;
 
-  bool showButton() const { return _showButton; }
-
   static void Describe(engine::Type<ProgressMapStartLevelButton>& type);
 
  protected:

@@ -14,9 +14,9 @@ void EvaulateMissionOutcomeState::OnEnable() { StartRoutine(SummarizeCoroutine()
 engine::Routine EvaulateMissionOutcomeState::SummarizeCoroutine() {
   MissionManager* missions = LevelSystems::MissionManager();
   if (!missions) co_return;
-  // Reached by the sequence, the mission still has to end; reached through `EndMission` (a
-  // failure, the debug completion), it has ended already and must not end twice.
-  if (missions->state != MissionManager::State::Ended) missions->EndMission();
+  // Reached through `EndMission` (a failure, the debug completion), the mission has ended
+  // already: this second call only warns, which is kept as a trace of how the mission ended.
+  missions->EndMission();
   co_await engine::Seconds(kSettleSeconds);
   missions->EvaulateMissionOutcome();
   co_await engine::Until([missions] { return missions->missionEvaluated(); });

@@ -217,16 +217,24 @@ void PlayerSpawnPoint::TakeOffCameraPathFinished() {
   if (follow && camera && cameraPath) {
     follow->MoveCameraToPosition(camera->position(), camera->rotation(), glm::vec3(0));
     follow->forceUpdate = true;
-    const float percentage = cameraPath->percentage();
-    const engine::CameraPath* path = cameraPath->currentPath();
-    const float speed = path ? path->GetPathSpeed(percentage) : 0;
-    const float magnitude = glm::length(object().TransformVector(glm::vec3(0, 0, 1) * speed));
-    const glm::vec3 direction =
-        object().TransformDirection(path ? path->GetPathDirection(percentage) : glm::vec3(0, 0, 1));
-    follow->AddExternalMovement(object().InverseTransformVector(magnitude * direction),
-                                cameraMovementBlendDuration);
+    follow->AddExternalMovement(TakeOffCameraVelocity(), cameraMovementBlendDuration);
   }
   Pause(cameraPath);
+}
+
+glm::vec3 PlayerSpawnPoint::TakeOffCameraVelocity() const {
+  const engine::PathAnimator* cameraPath = cameraTakOffPathAnimator.TryGet();
+  const engine::CameraPath* path = cameraPath ? cameraPath->currentPath() : nullptr;
+  if (!path) return glm::vec3(0);
+  const float percentage = cameraPath->percentage();
+  // The path answers in world space, where its proxy stands; the paths are authored in the
+  // pad's frame, so the direction is taken back into the proxy's frame and then carried into
+  // the pad's. The follow camera moves by a world velocity: one left in the pad's frame would
+  // push the camera sideways from a pad that is turned (a pad on a ship that has turned).
+  glm::vec3 direction = path->GetPathDirection(percentage);
+  if (const engine::SceneObject* proxy = _RefToProxyAnimObject.TryGet())
+    direction = proxy->InverseTransformDirection(direction);
+  return object().TransformVector(direction * path->GetPathSpeed(percentage));
 }
 
 void PlayerSpawnPoint::TakeOffCompleted() {

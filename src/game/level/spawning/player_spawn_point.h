@@ -74,6 +74,9 @@ class PlayerSpawnPoint : public engine::Component {
   void VehicleTakeOffFinished();
   void TakeOffCameraPathFinished();
   void TakeOffCompleted();
+  /// The world velocity of the take-off camera where it is on its path, which the follow camera
+  /// takes over at the hand-over; zero without a camera path.
+  glm::vec3 TakeOffCameraVelocity() const;
 
   static void Describe(engine::Type<PlayerSpawnPoint>& type);
 

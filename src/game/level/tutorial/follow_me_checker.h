@@ -47,7 +47,7 @@ class FollowMeChecker : public engine::Component {
   float timeRemaingToDisqualifation = 0;
   float distanceToPlayer = 0;
   engine::Ref<engine::SceneObject> followMeUnit;
-  State state = State::GoodDistance;
+  State state = State::TooClose;  ///< The band's zero: a start too close shows nothing.
 
   static void Describe(engine::Type<FollowMeChecker>& type);
 
@@ -63,7 +63,7 @@ class FollowMeChecker : public engine::Component {
   void CountdownStep();
   std::string DisqualificationText() const;
 
-  State _previousState = State::GoodDistance;
+  State _previousState = State::TooClose;
   engine::Ref<engine::SceneObject> _indicatorGameObject;
   engine::Ref<engine::UILabel> _uiLabel;
   std::string _labelText;

@@ -30,7 +30,7 @@ class FollowMeCheckerIndicatorBased : public engine::Component {
   float timeToDisqualifation = 0;  ///< Game seconds beyond the last distance before failing.
   float timeRemaingToDisqualifation = 0;
   float distanceToPlayer = 0;
-  State state = State::GoodDistance;
+  State state = State::TooClose;  ///< The band's zero: a start too close shows nothing.
   engine::Ref<engine::UILabel> uiLabelForTextOutput;  ///< Written by the countdown.
   std::string labelText;                              ///< The current band's message.
   engine::Color labelColour = engine::Color::white;   ///< The current band's colour.
@@ -49,7 +49,7 @@ class FollowMeCheckerIndicatorBased : public engine::Component {
   void Show(std::string text, engine::Color colour);
   std::string DisqualificationText() const;
 
-  State _previousState = State::GoodDistance;
+  State _previousState = State::TooClose;
   engine::Ref<LevelObjectIndicator> _levelObjectIndicator;
 };
 

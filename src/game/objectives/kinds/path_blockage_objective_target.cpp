@@ -69,7 +69,9 @@ void PathBlockageObjectiveTarget::CustomInitialization() {
   if (_initialized) return;
   _destroyedByPlayer = 0;
   if (childrenAreBlockingObjects) {
-    // Enabled again, the target finds the same children: each is listed once.
+    // A child that is scene-set already, or that registered itself through its owner, is
+    // listed once: listed twice it would count twice in every ratio, and since a destroyed
+    // blocker leaves the list once, the target could never complete.
     for (engine::SceneObject* child : object().children()) AddBlockingObject(child);
   }
   if (blockingObjects.empty()) {

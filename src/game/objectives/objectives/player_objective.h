@@ -76,7 +76,6 @@ class PlayerObjective : public engine::Component {
   float ExecutionQuality() const { return m_fake ? 1.0f : m_executionQuality; }
   void SetExecutionQuality(float value) { m_executionQuality = value; }
   float Progress() const { return m_fake ? 1.0f : m_progress; }
-  void SetProgress(float value) { m_progress = value; }
   int CurrentPriority() const { return m_currentPriority; }
   void SetCurrentPriority(int value);
   bool FakeCompletion() const { return m_fake; }

@@ -6,11 +6,12 @@
 #include "engine/physics/contact.h"
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
-#include "game/enemies/subtle_flying_movement.h"
+#include "game/enemies/aircraft/subtle_flying_movement.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/controls/ql_dual_axis_input_device.h"
 #include "game/player/controls/ql_single_axis_input_device.h"
 #include "game/player/flight/directional_constraint.h"
+#include "game/player/vehicle/kinematic_switch.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/world/external_thrust_source.h"
 
@@ -31,6 +32,28 @@ float DeltaAngle(float from, float to) {
 }
 
 bool Positive(float value) { return value >= 0; }
+
+// How the airframe leans, in degrees. These give the flying its feel and are kept as tuned; the
+// roll limit itself is the authored `maxRollAngle`. Nose tilt per unit of velocity input: pushed
+// forward, the helicopter dips its nose.
+constexpr float kPitchPerVelocityInput = 7.5f;
+// A sideways (evasive) stick rolls the airframe by this many roll limits per unit of input.
+constexpr float kEvasiveRollPerInput = 2;
+// Of that roll, this share is added when it leans the way the turn already leans ...
+constexpr float kEvasiveRollWithTurn = 0.5f;
+// ... and this share taken away when it leans against it, so that a hard turn stays readable.
+constexpr float kEvasiveRollAgainstTurn = 0.1f;
+// The aeroplane mode rolls much harder on the sideways stick: its wings bank into the slide.
+constexpr float kAirplaneRollPerInput = -15;
+// Share of the remaining way the hover wobble fades in or out each step (about a second).
+constexpr float kWobbleEasing = 0.05f;
+
+// Near the sea the engine is held back and the helicopter lifted, within this height band.
+constexpr float kLowAltitudeBand = 20;
+// The lift shrinks by this share of the height of the player object that carries the vehicle.
+constexpr float kLiftLossPerParentHeight = 0.05f;
+// The share of the engine's thrust that the low-altitude penalty may take away at most.
+constexpr float kMostThrustPenalty = 0.95f;
 
 }  // namespace
 
@@ -160,15 +183,8 @@ void PlayerForwardFollowScript::RemoveExternalThrustSource(ExternalThrustSource*
 }
 
 void PlayerForwardFollowScript::SetIsKinematic(bool isKinematic) {
-  engine::RigidBody* body = m_rigidbody.TryGet();
-  if (!body) return;
-  if (isKinematic) {
-    body->collisionDetection = engine::CollisionDetection::Continuous;
-    body->isKinematic = true;
-  } else {
-    body->isKinematic = false;
-    body->collisionDetection = m_rigidBodyCollisionDetectionMode;
-  }
+  if (engine::RigidBody* body = m_rigidbody.TryGet())
+    SwitchKinematic(*body, isKinematic, m_rigidBodyCollisionDetectionMode);
 }
 
 void PlayerForwardFollowScript::InitializeWithVelocity(glm::vec3 velocity) {
@@ -219,37 +235,45 @@ glm::vec2 PlayerForwardFollowScript::GetRoutedInput(InputSource source) const {
 void PlayerForwardFollowScript::ApplyAirframeRoll() {
   engine::SceneObject* frame = _airFrame.TryGet();
   if (!frame) return;
-  const float m = glm::length(maxRollAngle);
-  const float z = maxRollAngle.z;
-  auto clampM = [m](float v) { return std::clamp(v, -m, m); };
+  const float maxRoll = glm::length(maxRollAngle);
+  const float rollLimit = maxRollAngle.z;
+  auto clampToMax = [maxRoll](float v) { return std::clamp(v, -maxRoll, maxRoll); };
   const QLDualAxisInputDevice* adhoc = m_adhocInputDevice.TryGet();
-  const float h = adhoc && !muteEvasiveInput ? adhoc->inputX : 0.0f;
+  const float evasiveInput = adhoc && !muteEvasiveInput ? adhoc->inputX : 0.0f;
 
   glm::vec3 target{0};
   if (airframRollMode == airframeRollModes::Helicopter) {
-    const glm::vec3 a{velocityController.CurrentInput() * 7.5f, 0, clampM(yawInputAmount * -z)};
-    const float k = evasiveMovementController.inputThreshold;
-    const glm::vec3 b = h > k || h < -k ? glm::vec3(0, 0, clampM(2 * h * -z)) : glm::vec3(0);
-    target = a.z == 0 || Positive(a.z) == Positive(b.z) ? a + 0.5f * b : a - 0.1f * b;
-    if (glm::length(target) > m) target = glm::normalize(target) * m;
+    const glm::vec3 turn{velocityController.CurrentInput() * kPitchPerVelocityInput, 0,
+                         clampToMax(yawInputAmount * -rollLimit)};
+    const float threshold = evasiveMovementController.inputThreshold;
+    const glm::vec3 evasive =
+        evasiveInput > threshold || evasiveInput < -threshold
+            ? glm::vec3(0, 0, clampToMax(kEvasiveRollPerInput * evasiveInput * -rollLimit))
+            : glm::vec3(0);
+    target = turn.z == 0 || Positive(turn.z) == Positive(evasive.z)
+                 ? turn + kEvasiveRollWithTurn * evasive
+                 : turn - kEvasiveRollAgainstTurn * evasive;
+    if (glm::length(target) > maxRoll) target = glm::normalize(target) * maxRoll;
   } else {
-    const float a = clampM(yawInputAmount * -z);
-    const float b = clampM(z * h * -15);
-    target.z = yawInputAmount == 0 || Positive(h) == Positive(yawInputAmount) ? a + b : a;
+    const float turn = clampToMax(yawInputAmount * -rollLimit);
+    const float evasive = clampToMax(rollLimit * evasiveInput * kAirplaneRollPerInput);
+    target.z = yawInputAmount == 0 || Positive(evasiveInput) == Positive(yawInputAmount)
+                   ? turn + evasive
+                   : turn;
   }
 
-  const glm::vec3 e = frame->localEulerAngles();
+  const glm::vec3 current = frame->localEulerAngles();
   const PlayerVehicle* vehicle = m_playerVehicle.TryGet();
-  glm::vec3 angles{e.x, e.y, 0};
+  glm::vec3 angles{current.x, current.y, 0};
   if (vehicle && vehicle->inGameStateSubState == VechicleStateInGameSubstates::UnderPlayerControl) {
-    const float f = std::clamp(rollInterpolation, 0.0f, 1.0f);
-    for (int i = 0; i < 3; ++i) angles[i] = e[i] + DeltaAngle(e[i], target[i]) * f;
+    const float share = std::clamp(rollInterpolation, 0.0f, 1.0f);
+    for (int i = 0; i < 3; ++i) angles[i] = current[i] + DeltaAngle(current[i], target[i]) * share;
   }
   frame->SetLocalEulerAngles(angles);
 
   const float input = velocityController.CurrentInput();
   const float wobbleTarget = input == 0 || std::isnan(input) ? 1.0f : 0.0f;
-  _subtleMovement += (wobbleTarget - _subtleMovement) * 0.05f;
+  _subtleMovement += (wobbleTarget - _subtleMovement) * kWobbleEasing;
   if (SubtleFlyingMovement* wobble = subtleFlyingMovement.TryGet())
     wobble->movementMultiplier = _subtleMovement;
 }
@@ -277,13 +301,20 @@ void PlayerForwardFollowScript::PhysicsStep() {
     if (enableAirFrameRoll && _airFrame) ApplyAirframeRoll();
     if (!muteVelocityInput) {
       const float y = object().position().y;
-      lowAltitudePenalty = y < 20 ? engineThrust * std::clamp((20 - y) * 2 / 20, 0.0f, 1.0f) : 0;
+      // The whole thrust is gone halfway down the band.
+      lowAltitudePenalty =
+          y < kLowAltitudeBand
+              ? engineThrust * std::clamp((kLowAltitudeBand - y) * 2 / kLowAltitudeBand, 0.0f, 1.0f)
+              : 0;
       const float thrust = engineThrust + externalThurst() -
-                           std::clamp(lowAltitudePenalty, 0.0f, 0.95f * engineThrust);
+                           std::clamp(lowAltitudePenalty, 0.0f, kMostThrustPenalty * engineThrust);
       body->AddForce(object().forward() * (thrust * velocityController.GetCurrentVelocity()));
       const engine::SceneObject* parent = object().parent();
-      const float p = parent ? parent->position().y : 0.0f;
-      const float lift = y < 20 ? (20 - 0.05f * p) * lowAltitudeLiftForce : 0.0f;
+      const float parentHeight = parent ? parent->position().y : 0.0f;
+      const float lift =
+          y < kLowAltitudeBand
+              ? (kLowAltitudeBand - kLiftLossPerParentHeight * parentHeight) * lowAltitudeLiftForce
+              : 0.0f;
       body->AddForce({0, lift, 0});
     }
     const glm::vec3 position = object().position();

@@ -38,7 +38,6 @@ class QLVehicleController : public engine::Component {
   float inputSensivity() const { return properties.inputSensivity; }
   void SetInputSensivity(float value) { properties.inputSensivity = value; }
   glm::vec2 inputSensitivyRatio() const { return properties.inputSensitivyRatio; }
-  void SetInputSensitivyRatio(glm::vec2 value) { properties.inputSensitivyRatio = value; }
 
   virtual void ResetController() {}
   virtual void MuteInput() {}

@@ -10,6 +10,11 @@
 
 namespace game {
 
+namespace {
+// A pressed stick comes back from its ghost at once.
+constexpr float kBrightenSeconds = 0.1f;
+}  // namespace
+
 glm::vec3 TouchPoint(const engine::SceneObject& widget) {
   const glm::vec2 pixels =
       engine::UiEventSystem::Exists() ? engine::UiEventSystem::Get().pointer() : glm::vec2(0);
@@ -63,6 +68,19 @@ void FadeWidgets(const std::vector<engine::Ref<engine::Widget>>& widgets, float 
     engine::TweenColor& tween = engine::TweenColor::Begin(live->object(), seconds, to);
     tween.ease = easeOut ? engine::TweenEase::EaseOut : engine::TweenEase::EaseIn;
   }
+}
+
+glm::vec3 PressCentre(const engine::SceneObject& stick, const engine::SceneObject& thumb,
+                      bool centerOnPress,
+                      const std::vector<engine::Ref<engine::Widget>>& widgetsToFade,
+                      const std::vector<engine::Ref<engine::SceneObject>>& widgetsToCenter) {
+  if (!centerOnPress) return thumb.position();
+  const glm::vec3 touch = TouchPoint(stick);
+  const glm::vec3 centre(touch.x, touch.y, 0);
+  FadeWidgets(widgetsToFade, 1, false, kBrightenSeconds, false);
+  for (const auto& placement : widgetsToCenter)
+    if (engine::SceneObject* live = placement.TryGet()) live->SetPosition(centre);
+  return centre;
 }
 
 }  // namespace game

@@ -30,6 +30,14 @@ void CentreThumb(engine::SceneObject& thumb, glm::vec3 centre);
 /// A quarter of the way towards `fakeInput` times the reach, for demonstrations.
 void FakeMoveThumb(engine::SceneObject& thumb, glm::vec2 fakeInput, float limit);
 
+/// The centre of a stick for a new press: under the finger for a stick that centres on a press
+/// (then its faded widgets brighten again and the widgets that mark its centre move there), else
+/// where its thumb stands.
+glm::vec3 PressCentre(const engine::SceneObject& stick, const engine::SceneObject& thumb,
+                      bool centerOnPress,
+                      const std::vector<engine::Ref<engine::Widget>>& widgetsToFade,
+                      const std::vector<engine::Ref<engine::SceneObject>>& widgetsToCenter);
+
 /// Tweens each widget's colour to `color` with its own alpha replaced by `alpha` (or, with
 /// `keepColor` false, to white at that alpha) over `seconds`.
 void FadeWidgets(const std::vector<engine::Ref<engine::Widget>>& widgets, float alpha,

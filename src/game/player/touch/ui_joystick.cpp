@@ -10,7 +10,6 @@ namespace game {
 
 namespace {
 constexpr float kFadeSeconds = 0.5f;
-constexpr float kBrightenSeconds = 0.1f;
 }  // namespace
 
 void UIJoystick::OnCreate() {
@@ -47,16 +46,8 @@ void UIJoystick::OnPress(bool pressed) {
     return;
   }
   StopAllRoutines();
-  if (centerOnPress) {
-    const glm::vec3 touch = TouchPoint(object());
-    userInitTouchPos = glm::vec3(touch.x, touch.y, 0);
-    FadeWidgets(widgetsToFade, 1, false, kBrightenSeconds, false);
-    for (auto& placement : widgetsToCenter)
-      if (engine::SceneObject* live = placement.TryGet()) live->SetPosition(userInitTouchPos);
-  } else {
-    userInitTouchPos = thumb->position();
-    OnDrag();
-  }
+  userInitTouchPos = PressCentre(object(), *thumb, centerOnPress, widgetsToFade, widgetsToCenter);
+  if (!centerOnPress) OnDrag();
 }
 
 void UIJoystick::OnDrag() {

@@ -19,6 +19,7 @@
 #include "game/player/firing/manual_auto_switching_fire_controller.h"
 #include "game/player/flight/ql_vehicle_controller.h"
 #include "game/player/targeting/player_targeting.h"
+#include "game/player/vehicle/kinematic_switch.h"
 #include "game/player/weapons/weapon_base_class.h"
 #include "game/player/weapons/weapon_launcher.h"
 #include "game/world/objects/level_object_base_class.h"
@@ -256,15 +257,8 @@ void PlayerVehicle::DisableAutoFire() {
 }
 
 void PlayerVehicle::SetIsKinematic(bool isKinematic) {
-  engine::RigidBody* body = m_rigidbody.TryGet();
-  if (!body) return;
-  if (isKinematic) {
-    body->collisionDetection = engine::CollisionDetection::Continuous;
-    body->isKinematic = true;
-  } else {
-    body->isKinematic = false;
-    body->collisionDetection = m_rigidBodyCollisionDetectionMode;
-  }
+  if (engine::RigidBody* body = m_rigidbody.TryGet())
+    SwitchKinematic(*body, isKinematic, m_rigidBodyCollisionDetectionMode);
 }
 
 void PlayerVehicle::ResetRigidBody() {

@@ -18,6 +18,8 @@ REGISTER_COMPONENT(ScoringMultiplierSystem, engine::Component);
 
 void ScoringMultiplierSystem::IncrementScoringMultiplier() {
   ++currentMultiplier;
+  // On an inactive object a routine would not run anyway, only log: the raised multiplier then
+  // holds until a cool-down starts with a later increment.
   if (object().active()) StartRoutine(ScoringMultiplierCoolDown());
 }
 

@@ -8,6 +8,8 @@
 #include "game/core/services/dependency_locator.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/registry/level_systems.h"
+#include "game/objectives/manager/player_objectives_manager.h"
+#include "game/objectives/objectives/player_objective.h"
 #include "game/services/analytics/analytics_platform_cloud.h"
 #include "game/services/i_privacy_service.h"
 
@@ -107,6 +109,9 @@ void QLAnalytics::OnConsentStateChange(const std::string& id, bool hasConsent) {
 
 std::string QLAnalytics::DefaultFailReason() {
   if (!LevelSystems::instance) return "Test Fail";
+  if (const PlayerObjectivesManager* objectives = LevelSystems::PlayerObjectivesManager())
+    if (const PlayerObjective* failed = objectives->GetFailedMissionCriticalObjective())
+      return failed->object().name();
   return "Player Death";
 }
 

@@ -64,7 +64,8 @@ class QLAnalytics : public IQLAnalytics {
   void ReportQualitySetting(const std::string& settingName) override;
   void ReportTime(const std::string& trackerId, float time) override;
 
-  /// The fail reason outside the game's own flow, and where no objective failed.
+  /// Why the current level failed: the object name of its failed mission-critical objective;
+  /// "Player Death" when none failed; "Test Fail" outside a level.
   static std::string DefaultFailReason();
 
   const std::vector<std::unique_ptr<IQLAnalyticsPlatform>>& platforms() const { return platforms_; }

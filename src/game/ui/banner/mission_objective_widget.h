@@ -37,7 +37,6 @@ class MissionObjectiveWidget : public engine::Component {
 
   bool ReadyToDisplayNext() const;
   bool DisplayedMinimumTime() const;
-  PlayerObjective* displayedObjective() const { return displayed_.TryGet(); }
   PlayerObjectiveTarget* displayedTarget() const { return target_.TryGet(); }
 
   void Reset();

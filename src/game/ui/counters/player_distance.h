@@ -19,8 +19,6 @@ class PlayerDistance : public engine::Component {
   float distanceTravelled = 0;
   float totalDistance = 0;
 
-  int displayedDistance() const { return displayedDistance_; }
-
   static void Describe(engine::Type<PlayerDistance>& type);
 
  protected:

@@ -16,7 +16,6 @@ class ScoreCounter : public engine::Component {
   std::string countSoundName;  ///< Audio item played at every counting step.
 
   int newScore() const { return newScore_; }
-  int currentDisplayScore() const { return currentDisplayScore_; }
 
   void OnPlayerScoreUpdated(int newScore);
 

@@ -23,7 +23,6 @@ class DestroyPooledOnClick : public engine::Component {
   void OnPress(bool down);
   /// Closes the pop-up now.
   void ExecuteDestroy();
-  bool destroyTriggered() const { return destroyTriggered_; }
 
   static void Describe(engine::Type<DestroyPooledOnClick>& type);
 

@@ -46,7 +46,6 @@ class IngameText : public engine::Component {
   bool HasVoiceOver(int textElementNumber) const;
   void ResetComponent();
   bool initialized() const { return initialized_; }
-  int currentTextElement() const { return currentTextElement_; }
   /// Counts the uses of this pooled object, so that a spawner can tell its text from a later one.
   int use() const { return use_; }
 

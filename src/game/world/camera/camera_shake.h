@@ -36,7 +36,6 @@ class CameraShake : public engine::Component {
   float startMagnitude = 1;
 
   float currentMagnitude() const { return _currentMagnitude; }
-  float currentFallOff() const { return _currentFallOff; }
 
   void ShakeOnce();
   /// Replaces magnitude and fall-off (a running shake goes on with them); the multiplier goes

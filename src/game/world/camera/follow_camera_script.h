@@ -54,7 +54,6 @@ class FollowCameraScript : public CameraRig {
   glm::vec3 targetLookAtPos{0};
   float currentCamearPosTweenValue = 1;  ///< Progress of a preset change; 1 when settled.
 
-  float currentTilt() const { return m_currentTilt; }
   float externalBlend() const { return m_currentExternalMovementInterpolation; }
 
   void ReadyRig() override;

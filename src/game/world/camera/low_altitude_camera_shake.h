@@ -31,7 +31,6 @@ class LowAltitudeCameraShake : public GUIElementSpawnerBaseClass {
   float splatterinterval = 1;                                ///< Seconds between spray elements.
   float frameRateThreshold = 50;  ///< Frames per second below which no spray is made.
 
-  bool emittingSplatter() const { return m_emittingSplatter; }
   bool m_HasLowAltitude() const;
   bool shouldShake() const;
 

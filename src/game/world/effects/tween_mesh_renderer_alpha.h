@@ -29,7 +29,6 @@ class TweenMeshRendererAlpha : public engine::Component {
   float duration = 1;                                            ///< Seconds.
 
   float playbackPosition() const { return m_currentPlaybackPosition; }
-  float currentAlpha() const { return m_currentAlpha; }
 
   /// Moves towards `tweenCurvePos`, replacing a tween still running.
   void TweenTo(float tweentDuration, float tweenCurvePos);

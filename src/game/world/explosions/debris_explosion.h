@@ -34,7 +34,6 @@ class DebrisExplosion : public SpawnerBaseClass, public ILevelObjectPoolRequirem
 
   /// The effect taken at the last detonation, while the pool has not taken it back.
   engine::SceneObject* explosionInstance() const { return m_explosionInstance.TryGet(); }
-  bool explosionInProgress() const { return _explosionInProgress; }
 
   /// One entry for the effect when there is one.
   std::vector<SpawnObjectData> LevelObjectPoolRequirements() const override;

@@ -51,7 +51,6 @@ class DestructibleObject : public LevelObjectBaseClass, public ILevelObjectPoolR
   engine::SceneObject* OnDestructionExplosionInstance() const {
     return m_onDestructionExplosionInstance.TryGet();
   }
-  bool destroyedOnLastHit() const { return m_destroyedOnLastHit; }
   bool isDestroyed() const { return m_isDestroyed; }
 
   /// Ignored while targeting and destruction are off.

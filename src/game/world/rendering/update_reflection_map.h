@@ -31,7 +31,6 @@ class UpdateReflectionMap : public engine::Component {
   void SetReflectionMapTexture(const std::shared_ptr<engine::Texture>& tex);
   void SetReflectionMaps(const std::shared_ptr<engine::Texture>& cubeMap);
   void ClearReflectionMaps();
-  const std::shared_ptr<engine::Texture>& currentCubemap() const { return m_currentCubemap; }
 
   static void Describe(engine::Type<UpdateReflectionMap>& type);
 

@@ -18,8 +18,6 @@ class CargoShipLifeBoatLauncher : public engine::Component {
   bool lifeBoatLaunched = false;
   float countDownTime = 0;  ///< Seconds from the boarding to the launch.
 
-  bool countDownStarted() const { return m_countDownStarted; }
-
   void LaunchLifeBoat();
 
   static void Describe(engine::Type<CargoShipLifeBoatLauncher>& type);

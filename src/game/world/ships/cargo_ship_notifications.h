@@ -31,9 +31,6 @@ class CargoShipNotifications : public engine::Component {
   engine::Ref<engine::SceneObject> increasingSpeedNotificationPrefab;
   float delay = 0;  ///< Seconds between the event and its notice.
 
-  bool icebergHitCoolDownInProgress() const { return _icebergHitCoolDownInProgress; }
-  bool playerCollisionCoolDownInProgress() const { return _playerCollisionCoolDownInProgress; }
-
   void OnIcebergHit();
   void OnPlayerCollisionWarning();
   void OnIncreasingSpeed();

@@ -35,7 +35,6 @@ class CollisionBasedVelocityController : public engine::Component {
   engine::Event<> OnIncreasingSpeed;
   engine::Event<> OnDecreasingSpeed;
 
-  bool speedIncreaseApplied() const { return _speedIncreaseApplied; }
   bool coolDownInProgress() const { return _coolDownInProgress; }
 
   void SlowDown();

@@ -44,7 +44,6 @@ class AmbientLightStrobe : public SpawnerBaseClass {
   engine::Ref<engine::SceneObject> vfxPrefab;  ///< The cloud flash, a template.
 
   bool initialized() const { return m_initialized; }
-  engine::Color initialAmbient() const { return m_initialAmbient; }
 
   void Strobe(glm::vec3 worldPosition);
   void Initialize();
