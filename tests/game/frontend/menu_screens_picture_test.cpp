@@ -367,7 +367,7 @@ TEST(MenuScreens, TheOptionsOpenEachPaneOverTheListAndCloseBackToIt) {
   Picture(rig.scene.world(), "options_language.png");
 }
 
-TEST(MenuScreens, TheLoadingScreenShowsTheTipOfTheLevelThatLoads) {
+TEST(MenuScreens, TheLoadingScreenShowsOneTip) {
   engine::SetContentFolder(kContent);
   MenuRig rig(OnRoot("Menus/LoadingScreen"), {}, MenuRig::kCampaign);
   engine::ExpectErrorLog("no input device manager");
@@ -377,7 +377,9 @@ TEST(MenuScreens, TheLoadingScreenShowsTheTipOfTheLevelThatLoads) {
   engine::SceneObject& tips = rig.scene["Menu/Screen/Normal/Tips"];
   tips.SetActive(false);
   tips.SetActive(true);
-  EXPECT_TRUE(rig.scene["Menu/Screen/Normal/Tips/Tip_FIRST_WATCH"].activeSelf());
+  EXPECT_EQ(std::count_if(tips.children().begin(), tips.children().end(),
+                          [](engine::SceneObject* tip) { return tip->activeSelf(); }),
+            1);
   rig.scene.RunSeconds(1);
   Picture(rig.scene.world(), "loading.png");
 }

@@ -8,7 +8,6 @@
 #include "engine/scene/world.h"
 #include "game/core/config/ql_config.h"
 #include "game/core/flow/game_manager.h"
-#include "game/core/levels/level_definition.h"
 #include "game/core/systems/game_systems.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/schemes/control_scheme.h"
@@ -110,10 +109,10 @@ void TipView::ShowTip() {
     case DisplayMode::LevelSpecific:
     case DisplayMode::LevelSpecificUnShowned:
     case DisplayMode::LevelSpecificOrRandom:
-      // The level's own tip once a cycle: a level loaded again gives another one.
-      if (SceneObject* tip = GetLevelSpecificTip(); tip && !LevelSpecificTipHasBeenShown()) {
+      // The level's own tip whenever it has one; it stays shown in the cycle until a random
+      // pick starts the next.
+      if (SceneObject* tip = GetLevelSpecificTip()) {
         HideTip();
-        if (m_shown.empty() && m_notShown.empty()) Reset();  // the first tip opens a cycle
         ShowTipAt(IndexOf(tip));
         return;
       }
@@ -127,42 +126,16 @@ void TipView::ShowTip() {
 
 void TipView::ShowRandomTip() {
   HideTip();
-  ObjectList candidates = RandomCandidates();
-  if (!m_currentTipObject || candidates.empty()) {
-    Reset();
-    candidates = RandomCandidates();
-  }
-  if (candidates.empty()) candidates = m_notShown;  // a list of one tip, or of others' tips only
-  if (candidates.empty()) return;                   // no tips at all
+  if (!m_currentTipObject || m_notShown.empty()) Reset();
+  if (m_notShown.empty()) return;  // no tips at all
   if (alwaysStartWithFirstTip && m_shown.empty()) {
     ShowTipAt(0);
     return;
   }
   // A picture's choice, not the game's: the levels draw the same numbers whatever was shown.
   const int pick =
-      engine::World::Get().visualRandom().Range(0, static_cast<int>(candidates.size()));
-  ShowTipAt(IndexOf(candidates[pick].TryGet()));
-}
-
-TipView::ObjectList TipView::RandomCandidates() const {
-  ObjectList candidates;
-  for (const Ref<SceneObject>& tip : m_notShown) {
-    const SceneObject* object = tip.TryGet();
-    // Never the tip of the last loading screen again, nor one about another level.
-    if (!object || tip.id() == m_currentTipObject.id() || IsAnotherLevelsTip(*object)) continue;
-    candidates.push_back(tip);
-  }
-  return candidates;
-}
-
-bool TipView::IsAnotherLevelsTip(const SceneObject& tip) const {
-  const GameManager* manager = GameSystems::GameManager();
-  if (!manager) return false;
-  for (const LevelDefinition& level : manager->Levels())
-    if (!level.levelID.empty() && level.levelID != manager->currentLevelID &&
-        tip.name().find(level.levelID) != std::string::npos)
-      return true;
-  return false;
+      engine::World::Get().visualRandom().Range(0, static_cast<int>(m_notShown.size()));
+  ShowTipAt(IndexOf(m_notShown[pick].TryGet()));
 }
 
 void TipView::ShowNextSequentialTip() {

@@ -3,7 +3,7 @@
 // Shows one loading tip while a level loads. The tips are authored objects, of which one is
 // active at a time; a display mode chooses the next: at random or in list order, each once per
 // cycle, or the tip of the level being loaded (a tip whose object name contains the level id)
-// once per cycle. A random pick never repeats the tip before it, nor gives another level's tip.
+// whenever that level has one.
 // In place of a tip it can show that the selected controller is missing, or, once, a panel about
 // ads on one chosen level. The cycle lives with the component, from one loading screen to the
 // next.
@@ -65,10 +65,6 @@ class TipView : public engine::Component {
 
  private:
   bool IsLevelSpecific(const engine::SceneObject& tip) const;
-  /// A tip whose name holds the id of a level other than the one loading.
-  bool IsAnotherLevelsTip(const engine::SceneObject& tip) const;
-  /// The unshown tips that a random pick may take.
-  ObjectList RandomCandidates() const;
   void ShowRandomTip();
   void ShowNextSequentialTip();
   void ShowTipAt(int index);
