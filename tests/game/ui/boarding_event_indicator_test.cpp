@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
 #include "game/enemies/targets/boarding_objective_target.h"
 
 namespace game {
@@ -26,7 +27,10 @@ class BoardingEventIndicatorTest : public ::testing::Test {
       children:
         - name: Marker
           components: [BoardingEventIndicator: {onScreenSprite: On, offScreenSprite: Off}]
-          children: [{name: On}, {name: Off}]
+          children:
+            - name: On
+              children: [{name: Time, components: [UILabel: {}, BoardingCounterLabel: {}]}]
+            - {name: Off}
   )"};
   BoardingEventIndicator* indicator = nullptr;
   BoardingObjectiveTarget* target = nullptr;
@@ -41,6 +45,21 @@ TEST_F(BoardingEventIndicatorTest, FollowsItsBoatThroughAPauseOfTheWholeHud) {
   scene.RunTicks(1);
   EXPECT_TRUE(indicator->ready());
   EXPECT_EQ(indicator->pointAtGameObject.TryGet(), &scene["Boat"]);
+}
+
+TEST_F(BoardingEventIndicatorTest, ItsCounterShowsTheSecondsLeftAsTheyRunDown) {
+  const auto* label = scene["Hud/Marker/On/Time"].GetComponent<engine::UILabel>();
+  EXPECT_EQ(label->text(), "0:12");
+  target->currentTime = 71.5f;
+  scene.RunTicks(2);
+  EXPECT_EQ(label->text(), "1:11");
+}
+
+TEST_F(BoardingEventIndicatorTest, ItsCounterStaysUprightAsTheMarkerTurnsToPointTheWay) {
+  scene["Hud/Marker"].SetLocalEulerAngles(glm::vec3(0, 0, 135));
+  scene.RunTicks(1);
+  const glm::quat upright(1, 0, 0, 0);
+  EXPECT_NEAR(glm::dot(scene["Hud/Marker/On/Time"].rotation(), upright), 1, 1e-5f);
 }
 
 TEST_F(BoardingEventIndicatorTest, GoesAtOnceWhenTheBoardingIsOverOrReset) {

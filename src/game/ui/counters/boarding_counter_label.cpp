@@ -4,6 +4,7 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/ui_label.h"
+#include "game/ui/indicators/boarding_event_indicator.h"
 #include "game/ui/indicators/kinds/stop_boarding_objective_game_play_event_indicator.h"
 
 namespace game {
@@ -20,6 +21,8 @@ void BoardingCounterLabel::OnCreate() {
   engine::SceneObject* above = parent ? parent->parent() : nullptr;
   if (!boardingEventIndicator && above)
     boardingEventIndicator = above->GetComponent<StopBoardingObjectiveGamePlayEventIndicator>();
+  if (!boardingEventIndicator && above)
+    boardingMarker_ = above->GetComponent<BoardingEventIndicator>();
 }
 
 void BoardingCounterLabel::OnEnable() {
@@ -30,10 +33,19 @@ void BoardingCounterLabel::OnDisable() {
   stringFormatter_.OnCounterUpdated.Remove(this, &BoardingCounterLabel::OnCounterUpdated);
 }
 
+const float* BoardingCounterLabel::ShownTime() const {
+  if (const auto* indicator = boardingEventIndicator.TryGet()) return &indicator->currentTime;
+  if (const auto* marker = boardingMarker_.TryGet()) return &marker->currentTime;
+  return nullptr;
+}
+
 void BoardingCounterLabel::Update() {
-  auto* indicator = boardingEventIndicator.TryGet();
-  if (indicator && object().GetComponent<engine::UILabel>())
-    stringFormatter_.SetCurrentTime(indicator->currentTime);
+  const float* time = ShownTime();
+  if (time && object().GetComponent<engine::UILabel>()) stringFormatter_.SetCurrentTime(*time);
+}
+
+void BoardingCounterLabel::LateUpdate() {
+  if (boardingMarker_) object().SetRotation(glm::quat(1, 0, 0, 0));
 }
 
 void BoardingCounterLabel::OnCounterUpdated(const std::string& timeString) {

@@ -1,7 +1,9 @@
 #pragma once
 
 // The time left before pirates board the ship, "0:42", under the ship's indicator, with a tick
-// each second.
+// each second. Under the red marker of a boarding under way it reads that marker's time, so that
+// the countdown shows whichever objective the HUD puts first; as that marker turns to point the
+// way from the screen's edge, the count stays upright.
 
 #include <string>
 
@@ -11,6 +13,7 @@
 
 namespace game {
 
+class BoardingEventIndicator;
 class StopBoardingObjectiveGamePlayEventIndicator;
 
 class BoardingCounterLabel : public engine::Component {
@@ -28,8 +31,13 @@ class BoardingCounterLabel : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
+  const float* ShownTime() const;
+
+  /// The boarding marker two levels up, read when there is no stop-boarding indicator.
+  engine::Ref<BoardingEventIndicator> boardingMarker_;
   OptmisedTimeToFormattedStringFormatter stringFormatter_;
 };
 
