@@ -295,6 +295,8 @@ struct PlaytestSession::Loop {
   Watch watch;
   // Once the last line is out, the tick at which a run with pictures stops.
   std::optional<std::int64_t> shotsUntilTick;
+  // Seconds from the start of the run to its first picture shown; none yet below 0.
+  double firstPicture = -1;
   int status = 0;
   bool finished = false;
 };
@@ -307,6 +309,7 @@ std::string PlaytestSession::CloseLine(Loop& loop, const engine::World& world) {
   line.errors = static_cast<int>(loop.errors - watch.errorsAtStart);
   line.achievements = achievements_;
   line.stateHash = StateHash(world);
+  line.firstPictureSeconds = std::max(0.0, loop.firstPicture);
   loop.report(line);
   if (line.outcome == "timeout") loop.status = 1;
   watch.lastLevelID = line.level;
@@ -364,6 +367,7 @@ void PlaytestSession::AfterTick(Loop& loop, engine::World& world, Cockpit& cockp
 }
 
 int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) {
+  runStarted_ = WallSeconds();
   std::filesystem::path data = options_.dataDir;
   const bool temporary = data.empty();
   if (temporary) data = MakeTemporaryFolder();
@@ -403,6 +407,13 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     std::filesystem::remove_all(data, ignored);
   }
   return status;
+}
+
+void PlaytestSession::NotePicture(Loop& loop) const {
+  const double now = WallSeconds();
+  if (loop.firstPicture < 0) loop.firstPicture = now - runStarted_;
+  if (loop.watch.report && loop.watch.inPlay && !loop.shotsUntilTick)
+    loop.watch.report->pictureSeconds.push_back(now);
 }
 
 int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report, Pilot& pilot,
@@ -469,9 +480,11 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
       shotName = shots.Due(static_cast<double>(world.clock().ticks) / kTicksPerSecond,
                            cockpit.screenName());
     // Off screen only the pictures that are saved are drawn; any other would go unseen.
-    if (renderer && (options_.window || shotName))
+    if (renderer && (options_.window || shotName)) {
       DrawPicture(world, *window, *renderer, presenter, clock.interpolation(), shotName,
                   options_.shotsDir);
+      if (options_.window) NotePicture(loop);
+    }
     if (options_.window && !window->vsync()) {
       const double wait = clock.untilNextTick();
       if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
