@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -86,27 +88,65 @@ struct Frustum {
   }
 };
 
-// The washes of the rotors nearest the eye that are low enough to stir the sea.
-void SetRotorWashes(ShaderProgram& program, glm::vec3 eye) {
-  constexpr int kMaxWashes = 4;
-  std::array<glm::vec4, kMaxWashes> washes{};
-  std::array<float, kMaxWashes> distances{};
+// The washes of the rotors nearest the eye that are low enough to stir the sea: x, z, strength
+// and ring radius each.
+struct RotorWashes {
+  static constexpr int kMax = 4;
+  std::array<glm::vec4, kMax> shapes{};
   int count = 0;
+};
+
+RotorWashes NearestRotorWashes(glm::vec3 eye) {
+  RotorWashes washes;
+  std::array<float, RotorWashes::kMax> distances{};
   for (const RotorWash* wash : RenderRegistry::List<RotorWash>()) {
     const glm::vec4 shape = wash->Shape();
     if (shape.z <= 0) continue;
     const float distance = glm::distance(glm::vec2(eye.x, eye.z), glm::vec2(shape.x, shape.y));
-    int slot = count < kMaxWashes ? count++ : -1;
+    int slot = washes.count < RotorWashes::kMax ? washes.count++ : -1;
     if (slot < 0) {
       slot = static_cast<int>(std::max_element(distances.begin(), distances.end()) -
                               distances.begin());
       if (distances[slot] <= distance) continue;
     }
-    washes[slot] = shape;
+    washes.shapes[slot] = shape;
     distances[slot] = distance;
   }
-  glUniform4fv(program.Uniform("u_wash"), kMaxWashes, glm::value_ptr(washes[0]));
-  glUniform1i(program.Uniform("u_washCount"), count);
+  return washes;
+}
+
+// The pixels of the view (x, y, width, height, from the bottom left) that the washes can reach,
+// or none when they lie outside it. `swell` bounds the sea's height.
+std::optional<glm::ivec4> WashPixels(const RotorWashes& washes, const glm::mat4& viewProj,
+                                     glm::ivec4 viewport, float swell) {
+  glm::vec2 low(1e9f), high(-1e9f);
+  for (int i = 0; i < washes.count; ++i) {
+    const glm::vec4 shape = washes.shapes[i];
+    // The shader's reach: ripples and spray end at 1.6 times the ring's radius.
+    const float reach = shape.w * 1.6f + 1;
+    for (int corner = 0; corner < 8; ++corner) {
+      const glm::vec3 at(shape.x + (corner & 1 ? reach : -reach), corner & 2 ? swell : -swell,
+                         shape.y + (corner & 4 ? reach : -reach));
+      const glm::vec4 clip = viewProj * glm::vec4(at, 1);
+      // A corner behind the eye: the wash may reach anywhere in the view.
+      if (clip.w <= 1e-3f) return viewport;
+      const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+      low = glm::min(low, ndc);
+      high = glm::max(high, ndc);
+    }
+  }
+  low = glm::max(low, glm::vec2(-1));
+  high = glm::min(high, glm::vec2(1));
+  if (washes.count == 0 || low.x >= high.x || low.y >= high.y) return std::nullopt;
+  const glm::vec2 origin(viewport.x, viewport.y), size(viewport.z, viewport.w);
+  const glm::ivec2 from = glm::ivec2(glm::floor(origin + (low * 0.5f + 0.5f) * size));
+  const glm::ivec2 to = glm::ivec2(glm::ceil(origin + (high * 0.5f + 0.5f) * size));
+  return glm::ivec4(from, glm::max(to - from, glm::ivec2(1)));
+}
+
+void SetRotorWashes(ShaderProgram& program, const RotorWashes& washes) {
+  glUniform4fv(program.Uniform("u_wash"), RotorWashes::kMax, glm::value_ptr(washes.shapes[0]));
+  glUniform1i(program.Uniform("u_washCount"), washes.count);
 }
 
 // The newest renderer made, until it goes.
@@ -723,7 +763,32 @@ struct Renderer::State {
   }
 
   void DrawSea(const CameraView& view, const SeaSurface& sea, RenderStats& stats) {
-    ShaderProgram& program = Use("Sea");
+    Mesh& grid = *seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
+    const RotorWashes washes = NearestRotorWashes(eye);
+    // The whole sea without the washes, then again over the pixels they can reach, with them:
+    // the same grid and vertex shader give the same depths, so the second pass covers the first.
+    DrawSeaPass("Sea", view, sea, washes, grid, stats);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const std::optional<glm::ivec4> pixels =
+        WashPixels(washes, viewProj, glm::ivec4(viewport[0], viewport[1], viewport[2], viewport[3]),
+                   sea.swell + 1);
+    if (!pixels) return;
+    GLint scissor[4];
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    const glm::ivec2 from =
+        glm::max(glm::ivec2(pixels->x, pixels->y), glm::ivec2(scissor[0], scissor[1]));
+    const glm::ivec2 to = glm::min(glm::ivec2(pixels->x + pixels->z, pixels->y + pixels->w),
+                                   glm::ivec2(scissor[0] + scissor[2], scissor[1] + scissor[3]));
+    if (to.x <= from.x || to.y <= from.y) return;
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+    DrawSeaPass("SeaWash", view, sea, washes, grid, stats);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+  }
+
+  void DrawSeaPass(std::string_view shader, const CameraView& view, const SeaSurface& sea,
+                   const RotorWashes& washes, Mesh& grid, RenderStats& stats) {
+    ShaderProgram& program = Use(shader);
     const glm::vec3 origin(std::round(eye.x / kSeaSnap) * kSeaSnap, 0,
                            std::round(eye.z / kSeaSnap) * kSeaSnap);
     glUniform3fv(program.Uniform("u_seaOrigin"), 1, glm::value_ptr(origin));
@@ -738,8 +803,7 @@ struct Renderer::State {
                                ? sea.material->GetColor("_AdditiveColor", sea.additiveColor)
                                : sea.additiveColor;
     glUniform3fv(program.Uniform("_AdditiveColor"), 1, glm::value_ptr(Vec(additive)));
-    SetRotorWashes(program, eye);
-    Mesh& grid = *seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
+    SetRotorWashes(program, washes);
     GpuMesh& gpu = GpuMesh::Sync(grid, instances);
     glBindVertexArray(gpu.vertexArray());
     // Seen from below (a camera under water) the grid's winding turns round.
