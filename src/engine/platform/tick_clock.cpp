@@ -17,6 +17,10 @@ int TickClock::TicksDue(double nowSeconds) {
   return due;
 }
 
+double TickClock::untilNextTick(double nowSeconds) const {
+  return std::max(0.0, last_ + kTickSeconds - owed_ - nowSeconds);
+}
+
 void TickClock::Restart(double nowSeconds) {
   last_ = nowSeconds;
   owed_ = 0;

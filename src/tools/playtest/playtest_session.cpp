@@ -486,7 +486,7 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
       if (options_.window) NotePicture(loop);
     }
     if (options_.window && !window->vsync()) {
-      const double wait = clock.untilNextTick();
+      const double wait = clock.untilNextTick(WallSeconds());
       if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }
