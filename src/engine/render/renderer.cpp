@@ -116,23 +116,38 @@ RotorWashes NearestRotorWashes(glm::vec3 eye) {
 }
 
 // The pixels of the view (x, y, width, height, from the bottom left) that the washes can reach,
-// or none when they lie outside it. `swell` bounds the sea's height.
+// or none when they lie outside it. `swell` bounds the sea's height. Each wash's box is cut at a
+// plane just in front of the eye, so that a wash round the camera's own aircraft, partly behind
+// the eye, still bounds only what the view shows of it.
 std::optional<glm::ivec4> WashPixels(const RotorWashes& washes, const glm::mat4& viewProj,
                                      glm::ivec4 viewport, float swell) {
+  constexpr float kNearW = 1e-2f;
   glm::vec2 low(1e9f), high(-1e9f);
+  auto include = [&](glm::vec4 clip) {
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    low = glm::min(low, ndc);
+    high = glm::max(high, ndc);
+  };
   for (int i = 0; i < washes.count; ++i) {
     const glm::vec4 shape = washes.shapes[i];
     // The shader's reach: ripples and spray end at 1.6 times the ring's radius.
     const float reach = shape.w * 1.6f + 1;
-    for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 at(shape.x + (corner & 1 ? reach : -reach), corner & 2 ? swell : -swell,
-                         shape.y + (corner & 4 ? reach : -reach));
-      const glm::vec4 clip = viewProj * glm::vec4(at, 1);
-      // A corner behind the eye: the wash may reach anywhere in the view.
-      if (clip.w <= 1e-3f) return viewport;
-      const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-      low = glm::min(low, ndc);
-      high = glm::max(high, ndc);
+    std::array<glm::vec4, 8> corners;
+    for (int c = 0; c < 8; ++c) {
+      const glm::vec3 at(shape.x + (c & 1 ? reach : -reach), c & 2 ? swell : -swell,
+                         shape.y + (c & 4 ? reach : -reach));
+      corners[c] = viewProj * glm::vec4(at, 1);
+      if (corners[c].w > kNearW) include(corners[c]);
+    }
+    // Where an edge of the box passes the plane, the point on it.
+    for (int a = 0; a < 8; ++a) {
+      for (const int axis : {1, 2, 4}) {
+        const int b = a | axis;
+        if (b == a) continue;
+        const float wa = corners[a].w - kNearW, wb = corners[b].w - kNearW;
+        if ((wa > 0) == (wb > 0)) continue;
+        include(glm::mix(corners[a], corners[b], wa / (wa - wb)));
+      }
     }
   }
   low = glm::max(low, glm::vec2(-1));
