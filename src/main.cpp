@@ -81,8 +81,9 @@ void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pu
       engine::StoredSettings::Instance().FlushIfChanged();
     }
     presenter.Present(renderer, window.drawableSize());
-    renderer.Draw(world, clock.interpolation(), window.drawableSize());
+    renderer.Draw(world, clock.presentedInterpolation(), window.drawableSize());
     window.SwapBuffers();
+    clock.PictureShown(Seconds());
     if (!shownAPicture) {
       shownAPicture = true;
       engine::log::Info("First picture shown {:.3f} s after start", Seconds() - programStarted);

@@ -21,6 +21,13 @@ class TickClock {
   int TicksDue(double nowSeconds);
   /// 0..1: how far real time is past the last tick run, in ticks.
   float interpolation() const { return static_cast<float>(owed_ / kTickSeconds); }
+  /// 0..1: the blend for a picture drawn now, for the moment it will be shown: one tick behind
+  /// that moment, never beyond the last tick. A picture takes its time to draw, so this is
+  /// further on than `interpolation`, and a tick's change reaches the picture drawn after it.
+  float presentedInterpolation() const;
+  /// Tells that the picture drawn after the last TicksDue has been shown at `nowSeconds`: how long
+  /// pictures take, smoothed, is what `presentedInterpolation` looks ahead by.
+  void PictureShown(double nowSeconds);
   /// Seconds from `nowSeconds` until the next tick falls due; 0 when it is already due (a picture
   /// that took longer than a tick is followed by the next one at once, not a tick later).
   double untilNextTick(double nowSeconds) const;
@@ -29,7 +36,8 @@ class TickClock {
 
  private:
   double last_;
-  double owed_ = 0;  // real time not yet run as ticks, below one tick after TicksDue
+  double owed_ = 0;            // real time not yet run as ticks, below one tick after TicksDue
+  double pictureSeconds_ = 0;  // from TicksDue to the picture shown, smoothed
 };
 
 }  // namespace engine

@@ -51,6 +51,7 @@ LevelReport::Busiest LevelReport::BusiestTenSeconds(const std::vector<double>& p
 }
 
 template std::uint64_t LevelReport::Percentile(std::vector<std::uint64_t>, double);
+template int LevelReport::Percentile(std::vector<int>, double);
 
 std::string LevelReport::ToJson() const {
   // Rounded so that a line reads well; the hash is text, as JSON readers may not hold 64 bits.
@@ -83,6 +84,11 @@ std::string LevelReport::ToJson() const {
     line["busiest_10s_pictures_per_second"] = rounded(busiest.picturesPerSecond, 10);
     line["busiest_10s_at"] = rounded(busiest.at, 10);
     line["first_picture_seconds"] = rounded(firstPictureSeconds, 1000);
+  }
+  if (!keyToPictures.empty()) {
+    line["key_events"] = keyToPictures.size();
+    line["key_to_picture_median"] = Percentile(keyToPictures, 0.5);
+    line["key_to_picture_max"] = *std::max_element(keyToPictures.begin(), keyToPictures.end());
   }
   return line.dump();
 }

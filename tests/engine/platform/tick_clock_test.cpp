@@ -70,4 +70,21 @@ TEST(TickClock, PicturesALittleSlowerThanTheTickKeepTheirOwnPace) {
   EXPECT_NEAR(ticks, 60, 1);
 }
 
+// A picture that takes 0.8 of a tick to draw is drawn for the moment it is shown: its blend is
+// that much further on, and never past the last tick.
+TEST(TickClock, BlendsAPictureForTheMomentItIsShown) {
+  TickClock clock(0);
+  double now = 0;
+  for (int i = 0; i < 30; ++i) {
+    clock.TicksDue(now);
+    clock.PictureShown(now + 0.8 * kTick);
+    now += kTick;
+  }
+  clock.TicksDue(now + 0.1 * kTick);
+  EXPECT_NEAR(clock.interpolation(), 0.1f, 1e-3f);
+  EXPECT_NEAR(clock.presentedInterpolation(), 0.9f, 1e-2f);
+  clock.TicksDue(now + 1.5 * kTick);
+  EXPECT_EQ(clock.presentedInterpolation(), 1.0f) << "no further than the last tick";
+}
+
 }  // namespace
