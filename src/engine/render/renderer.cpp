@@ -780,24 +780,36 @@ struct Renderer::State {
   void DrawSea(const CameraView& view, const SeaSurface& sea, RenderStats& stats) {
     Mesh& grid = *seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
     const RotorWashes washes = NearestRotorWashes(eye);
-    // The whole sea without the washes, then again over the pixels they can reach, with them:
-    // the same grid and vertex shader give the same depths, so the second pass covers the first.
-    DrawSeaPass("Sea", view, sea, washes, grid, stats);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
+    GLint scissor[4];
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    const glm::ivec2 low(scissor[0], scissor[1]);
+    const glm::ivec2 high(scissor[0] + scissor[2], scissor[1] + scissor[3]);
     const std::optional<glm::ivec4> pixels =
         WashPixels(washes, viewProj, glm::ivec4(viewport[0], viewport[1], viewport[2], viewport[3]),
                    sea.swell + 1);
-    if (!pixels) return;
-    GLint scissor[4];
-    glGetIntegerv(GL_SCISSOR_BOX, scissor);
-    const glm::ivec2 from =
-        glm::max(glm::ivec2(pixels->x, pixels->y), glm::ivec2(scissor[0], scissor[1]));
-    const glm::ivec2 to = glm::min(glm::ivec2(pixels->x + pixels->z, pixels->y + pixels->w),
-                                   glm::ivec2(scissor[0] + scissor[2], scissor[1] + scissor[3]));
-    if (to.x <= from.x || to.y <= from.y) return;
+    const glm::ivec2 from = pixels ? glm::clamp(glm::ivec2(pixels->x, pixels->y), low, high) : low;
+    const glm::ivec2 to =
+        pixels ? glm::clamp(glm::ivec2(pixels->x + pixels->z, pixels->y + pixels->w), low, high)
+               : low;
+    if (to.x <= from.x || to.y <= from.y) {
+      DrawSeaPass("Sea", view, sea, washes, grid, stats);
+      return;
+    }
+    // The washes' rectangle with them, the bands round it without: each pixel is shaded once,
+    // and the costly washes only where they can reach.
     glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
     DrawSeaPass("SeaWash", view, sea, washes, grid, stats);
+    const glm::ivec4 bands[] = {{low.x, to.y, high.x - low.x, high.y - to.y},
+                                {low.x, low.y, high.x - low.x, from.y - low.y},
+                                {low.x, from.y, from.x - low.x, to.y - from.y},
+                                {to.x, from.y, high.x - to.x, to.y - from.y}};
+    for (const glm::ivec4& band : bands) {
+      if (band.z <= 0 || band.w <= 0) continue;
+      glScissor(band.x, band.y, band.z, band.w);
+      DrawSeaPass("Sea", view, sea, washes, grid, stats);
+    }
     glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
   }
 
@@ -831,11 +843,23 @@ struct Renderer::State {
   }
 
   void DrawSky(const RenderSettings& settings, RenderStats& stats) {
-    ShaderProgram& program = Use("Sky");
-    const glm::mat4 inverse = glm::inverse(viewProj);
-    glUniformMatrix4fv(program.Uniform("u_inverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
     const Sky& sky = settings.sky;
     const Material* steer = settings.skyMaterial.get();
+    Texture* painted = CubeOf(steer, "_Tex");
+    glm::vec3 sunDir(0);
+    if (steer && steer->HasProperty("_SunPosition")) {
+      const glm::vec3 towards = glm::vec3(steer->GetVector("_SunPosition"));
+      if (glm::length(towards) > 1e-5f) sunDir = glm::normalize(towards);
+    }
+    Light* sun = Light::sun();
+    const glm::vec3 shownSun = glm::length(sunDir) > 0 ? sunDir
+                               : sun                   ? sun->towardsSun()
+                                                       : glm::normalize(glm::vec3(0.3f, 0.35f, 1));
+    // Stars come out by themselves once the sun has set.
+    const bool night = sky.stars > 0 || sky.aurora > 0 || shownSun.y < 0;
+    ShaderProgram& program = Use(painted ? "SkyPainted" : night ? "SkyNight" : "Sky");
+    const glm::mat4 inverse = glm::inverse(viewProj);
+    glUniformMatrix4fv(program.Uniform("u_inverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
     auto get = [&](const char* name, float fallback) {
       return steer ? steer->GetFloat(name, fallback) : fallback;
     };
@@ -843,14 +867,11 @@ struct Renderer::State {
                 get("_SunHardness", sky.sunHardness), get("_SunOpacity", sky.sunOpacity),
                 sky.clouds);
     glUniform2f(program.Uniform("u_night"), sky.stars, sky.aurora);
-    BindCube(program, "_Tex", CubeOf(steer, "_Tex"));
+    BindCube(program, "_Tex", painted);
     const Color tint = steer ? steer->GetColor("_color", Color::white) : Color::white;
     glUniform4f(program.Uniform("u_tint"), tint.r, tint.g, tint.b, 1);
-    if (steer && steer->HasProperty("_SunPosition")) {
-      const glm::vec3 towards = glm::vec3(steer->GetVector("_SunPosition"));
-      if (glm::length(towards) > 1e-5f)
-        glUniform3fv(program.Uniform("u_sunDir"), 1, glm::value_ptr(glm::normalize(towards)));
-    }
+    if (glm::length(sunDir) > 0)
+      glUniform3fv(program.Uniform("u_sunDir"), 1, glm::value_ptr(sunDir));
     glDepthMask(GL_FALSE);
     glBindVertexArray(fullScreenArray);
     glDisable(GL_CULL_FACE);
