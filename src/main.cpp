@@ -81,8 +81,9 @@ void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pu
       engine::StoredSettings::Instance().FlushIfChanged();
     }
     presenter.Present(renderer, window.drawableSize());
-    renderer.Draw(world, clock.interpolation(), window.drawableSize());
+    renderer.Draw(world, clock.presentedInterpolation(), window.drawableSize());
     window.SwapBuffers();
+    clock.PictureShown(Seconds());
     if (!shownAPicture) {
       shownAPicture = true;
       engine::log::Info("First picture shown {:.3f} s after start", Seconds() - programStarted);
@@ -90,7 +91,7 @@ void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pu
     // Without vsync the swap returns at once: wait for the next tick rather than spin. With it,
     // the swap waits for the display, which may show more pictures than there are ticks.
     if (!window.vsync()) {
-      const double wait = clock.untilNextTick();
+      const double wait = clock.untilNextTick(Seconds());
       if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }

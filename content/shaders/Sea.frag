@@ -9,17 +9,30 @@ uniform vec4 u_wash[4];     // rotors low over the sea: x, z, strength 0..1, spr
 uniform int u_washCount;
 out vec4 fragColor;
 
+// The software renderer draws the sea's half of the screen, so its shader is costed in
+// operations a pixel: the built-in trigonometry, pow and atan cost several times the arithmetic
+// below, which matches them to well within a step of colour.
+
+// cos and sin to within 1e-5: the phase is folded onto a half wave and an odd polynomial does
+// the rest.
+float WaveCos(float x) {
+  float v = abs(fract(x * 0.15915494) - 0.5) * 4.0 - 1.0;
+  float v2 = v * v;
+  return v * (1.5707963 + v2 * (-0.6459637 + v2 * (0.0796896 - v2 * 0.0046737)));
+}
+float WaveSin(float x) { return WaveCos(x - 1.5707963); }
+
 // Slopes of the short waves at three scales, each of crossing trains (fewer at the lowest
 // quality); directions and lengths are unrelated to one another, so the pattern never repeats
 // visibly. Each train fades out where its waves grow smaller than a pixel, before they shimmer.
 vec2 Wave(vec2 p, vec2 d, float k, float amplitude, float speed, float t, float footprint) {
   float fade = clamp(1.6 - k * footprint * 1.2, 0.0, 1.0);
-  return d * (cos(dot(p, d) * k + t * speed) * k * amplitude * fade);
+  return d * (WaveCos(dot(p, d) * k + t * speed) * k * amplitude * fade);
 }
 
 // The long trains rise and fall in groups along their crests, which breaks up even stripes.
 vec2 GroupedWave(vec2 p, vec2 d, float k, float amplitude, float speed, float t, float footprint) {
-  float groups = 0.65 + 0.35 * sin(dot(p, vec2(-d.y, d.x)) * k * 0.11 + dot(p, d) * k * 0.07);
+  float groups = 0.65 + 0.35 * WaveSin(dot(p, vec2(-d.y, d.x)) * k * 0.11 + dot(p, d) * k * 0.07);
   return Wave(p, d, k, amplitude * groups, speed, t, footprint);
 }
 
@@ -35,6 +48,17 @@ vec2 Slope(vec2 p, float t, float footprint) {
   return s;
 }
 
+// The angle of `p` about the origin, -pi..pi, to within 1e-4 radians.
+float Angle(vec2 p) {
+  vec2 a = abs(p);
+  float r = min(a.x, a.y) / max(max(a.x, a.y), 1e-20);
+  float r2 = r * r;
+  float angle = r * (0.9998660 + r2 * (-0.3302995 + r2 * (0.1801410 + r2 * (-0.0851330 + r2 * 0.0208351))));
+  if (a.y > a.x) angle = 1.5707963 - angle;
+  if (p.x < 0.0) angle = 3.1415927 - angle;
+  return p.y < 0.0 ? -angle : angle;
+}
+
 // A rotor's downdraught: ripples running outwards, and how much white spray there is here.
 float RotorWash(vec2 p, float t, inout vec2 slope) {
   float spray = 0.0;
@@ -46,11 +70,12 @@ float RotorWash(vec2 p, float t, inout vec2 slope) {
     if (d > radius * 1.6 || d < 0.001) continue;
     float strength = u_wash[i].z;
     float reach = 1.0 - smoothstep(radius * 0.9, radius * 1.6, d);
-    slope += away / d * cos(d * 0.45 - t * 9.0) * 0.2 * strength * reach;
+    slope += away / d * WaveCos(d * 0.45 - t * 9.0) * 0.2 * strength * reach;
     // A ring of spray, broken up by angle so that it flickers rather than forms a hoop.
-    float around = atan(away.y, away.x);
-    float breakup = 0.55 + 0.45 * sin(around * 23.0 + t * 5.0) * sin(around * 9.0 - t * 3.0 + d * 0.2);
-    float ring = exp(-pow((d - radius * 0.75) / (radius * 0.22), 2.0));
+    float around = Angle(away);
+    float breakup = 0.55 + 0.45 * WaveSin(around * 23.0 + t * 5.0) * WaveSin(around * 9.0 - t * 3.0 + d * 0.2);
+    float q = (d - radius * 0.75) / (radius * 0.22);
+    float ring = exp2(-1.442695 * q * q);
     spray += ring * breakup * strength * 1.4;
   }
   return clamp(spray, 0.0, 1.0);
@@ -64,7 +89,12 @@ void main() {
   // World units a pixel covers here, stretched where the sea is seen edge on.
   float footprint = distance * u_pixelAngle / max(v.y, 0.05);
   vec2 slope = Slope(v_world.xz, u_time, footprint) * u_chop;
-  float spray = u_washCount > 0 ? RotorWash(v_world.xz, u_time, slope) : 0.0;
+  // The washes cost as much again as the rest: the renderer draws them only where they reach.
+#ifdef ROTOR_WASH
+  float spray = RotorWash(v_world.xz, u_time, slope);
+#else
+  float spray = 0.0;
+#endif
   vec3 n = normalize(vec3(-slope.x, 1.0, -slope.y));
 
   float facing = max(dot(n, v), 0.0);
@@ -80,10 +110,13 @@ void main() {
 
   // The sun's path: a tight glitter over a broad sheen that widens with distance, where the
   // waves too small to draw still roughen the surface.
+  // x^n is taken as e^(n (x - 1)), which it matches for these high powers near x = 1 (where the
+  // glitter is) and where both have faded to nothing.
   float toSun = max(dot(r, u_sunDir), 0.0);
   float rough = clamp(distance / 3000.0, 0.0, 1.0);
-  color += u_sunColor * (pow(toSun, mix(600.0, 150.0, rough)) * mix(5.0, 1.5, rough) +
-                         pow(toSun, mix(60.0, 14.0, rough)) * 0.25);
+  float below = (toSun - 1.0) * 1.442695;
+  color += u_sunColor * (exp2(below * mix(600.0, 150.0, rough)) * mix(5.0, 1.5, rough) +
+                         exp2(below * mix(60.0, 14.0, rough)) * 0.25);
 
   // Foam on the crests of the swell, lit like everything else.
   float crest = smoothstep(0.8, 1.0, v_height) * (1.0 - smoothstep(200.0, 900.0, distance));

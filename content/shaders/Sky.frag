@@ -20,11 +20,19 @@ float Noise(vec2 p) {
   return mix(mix(Hash(i), Hash(i + vec2(1, 0)), f.x), mix(Hash(i + vec2(0, 1)), Hash(i + vec2(1, 1)), f.x), f.y);
 }
 
+// The software renderer runs every branch of a shader for every pixel, whether a pixel takes it or
+// not, so what only some skies have is compiled in only for them: the renderer draws a painted
+// sky with PAINTED_SKY, and one with stars or an aurora (or a sun below the horizon) with
+// NIGHT_SKY.
 void main() {
   vec3 dir = normalize(v_dir);
+#ifdef PAINTED_SKY
+  vec3 color = texture(_Tex, dir).rgb;
+  bool painted = true;
+#else
   vec3 color = SkyColor(dir);
-  bool painted = u_hasCube > 0.5;
-  if (painted) color = texture(_Tex, dir).rgb;
+  bool painted = false;
+#endif
 
   // Soft bands of cloud on a plane above the sea, thinning towards the zenith and the horizon.
   if (!painted && u_sky.w > 0.0 && dir.y > 0.0) {
@@ -41,6 +49,7 @@ void main() {
     color = mix(color, cloud, cover * 0.8);
   }
 
+#ifdef NIGHT_SKY
   // Stars and an aurora, for the night; stars come out by themselves once the sun has set.
   float stars = max(u_night.x, clamp(-u_sunDir.y * 6.0, 0.0, 1.0));
   if (!painted && stars > 0.0 && dir.y > 0.0) {
@@ -56,6 +65,7 @@ void main() {
     vec3 glow = mix(vec3(0.1, 0.95, 0.55), vec3(0.45, 0.3, 0.9), smoothstep(0.0, 0.12, dir.y - wave));
     color += glow * band * curtain * u_night.y * 0.8;
   }
+#endif
 
   // The sun's disc; for small angles 1 - cos a is a^2 / 2, which spares an arc cosine.
   float away = 1.0 - dot(dir, u_sunDir);

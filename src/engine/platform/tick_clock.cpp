@@ -17,6 +17,21 @@ int TickClock::TicksDue(double nowSeconds) {
   return due;
 }
 
+double TickClock::untilNextTick(double nowSeconds) const {
+  return std::max(0.0, last_ + kTickSeconds - owed_ - nowSeconds);
+}
+
+float TickClock::presentedInterpolation() const {
+  return static_cast<float>(std::clamp((owed_ + pictureSeconds_) / kTickSeconds, 0.0, 1.0));
+}
+
+void TickClock::PictureShown(double nowSeconds) {
+  // Smoothed over a few pictures, so that one slow picture does not jolt the next one's blend.
+  constexpr double kWeight = 0.2;
+  const double took = std::clamp(nowSeconds - last_, 0.0, kTickSeconds);
+  pictureSeconds_ += (took - pictureSeconds_) * kWeight;
+}
+
 void TickClock::Restart(double nowSeconds) {
   last_ = nowSeconds;
   owed_ = 0;

@@ -3,7 +3,8 @@
 // `TickClock` turns the wall clock into ticks for the program's loop: each picture runs as many
 // ticks of 1/60 s as real time asks, at most a few, so that a slow picture slows the game down
 // rather than letting it run ever further behind. What remains of a tick is the interpolation
-// factor with which the picture blends the last two poses.
+// factor with which the picture blends the last two poses. Without vsync the loop waits only
+// until the next tick is due, counted from when its picture was shown.
 
 #include <cstdint>
 
@@ -20,14 +21,23 @@ class TickClock {
   int TicksDue(double nowSeconds);
   /// 0..1: how far real time is past the last tick run, in ticks.
   float interpolation() const { return static_cast<float>(owed_ / kTickSeconds); }
-  /// Seconds until the next tick falls due.
-  double untilNextTick() const { return kTickSeconds - owed_; }
+  /// 0..1: the blend for a picture drawn now, for the moment it will be shown: one tick behind
+  /// that moment, never beyond the last tick. A picture takes its time to draw, so this is
+  /// further on than `interpolation`, and a tick's change reaches the picture drawn after it.
+  float presentedInterpolation() const;
+  /// Tells that the picture drawn after the last TicksDue has been shown at `nowSeconds`: how long
+  /// pictures take, smoothed, is what `presentedInterpolation` looks ahead by.
+  void PictureShown(double nowSeconds);
+  /// Seconds from `nowSeconds` until the next tick falls due; 0 when it is already due (a picture
+  /// that took longer than a tick is followed by the next one at once, not a tick later).
+  double untilNextTick(double nowSeconds) const;
   /// Starts counting afresh from `nowSeconds` (after the game was paused by a focus loss).
   void Restart(double nowSeconds);
 
  private:
   double last_;
-  double owed_ = 0;  // real time not yet run as ticks, below one tick after TicksDue
+  double owed_ = 0;            // real time not yet run as ticks, below one tick after TicksDue
+  double pictureSeconds_ = 0;  // from TicksDue to the picture shown, smoothed
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -86,27 +88,80 @@ struct Frustum {
   }
 };
 
-// The washes of the rotors nearest the eye that are low enough to stir the sea.
-void SetRotorWashes(ShaderProgram& program, glm::vec3 eye) {
-  constexpr int kMaxWashes = 4;
-  std::array<glm::vec4, kMaxWashes> washes{};
-  std::array<float, kMaxWashes> distances{};
+// The washes of the rotors nearest the eye that are low enough to stir the sea: x, z, strength
+// and ring radius each.
+struct RotorWashes {
+  static constexpr int kMax = 4;
+  std::array<glm::vec4, kMax> shapes{};
   int count = 0;
+};
+
+RotorWashes NearestRotorWashes(glm::vec3 eye) {
+  RotorWashes washes;
+  std::array<float, RotorWashes::kMax> distances{};
   for (const RotorWash* wash : RenderRegistry::List<RotorWash>()) {
     const glm::vec4 shape = wash->Shape();
     if (shape.z <= 0) continue;
     const float distance = glm::distance(glm::vec2(eye.x, eye.z), glm::vec2(shape.x, shape.y));
-    int slot = count < kMaxWashes ? count++ : -1;
+    int slot = washes.count < RotorWashes::kMax ? washes.count++ : -1;
     if (slot < 0) {
       slot = static_cast<int>(std::max_element(distances.begin(), distances.end()) -
                               distances.begin());
       if (distances[slot] <= distance) continue;
     }
-    washes[slot] = shape;
+    washes.shapes[slot] = shape;
     distances[slot] = distance;
   }
-  glUniform4fv(program.Uniform("u_wash"), kMaxWashes, glm::value_ptr(washes[0]));
-  glUniform1i(program.Uniform("u_washCount"), count);
+  return washes;
+}
+
+// The pixels of the view (x, y, width, height, from the bottom left) that the washes can reach,
+// or none when they lie outside it. `swell` bounds the sea's height. Each wash's box is cut at a
+// plane just in front of the eye, so that a wash round the camera's own aircraft, partly behind
+// the eye, still bounds only what the view shows of it.
+std::optional<glm::ivec4> WashPixels(const RotorWashes& washes, const glm::mat4& viewProj,
+                                     glm::ivec4 viewport, float swell) {
+  constexpr float kNearW = 1e-2f;
+  glm::vec2 low(1e9f), high(-1e9f);
+  auto include = [&](glm::vec4 clip) {
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    low = glm::min(low, ndc);
+    high = glm::max(high, ndc);
+  };
+  for (int i = 0; i < washes.count; ++i) {
+    const glm::vec4 shape = washes.shapes[i];
+    // The shader's reach: ripples and spray end at 1.6 times the ring's radius.
+    const float reach = shape.w * 1.6f + 1;
+    std::array<glm::vec4, 8> corners;
+    for (int c = 0; c < 8; ++c) {
+      const glm::vec3 at(shape.x + (c & 1 ? reach : -reach), c & 2 ? swell : -swell,
+                         shape.y + (c & 4 ? reach : -reach));
+      corners[c] = viewProj * glm::vec4(at, 1);
+      if (corners[c].w > kNearW) include(corners[c]);
+    }
+    // Where an edge of the box passes the plane, the point on it.
+    for (int a = 0; a < 8; ++a) {
+      for (const int axis : {1, 2, 4}) {
+        const int b = a | axis;
+        if (b == a) continue;
+        const float wa = corners[a].w - kNearW, wb = corners[b].w - kNearW;
+        if ((wa > 0) == (wb > 0)) continue;
+        include(glm::mix(corners[a], corners[b], wa / (wa - wb)));
+      }
+    }
+  }
+  low = glm::max(low, glm::vec2(-1));
+  high = glm::min(high, glm::vec2(1));
+  if (washes.count == 0 || low.x >= high.x || low.y >= high.y) return std::nullopt;
+  const glm::vec2 origin(viewport.x, viewport.y), size(viewport.z, viewport.w);
+  const glm::ivec2 from = glm::ivec2(glm::floor(origin + (low * 0.5f + 0.5f) * size));
+  const glm::ivec2 to = glm::ivec2(glm::ceil(origin + (high * 0.5f + 0.5f) * size));
+  return glm::ivec4(from, glm::max(to - from, glm::ivec2(1)));
+}
+
+void SetRotorWashes(ShaderProgram& program, const RotorWashes& washes) {
+  glUniform4fv(program.Uniform("u_wash"), RotorWashes::kMax, glm::value_ptr(washes.shapes[0]));
+  glUniform1i(program.Uniform("u_washCount"), washes.count);
 }
 
 // The newest renderer made, until it goes.
@@ -723,7 +778,44 @@ struct Renderer::State {
   }
 
   void DrawSea(const CameraView& view, const SeaSurface& sea, RenderStats& stats) {
-    ShaderProgram& program = Use("Sea");
+    Mesh& grid = *seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
+    const RotorWashes washes = NearestRotorWashes(eye);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLint scissor[4];
+    glGetIntegerv(GL_SCISSOR_BOX, scissor);
+    const glm::ivec2 low(scissor[0], scissor[1]);
+    const glm::ivec2 high(scissor[0] + scissor[2], scissor[1] + scissor[3]);
+    const std::optional<glm::ivec4> pixels =
+        WashPixels(washes, viewProj, glm::ivec4(viewport[0], viewport[1], viewport[2], viewport[3]),
+                   sea.swell + 1);
+    const glm::ivec2 from = pixels ? glm::clamp(glm::ivec2(pixels->x, pixels->y), low, high) : low;
+    const glm::ivec2 to =
+        pixels ? glm::clamp(glm::ivec2(pixels->x + pixels->z, pixels->y + pixels->w), low, high)
+               : low;
+    if (to.x <= from.x || to.y <= from.y) {
+      DrawSeaPass("Sea", view, sea, washes, grid, stats);
+      return;
+    }
+    // The washes' rectangle with them, the bands round it without: each pixel is shaded once,
+    // and the costly washes only where they can reach.
+    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+    DrawSeaPass("SeaWash", view, sea, washes, grid, stats);
+    const glm::ivec4 bands[] = {{low.x, to.y, high.x - low.x, high.y - to.y},
+                                {low.x, low.y, high.x - low.x, from.y - low.y},
+                                {low.x, from.y, from.x - low.x, to.y - from.y},
+                                {to.x, from.y, high.x - to.x, to.y - from.y}};
+    for (const glm::ivec4& band : bands) {
+      if (band.z <= 0 || band.w <= 0) continue;
+      glScissor(band.x, band.y, band.z, band.w);
+      DrawSeaPass("Sea", view, sea, washes, grid, stats);
+    }
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+  }
+
+  void DrawSeaPass(std::string_view shader, const CameraView& view, const SeaSurface& sea,
+                   const RotorWashes& washes, Mesh& grid, RenderStats& stats) {
+    ShaderProgram& program = Use(shader);
     const glm::vec3 origin(std::round(eye.x / kSeaSnap) * kSeaSnap, 0,
                            std::round(eye.z / kSeaSnap) * kSeaSnap);
     glUniform3fv(program.Uniform("u_seaOrigin"), 1, glm::value_ptr(origin));
@@ -738,8 +830,7 @@ struct Renderer::State {
                                ? sea.material->GetColor("_AdditiveColor", sea.additiveColor)
                                : sea.additiveColor;
     glUniform3fv(program.Uniform("_AdditiveColor"), 1, glm::value_ptr(Vec(additive)));
-    SetRotorWashes(program, eye);
-    Mesh& grid = *seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
+    SetRotorWashes(program, washes);
     GpuMesh& gpu = GpuMesh::Sync(grid, instances);
     glBindVertexArray(gpu.vertexArray());
     // Seen from below (a camera under water) the grid's winding turns round.
@@ -752,11 +843,23 @@ struct Renderer::State {
   }
 
   void DrawSky(const RenderSettings& settings, RenderStats& stats) {
-    ShaderProgram& program = Use("Sky");
-    const glm::mat4 inverse = glm::inverse(viewProj);
-    glUniformMatrix4fv(program.Uniform("u_inverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
     const Sky& sky = settings.sky;
     const Material* steer = settings.skyMaterial.get();
+    Texture* painted = CubeOf(steer, "_Tex");
+    glm::vec3 sunDir(0);
+    if (steer && steer->HasProperty("_SunPosition")) {
+      const glm::vec3 towards = glm::vec3(steer->GetVector("_SunPosition"));
+      if (glm::length(towards) > 1e-5f) sunDir = glm::normalize(towards);
+    }
+    Light* sun = Light::sun();
+    const glm::vec3 shownSun = glm::length(sunDir) > 0 ? sunDir
+                               : sun                   ? sun->towardsSun()
+                                                       : glm::normalize(glm::vec3(0.3f, 0.35f, 1));
+    // Stars come out by themselves once the sun has set.
+    const bool night = sky.stars > 0 || sky.aurora > 0 || shownSun.y < 0;
+    ShaderProgram& program = Use(painted ? "SkyPainted" : night ? "SkyNight" : "Sky");
+    const glm::mat4 inverse = glm::inverse(viewProj);
+    glUniformMatrix4fv(program.Uniform("u_inverseViewProj"), 1, GL_FALSE, glm::value_ptr(inverse));
     auto get = [&](const char* name, float fallback) {
       return steer ? steer->GetFloat(name, fallback) : fallback;
     };
@@ -764,14 +867,11 @@ struct Renderer::State {
                 get("_SunHardness", sky.sunHardness), get("_SunOpacity", sky.sunOpacity),
                 sky.clouds);
     glUniform2f(program.Uniform("u_night"), sky.stars, sky.aurora);
-    BindCube(program, "_Tex", CubeOf(steer, "_Tex"));
+    BindCube(program, "_Tex", painted);
     const Color tint = steer ? steer->GetColor("_color", Color::white) : Color::white;
     glUniform4f(program.Uniform("u_tint"), tint.r, tint.g, tint.b, 1);
-    if (steer && steer->HasProperty("_SunPosition")) {
-      const glm::vec3 towards = glm::vec3(steer->GetVector("_SunPosition"));
-      if (glm::length(towards) > 1e-5f)
-        glUniform3fv(program.Uniform("u_sunDir"), 1, glm::value_ptr(glm::normalize(towards)));
-    }
+    if (glm::length(sunDir) > 0)
+      glUniform3fv(program.Uniform("u_sunDir"), 1, glm::value_ptr(sunDir));
     glDepthMask(GL_FALSE);
     glBindVertexArray(fullScreenArray);
     glDisable(GL_CULL_FACE);

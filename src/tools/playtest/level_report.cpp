@@ -21,7 +21,37 @@ T LevelReport::Percentile(std::vector<T> samples, double fraction) {
 }
 
 template double LevelReport::Percentile(std::vector<double>, double);
+
+LevelReport::Busiest LevelReport::BusiestTenSeconds(const std::vector<double>& pictureSeconds) {
+  constexpr double kSpan = 10;
+  Busiest busiest;
+  if (pictureSeconds.size() < 2) return busiest;
+  const double first = pictureSeconds.front();
+  const double whole = pictureSeconds.back() - first;
+  if (whole <= 0) return busiest;
+  if (whole <= kSpan) {
+    busiest.picturesPerSecond = static_cast<double>(pictureSeconds.size() - 1) / whole;
+    return busiest;
+  }
+  // Intervals that end within [start, start + span), for each picture as the start.
+  busiest.picturesPerSecond = 1e9;
+  std::size_t end = 0;
+  for (std::size_t start = 0; pictureSeconds[start] + kSpan <= pictureSeconds.back(); ++start) {
+    end = std::max(end, start);
+    while (end + 1 < pictureSeconds.size() &&
+           pictureSeconds[end + 1] < pictureSeconds[start] + kSpan)
+      ++end;
+    const double rate = static_cast<double>(end - start) / kSpan;
+    if (rate < busiest.picturesPerSecond) {
+      busiest.picturesPerSecond = rate;
+      busiest.at = pictureSeconds[start] - first;
+    }
+  }
+  return busiest;
+}
+
 template std::uint64_t LevelReport::Percentile(std::vector<std::uint64_t>, double);
+template int LevelReport::Percentile(std::vector<int>, double);
 
 std::string LevelReport::ToJson() const {
   // Rounded so that a line reads well; the hash is text, as JSON readers may not hold 64 bits.
@@ -38,6 +68,28 @@ std::string LevelReport::ToJson() const {
   line["allocations_per_tick_median"] = Percentile(allocationsPerTick, 0.5);
   line["errors"] = errors;
   line["state_hash"] = fmt::format("{:016x}", stateHash);
+  if (pictureSeconds.size() >= 2) {
+    std::vector<double> intervals;
+    intervals.reserve(pictureSeconds.size() - 1);
+    for (std::size_t i = 1; i < pictureSeconds.size(); ++i)
+      intervals.push_back((pictureSeconds[i] - pictureSeconds[i - 1]) * 1000.0);
+    const double span = pictureSeconds.back() - pictureSeconds.front();
+    const Busiest busiest = BusiestTenSeconds(pictureSeconds);
+    line["pictures"] = pictureSeconds.size();
+    line["picture_ms_median"] = rounded(Percentile(intervals, 0.5), 100);
+    line["picture_ms_p99"] = rounded(Percentile(intervals, 0.99), 100);
+    line["picture_ms_max"] = rounded(*std::max_element(intervals.begin(), intervals.end()), 100);
+    line["pictures_per_second"] =
+        rounded(span > 0 ? static_cast<double>(intervals.size()) / span : 0, 10);
+    line["busiest_10s_pictures_per_second"] = rounded(busiest.picturesPerSecond, 10);
+    line["busiest_10s_at"] = rounded(busiest.at, 10);
+    line["first_picture_seconds"] = rounded(firstPictureSeconds, 1000);
+  }
+  if (!keyToPictures.empty()) {
+    line["key_events"] = keyToPictures.size();
+    line["key_to_picture_median"] = Percentile(keyToPictures, 0.5);
+    line["key_to_picture_max"] = *std::max_element(keyToPictures.begin(), keyToPictures.end());
+  }
   return line.dump();
 }
 

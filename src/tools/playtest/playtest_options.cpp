@@ -41,6 +41,9 @@ PlaytestOptions PlaytestOptions::Parse(const std::vector<std::string>& arguments
   app.add_option("--enemies", options.enemies,
                  "For measuring: every attack wave sends this many times as many pirates")
       ->check(CLI::Range(1, 100));
+  app.add_flag("--key-probe", options.keyProbe,
+               "For measuring, in a window: count the pictures from a key to the helicopter's "
+               "changed motion");
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   if (!reversed.empty()) reversed.pop_back();  // the program's own name

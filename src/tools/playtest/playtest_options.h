@@ -37,6 +37,10 @@ struct PlaytestOptions {
   std::string size;
   /// For measuring only: every attack wave sends this many times as many pirates.
   int enemies = 1;
+  /// For measuring only, in a window: in play, a key that slides the helicopter sideways is held
+  /// and let go again and again, and the pictures from each event to the first that shows the
+  /// helicopter's motion changed are counted. Meant for the idle pilot, whose hands are off.
+  bool keyProbe = false;
 
   /// Parses the program's arguments; on a bad or a help request, `exitCode` is set and the text
   /// to print is in `message`.

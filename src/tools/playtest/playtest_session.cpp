@@ -38,6 +38,7 @@
 #include "tools/playtest/allocation_counter.h"
 #include "tools/playtest/campaign_road.h"
 #include "tools/playtest/cockpit.h"
+#include "tools/playtest/key_probe.h"
 #include "tools/playtest/pilot.h"
 #include "tools/playtest/shot_schedule.h"
 #include "tools/playtest/virtual_devices.h"
@@ -295,6 +296,9 @@ struct PlaytestSession::Loop {
   Watch watch;
   // Once the last line is out, the tick at which a run with pictures stops.
   std::optional<std::int64_t> shotsUntilTick;
+  // Seconds from the start of the run to its first picture shown; none yet below 0.
+  double firstPicture = -1;
+  std::optional<KeyProbe> probe;  // with --key-probe in a window
   int status = 0;
   int levelsPlayed = 0;  // lines reported
   bool finished = false;
@@ -308,6 +312,8 @@ std::string PlaytestSession::CloseLine(Loop& loop, const engine::World& world) {
   line.errors = static_cast<int>(loop.errors - watch.errorsAtStart);
   line.achievements = achievements_;
   line.stateHash = StateHash(world);
+  line.firstPictureSeconds = std::max(0.0, loop.firstPicture);
+  if (loop.probe) line.keyToPictures = loop.probe->counts();
   loop.report(line);
   if (line.outcome == "timeout") loop.status = 1;
   watch.lastLevelID = line.level;
@@ -367,6 +373,7 @@ void PlaytestSession::AfterTick(Loop& loop, engine::World& world, Cockpit& cockp
 }
 
 int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) {
+  runStarted_ = WallSeconds();
   std::filesystem::path data = options_.dataDir;
   const bool temporary = data.empty();
   if (temporary) data = MakeTemporaryFolder();
@@ -408,6 +415,13 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
   return status;
 }
 
+void PlaytestSession::NotePicture(Loop& loop) const {
+  const double now = WallSeconds();
+  if (loop.firstPicture < 0) loop.firstPicture = now - runStarted_;
+  if (loop.watch.report && loop.watch.inPlay && !loop.shotsUntilTick)
+    loop.watch.report->pictureSeconds.push_back(now);
+}
+
 int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report, Pilot& pilot,
                           engine::Window* window, const std::uint64_t& errors) {
   engine::ContentLibrary library(contentFolder_);
@@ -447,6 +461,7 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
   ShotSchedule shots;
   loop.limitTicks = static_cast<std::int64_t>(options_.seconds * kTicksPerSecond);
   loop.finished = loop.status != 0;
+  if (options_.keyProbe && options_.window) loop.probe.emplace();
   while (!loop.finished && !world.quitRequested()) {
     if (loop.shotsUntilTick && world.clock().ticks >= *loop.shotsUntilTick) break;
     hands.BeginPicture();
@@ -454,6 +469,8 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
       const Cockpit::Glance glance(cockpit);
       pilot.Fly(cockpit);
     }
+    if (loop.probe)
+      loop.probe->BeforePicture(hands, loop.watch.inPlay ? cockpit.helicopter() : nullptr);
     pump.Pump();
     if (world.quitRequested()) break;
     const int due = options_.window ? clock.TicksDue(WallSeconds()) : 1;
@@ -465,6 +482,7 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
       const std::uint64_t allocated = AllocationCounter::count() - allocations;
       engine::StoredSettings::Instance().FlushIfChanged();
       if (afterTick) afterTick(world);
+      if (loop.probe) loop.probe->AfterTick(cockpit.helicopter());
       if (!loop.shotsUntilTick) AfterTick(loop, world, cockpit, tickMs, allocated);
     }
     std::optional<std::string> shotName;
@@ -472,11 +490,18 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
       shotName = shots.Due(static_cast<double>(world.clock().ticks) / kTicksPerSecond,
                            cockpit.screenName());
     // Off screen only the pictures that are saved are drawn; any other would go unseen.
-    if (renderer && (options_.window || shotName))
-      DrawPicture(world, *window, *renderer, presenter, clock.interpolation(), shotName,
-                  options_.shotsDir);
+    if (renderer && (options_.window || shotName)) {
+      // In a window the picture is blended for when it is shown; saved pictures as they stand.
+      const float blend = options_.window ? clock.presentedInterpolation() : clock.interpolation();
+      DrawPicture(world, *window, *renderer, presenter, blend, shotName, options_.shotsDir);
+      if (options_.window) {
+        clock.PictureShown(WallSeconds());
+        NotePicture(loop);
+      }
+      if (loop.probe) loop.probe->AfterPicture(world.clock().ticks, blend);
+    }
     if (options_.window && !window->vsync()) {
-      const double wait = clock.untilNextTick();
+      const double wait = clock.untilNextTick(WallSeconds());
       if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
     }
   }
@@ -487,6 +512,7 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
     loop.status = 1;
   }
   messages->Unsubscribe(this, &PlaytestSession::OnAchievement);
+  if (loop.probe) loop.probe->Release(hands);
   hands.ReleaseAll();
   world.Quit();
   return loop.status;

@@ -65,6 +65,8 @@ class PlaytestSession {
   /// Reports the level watched as it stands; its outcome.
   std::string CloseLine(Loop& loop, const engine::World& world);
   void OnAchievement(const game::AchievementCompletedMessage& message);
+  /// Notes the time of a picture just shown in the window.
+  void NotePicture(Loop& loop) const;
   void ObserveLevel(engine::World& world, Watch& watch);
   void RequestLevelIfAsked(engine::World& world);
   /// In a campaign: the road has stood at its end for a while, which is said on stderr.
@@ -73,6 +75,7 @@ class PlaytestSession {
   PlaytestOptions options_;
   std::unique_ptr<Pilot> pilot_;
   std::optional<std::filesystem::path> contentFolder_;
+  double runStarted_ = 0;  // wall seconds
   bool levelRequested_ = false;
   int settledTicks_ = 0;   // ticks in a row at the title screen or in another level
   int roadEndChecks_ = 0;  // looks in a row that found the campaign's road at its end

@@ -34,9 +34,57 @@ TEST(TickClock, TellsHowFarIntoTheNextTickAPictureIs) {
   TickClock clock(0);
   EXPECT_EQ(clock.TicksDue(2.5 * kTick), 2);
   EXPECT_NEAR(clock.interpolation(), 0.5f, 1e-4f);
-  EXPECT_NEAR(clock.untilNextTick(), 0.5 * kTick, 1e-9);
+  EXPECT_NEAR(clock.untilNextTick(2.5 * kTick), 0.5 * kTick, 1e-9);
   clock.Restart(10.0);
   EXPECT_EQ(clock.TicksDue(10.0 + 0.5 * kTick), 0) << "a restart forgets the time away";
+}
+
+// The loop draws, then waits until the next tick: a picture that took a little longer than a tick
+// is followed by the next at once, and costs no second tick of waiting.
+TEST(TickClock, ALatePictureIsFollowedAtOnceNotATickLater) {
+  TickClock clock(0);
+  EXPECT_EQ(clock.TicksDue(kTick), 1);
+  EXPECT_NEAR(clock.untilNextTick(kTick + 0.4 * kTick), 0.6 * kTick, 1e-9)
+      << "a quick picture waits for the rest of the tick";
+  EXPECT_EQ(clock.untilNextTick(kTick + 1.2 * kTick), 0) << "a late one does not wait at all";
+  EXPECT_EQ(clock.TicksDue(kTick + 1.2 * kTick), 1);
+  EXPECT_NEAR(clock.interpolation(), 0.2f, 1e-4f);
+  EXPECT_NEAR(clock.untilNextTick(kTick + 1.5 * kTick), 0.5 * kTick, 1e-9);
+}
+
+// Pictures that each take 1.1 ticks to draw and show come at that pace, not every second tick,
+// and the ticks keep up with real time.
+TEST(TickClock, PicturesALittleSlowerThanTheTickKeepTheirOwnPace) {
+  TickClock clock(0);
+  const double draw = 1.1 * kTick;
+  double now = 0;
+  int ticks = 0;
+  int pictures = 0;
+  while (now < 1.0) {
+    ticks += clock.TicksDue(now);
+    now += draw;
+    ++pictures;
+    now += clock.untilNextTick(now);
+  }
+  EXPECT_NEAR(pictures, 1.0 / draw, 1.5);
+  EXPECT_NEAR(ticks, 60, 1);
+}
+
+// A picture that takes 0.8 of a tick to draw is drawn for the moment it is shown: its blend is
+// that much further on, and never past the last tick.
+TEST(TickClock, BlendsAPictureForTheMomentItIsShown) {
+  TickClock clock(0);
+  double now = 0;
+  for (int i = 0; i < 30; ++i) {
+    clock.TicksDue(now);
+    clock.PictureShown(now + 0.8 * kTick);
+    now += kTick;
+  }
+  clock.TicksDue(now + 0.1 * kTick);
+  EXPECT_NEAR(clock.interpolation(), 0.1f, 1e-3f);
+  EXPECT_NEAR(clock.presentedInterpolation(), 0.9f, 1e-2f);
+  clock.TicksDue(now + 1.5 * kTick);
+  EXPECT_EQ(clock.presentedInterpolation(), 1.0f) << "no further than the last tick";
 }
 
 }  // namespace

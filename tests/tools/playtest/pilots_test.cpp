@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -135,6 +137,32 @@ TEST(LevelReport, PrintsEveryKeyOnOneLineInItsOrder) {
             R"({"level":"FIRST_WATCH","outcome":"completed","stars":3,"achievements":["KeepOut"],)"
             R"("game_seconds":241.5,"wall_seconds":0.0,"tick_ms_median":3.018,"tick_ms_p99":100.0,)"
             R"("allocations_per_tick_median":0,"errors":0,"state_hash":"0000000000000abc"})");
+}
+
+// Pictures every 16 ms for 30 s, with a stretch of five seconds at 32 ms from second 12: the
+// worst ten seconds are those that hold all of that stretch.
+TEST(LevelReport, GivesThePicturesFiguresAndTheirBusiestTenSeconds) {
+  LevelReport report;
+  double t = 100;
+  while (t < 130) {
+    report.pictureSeconds.push_back(t);
+    t += (t >= 112 && t < 117) ? 0.032 : 0.016;
+  }
+  report.firstPictureSeconds = 0.21;
+  const LevelReport::Busiest busiest = LevelReport::BusiestTenSeconds(report.pictureSeconds);
+  EXPECT_NEAR(busiest.picturesPerSecond, (5 / 0.032 + 5 / 0.016) / 10, 0.5);
+  EXPECT_GE(busiest.at, 7 - 0.05);
+  EXPECT_LE(busiest.at, 12 + 0.05);
+  const auto line = nlohmann::json::parse(report.ToJson());
+  EXPECT_EQ(line["picture_ms_median"], 16.0);
+  EXPECT_EQ(line["picture_ms_max"], 32.0);
+  EXPECT_EQ(line["first_picture_seconds"], 0.21);
+  EXPECT_NEAR(line["pictures_per_second"].get<double>(), report.pictureSeconds.size() / 30.0, 0.2);
+
+  EXPECT_EQ(LevelReport::BusiestTenSeconds({}).picturesPerSecond, 0);
+  EXPECT_EQ(LevelReport::BusiestTenSeconds({5, 5}).picturesPerSecond, 0) << "no span, no rate";
+  EXPECT_EQ(LevelReport::BusiestTenSeconds({0, 30, 30.5}).picturesPerSecond, 0)
+      << "ten seconds without a picture";
 }
 
 }  // namespace

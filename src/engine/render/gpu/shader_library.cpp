@@ -1,7 +1,9 @@
 #include "engine/render/gpu/shader_library.h"
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "engine/render/shader_names.h"
 
@@ -17,6 +19,18 @@ bool ReadFile(const std::filesystem::path& file, std::string& out) {
   return true;
 }
 
+// Programs made from another shader's files with a define of their own: the sea where a rotor
+// stirs it, drawn only over the part of the view that the washes reach, and the skies that have
+// a cube map or stars and an aurora.
+struct Variant {
+  const char* name;
+  const char* files;
+  const char* define;
+};
+constexpr Variant kVariants[] = {{"SeaWash", "Sea", "#define ROTOR_WASH 1\n"},
+                                 {"SkyPainted", "Sky", "#define PAINTED_SKY 1\n"},
+                                 {"SkyNight", "Sky", "#define NIGHT_SKY 1\n"}};
+
 }  // namespace
 
 bool ShaderLibrary::Load(const std::filesystem::path& folder, std::string& error) {
@@ -25,18 +39,21 @@ bool ShaderLibrary::Load(const std::filesystem::path& folder, std::string& error
     error = (folder / "world.glsl").string() + ": cannot be read";
     return false;
   }
-  for (const char* name : kShaderNames) {
+  std::vector<Variant> programs;
+  for (const char* name : kShaderNames) programs.push_back(Variant{name, name, ""});
+  programs.insert(programs.end(), std::begin(kVariants), std::end(kVariants));
+  for (const auto& [name, files, define] : programs) {
     std::string vertex;
     std::string fragment;
-    const std::filesystem::path vertexFile = folder / (std::string(name) + ".vert");
-    const std::filesystem::path fragmentFile = folder / (std::string(name) + ".frag");
+    const std::filesystem::path vertexFile = folder / (std::string(files) + ".vert");
+    const std::filesystem::path fragmentFile = folder / (std::string(files) + ".frag");
     if (!ReadFile(vertexFile, vertex) || !ReadFile(fragmentFile, fragment)) {
       error = vertexFile.string() + " or its .frag cannot be read";
       return false;
     }
     for (int quality = 0; quality < kQualityLevels; ++quality) {
       const std::string header = "#version 300 es\nprecision highp float;\n#define QUALITY " +
-                                 std::to_string(quality) + "\n" + shared + "\n#line 1\n";
+                                 std::to_string(quality) + "\n" + define + shared + "\n#line 1\n";
       auto program = std::make_unique<ShaderProgram>();
       std::string failure;
       if (!program->Build(header + vertex, header + fragment, failure)) {
