@@ -22,6 +22,14 @@ std::array<Side, 4> Sides(glm::vec2 p, glm::vec2 min, glm::vec2 max) {
           Side{{0, -1}, max.y - p.y}};
 }
 
+// How soon the brake takes out outward motion beyond what is allowed, seconds.
+constexpr float kBrakeSeconds = 0.1f;
+// Near the side the allowed closing speed falls with the depth left over this time, seconds.
+constexpr float kSettleSeconds = 0.5f;
+// How fast a helicopter found outside is brought back, and the speed back in at which the push
+// has faded, units/s.
+constexpr float kReturnSpeed = 30;
+
 }  // namespace
 
 void PlayableAreaBoundary::Describe(engine::Type<PlayableAreaBoundary>& type) {
@@ -30,6 +38,8 @@ void PlayableAreaBoundary::Describe(engine::Type<PlayableAreaBoundary>& type) {
       .Field("areaMin", &C::areaMin, "x and z, units")
       .Field("areaMax", &C::areaMax, "x and z, units")
       .Field("turnBackDistance", &C::turnBackDistance, "units")
+      .Field("holdDistance", &C::holdDistance, "units")
+      .Field("holdAcceleration", &C::holdAcceleration, "units/s²")
       .Operation("ClearArea", &C::ClearArea);
 }
 REGISTER_COMPONENT(PlayableAreaBoundary, engine::Component);
@@ -86,31 +96,45 @@ bool PlayableAreaBoundary::TestDirection(glm::vec3 origin, glm::vec3 direction,
   return true;
 }
 
-// Runs before the step's simulation, so the helicopter never leaves the area by more than one
-// step's travel, and is put back on its side at the next.
+// Runs before the step's simulation, adding to the forces of the flight controllers: for each
+// side the helicopter is within `holdDistance` of (or past), a push inwards that grows towards the
+// side, and a brake on any outward motion faster than it could still stop from before the side.
 void PlayableAreaBoundary::PhysicsStep() {
   const PlayerVehicle* vehicle = _vehicle.TryGet();
-  if (!hasArea || !vehicle || vehicle->vehicleState != VehicleState::InGame ||
+  engine::RigidBody* body = _body.TryGet();
+  if (!hasArea || !vehicle || !body || vehicle->vehicleState != VehicleState::InGame ||
       vehicle->inGameStateSubState != VechicleStateInGameSubstates::UnderPlayerControl)
     return;
-  glm::vec3 position = object().position();
-  const glm::vec3 kept{std::clamp(position.x, areaMin.x, areaMax.x), position.y,
-                       std::clamp(position.z, areaMin.y, areaMax.y)};
-  engine::RigidBody* body = _body.TryGet();
-  glm::vec3 velocity = body ? body->velocity() : glm::vec3(0);
-  bool stopped = false;
-  const auto stop = [&](float& v, float sign) {
-    if (v * sign > 0) {
-      v = 0;
-      stopped = true;
-    }
-  };
-  if (position.x <= areaMin.x) stop(velocity.x, -1);
-  if (position.x >= areaMax.x) stop(velocity.x, 1);
-  if (position.z <= areaMin.y) stop(velocity.z, -1);
-  if (position.z >= areaMax.y) stop(velocity.z, 1);
-  if (kept != position) object().SetPosition(kept);
-  if (stopped && body) body->SetVelocity(velocity);
+  const glm::vec3 position = object().position();
+  const glm::vec3 velocity = body->velocity();
+  if (!std::isfinite(position.x) || !std::isfinite(position.z) || !std::isfinite(velocity.x) ||
+      !std::isfinite(velocity.z))
+    return;
+  glm::vec2 push{0};
+  for (const Side& side : Sides({position.x, position.z}, areaMin, areaMax))
+    push +=
+        side.inward *
+        HoldingAcceleration(side.depth, -glm::dot(glm::vec2(velocity.x, velocity.z), side.inward));
+  if (push != glm::vec2(0))
+    body->AddForce(glm::vec3(push.x, 0, push.y), engine::ForceMode::Acceleration);
+}
+
+float PlayableAreaBoundary::HoldingAcceleration(float depth, float outwardSpeed) const {
+  const float reach = std::max(holdDistance, 1.0f);
+  if (depth >= reach) return 0;
+  const float hold = std::max(holdAcceleration, 0.0f);
+  // The push: nothing at the inner edge, the whole hold at the side and beyond it, so that any
+  // steady push outwards weaker than the hold is met before the side.
+  // It fades out as the helicopter already heads back in at the return speed.
+  const float nearness = std::clamp(1 - depth / reach, 0.0f, 1.0f);
+  const float returning = std::clamp(1 + outwardSpeed / kReturnSpeed, 0.0f, 1.0f);
+  const float push = hold * nearness * nearness * returning;
+  // The fastest the helicopter may close on the side: what half the hold can still stop before
+  // it, settling gently on the last stretch; past the side, a steady return.
+  const float allowed = depth >= 0 ? std::min(std::sqrt(hold * depth), depth / kSettleSeconds)
+                                   : std::max(-kReturnSpeed, depth / kSettleSeconds);
+  const float brake = std::max(0.0f, (outwardSpeed - allowed) / kBrakeSeconds);
+  return push + brake;
 }
 
 }  // namespace game
