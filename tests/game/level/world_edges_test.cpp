@@ -186,5 +186,31 @@ INSTANTIATE_TEST_SUITE_P(FlightSchool, IslandGraze,
                              // turning in on the flank at thirty degrees
                              std::pair{glm::vec3(-430, 40, 2150), glm::vec3(0.51f, 0, 0.86f)}));
 
+// Out through a corner at full speed, from the inner edge of both sides' bands: the helicopter
+// is turned back before it reaches either side, as at a side alone, and is not merely stopped.
+struct CornerFlight : FlightSchool,
+                      ::testing::WithParamInterface<std::pair<glm::vec3, glm::vec3>> {};
+
+TEST_P(CornerFlight, TurnsBackBeforeEitherSide) {
+  const auto [at, heading] = GetParam();
+  FlyFrom(at, heading, 150);
+  const engine::Bounds area = LevelSystems::LevelManager()->playableArea->Bounds();
+  const glm::vec3 lo = area.center - area.extents, hi = area.center + area.extents;
+  float nearest = INFINITY;
+  for (int tick = 0; tick < 60 * 8; ++tick) {
+    KeepFlying();
+    scene.RunTicks(1);
+    const glm::vec3 p = vehicle->object().position();
+    nearest = std::min({nearest, p.x - lo.x, hi.x - p.x, p.z - lo.z, hi.z - p.z});
+  }
+  EXPECT_GT(nearest, 1) << "turned before it met a side";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FlightSchool, CornerFlight,
+    ::testing::Values(std::pair{glm::vec3(-2900, 60, 2600), glm::vec3(-1, 0, 1)},   // north-west
+                      std::pair{glm::vec3(-2900, 60, -600), glm::vec3(-1, 0, -1)},  // south-west
+                      std::pair{glm::vec3(850, 60, 2600), glm::vec3(1, 0, 1)}));    // north-east
+
 }  // namespace
 }  // namespace game
