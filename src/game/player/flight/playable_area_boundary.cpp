@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/field_codec.h"
@@ -29,6 +30,41 @@ constexpr float kSettleSeconds = 0.5f;
 // How fast a helicopter found outside is brought back, and the speed back in at which the push
 // has faded, units/s.
 constexpr float kReturnSpeed = 30;
+
+// The unit heading within the box [least, most] that turns least from `heading`, found on the
+// box's edges where they cross the unit circle; of two equally near, the one to the right (as a
+// pilot banks away from a side flown straight at). When the box misses the circle (a corner
+// that leaves no unit heading, or an area narrower than its bands) the nearest point of the box,
+// made unit.
+glm::vec2 NearestHeadingWithin(glm::vec2 heading, glm::vec2 least, glm::vec2 most) {
+  const glm::vec2 right{-heading.y, heading.x};
+  std::optional<glm::vec2> best;
+  const auto consider = [&](glm::vec2 candidate) {
+    if (glm::any(glm::lessThan(candidate, least - 1e-6f)) ||
+        glm::any(glm::greaterThan(candidate, most + 1e-6f)))
+      return;
+    if (best) {
+      const float gain = glm::dot(candidate, heading) - glm::dot(*best, heading);
+      if (gain < -1e-6f || (gain <= 1e-6f && glm::dot(candidate, right) <= glm::dot(*best, right)))
+        return;
+    }
+    best = candidate;
+  };
+  for (int axis = 0; axis < 2; ++axis)
+    for (const float bound : {least[axis], most[axis]}) {
+      const float across = std::sqrt(std::max(0.0f, 1 - bound * bound));
+      for (const float other : {across, -across}) {
+        glm::vec2 candidate;
+        candidate[axis] = bound;
+        candidate[1 - axis] = other;
+        consider(candidate);
+      }
+    }
+  if (best) return *best;
+  const glm::vec2 nearest = glm::clamp(heading, least, most);
+  const float length = glm::length(nearest);
+  return length > 1e-5f ? nearest / length : heading;
+}
 
 }  // namespace
 
@@ -72,27 +108,27 @@ bool PlayableAreaBoundary::TestDirection(glm::vec3 origin, glm::vec3 direction,
   if (!hasArea || width <= 0) return false;
   const float horizontal = std::hypot(direction.x, direction.z);
   if (horizontal < 1e-5f) return false;
-  glm::vec2 heading = glm::vec2(direction.x, direction.z) / horizontal;
-  bool changed = false;
+  const glm::vec2 heading = glm::vec2(direction.x, direction.z) / horizontal;
+  // Each side in the band limits how fast the heading may close on it: at the band's inner edge
+  // any heading, halfway only along the side, nearer than that back inwards, and at the side (or
+  // past it) straight back in. The sides face along x and z, so together they bound the heading
+  // to a box, which near a corner holds both limits at once.
+  glm::vec2 least{-1, -1};
+  glm::vec2 most{1, 1};
   for (const Side& side : Sides({origin.x, origin.z}, areaMin, areaMax)) {
     if (side.depth >= width) continue;
-    // The heading may close on the side no faster than the depth left allows: at the band's
-    // inner edge any heading, halfway only along the side, nearer than that back inwards, and
-    // at the side (or past it) straight back in.
     const float allowedOut = std::clamp(2 * side.depth / width - 1, -1.0f, 1.0f);
-    const float out = -glm::dot(heading, side.inward);
-    if (out <= allowedOut) continue;
-    glm::vec2 along = heading + out * side.inward;
-    const float alongLength = glm::length(along);
-    // Straight at the side: turn to the right of it, as a pilot banks away.
-    along = alongLength > 1e-5f ? along / alongLength : glm::vec2(side.inward.y, -side.inward.x);
-    heading =
-        along * std::sqrt(std::max(0.0f, 1 - allowedOut * allowedOut)) - side.inward * allowedOut;
-    changed = true;
+    const int axis = side.inward.x != 0 ? 0 : 1;
+    if (side.inward[axis] < 0)
+      most[axis] = std::min(most[axis], allowedOut);
+    else
+      least[axis] = std::max(least[axis], -allowedOut);
   }
-  if (!changed) return false;
-  constrained =
-      glm::normalize(glm::vec3(heading.x * horizontal, direction.y, heading.y * horizontal));
+  if (glm::all(glm::greaterThanEqual(heading, least)) &&
+      glm::all(glm::lessThanEqual(heading, most)))
+    return false;
+  const glm::vec2 bent = NearestHeadingWithin(heading, least, most);
+  constrained = glm::normalize(glm::vec3(bent.x * horizontal, direction.y, bent.y * horizontal));
   return true;
 }
 
