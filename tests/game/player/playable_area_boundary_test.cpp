@@ -109,6 +109,20 @@ TEST_F(Boundary, AHeadingWithNoLengthAcrossTheGroundIsLeftAsItIs) {
   }
 }
 
+// A position or heading that is not a number (a helicopter thrown by a fault elsewhere) has no
+// side to be near: the heading is handed back as it was, never as a heading that is not one.
+TEST_F(Boundary, APositionOrHeadingThatIsNotANumberIsLeftAsItIs) {
+  const float nan = std::nanf("");
+  const glm::vec3 east{1, 0, 0};
+  for (const auto& [at, heading] :
+       {std::pair{glm::vec3(nan, 60, 0), east}, std::pair{glm::vec3(1000, 60, nan), east},
+        std::pair{glm::vec3(900, 60, 0), glm::vec3(nan, 0, 1)}}) {
+    glm::vec3 out;
+    EXPECT_FALSE(keeper.TestDirection(at, heading, out));
+    EXPECT_TRUE(out == heading || (std::isnan(out.x) && std::isnan(heading.x)));
+  }
+}
+
 // In the local-space flight both keepers bend the heading in one step: at the east side, below
 // the height band, or climbing past the pitch limit, the helicopter is turned back in and still
 // climbs back into the band no steeper than the limit.

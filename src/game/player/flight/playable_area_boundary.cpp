@@ -106,6 +106,9 @@ bool PlayableAreaBoundary::TestDirection(glm::vec3 origin, glm::vec3 direction,
   constrained = direction;
   const float width = turnBackDistance;
   if (!hasArea || width <= 0) return false;
+  if (!std::isfinite(origin.x) || !std::isfinite(origin.z) || !std::isfinite(direction.x) ||
+      !std::isfinite(direction.y) || !std::isfinite(direction.z))
+    return false;
   const float horizontal = std::hypot(direction.x, direction.z);
   if (horizontal < 1e-5f) return false;
   const glm::vec2 heading = glm::vec2(direction.x, direction.z) / horizontal;
