@@ -94,13 +94,6 @@ void PlayableAreaBoundary::SetArea(glm::vec2 min, glm::vec2 max, float turnBack)
 
 void PlayableAreaBoundary::ClearArea() { hasArea = false; }
 
-float PlayableAreaBoundary::DepthInside(glm::vec3 origin) const {
-  float least = INFINITY;
-  for (const Side& side : Sides({origin.x, origin.z}, areaMin, areaMax))
-    least = std::min(least, side.depth);
-  return least;
-}
-
 bool PlayableAreaBoundary::TestDirection(glm::vec3 origin, glm::vec3 direction,
                                          glm::vec3& constrained) const {
   constrained = direction;

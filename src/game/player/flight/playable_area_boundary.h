@@ -41,8 +41,6 @@ class PlayableAreaBoundary : public engine::Component {
   /// The heading bent away from the sides at `origin`; true when it was changed. `constrained`
   /// always receives a direction (the given one when nothing changed).
   bool TestDirection(glm::vec3 origin, glm::vec3 direction, glm::vec3& constrained) const;
-  /// How far inside the nearest side `origin` lies, units (negative outside).
-  float DepthInside(glm::vec3 origin) const;
 
   static void Describe(engine::Type<PlayableAreaBoundary>& type);
 
