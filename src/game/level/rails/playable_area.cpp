@@ -58,11 +58,19 @@ void PlayableArea::FitEdgeWarning() {
   }};
   std::vector<engine::BoxCollider*> boxes = zone->GetComponents<engine::BoxCollider>();
   while (boxes.size() < bands.size()) boxes.push_back(&zone->AddComponent<engine::BoxCollider>());
-  const glm::vec3 origin = zone->position();
   for (std::size_t i = 0; i < bands.size(); ++i) {
+    const auto& [center, extent] = bands[i];
     boxes[i]->isTrigger = true;
-    boxes[i]->center = bands[i].first - origin;
-    boxes[i]->size = bands[i].second;
+    boxes[i]->center = zone->InverseTransformPoint(center);
+    // Each world axis of the band as it lies in the warning's own frame, so that a moved, turned
+    // or scaled warning still covers the band.
+    glm::vec3 size{0};
+    for (int axis = 0; axis < 3; ++axis) {
+      glm::vec3 along{0};
+      along[axis] = extent[axis];
+      size += glm::abs(zone->InverseTransformVector(along));
+    }
+    boxes[i]->size = size;
   }
 }
 
