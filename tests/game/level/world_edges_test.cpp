@@ -24,6 +24,7 @@
 #include "game/level/missions/mission_manager.h"
 #include "game/level/rails/playable_area.h"
 #include "game/level/registry/level_systems.h"
+#include "game/player/flight/playable_area_boundary.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/world/ships/player_collision_warning.h"
@@ -104,6 +105,24 @@ TEST_F(FlightSchool, TheSideOfThePlayableAreaTurnsTheHelicopterBackWithAWarning)
   EXPECT_GT(vehicle->object().position().x - west, 150) << "it was turned back in";
   EXPECT_GT(vehicle->object().forward().x, -0.05f) << "to run along the side or away from it";
   EXPECT_EQ(vehicle->vehicleState, VehicleState::InGame);
+}
+
+// The helicopter takes the sides of the level's area while it is on, and keeps none once the
+// area is switched off, as between levels.
+TEST_F(FlightSchool, TheHelicopterKeepsToTheLevelsAreaOnlyWhileItIsOn) {
+  FlyFrom({-1000, 60, 1000}, {0, 0, 1}, 0);
+  PlayableArea& area = *LevelSystems::LevelManager()->playableArea;
+  const PlayableAreaBoundary& keeper = *vehicle->object().GetComponent<PlayableAreaBoundary>();
+  ASSERT_TRUE(keeper.hasArea);
+  EXPECT_NEAR(keeper.areaMin.x, -3300, 1);
+  EXPECT_NEAR(keeper.areaMax.y, 3000, 1);
+  EXPECT_EQ(keeper.turnBackDistance, area.turnBackDistance);
+  area.SetEnabled(false);
+  scene.RunTicks(1);
+  EXPECT_FALSE(keeper.hasArea);
+  area.SetEnabled(true);
+  scene.RunTicks(1);
+  EXPECT_TRUE(keeper.hasArea);
 }
 
 // Along the west side, with the helicopter sliding out, pressed out by a sideways thrust as

@@ -11,20 +11,12 @@
 #include "game/enemies/units/ai_unit.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/stats/level_stats.h"
-#include "game/player/flight/playable_area_boundary.h"
-#include "game/player/player_script.h"
 
 namespace game {
 
 namespace {
 // Only the last few enemies of a level are let go when they head home.
 constexpr std::size_t kMostEnemiesLetGo = 2;
-
-// The keeper on the player's helicopter, when there is one.
-PlayableAreaBoundary* Keeper() {
-  engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject();
-  return vehicle ? vehicle->GetComponent<PlayableAreaBoundary>() : nullptr;
-}
 }  // namespace
 
 void PlayableArea::Describe(engine::Type<PlayableArea>& type) {
@@ -74,25 +66,11 @@ void PlayableArea::FitEdgeWarning() {
   }
 }
 
-void PlayableArea::OnDisable() {
-  if (PlayableAreaBoundary* keeper = Keeper()) keeper->ClearArea();
-}
-
-void PlayableArea::KeepThePlayerInside() {
-  PlayableAreaBoundary* keeper = Keeper();
-  if (!keeper || !_collider) return;
-  const engine::Bounds area = Bounds();
-  const glm::vec3 lo = area.center - area.extents;
-  const glm::vec3 hi = area.center + area.extents;
-  keeper->SetArea({lo.x, lo.z}, {hi.x, hi.z}, turnBackDistance);
-}
-
 engine::Bounds PlayableArea::Bounds() const {
   return _collider ? _collider->bounds() : engine::Bounds{};
 }
 
 void PlayableArea::Update() {
-  KeepThePlayerInside();
   if (!m_interwalUpdateHelper.ShoudlWeExecuteThisFrameForInterwal(kScanInterval)) return;
   if (!GameSystems::isReady || !LevelSystems::isReady) return;
   ScanEnemies();

@@ -7,6 +7,9 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/field_codec.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/rails/playable_area.h"
+#include "game/level/registry/level_systems.h"
 #include "game/player/vehicle/player_vehicle.h"
 
 namespace game {
@@ -132,6 +135,7 @@ bool PlayableAreaBoundary::TestDirection(glm::vec3 origin, glm::vec3 direction,
 // side the helicopter is within `holdDistance` of (or past), a push inwards that grows towards the
 // side, and a brake on any outward motion faster than it could still stop from before the side.
 void PlayableAreaBoundary::PhysicsStep() {
+  TakeTheLevelsArea();
   const PlayerVehicle* vehicle = _vehicle.TryGet();
   engine::RigidBody* body = _body.TryGet();
   if (!hasArea || !vehicle || !body || vehicle->vehicleState != VehicleState::InGame ||
@@ -149,6 +153,21 @@ void PlayableAreaBoundary::PhysicsStep() {
         HoldingAcceleration(side.depth, -glm::dot(glm::vec2(velocity.x, velocity.z), side.inward));
   if (push != glm::vec2(0))
     body->AddForce(glm::vec3(push.x, 0, push.y), engine::ForceMode::Acceleration);
+}
+
+// The loaded level's playable area, while it is on; none between levels. Taken each step, so
+// that the heading is bent from this step's sides.
+void PlayableAreaBoundary::TakeTheLevelsArea() {
+  const LevelManager* level = LevelSystems::LevelManager();
+  const PlayableArea* area = level ? level->playableArea.TryGet() : nullptr;
+  if (!area || !area->isActiveAndEnabled()) {
+    ClearArea();
+    return;
+  }
+  const engine::Bounds box = area->Bounds();
+  const glm::vec3 lo = box.center - box.extents;
+  const glm::vec3 hi = box.center + box.extents;
+  SetArea({lo.x, lo.z}, {hi.x, hi.z}, area->turnBackDistance);
 }
 
 float PlayableAreaBoundary::HoldingAcceleration(float depth, float outwardSpeed) const {

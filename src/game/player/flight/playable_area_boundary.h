@@ -1,6 +1,7 @@
 #pragma once
 
-// Keeps the helicopter inside the level's playable area, whose four sides the level hands it.
+// Keeps the helicopter inside the level's playable area, whose four sides it takes from the
+// loaded level at each physics step.
 // Within `turnBackDistance` of a side the heading is bent, as the height band bends it near the
 // sea or the ceiling: in the inner half of the band the helicopter may close on the side ever
 // more slowly, at its middle only run along it, and in the outer half it is turned back in.
@@ -49,6 +50,7 @@ class PlayableAreaBoundary : public engine::Component {
   void PhysicsStep() override;
 
  private:
+  void TakeTheLevelsArea();
   /// Inwards, units/s², at `depth` inside a side while closing on it at `outwardSpeed`.
   float HoldingAcceleration(float depth, float outwardSpeed) const;
 
