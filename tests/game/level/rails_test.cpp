@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/animation/path_animator.h"
+#include "engine/physics/box_collider.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/systems/game_systems.h"
 #include "game/enemies/units/ai_unit.h"
@@ -174,6 +176,38 @@ TEST(PlayableArea, LetsTheLastEnemiesGoOnceTheyHeadHome) {
     for (const char* name : c.enemies) stats.activeEnemies.emplace_back(&scene[name]);
     scene.RunTicks(PlayableArea::kScanInterval);
     EXPECT_EQ(area.enemiesWithinArea.size(), c.inside) << c.enemies.size();
+  }
+}
+
+// The warning's four boxes lie along the area's sides, a band wide, from the sea to the area's
+// top, wherever the warning is placed, however it is turned a quarter or scaled.
+TEST(PlayableArea, FitsTheEdgeWarningAlongItsSidesInTheWarningsOwnFrame) {
+  for (const char* pose : {"position: [0, 0, 0]",
+                           "position: [30, 5, -40], rotation: [0, 90, 0], scale: [2, 0.5, 4]"}) {
+    TestScene scene(testing::LevelSceneText(std::string(R"(
+    - name: Area
+      position: [1000, 0, 0]
+      components:
+        - BoxCollider: {enabled: false, center: [0, 100, 0], size: [1000, 200, 800]}
+        - PlayableArea: {turnBackDistance: 100, edgeWarning: Edge}
+      children:
+        - {name: Edge, )") + pose + R"(}
+)"));
+    scene.Build();
+    const std::vector<engine::BoxCollider*> boxes =
+        scene["LevelSystems/Area/Edge"].GetComponents<engine::BoxCollider>();
+    ASSERT_EQ(boxes.size(), 4u) << pose;
+    const glm::vec3 expected[4][2] = {{{500, 0, -400}, {600, 200, 400}},
+                                      {{1400, 0, -400}, {1500, 200, 400}},
+                                      {{500, 0, -400}, {1500, 200, -300}},
+                                      {{500, 0, 300}, {1500, 200, 400}}};
+    for (int i = 0; i < 4; ++i) {
+      const engine::Bounds b = boxes[i]->bounds();
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(b.center[axis] - b.extents[axis], expected[i][0][axis], 0.05f) << pose << i;
+        EXPECT_NEAR(b.center[axis] + b.extents[axis], expected[i][1][axis], 0.05f) << pose << i;
+      }
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -22,6 +24,7 @@
 #include "game/level/missions/mission_manager.h"
 #include "game/level/rails/playable_area.h"
 #include "game/level/registry/level_systems.h"
+#include "game/player/flight/playable_area_boundary.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/world/ships/player_collision_warning.h"
@@ -90,32 +93,83 @@ TEST_F(FlightSchool, TheSideOfThePlayableAreaTurnsTheHelicopterBackWithAWarning)
   const PlayerCollisionWarning& warning =
       *scene.world().Find("Edge")->GetComponent<PlayerCollisionWarning>();
   bool warned = false;
-  float farthest = 0;
+  float farthest = INFINITY;
   for (int tick = 0; tick < 60 * 8; ++tick) {
     KeepFlying();
     scene.RunTicks(1);
     farthest = std::min(farthest, vehicle->object().position().x - west);
     warned = warned || warning.shownText();
   }
-  EXPECT_GE(farthest, -3) << "it never leaves the area by more than a step";
+  EXPECT_GT(farthest, 0) << "it never leaves the area";
   EXPECT_TRUE(warned) << "the edge's warning was shown";
   EXPECT_GT(vehicle->object().position().x - west, 150) << "it was turned back in";
   EXPECT_GT(vehicle->object().forward().x, -0.05f) << "to run along the side or away from it";
   EXPECT_EQ(vehicle->vehicleState, VehicleState::InGame);
 }
 
-TEST_F(FlightSchool, NothingCarriesTheHelicopterPastTheSide) {
-  // Along the west side, sliding sideways out of the area.
-  FlyFrom({-3270, 60, 1000}, {0, 0, 1}, 0);
-  vehicle->object().GetComponent<engine::RigidBody>()->SetVelocity({-150, 0, 0});
+// The helicopter takes the sides of the level's area while it is on, and keeps none once the
+// area is switched off, as between levels.
+TEST_F(FlightSchool, TheHelicopterKeepsToTheLevelsAreaOnlyWhileItIsOn) {
+  FlyFrom({-1000, 60, 1000}, {0, 0, 1}, 0);
+  PlayableArea& area = *LevelSystems::LevelManager()->playableArea;
+  const PlayableAreaBoundary& keeper = *vehicle->object().GetComponent<PlayableAreaBoundary>();
+  ASSERT_TRUE(keeper.hasArea);
+  EXPECT_NEAR(keeper.areaMin.x, -3300, 1);
+  EXPECT_NEAR(keeper.areaMax.y, 3000, 1);
+  EXPECT_EQ(keeper.turnBackDistance, area.turnBackDistance);
+  area.SetEnabled(false);
+  scene.RunTicks(1);
+  EXPECT_FALSE(keeper.hasArea);
+  area.SetEnabled(true);
+  scene.RunTicks(1);
+  EXPECT_TRUE(keeper.hasArea);
+}
+
+// Along the west side, with the helicopter sliding out, pressed out by a sideways thrust as
+// strong as the trainee's strongest, or handed back outside the area: it is held inside without
+// being set down anywhere, and moves on smoothly, without shaking.
+struct HeldAtTheSide : FlightSchool {
+  struct Case {
+    const char* what;
+    float start;     // units inside the west side; negative outside
+    float slide;     // westwards, units/s
+    float pressing;  // westwards, N, every step
+  };
+};
+
+TEST_F(HeldAtTheSide, NothingCarriesTheHelicopterPastTheSideAndItSettlesSmoothly) {
   const float west = -3300;
-  float farthest = 100;
-  for (int tick = 0; tick < 120; ++tick) {
-    KeepFlying();
-    scene.RunTicks(1);
-    farthest = std::min(farthest, vehicle->object().position().x - west);
+  // The sideways and evasive thrusts of the helicopter together.
+  const float fullSideways = 150000;
+  for (const Case& c : {Case{"sliding out", 30, 150, 0}, Case{"pressed out", 30, 0, fullSideways},
+                        Case{"sliding and pressed out", 120, 80, fullSideways},
+                        Case{"handed back outside", -200, 0, 0},
+                        Case{"outside and pressed out", -60, 0, fullSideways}}) {
+    FlyFrom({west + c.start, 60, 1000}, {0, 0, 1}, 0);
+    engine::RigidBody& body = *vehicle->object().GetComponent<engine::RigidBody>();
+    body.SetVelocity({-c.slide, 0, 0});
+    float farthest = INFINITY;
+    float biggestStep = 0;
+    float lastShake = 0;
+    float x = vehicle->object().position().x;
+    float lastStep = 0;
+    for (int tick = 0; tick < 60 * 8; ++tick) {
+      KeepFlying();
+      body.AddForce({-c.pressing, 0, 0});
+      scene.RunTicks(1);
+      const float now = vehicle->object().position().x;
+      const float step = now - x;
+      biggestStep = std::max(biggestStep, std::abs(step));
+      if (tick >= 60 * 6) lastShake = std::max(lastShake, std::abs(step - lastStep));
+      lastStep = step;
+      x = now;
+      if (now > west || farthest < INFINITY) farthest = std::min(farthest, now - west);
+    }
+    EXPECT_GT(farthest, 0) << c.what << ": never past the side once inside";
+    EXPECT_GT(x - west, 0) << c.what << ": inside at the end";
+    EXPECT_LE(biggestStep, 150.0f / 60 + 0.1f) << c.what << ": moved, never set down";
+    EXPECT_LT(lastShake, 0.02f) << c.what << ": not shaking";
   }
-  EXPECT_GE(farthest, -3) << "stopped at the side";
 }
 
 // Low past the island north of the bay, close enough for the side of the helicopter to scrape
@@ -150,6 +204,32 @@ INSTANTIATE_TEST_SUITE_P(FlightSchool, IslandGraze,
                              std::pair{glm::vec3(-358, 33, 2150), glm::vec3(0, 0, 1)},
                              // turning in on the flank at thirty degrees
                              std::pair{glm::vec3(-430, 40, 2150), glm::vec3(0.51f, 0, 0.86f)}));
+
+// Out through a corner at full speed, from the inner edge of both sides' bands: the helicopter
+// is turned back before it reaches either side, as at a side alone, and is not merely stopped.
+struct CornerFlight : FlightSchool,
+                      ::testing::WithParamInterface<std::pair<glm::vec3, glm::vec3>> {};
+
+TEST_P(CornerFlight, TurnsBackBeforeEitherSide) {
+  const auto [at, heading] = GetParam();
+  FlyFrom(at, heading, 150);
+  const engine::Bounds area = LevelSystems::LevelManager()->playableArea->Bounds();
+  const glm::vec3 lo = area.center - area.extents, hi = area.center + area.extents;
+  float nearest = INFINITY;
+  for (int tick = 0; tick < 60 * 8; ++tick) {
+    KeepFlying();
+    scene.RunTicks(1);
+    const glm::vec3 p = vehicle->object().position();
+    nearest = std::min({nearest, p.x - lo.x, hi.x - p.x, p.z - lo.z, hi.z - p.z});
+  }
+  EXPECT_GT(nearest, 1) << "turned before it met a side";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FlightSchool, CornerFlight,
+    ::testing::Values(std::pair{glm::vec3(-2900, 60, 2600), glm::vec3(-1, 0, 1)},   // north-west
+                      std::pair{glm::vec3(-2900, 60, -600), glm::vec3(-1, 0, -1)},  // south-west
+                      std::pair{glm::vec3(850, 60, 2600), glm::vec3(1, 0, 1)}));    // north-east
 
 }  // namespace
 }  // namespace game

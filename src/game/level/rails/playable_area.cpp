@@ -11,20 +11,12 @@
 #include "game/enemies/units/ai_unit.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/stats/level_stats.h"
-#include "game/player/flight/playable_area_boundary.h"
-#include "game/player/player_script.h"
 
 namespace game {
 
 namespace {
 // Only the last few enemies of a level are let go when they head home.
 constexpr std::size_t kMostEnemiesLetGo = 2;
-
-// The keeper on the player's helicopter, when there is one.
-PlayableAreaBoundary* Keeper() {
-  engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject();
-  return vehicle ? vehicle->GetComponent<PlayableAreaBoundary>() : nullptr;
-}
 }  // namespace
 
 void PlayableArea::Describe(engine::Type<PlayableArea>& type) {
@@ -58,25 +50,20 @@ void PlayableArea::FitEdgeWarning() {
   }};
   std::vector<engine::BoxCollider*> boxes = zone->GetComponents<engine::BoxCollider>();
   while (boxes.size() < bands.size()) boxes.push_back(&zone->AddComponent<engine::BoxCollider>());
-  const glm::vec3 origin = zone->position();
   for (std::size_t i = 0; i < bands.size(); ++i) {
+    const auto& [center, extent] = bands[i];
     boxes[i]->isTrigger = true;
-    boxes[i]->center = bands[i].first - origin;
-    boxes[i]->size = bands[i].second;
+    boxes[i]->center = zone->InverseTransformPoint(center);
+    // Each world axis of the band as it lies in the warning's own frame, so that a moved, turned
+    // or scaled warning still covers the band.
+    glm::vec3 size{0};
+    for (int axis = 0; axis < 3; ++axis) {
+      glm::vec3 along{0};
+      along[axis] = extent[axis];
+      size += glm::abs(zone->InverseTransformVector(along));
+    }
+    boxes[i]->size = size;
   }
-}
-
-void PlayableArea::OnDisable() {
-  if (PlayableAreaBoundary* keeper = Keeper()) keeper->ClearArea();
-}
-
-void PlayableArea::KeepThePlayerInside() {
-  PlayableAreaBoundary* keeper = Keeper();
-  if (!keeper || !_collider) return;
-  const engine::Bounds area = Bounds();
-  const glm::vec3 lo = area.center - area.extents;
-  const glm::vec3 hi = area.center + area.extents;
-  keeper->SetArea({lo.x, lo.z}, {hi.x, hi.z}, turnBackDistance);
 }
 
 engine::Bounds PlayableArea::Bounds() const {
@@ -84,7 +71,6 @@ engine::Bounds PlayableArea::Bounds() const {
 }
 
 void PlayableArea::Update() {
-  KeepThePlayerInside();
   if (!m_interwalUpdateHelper.ShoudlWeExecuteThisFrameForInterwal(kScanInterval)) return;
   if (!GameSystems::isReady || !LevelSystems::isReady) return;
   ScanEnemies();

@@ -4,9 +4,9 @@
 // leaving out the last one or two once they head home, so that an objective that counts the
 // enemies in the area does not wait for those.
 //
-// It is also the edge of the world a player can fly in: each frame it hands its four sides to
-// the helicopter's keeper of the area, which turns the helicopter back within
-// `turnBackDistance` of a side and stops it there, and it makes the band along its sides the
+// It is also the edge of the world a player can fly in: the helicopter's keeper of the area takes
+// its four sides, turns the helicopter back within `turnBackDistance` of a side and holds it
+// inside; the area itself makes the band along its sides the
 // zone of a collision warning (`edgeWarning`), so the player is told why.
 
 #include <vector>
@@ -27,7 +27,7 @@ class PlayableArea : public engine::Component {
   static constexpr int kScanInterval = 10;  ///< Frames between two scans.
 
   /// Width of the band inside each side in which the helicopter is turned back, units; 0 lets it
-  /// fly to the sides unturned (it is still stopped there).
+  /// fly to the sides unturned (it is still held inside).
   float turnBackDistance = 0;
   /// An object whose box colliders become the band's four trigger volumes, in this object's
   /// frame; it carries the warning that the band sets off.
@@ -43,13 +43,11 @@ class PlayableArea : public engine::Component {
 
  protected:
   void OnCreate() override;
-  void OnDisable() override;
   void Update() override;
 
  private:
   void ScanEnemies();
   void FitEdgeWarning();
-  void KeepThePlayerInside();
 
   InterwalUpdateHelper m_interwalUpdateHelper;
   engine::Ref<engine::Collider> _collider;
