@@ -83,8 +83,9 @@ class UiEventSystem : public Component {
   glm::vec2 dragDelta() const { return dragDelta_; }
   bool dragging() const { return dragging_; }
 
-  /// Whether this tick's cancel key went to a focus that keys reach (a menu's or a question's
-  /// way back), so that nothing else should answer the same press.
+  /// Whether this tick's cancel key goes to a focus that keys reach (a menu's or a question's
+  /// way back), so that nothing else should answer the same press; asked before the keys are
+  /// read in the tick, it tells whether they will be taken so.
   bool cancelTakenThisTick() const;
 
   /// The object whose collider is topmost under a point in view pixels (from the bottom left),
@@ -125,6 +126,7 @@ class UiEventSystem : public Component {
   void Settle();
   void ReadPointer();
   void ReadKeys();
+  bool CancelDownThisTick() const;
   void KeepFocusVisible();
   void FocusFollowsPointer();
   SceneObject* NavigationTarget(glm::ivec2 direction) const;
