@@ -178,7 +178,7 @@ void UiEventSystem::PointerDown(glm::vec2 pixels) {
   OnPointerPressed.Raise(target);
   if (!target) return;
   if (target->GetComponent<UIKeyNavigation>() || target->GetComponent<UiCollider>())
-    SetSelected(target);
+    SetSelectedByPointer(target);
   Send(target, "OnPress", true);
 }
 
@@ -208,7 +208,13 @@ void UiEventSystem::FocusFollowsPointer() {
   SceneObject* over = hovered();
   if (over && over != selected() && !pointerDown_ && over->GetComponent<UIKeyNavigation>() &&
       !over->GetComponent<UIInput>() && Reachable(*over))
-    SetSelected(over);
+    SetSelectedByPointer(over);
+}
+
+void UiEventSystem::SetSelectedByPointer(SceneObject* object) {
+  selectingByPointer_ = true;
+  SetSelected(object);
+  selectingByPointer_ = false;
 }
 
 void UiEventSystem::PointerUp(glm::vec2 pixels) {

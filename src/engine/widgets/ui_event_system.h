@@ -87,6 +87,9 @@ class UiEventSystem : public Component {
   /// way back), so that nothing else should answer the same press; asked before the keys are
   /// read in the tick, it tells whether they will be taken so.
   bool cancelTakenThisTick() const;
+  /// Whether the selection now being changed follows the pointer (a hover or a press), not a
+  /// key or a pad: what the pointer is on is already in sight, and nothing scrolls for it.
+  bool selectingByPointer() const { return selectingByPointer_; }
 
   /// The object whose collider is topmost under a point in view pixels (from the bottom left),
   /// or null.
@@ -127,6 +130,7 @@ class UiEventSystem : public Component {
   void ReadPointer();
   void ReadKeys();
   bool CancelDownThisTick() const;
+  void SetSelectedByPointer(SceneObject* object);
   void KeepFocusVisible();
   void FocusFollowsPointer();
   SceneObject* NavigationTarget(glm::ivec2 direction) const;
@@ -158,6 +162,7 @@ class UiEventSystem : public Component {
   std::vector<int> hooks_;
   int hookGeneration_ = 0;
   int afterLateHook_ = 0;
+  bool selectingByPointer_ = false;
   std::int64_t cancelTakenAt_ = -1;  // the tick of the last cancel that a focus took
 };
 
