@@ -32,7 +32,8 @@ void UIDragScrollView::OnScroll(float steps) {
 }
 
 void UIDragScrollView::OnSelect(bool selected) {
-  if (!selected) return;
+  // Keys and pads bring the row they move to into the window; the pointer is already on it.
+  if (!selected || (UiEventSystem::Exists() && UiEventSystem::Get().selectingByPointer())) return;
   if (UIScrollView* view = View()) view->ScrollIntoView(object());
 }
 

@@ -50,7 +50,23 @@ UiEventSystem& UiEventSystem::Get() {
 
 bool UiEventSystem::Exists() { return static_cast<bool>(Instance()); }
 
-bool UiEventSystem::cancelTakenThisTick() const { return cancelTakenAt_ == Time::frameCount(); }
+bool UiEventSystem::cancelTakenThisTick() const {
+  if (cancelTakenAt_ == Time::frameCount()) return true;
+  // Asked before this tick's keys were read: the press is taken when the keys are read, by a
+  // focus that they reach.
+  if (!isActiveAndEnabled() || !Input::Exists() || !CancelDownThisTick()) return false;
+  const SceneObject* focus = selected();
+  return focus && focus->active() && focus->GetComponent<UIKeyNavigation>();
+}
+
+bool UiEventSystem::CancelDownThisTick() const {
+  const Input& input = Input::Get();
+  auto down = [&](KeyCode key) {
+    const bool pad = Code(key) >= Code(KeyCode::JoystickButton0);
+    return (pad ? settings.controller : settings.keyboard) && input.GetKeyDown(key);
+  };
+  return down(settings.cancelKey) || down(settings.cancelKey2);
+}
 
 void UiEventSystem::OnEnable() {
   const int generation = ++hookGeneration_;
@@ -162,7 +178,7 @@ void UiEventSystem::PointerDown(glm::vec2 pixels) {
   OnPointerPressed.Raise(target);
   if (!target) return;
   if (target->GetComponent<UIKeyNavigation>() || target->GetComponent<UiCollider>())
-    SetSelected(target);
+    SetSelectedByPointer(target);
   Send(target, "OnPress", true);
 }
 
@@ -192,7 +208,13 @@ void UiEventSystem::FocusFollowsPointer() {
   SceneObject* over = hovered();
   if (over && over != selected() && !pointerDown_ && over->GetComponent<UIKeyNavigation>() &&
       !over->GetComponent<UIInput>() && Reachable(*over))
-    SetSelected(over);
+    SetSelectedByPointer(over);
+}
+
+void UiEventSystem::SetSelectedByPointer(SceneObject* object) {
+  selectingByPointer_ = true;
+  SetSelected(object);
+  selectingByPointer_ = false;
 }
 
 void UiEventSystem::PointerUp(glm::vec2 pixels) {
@@ -372,7 +394,7 @@ void UiEventSystem::ReadKeys() {
   else if (std::abs(y) >= settings.navigationThreshold)
     direction.y = y > 0 ? 1 : -1;
   const bool submit = down(settings.submitKey) || down(settings.submitKey2);
-  const bool cancel = down(settings.cancelKey) || down(settings.cancelKey2);
+  const bool cancel = CancelDownThisTick();
   if (direction != glm::ivec2(0) || submit || cancel) scheme_ = UiScheme::Controller;
   if (scheme_ == UiScheme::Controller) KeepFocusVisible();
 

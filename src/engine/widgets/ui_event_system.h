@@ -83,9 +83,13 @@ class UiEventSystem : public Component {
   glm::vec2 dragDelta() const { return dragDelta_; }
   bool dragging() const { return dragging_; }
 
-  /// Whether this tick's cancel key went to a focus that keys reach (a menu's or a question's
-  /// way back), so that nothing else should answer the same press.
+  /// Whether this tick's cancel key goes to a focus that keys reach (a menu's or a question's
+  /// way back), so that nothing else should answer the same press; asked before the keys are
+  /// read in the tick, it tells whether they will be taken so.
   bool cancelTakenThisTick() const;
+  /// Whether the selection now being changed follows the pointer (a hover or a press), not a
+  /// key or a pad: what the pointer is on is already in sight, and nothing scrolls for it.
+  bool selectingByPointer() const { return selectingByPointer_; }
 
   /// The object whose collider is topmost under a point in view pixels (from the bottom left),
   /// or null.
@@ -125,6 +129,8 @@ class UiEventSystem : public Component {
   void Settle();
   void ReadPointer();
   void ReadKeys();
+  bool CancelDownThisTick() const;
+  void SetSelectedByPointer(SceneObject* object);
   void KeepFocusVisible();
   void FocusFollowsPointer();
   SceneObject* NavigationTarget(glm::ivec2 direction) const;
@@ -156,6 +162,7 @@ class UiEventSystem : public Component {
   std::vector<int> hooks_;
   int hookGeneration_ = 0;
   int afterLateHook_ = 0;
+  bool selectingByPointer_ = false;
   std::int64_t cancelTakenAt_ = -1;  // the tick of the last cancel that a focus took
 };
 

@@ -3,6 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "../player/input_rig.h"
 #include "engine/input/key_code.h"
 #include "engine/scene/field_codec.h"
@@ -10,6 +16,9 @@
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_toggle.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/frontend/dialogs/legal_pop_up.h"
+#include "game/services/privacy/privacy_service.h"
 
 namespace game {
 namespace {
@@ -152,6 +161,84 @@ TEST_F(CancelKeyOnAScreenTest, ASwitchedOffScreenDoesNotAnswer) {
   rig.scene["UI/Screen"].GetComponent<CancelKeyClicksButton>()->SetEnabled(false);
   TapEscape();
   EXPECT_EQ(clicks("UI/Screen/Back"), 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The consent dialog as the loader shows it, over the real privacy service started where an
+// opt-in is asked for: the cancel key must neither answer for the player nor close the dialog.
+class CancelKeyOnTheConsentTest : public ::testing::Test {
+ protected:
+  CancelKeyOnTheConsentTest() {
+    privacy = std::make_shared<PrivacyService>(
+        []() -> engine::Task<std::optional<std::string>> { co_return std::string("CN"); });
+    DependencyLocator::Register<IPrivacyService>(privacy);
+    engine::Task<bool> init = privacy->Init({});
+    EXPECT_TRUE(init.done());
+    privacy->OnConsentStateChange().Add([this](const std::string&, bool) { ++changes; });
+  }
+  const LegalPopUp& dialog() { return *rig->scene["UI/Dialog"].GetComponent<LegalPopUp>(); }
+  const engine::SceneObject* focus() { return engine::UiEventSystem::Get().selected(); }
+
+  std::shared_ptr<PrivacyService> privacy;
+  int changes = 0;
+  // Made after the service, so that the dialog finds it.
+  std::unique_ptr<InputRig> rig = std::make_unique<InputRig>(R"(
+    - name: UI
+      components: [UIRoot: {}]
+      children:
+        - name: Dialog
+          components:
+            - LegalPopUp: {optInMissingOnDismiss: true, analyticsToggles: [Analytics],
+                           adToggles: [Ads], dismissButton: Accept}
+            - CancelKeyClicksButton: {button: Accept, anywhereBelow: true, onlyFocusButton: true}
+          children:
+            - name: Analytics
+              position: [0, 100, 0]
+              components: [Widget: {width: 44, height: 44}, UiCollider: {}, UIToggle: {},
+                           UIKeyNavigation: {startsSelected: true}]
+            - name: Ads
+              components: [Widget: {width: 44, height: 44}, UiCollider: {}, UIToggle: {},
+                           UIKeyNavigation: {}]
+            - name: Accept
+              position: [0, -150, 0]
+              components: [Widget: {width: 200, height: 60}, UiCollider: {}, UIButton: {},
+                           UIKeyNavigation: {}]
+  )");
+};
+
+TEST_F(CancelKeyOnTheConsentTest, EscapeAndThePadsBackButtonOnlyMoveTheFocusToTheButton) {
+  SDL_Joystick* pad = rig->PlugPad("Test Pad");
+  rig->Frames(2);
+  ASSERT_EQ(focus(), &rig->scene["UI/Dialog/Analytics"]);
+  const std::vector<std::string> missing = privacy->Missing();
+  ASSERT_FALSE(missing.empty());
+
+  const std::function<void(bool)> presses[] = {
+      [&](bool down) { rig->Key(SDLK_ESCAPE, down); },
+      [&](bool down) { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, down); }};
+  for (const auto& press : presses) {
+    engine::UiEventSystem::Get().SetSelected(&rig->scene["UI/Dialog/Ads"]);
+    for (int twice = 0; twice < 2; ++twice) {
+      press(true);
+      rig->Frames();
+      press(false);
+      rig->Frames();
+    }
+    EXPECT_EQ(focus(), &rig->scene["UI/Dialog/Accept"]);
+    EXPECT_FALSE(dialog().Dismissed()) << "a back press closed the consent dialog";
+    EXPECT_EQ(privacy->Missing(), missing) << "a back press answered for the player";
+    EXPECT_EQ(changes, 0);
+  }
+
+  // The player's own press of the button still goes on.
+  rig->scene["UI/Dialog/Accept"].Send("OnClick");
+  EXPECT_TRUE(dialog().Dismissed());
+  EXPECT_TRUE(privacy->Missing().empty());
 }
 
 }  // namespace

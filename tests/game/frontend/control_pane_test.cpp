@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/input/key_code.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_key_navigation.h"
 #include "engine/widgets/ui_label.h"
@@ -147,6 +149,23 @@ TEST_F(ControlPaneTest, HeldSubmitConfirmsTheSelectedSchemeOncePerPressAndNotFor
   rig.HoldSubmit(true);
   rig.scene.RunTicks(5);
   EXPECT_EQ(updates, 2) << "a new press on the scheme's own button confirms again";
+}
+
+TEST_F(ControlPaneTest, EscapeOnTheOptionsPaneNeitherChoosesNorSavesTheSchemeInForce) {
+  engine::ExpectErrorLog("no input device manager");
+  button("Keys").OnClick();
+  rig.scene.RunTicks(1);
+  engine::StoredSettings::Instance().DeleteKey("S_C_S");  // so that a save again shows
+  int updates = 0;
+  ControlManager::OnControlManagerUpdated.Add([&] { ++updates; });
+  for (const char* focus : {"Schemes/Keys", "Schemes/Pad"}) {
+    engine::UiEventSystem::Get().SetSelected(&object(focus));
+    object(focus).Send("OnKey", engine::Code(engine::KeyCode::Escape));
+  }
+  rig.scene.RunTicks(1);
+  EXPECT_EQ(updates, 0);
+  EXPECT_FALSE(engine::StoredSettings::Instance().HasKey("S_C_S"));
+  EXPECT_EQ(rig.controls().selectedControlScheme->enumID, ControlSchemeID::KeyboardMouse);
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 #include "engine/scene/time.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_collider.h"
+#include "engine/widgets/ui_event_system.h"
+#include "engine/widgets/ui_key_navigation.h"
+#include "engine/widgets/widget.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/objects/level_objects_hierarchy.h"
@@ -138,6 +142,21 @@ TEST_F(LevelFlowTest, PausesAndResumesOnlyBetweenPlayAndPause) {
 
   using enum LevelState;
   EXPECT_EQ(broadcasts, (std::vector<LevelState>{Paused, Ingame}));
+}
+
+// The pause button and the lost-controller wait pause during play on the in-game screen,
+// whatever widget holds the key focus.
+TEST_F(LevelFlowTest, PausesWhileAWidgetOnTheScreenHoldsTheKeyFocus) {
+  ReachLevelReady();
+  manager().StartLevel();
+  SceneObject& card = scene.world().CreateObject("Card");
+  card.AddComponent<engine::Widget>();
+  card.AddComponent<engine::UiCollider>();
+  card.AddComponent<engine::UIKeyNavigation>();
+  engine::UiEventSystem::Get().SetSelected(&card);
+  ASSERT_TRUE(engine::UiEventSystem::Reachable(card));
+  manager().PauseLevel();
+  EXPECT_EQ(manager().levelState, LevelState::Paused);
 }
 
 TEST_F(LevelFlowTest, APauseOverrideRefusesPausing) {

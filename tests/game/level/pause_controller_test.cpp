@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/time.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_event_system.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
@@ -21,9 +25,9 @@ using engine::TestScene;
 
 class PauseControllerTest : public ::testing::Test {
  protected:
-  PauseControllerTest()
+  explicit PauseControllerTest(std::string_view hud = "")
       : scene((testing::RegisterPlayerDatabase(),
-               testing::PlayerSceneText() +
+               testing::PlayerSceneText() + std::string(hud) +
                    testing::LevelSceneText(R"(
     - name: Pause
       components: [PauseController]
@@ -168,6 +172,43 @@ TEST_F(PauseControllerTest, AScriptedOverrideForbidsPausingWhateverTheService) {
   EXPECT_FALSE(manager().AllowPause());
   PressPause();
   EXPECT_EQ(manager().levelState, LevelState::Ingame) << "the level manager refuses too";
+}
+
+// The HUD's pause button holds the key focus, as it does once the pointer has rested on it or
+// the keys have reached it: neither its click nor the lost-controller wait is refused for that.
+class PauseWithAFocusedHudTest : public PauseControllerTest {
+ protected:
+  PauseWithAFocusedHudTest()
+      : PauseControllerTest(R"(
+- name: Hud
+  components: [UIRoot: {}]
+  children:
+    - name: PauseButton
+      components: [Widget: {width: 80, height: 80}, UiCollider: {}, UIButton: {},
+                   UIKeyNavigation: {startsSelected: true}, WidgetPauseButton: {}]
+)") {}
+  void ExpectTheButtonFocused() {
+    ASSERT_EQ(engine::UiEventSystem::Get().selected(), &scene["Hud/PauseButton"]);
+    ASSERT_TRUE(engine::UiEventSystem::Reachable(scene["Hud/PauseButton"]));
+  }
+};
+
+TEST_F(PauseWithAFocusedHudTest, TheFocusedPauseButtonPausesWhenClicked) {
+  TakeControl();
+  scene.RunSeconds(2.1f);
+  ExpectTheButtonFocused();
+  scene["Hud/PauseButton"].Send("OnClick");
+  EXPECT_EQ(manager().levelState, LevelState::Paused);
+}
+
+TEST_F(PauseWithAFocusedHudTest, ALostControllerPausesWhileAWidgetHoldsTheFocus) {
+  TakeControl();
+  scene.RunSeconds(2.1f);
+  ExpectTheButtonFocused();
+  engine::ExpectErrorLog("DisplayWidgetState, no widget prefab set");
+  scheme().forceNotAvailable = true;
+  scene.RunSeconds(1.2f);
+  EXPECT_EQ(manager().levelState, LevelState::Paused);
 }
 
 }  // namespace

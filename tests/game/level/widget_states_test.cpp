@@ -10,7 +10,6 @@
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/schemes/control_scheme.h"
-#include "game/progress/player_manager.h"
 
 namespace game {
 namespace {
@@ -101,46 +100,6 @@ TEST_F(SelectControlScheme, MovesOnAtOnceWhenThePlayerHasNoChoice) {
   Enter();
   EXPECT_EQ(machine().currentStateName(), "Next");
   EXPECT_EQ(scene.Find("Tip"), nullptr);
-}
-
-// The flight school asks once: a retry of the level (a new script, the same player) goes
-// straight on with the scheme chosen the first time.
-TEST(SelectControlSchemeOnce, IsNotAskedAgainOnceThePlayerHasAnswered) {
-  TestScene scene(R"(
-- name: GUI
-  components: [GUISystem]
-- {name: HUD}
-- {name: Players, components: [PlayerManager]}
-- name: Controls
-  components: [ControlManager]
-  children:
-    - {name: Mouse, components: [ControlScheme: {enumID: KeyboardMouse, supportedPlatforms: [Standalone]}]}
-    - {name: Pad, components: [ControlScheme: {enumID: XboxController, supportedPlatforms: [Standalone]}]}
-- name: Script
-  components: [GameObjectStateMachine: {useStateSequence: true, stateSequence: [Ask, Retry, Done]}]
-  children:
-    - {name: Ask, active: false, components: [DisplaySelectControlSchemeWidgetState: {widgetPrefab: {template: Tip}}]}
-    - {name: Retry, active: false, components: [DisplaySelectControlSchemeWidgetState: {widgetPrefab: {template: Tip}}]}
-    - {name: Done, active: false}
-)");
-  scene.AddTemplate("Tip", "name: Tip\n");
-  scene.Build();
-  scene["Players"].GetComponent<PlayerManager>()->Initialize();
-  ControlManager& controls = *scene["Controls"].GetComponent<ControlManager>();
-  controls.PopulateControlSchemes();
-  ASSERT_EQ(controls.SupportedControlSchemes().size(), 2u);
-  auto& machine = *scene["Script"].GetComponent<GameObjectStateMachine>();
-
-  machine.ChangeState();
-  ASSERT_EQ(machine.currentStateName(), "Ask");
-  SceneObject* asked = scene.Find("Tip");
-  ASSERT_NE(asked, nullptr) << "the first time the player is asked";
-  asked->SetParent(&scene["HUD"]);
-  scene.RunTicks(1);
-  EXPECT_EQ(machine.currentStateName(), "Ask") << "the question waits for its answer";
-  asked->SetActive(false);  // answered: the pop-up goes back to the pool
-  scene.RunTicks(1);
-  EXPECT_EQ(machine.currentStateName(), "Done") << "asked again after it was answered";
 }
 
 }  // namespace

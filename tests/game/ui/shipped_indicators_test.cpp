@@ -215,5 +215,43 @@ TEST(ShippedIndicators, TheBracketIsDrawnTwiceAsWideHalfWayThroughItsPop) {
   EXPECT_GT(halfWay, after * 17 / 10);
 }
 
+// The badge at an arrow's foot goes round the rim with the arrow, on the middle's side of it,
+// and keeps its icon the right way up wherever the arrow points.
+TEST(ShippedIndicators, EveryBadgeStaysUprightWhereverItsArrowPoints) {
+  engine::SetContentFolder(kContent);
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  for (const char* path :
+       {"Prefabs/GUI/Hud/ObjectiveIndicator", "Prefabs/GUI/Hud/EnemyIndicator",
+        "Prefabs/GUI/Hud/FriendIndicator", "Prefabs/GUI/Hud/EscortIndicator",
+        "Prefabs/GUI/Hud/StopBoardingIndicator", "Prefabs/GUI/Hud/PracticeTargetIndicator",
+        "Prefabs/GUI/Hud/TagIndicator", "Prefabs/GUI/Hud/FollowMeIndicator",
+        "Prefabs/GUI/Hud/MarkIndicator", "Prefabs/GUI/Hud/BoardingIndicator"}) {
+    SCOPED_TRACE(path);
+    engine::TestScene scene(std::string("[{name: Hud, children: [{name: Indicator, template: ") +
+                            path + "}]}]");
+    engine::SceneObject& indicator = scene["Hud/Indicator"];
+    // The arrow is turned by hand here; the owners and placements need a level round them.
+    for (engine::Component* owner :
+         {static_cast<engine::Component*>(indicator.GetComponent<GamePlayEventIndicator>()),
+          static_cast<engine::Component*>(indicator.GetComponent<LevelObjectIndicator>()),
+          static_cast<engine::Component*>(indicator.GetComponent<IndicatorPlacement>())})
+      if (owner) owner->SetEnabled(false);
+    const engine::SceneObject& badge = scene["Hud/Indicator/OffScreen/Badge"];
+    const engine::SceneObject& arrow = scene["Hud/Indicator/OffScreen/Arrow"];
+    // The arrow's turn at the top, left, bottom and right edges of the screen.
+    for (float degrees : {0.0f, 90.0f, 180.0f, -90.0f}) {
+      SCOPED_TRACE(degrees);
+      indicator.SetLocalEulerAngles({0, 0, degrees});
+      scene.RunTicks(1);
+      const glm::vec3 up = badge.rotation() * glm::vec3(0, 1, 0);
+      EXPECT_NEAR(up.x, 0, 1e-4f);
+      EXPECT_NEAR(up.y, 1, 1e-4f) << "the badge's icon is not the right way up";
+      const glm::vec3 towardsTheMiddle = indicator.rotation() * glm::vec3(0, -1, 0);
+      EXPECT_GT(glm::dot(badge.position() - arrow.position(), towardsTheMiddle), 0)
+          << "the badge left the arrow's foot";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game

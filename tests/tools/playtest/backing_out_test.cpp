@@ -1,5 +1,6 @@
 // Escape on the keyboard, or the pad's back button (B), backs out of every dialog a player
-// meets: the consent dialog of a first start goes on with the answers as they stand, the flight
+// meets, except the consent dialog of a first start, where it only brings the focus to the
+// dialog's button and the player's own press of it goes on; the flight
 // school's question of how to fly keeps the controls in force (and does not pause the level as
 // well, although Escape is also the pause key), and the quit dialog of the title stays.
 
@@ -29,10 +30,11 @@ namespace playtest {
 namespace {
 
 constexpr int kEscape = 27;
+constexpr int kReturn = 13;
 constexpr long kReadingTicks = 60;  // a dialog is looked at for a second before backing out
 
 // Backs out of whatever dialog has the key focus, once it has been up a while; touches nothing
-// else.
+// else, but for pressing the consent dialog's button once backing out of it has failed.
 class BackingOutPilot : public Pilot {
  public:
   explicit BackingOutPilot(bool pad) : pad_(pad) {}
@@ -40,6 +42,7 @@ class BackingOutPilot : public Pilot {
   void Fly(Cockpit& cockpit) override {
     VirtualDevices& hands = cockpit.hands();
     if (held_) {
+      hands.PadButtonState(VirtualDevices::PadButton::A, false);
       hands.PadButtonState(VirtualDevices::PadButton::B, false);
       held_ = false;
     }
@@ -50,6 +53,16 @@ class BackingOutPilot : public Pilot {
     }
     if (++since_ < kReadingTicks) return;
     since_ = 0;
+    if (InTheConsent(*focus) && backedOutOfConsent_) {
+      confirmedConsent_ = true;
+      if (pad_)
+        hands.PadButtonState(VirtualDevices::PadButton::A, true);
+      else
+        hands.Tap(kReturn);
+      held_ = pad_;
+      return;
+    }
+    if (InTheConsent(*focus)) backedOutOfConsent_ = true;
     if (pad_) {
       hands.PadButtonState(VirtualDevices::PadButton::B, true);
       held_ = true;
@@ -58,7 +71,14 @@ class BackingOutPilot : public Pilot {
     }
   }
 
+  bool confirmedConsent() const { return confirmedConsent_; }
+
  private:
+  static bool InTheConsent(const engine::SceneObject& focus) {
+    for (const engine::SceneObject* at = &focus; at; at = at->parent())
+      if (at->GetComponent<game::LegalPopUp>()) return true;
+    return false;
+  }
   static bool InADialog(const engine::SceneObject& focus) {
     for (const engine::SceneObject* at = &focus; at; at = at->parent())
       if (at->GetComponent<game::LegalPopUp>() || at->name() == "QuitPopUp" ||
@@ -69,11 +89,14 @@ class BackingOutPilot : public Pilot {
 
   bool pad_;
   bool held_ = false;
+  bool backedOutOfConsent_ = false;
+  bool confirmedConsent_ = false;
   long since_ = 0;
 };
 
 struct Seen {
   bool consentDismissed = false;
+  bool consentDismissedByBackingOut = false;
   bool questionUp = false;
   bool questionClosed = false;
   bool pausedMeanwhile = false;
@@ -98,12 +121,17 @@ Seen BackOutOfEverything(bool pad) {
   options.seconds = 120;
   options.dataDir = (engine::DataFolder() / (pad ? "pad" : "keys")).string();
   PlaytestSession session(options);
-  session.UsePilot(std::make_unique<BackingOutPilot>(pad));
+  auto pilot = std::make_unique<BackingOutPilot>(pad);
+  const BackingOutPilot* hands = pilot.get();
+  session.UsePilot(std::move(pilot));
   Seen seen;
   bool leftForTheTitle = false;
   session.afterTick = [&](engine::World& world) {
     for (const game::LegalPopUp* legal : world.FindObjectsOfType<game::LegalPopUp>(true))
-      if (legal->Dismissed()) seen.consentDismissed = true;
+      if (legal->Dismissed() && !seen.consentDismissed) {
+        seen.consentDismissed = true;
+        seen.consentDismissedByBackingOut = !hands->confirmedConsent();
+      }
     const game::LevelManager* level =
         game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
     const bool questionNow = world.FindObjectOfType<game::SelectControlSchemeButton>() != nullptr;
@@ -137,7 +165,8 @@ Seen BackOutOfEverything(bool pad) {
 }
 
 void ExpectEveryDialogBackedOutOf(const Seen& seen) {
-  EXPECT_TRUE(seen.consentDismissed) << "the consent dialog stayed";
+  EXPECT_TRUE(seen.consentDismissed) << "the consent dialog stayed after its button was pressed";
+  EXPECT_FALSE(seen.consentDismissedByBackingOut) << "backing out answered the consent dialog";
   ASSERT_TRUE(seen.questionUp) << "the flight school never asked how to fly";
   EXPECT_TRUE(seen.questionClosed) << "the question stayed";
   EXPECT_EQ(seen.schemeAfter, seen.schemeBefore) << "backing out changed the controls";
@@ -146,11 +175,11 @@ void ExpectEveryDialogBackedOutOf(const Seen& seen) {
   EXPECT_TRUE(seen.quitDialogClosed) << "the quit dialog stayed";
 }
 
-TEST(BackingOut, EscapeClosesTheConsentTheQuestionOfHowToFlyAndTheQuitDialog) {
+TEST(BackingOut, EscapeClosesTheQuestionOfHowToFlyAndTheQuitDialogButNotTheConsent) {
   ExpectEveryDialogBackedOutOf(BackOutOfEverything(false));
 }
 
-TEST(BackingOut, ThePadsBackButtonClosesTheConsentTheQuestionOfHowToFlyAndTheQuitDialog) {
+TEST(BackingOut, ThePadsBackButtonClosesTheQuestionOfHowToFlyAndTheQuitDialogButNotTheConsent) {
   ExpectEveryDialogBackedOutOf(BackOutOfEverything(true));
 }
 

@@ -18,6 +18,8 @@ void CancelKeyClicksButton::Describe(engine::Type<CancelKeyClicksButton>& type) 
   type.Field("button", &CancelKeyClicksButton::button, "the way back")
       .Field("anywhereBelow", &CancelKeyClicksButton::anywhereBelow,
              "also while the focus is on anything below this object")
+      .Field("onlyFocusButton", &CancelKeyClicksButton::onlyFocusButton,
+             "move the key focus onto the button instead of clicking it")
       .Operation("OnKey", &CancelKeyClicksButton::OnKey);
 }
 REGISTER_COMPONENT(CancelKeyClicksButton, engine::Component);
@@ -63,7 +65,12 @@ bool CancelKeyClicksButton::AnsweredThisTick() {
 void CancelKeyClicksButton::Click() {
   answeredWorld_ = &engine::World::Get();
   answeredTick_ = engine::Time::frameCount();
-  button.TryGet()->Send("OnClick");
+  engine::SceneObject* target = button.TryGet();
+  if (onlyFocusButton) {
+    if (engine::UiEventSystem::Exists()) engine::UiEventSystem::Get().SetSelected(target);
+    return;
+  }
+  target->Send("OnClick");
 }
 
 }  // namespace game

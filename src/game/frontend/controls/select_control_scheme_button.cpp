@@ -93,7 +93,11 @@ void SelectControlSchemeButton::Update() {
 }
 
 void SelectControlSchemeButton::OnKey(int key) {
-  if (key != engine::Code(engine::KeyCode::Escape) || m_standalone) return;
+  // Backing out of the question of how to fly keeps the scheme in force and closes the question
+  // that holds the button; on the options' pane the way back is the pane's own, and the scheme
+  // in force is neither chosen nor saved again.
+  if (key != engine::Code(engine::KeyCode::Escape) || m_standalone || !m_destroyPooledOnClick)
+    return;
   game::ControlManager* controls = Controls();
   const ControlScheme* inForce = controls ? controls->selectedControlScheme.TryGet() : nullptr;
   const engine::SceneObject* list = object().parent();

@@ -10,7 +10,6 @@
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
 #include "engine/widgets/ui_event_system.h"
-#include "engine/widgets/ui_key_navigation.h"
 #include "game/core/flow/game_manager.h"
 #include "game/core/levels/level_definition.h"
 #include "game/core/services/dependency_locator.h"
@@ -202,16 +201,11 @@ bool LevelManager::ScreenChangeRefused() {
 
 namespace {
 
-// A question on the screen holds the key focus, or has just taken this tick's cancel press as
-// its way back: Escape is also the pause key of the keyboard schemes, and one press does one
-// thing.
-bool AQuestionTakesTheKeys() {
-  if (!engine::UiEventSystem::Exists()) return false;
-  const engine::UiEventSystem& events = engine::UiEventSystem::Get();
-  if (events.cancelTakenThisTick()) return true;
-  const engine::SceneObject* focus = events.selected();
-  return focus && focus->GetComponent<engine::UIKeyNavigation>() &&
-         engine::UiEventSystem::Reachable(*focus);
+// A question on the screen takes this tick's cancel press as its way back: Escape is also the
+// pause key of the keyboard schemes, and one press does one thing. A focus that merely sits on
+// a widget does not keep the pause button or the lost-controller wait from pausing.
+bool AQuestionTakesThisCancel() {
+  return engine::UiEventSystem::Exists() && engine::UiEventSystem::Get().cancelTakenThisTick();
 }
 
 }  // namespace
@@ -220,7 +214,7 @@ void LevelManager::PauseLevel() {
   if (levelState != LevelState::Ingame || m_allowPauseOverride) return;
   if (!InLevelLoadedGameState() ||
       !CurrentScreenIs(static_cast<int>(ScreenManager::ScreenTypes::Ingame)) ||
-      ScreenChangeRefused() || AQuestionTakesTheKeys())
+      ScreenChangeRefused() || AQuestionTakesThisCancel())
     return;
   ChangeLevelState("Paused");
   engine::Time::SetTimeScale(0);

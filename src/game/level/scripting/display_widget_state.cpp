@@ -5,7 +5,6 @@
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/player/controls/control_manager.h"
 #include "game/player/schemes/control_scheme.h"
-#include "game/progress/player_manager.h"
 #include "game/ui/gui_element_factory.h"
 #include "game/ui/gui_system.h"
 
@@ -29,10 +28,7 @@ bool WidgetStateBase::ShowWidget(engine::SceneObject& prefab) {
 void WidgetStateBase::Update() {
   if (!_instantiatedPrefab || _sentChangeState) return;
   const engine::SceneObject* widget = _instantiatedObject.TryGet();
-  if (!widget || WidgetClosed(*widget)) {
-    WidgetWasClosed();
-    SendChangeState();
-  }
+  if (!widget || WidgetClosed(*widget)) SendChangeState();
 }
 
 void WidgetStateBase::SendChangeState() {
@@ -70,17 +66,10 @@ REGISTER_COMPONENT(DisplaySelectControlSchemeWidgetState, WidgetStateBase);
 
 void DisplaySelectControlSchemeWidgetState::OnEnable() {
   const ControlManager* controls = ControlManager::instance.TryGet();
-  const PlayerManager* players = PlayerManager::instance.TryGet();
-  const bool answered = players && players->HasPlayerSettingForKey(kAnsweredKey);
   const bool playerChooses = controls && !controls->useAutomaticControlSchemeSelection &&
-                             controls->SupportedControlSchemes().size() > 1 && !answered;
+                             controls->SupportedControlSchemes().size() > 1;
   if (widgetPrefab && playerChooses && ShowWidget(*widgetPrefab)) return;
   SendChangeState();
-}
-
-void DisplaySelectControlSchemeWidgetState::WidgetWasClosed() {
-  if (PlayerManager* players = PlayerManager::instance.TryGet())
-    players->UpdatePlayerSettingsForKeyValue(kAnsweredKey, "True");
 }
 
 void DisplayControlSchemeInfoState::Describe(engine::Type<DisplayControlSchemeInfoState>& type) {

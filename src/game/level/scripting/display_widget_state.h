@@ -4,10 +4,8 @@
 // been closed (switched off or returned). A widget still showing when the state is left goes
 // back to the pool with it.
 //
-// The control-scheme variants show the selection widget (only when the player has a choice
-// and has not answered it before: the answer is kept in the player's settings, as the chosen
-// scheme is, so a retry or a later start does not ask again; the options change it) or one of
-// the selected scheme's info widgets. They test the widget's own flag, so that the
+// The control-scheme variants show the selection widget (only when the player has a choice)
+// or one of the selected scheme's info widgets. They test the widget's own flag, so that the
 // HUD being hidden for a pause does not count as the player closing it.
 
 #include "engine/scene/component.h"
@@ -35,8 +33,6 @@ class WidgetStateBase : public engine::Component {
     return !widget.activeSelf();
   }
   void SendChangeState();
-  /// The player closed the shown widget; the state moves on right after.
-  virtual void WidgetWasClosed() {}
 
   engine::Ref<engine::SceneObject> _instantiatedObject;
   engine::Ref<GameObjectStateMachine> _stateMachine;
@@ -58,16 +54,12 @@ class DisplaySelectControlSchemeWidgetState : public WidgetStateBase {
  public:
   engine::Ref<engine::SceneObject> widgetPrefab;  ///< A GUI element template.
 
-  /// The player setting that says the question has been answered ("True").
-  static constexpr const char* kAnsweredKey = "S_C_S_ASKED";
-
   void ChangeState() { SendChangeState(); }
 
   static void Describe(engine::Type<DisplaySelectControlSchemeWidgetState>& type);
 
  protected:
   void OnEnable() override;
-  void WidgetWasClosed() override;
 };
 
 class DisplayControlSchemeInfoState : public WidgetStateBase {

@@ -1,0 +1,128 @@
+// The flight school asks how to fly on the way in, and a retry of the lesson from the pause menu
+// starts past the question with the controls picked the first time, retry after retry.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "game/core/state_machine/game_object_state_machine.h"
+#include "game/frontend/controls/select_control_scheme_button.h"
+#include "game/frontend/title/restart_level_button.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/registry/level_systems.h"
+#include "game/ui/screen_manager.h"
+#include "tools/playtest/cockpit.h"
+#include "tools/playtest/pilot.h"
+#include "tools/playtest/playtest_session.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kEscape = 27;
+constexpr long kReadingTicks = 60;  // a question or a menu is looked at for a second
+
+// Gets through the menus before the level and answers the question of how to fly by keeping
+// the controls in force; in the level it touches nothing else.
+class AnsweringPilot : public Pilot {
+ public:
+  void Fly(Cockpit& cockpit) override {
+    if (!game::LevelSystems::instance) {
+      GetThroughMenus(cockpit);
+      return;
+    }
+    const engine::SceneObject* focus = cockpit.selectedWidget();
+    bool asked = false;
+    for (const engine::SceneObject* at = focus; at; at = at->parent())
+      if (at->name() == "ControlSchemeSelectionPopUp") asked = true;
+    if (!asked) {
+      since_ = 0;
+      return;
+    }
+    if (++since_ < kReadingTicks) return;
+    since_ = 0;
+    cockpit.hands().Tap(kEscape);
+  }
+
+ private:
+  long since_ = 0;
+};
+
+constexpr int kRuns = 3;  // the first visit and two retries
+
+struct Seen {
+  std::array<int, kRuns> questions{};  // how often the question came up in each run
+  std::array<bool, kRuns> replay{};    // each run was started as a replay past the question
+  int runsPastTheQuestion = 0;
+};
+
+std::string MissionState(engine::World& world) {
+  engine::SceneObject* mission = world.Find("MissionManager");
+  const auto* machine = mission ? mission->GetComponent<game::GameObjectStateMachine>() : nullptr;
+  return machine ? machine->currentStateName() : "";
+}
+
+TEST(FlightSchoolRetry, ARetryFromThePauseMenuStartsPastTheQuestionOfHowToFly) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "idle";
+  options.hands = "keys";
+  options.seconds = 200;
+  options.dataDir = (engine::DataFolder() / "retry").string();
+  PlaytestSession session(options);
+  session.UsePilot(std::make_unique<AnsweringPilot>());
+  Seen seen;
+  int run = 0;
+  bool questionBefore = false;
+  long pastSince = -1;  // ticks since this run went past the question; -1: not yet
+  bool pauseAsked = false;
+  session.afterTick = [&](engine::World& world) {
+    const bool questionNow = world.FindObjectOfType<game::SelectControlSchemeButton>() != nullptr;
+    if (questionNow && !questionBefore) ++seen.questions[run];
+    questionBefore = questionNow;
+    game::LevelManager* level =
+        game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
+    if (pastSince < 0 && level && MissionState(world) == "ControlsCard") {
+      pastSince = 0;
+      seen.replay[run] =
+          level->IsReplay() && level->ReplayCheckpointIndex() == game::LevelCheckpointIndex::One;
+      ++seen.runsPastTheQuestion;
+      if (run + 1 == kRuns) world.RequestQuit();
+    }
+    if (pastSince < 0 || ++pastSince < kReadingTicks || !level) return;
+    // A while past the question: pause, and restart from the pause menu once it is up.
+    const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
+    if (!pauseAsked) {
+      pauseAsked = true;
+      level->PauseLevel();
+      return;
+    }
+    if (!screens || screens->screenChangeInProgress ||
+        screens->currentScreenType != game::ScreenManager::ScreenTypes::Pause)
+      return;
+    for (game::RestartLevelButton* restart : world.FindObjectsOfType<game::RestartLevelButton>())
+      if (restart->object().active()) {
+        restart->object().Send("OnClick");
+        ++run;
+        pastSince = -1;
+        pauseAsked = false;
+        return;
+      }
+  };
+  session.Run([](const LevelReport&) {});
+
+  ASSERT_EQ(seen.runsPastTheQuestion, kRuns) << "the lesson did not get past the question";
+  EXPECT_EQ(seen.questions[0], 1) << "the first visit asks how to fly";
+  EXPECT_FALSE(seen.replay[0]);
+  for (int retry = 1; retry < kRuns; ++retry) {
+    EXPECT_EQ(seen.questions[retry], 0) << "retry " << retry << " asked again";
+    EXPECT_TRUE(seen.replay[retry]) << "retry " << retry << " did not start past the question";
+  }
+}
+
+}  // namespace
+}  // namespace playtest
