@@ -82,6 +82,12 @@ glm::vec2 Coarse(glm::vec2 place) {
 // range the boat comes into reach.
 constexpr float kBoarderMarkHeight = 0.18f;
 
+// An arrow at the screen's edge that points down: what it points to is under or close behind.
+bool PointsDown(glm::vec2 arrow) {
+  const glm::vec2 way = arrow - glm::vec2(0.5f);
+  return way.y < 0 && std::abs(way.x) < -way.y;
+}
+
 // How far from an arrow's middle its badge is drawn, as a share of the view.
 constexpr float kBadgeReach = 0.09f;
 
@@ -407,7 +413,93 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   }
   const SeenWidget* target = nullptr;
   const Kind* kind = nullptr;
-  if (const SeenWidget* boarder = NearestTo(boarders, ship ? ship->centre : ahead)) {
+  bool keepHeight = false;  // by the ship kept: her decks and cranes stand high over the sea
+  const std::vector<const SeenWidget*> boardersAway =
+      Badged(view, Named(view, pirateAway.pictures), "icon_boarder");
+  if (guarding) {
+    // Where she lies: her white marker stands a little over her hull.
+    const SeenWidget* shipArrow = NearestTo(Named(view, friendAway.pictures), ahead);
+    const glm::vec2 hull = ship ? ship->centre - glm::vec2(0, kShipMarkLift) : ahead;
+    // Close by her: her marker has gone as the helicopter came over her, her arrow points
+    // down, or she lies well under the sights.
+    const bool arrowDown = shipArrow && PointsDown(shipArrow->centre);
+    if ((!ship && !shipArrow && seconds - shipSeenAt_ < kRememberSeconds) || arrowDown ||
+        (ship && ship->centre.y < ahead.y - kCloseUnder))
+      shipCloseAt_ = seconds;
+    const bool nearHer = seconds - shipCloseAt_ < kNearHerSeconds;
+    keepHeight = nearHer;
+    const SeenWidget* boarder = NearestTo(boarders, hull);
+    // A crew at her rails: her boarding marker or its arrow shows, or the alarm says so.
+    const bool alarm = boarder || !boardersAway.empty() ||
+                       SaysAny(text, {"alongside", "nearly aboard", "boarders!"});
+    if (alarm) {
+      alarmSince_ = alarmSince_ < 0 ? seconds : alarmSince_;
+    } else {
+      alarmSince_ = -1;
+    }
+    // The pirates after her: those by her on the screen and, while the helicopter is by her,
+    // those on the sea close under it. For a while after it was last by her it goes out to
+    // meet any; later, one far off across the water is let be, however it looks in the sights,
+    // for she is what is kept. Of those, the one nearest her comes first.
+    const bool sortie = seconds - shipCloseAt_ < kSortieSeconds;
+    std::vector<const SeenWidget*> afterHer;
+    for (const SeenWidget* each : pirates) {
+      const bool byHer =
+          ship && glm::distance(each->centre, hull) < (nearHer ? kByHerClose : kByHerFar);
+      if (byHer || sortie || (nearHer && each->centre.y < ahead.y - kCloseUnder))
+        afterHer.push_back(each);
+    }
+    const glm::vec2 from =
+        ship ? hull : (boarder ? boarder->centre - glm::vec2(0, kBoarderMarkHeight) : ahead);
+    // Out of view, a pirate's red arrow says where one is coming from: while it may go out to
+    // meet one, it turns that way, so that the pirate comes into view.
+    std::vector<const SeenWidget*> coming;
+    for (const SeenWidget* each : Named(view, pirateAway.pictures))
+      if (std::find(boardersAway.begin(), boardersAway.end(), each) == boardersAway.end())
+        coming.push_back(each);
+    if (const SeenWidget* nearest = NearestTo(afterHer, from)) {
+      target = nearest;
+      kind = &pirate;
+    } else if (const SeenWidget* arrow = NearestTo(coming, ahead); arrow && sortie) {
+      target = arrow;
+      kind = &pirateAway;
+    } else if (ship) {
+      target = ship;
+      kind = &friendly;
+    } else if (shipArrow && !arrowDown) {
+      target = shipArrow;
+      kind = &friendAway;
+    } else if (boarder) {
+      target = boarder;
+      kind = &boarding;
+    } else if (const SeenWidget* away = NearestTo(boardersAway, ahead);
+               away && away->centre.y < 0.5f + kNearMarker) {
+      // Her boarding marker stands high over her: close by, its arrow points up at the sky,
+      // which is no way to her.
+      target = away;
+      kind = &pirateAway;
+    } else if (nearHer || seconds - shipSeenAt_ < kRememberSeconds) {
+      // By her with no pirate near: round her, so that whoever comes for her comes into view.
+      intent.aim = Coarse({0.5f + 3 * kAimStep, 0.5f});
+      intent.doing = "circling round the ship, watching for skiffs";
+    }
+    if (alarm && nearHer && afterHer.empty() && seconds - alarmSince_ > kAlarmSeconds) {
+      intent.lost = fmt::format(
+          "for over {:.0f} s the screen has said a crew is boarding the ship, and the helicopter "
+          "is by her, but no pirate's bracket shows by her: nothing says which of her sides the "
+          "skiff lies on",
+          kAlarmSeconds);
+    }
+    if (!target) {
+      if (intent.doing.empty()) {
+        intent.aim = Coarse({0.5f + 3 * kAimStep, 0.5f});
+        intent.doing = "turning to look round";
+        intent.lost =
+            "keeping a ship, and neither her marker nor her arrow shows (task: \"" + task_ + "\")";
+      }
+      return;
+    }
+  } else if (const SeenWidget* boarder = NearestTo(boarders, ahead)) {
     // Its marker stands high over the boat; the boat's own bracket is below it.
     focus = boarder->centre - glm::vec2(0, kBoarderMarkHeight);
     target = NearestTo(pirates, focus);
@@ -416,33 +508,13 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
       target = boarder;
       kind = &boarding;
     }
-  } else if (const SeenWidget* boarderAway =
-                 NearestTo(Badged(view, Named(view, pirateAway.pictures), "icon_boarder"), ahead)) {
+  } else if (const SeenWidget* boarderAway = NearestTo(boardersAway, ahead)) {
     // An arrow badged with a boarder points to a crew going aboard: that one comes first.
     target = boarderAway;
     kind = &pirateAway;
-  } else if (const SeenWidget* inReach = NearestTo(pirates, ship ? ship->centre : ahead)) {
-    // Keeping a ship, a pirate far from her is let go; one near her, or in the sights, is not.
-    const glm::vec2 from = ship ? ship->centre : ahead;
-    if (!guarding || glm::distance(inReach->centre, from) < kNearMarker * 2 ||
-        glm::distance(inReach->centre, ahead) < kNearMarker) {
-      target = inReach;
-      kind = &pirate;
-    }
-  }
-  if (!target && guarding) {
-    // Back to her, then after whoever comes for her.
-    for (const Kind* each : {&friendly, &friendAway, &boarding, &pirateAway}) {
-      target = NearestTo(Named(view, each->pictures), ahead);
-      kind = each;
-      if (target) break;
-    }
-    if (!target && seconds - shipSeenAt_ < kRememberSeconds) {
-      // Right over her, her marker is not drawn: a circle round where she was.
-      intent.aim = Coarse({0.5f + 3 * kAimStep, 0.5f});
-      intent.doing = "circling round the ship just passed over";
-      return;
-    }
+  } else if (const SeenWidget* inReach = NearestTo(pirates, ahead)) {
+    target = inReach;
+    kind = &pirate;
   }
   for (const Kind* each : order) {
     if (target) break;
@@ -525,6 +597,8 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   } else if (farAhead && !(landing && kind == &objective)) {
     intent.throttle = 1;
   }
+  // By her, it does not dive after a pirate at her side, which would take it into her decks.
+  if (keepHeight) intent.aim.y = std::max(intent.aim.y, 0.5f - kMostDive);
   intent.fire = kind->onScreen && toShoot && InLockZone(*target, ahead);
   // Any pirate's bracket inside the lock zone gets a burst.
   for (const SeenWidget* each : pirates) intent.fire = intent.fire || InLockZone(*each, ahead);

@@ -12,8 +12,12 @@
 // leaves the HUD's own plates and an arrow's badge be, puts the aim where it wants to fly (as
 // the help card says) only as exactly as an eye and a hand can, fires at what sits in the lock
 // zone round its sights when it is asked to shoot, and holds still once a lock it is asked to
-// hold shows. A lock held long for nothing makes it try another marker. Where the screen shows
-// it no way on it looks round, and says it is lost: what it saw and what it was asked.
+// hold shows. A lock held long for nothing makes it try another marker. Keeping a ship, it goes
+// for the pirate nearest her on the screen, turns to a red arrow to bring one into view, and
+// goes out after pirates only for a while after it was last by her; by her it keeps its height
+// over her decks, and when an alarm says a crew is boarding her and none shows by her, it says
+// so. Where the screen shows it no way on it looks round, and says it is lost: what it saw and
+// what it was asked.
 
 #include <string>
 #include <vector>
@@ -68,6 +72,22 @@ class NewcomerMind {
   /// how long, in seconds, it then looks for the other.
   static constexpr int kLooksToDoubt = 16;
   static constexpr double kDoubtSeconds = 15;
+  /// How far a ship's white marker stands over her hull, a share of the view's height.
+  static constexpr float kShipMarkLift = 60.0f / 720;
+  /// Keeping a ship: she, or a pirate on the sea, this far under the sights is close by.
+  static constexpr float kCloseUnder = 0.2f;
+  /// Seconds it counts itself by her after it last saw her close.
+  static constexpr double kNearHerSeconds = 4;
+  /// By her, the aim goes at most this far under the middle: a gentle descent.
+  static constexpr float kMostDive = 1.0f / 16;
+  /// Seconds after it was last by her that it still goes out after a pirate coming for her.
+  static constexpr double kSortieSeconds = 45;
+  /// A pirate this near her hull on the screen is after her: near her, or seen from afar.
+  static constexpr float kByHerClose = 0.3f;
+  static constexpr float kByHerFar = 0.12f;
+  /// Seconds of an alarm of boarders with none of them in sight by her, after which it says
+  /// what the screen does not show.
+  static constexpr double kAlarmSeconds = 8;
   /// With what it is after under it, seconds it flies straight out, then seconds it turns back.
   static constexpr double kOpenOutSeconds = 3;
   static constexpr double kTurnBackSeconds = 5;
@@ -87,12 +107,14 @@ class NewcomerMind {
   /// What the radio or the banner said last that asked for something: a person remembers it
   /// after the line has gone.
   std::string task_;
-  double shipSeenAt_ = -1e9;  // when the ship kept was last marked on the screen
-  double taskSince_ = 0;      // when it was last asked something new
-  int lockedLooks_ = 0;       // looks with a lock to be held shown
-  double doubtUntil_ = 0;     // till then the marker it held in vain is passed over
-  bool doubting_ = false;     // this look falls before doubtUntil_
-  double belowSince_ = -1;    // since when an arrow points down at what it is after; -1: none
+  double shipSeenAt_ = -1e9;   // when the ship kept was last marked on the screen
+  double taskSince_ = 0;       // when it was last asked something new
+  int lockedLooks_ = 0;        // looks with a lock to be held shown
+  double doubtUntil_ = 0;      // till then the marker it held in vain is passed over
+  bool doubting_ = false;      // this look falls before doubtUntil_
+  double belowSince_ = -1;     // since when an arrow points down at what it is after; -1: none
+  double shipCloseAt_ = -1e9;  // when the ship kept was last seen close by
+  double alarmSince_ = -1;     // since when the screen says a crew is boarding; -1: it does not
 };
 
 }  // namespace playtest

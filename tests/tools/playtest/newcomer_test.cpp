@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_event_system.h"
@@ -97,6 +98,73 @@ TEST(NewcomerMind, IsLostInFlightWithNoMarkerAndSaysWhy) {
 
   EXPECT_TRUE(intent.flying);
   EXPECT_NE(intent.lost.find("no marker"), std::string::npos) << intent.lost;
+}
+
+SeenWidget Words(const std::string& text, glm::vec2 centre) {
+  SeenWidget widget;
+  widget.look = SeenWidget::Look::Text;
+  widget.text = text;
+  widget.centre = centre;
+  widget.size = {0.3f, 0.05f};
+  return widget;
+}
+
+// Keeping a ship, the screen seen from afar: her white marker ahead on the left.
+ScreenView KeepingAShip() {
+  ScreenView view;
+  view.widgets.push_back(Picture("reticule", {0.5f, 0.7f}));
+  view.widgets.push_back(Words("Keep the pirates off the ship", {0.5f, 0.9f}));
+  view.widgets.push_back(Picture("marker_friend", {0.25f, 0.75f}));
+  return view;
+}
+
+TEST(NewcomerMind, KeepingAShipGoesForThePirateByHerAndNotAFarOneInTheSights) {
+  struct Case {
+    const char* what;
+    std::vector<SeenWidget> more;
+  };
+  for (const Case& test : {
+           Case{"a pirate by her, another in the sights",
+                {Picture("lock_bracket_red", {0.27f, 0.68f}),
+                 Picture("lock_bracket_red", {0.52f, 0.7f})}},
+           Case{"a pirate in the sights, far to her right, and none by her",
+                {Picture("lock_bracket_red", {0.56f, 0.72f})}},
+           // Her boarding marker stands high over her: near her, its arrow points at the sky.
+           Case{"her boarding marker's arrow up at the top",
+                {Picture("arrow_enemy", {0.5f, 0.97f}), Picture("icon_boarder", {0.5f, 0.9f})}},
+       }) {
+    ScreenView view = KeepingAShip();
+    view.widgets.insert(view.widgets.end(), test.more.begin(), test.more.end());
+    NewcomerMind mind(false);
+
+    const NewcomerMind::Intent intent = mind.Decide(view, 10);
+
+    EXPECT_LT(intent.aim.x, 0.5f) << test.what << ": it turns left, to her (" << intent.doing
+                                  << ")";
+    EXPECT_TRUE(intent.lost.empty()) << test.what << ": " << intent.lost;
+  }
+}
+
+TEST(NewcomerMind, ByTheShipKeepsItsHeightAndSaysWhenNoBoarderShowsByHer) {
+  ScreenView view;
+  view.widgets.push_back(Picture("reticule", {0.5f, 0.7f}));
+  view.widgets.push_back(
+      Words("SKIFF ALONGSIDE: SINK IT BEFORE ITS CREW IS ABOARD", {0.5f, 0.25f}));
+  // Her arrow points down: she is right under the helicopter.
+  view.widgets.push_back(Picture("arrow_friend", {0.5f, 0.08f}));
+  NewcomerMind mind(false);
+
+  const NewcomerMind::Intent first = mind.Decide(view, 10);
+  EXPECT_TRUE(first.lost.empty()) << "an alarm just given is not yet a puzzle: " << first.lost;
+  const NewcomerMind::Intent later = mind.Decide(view, 10 + NewcomerMind::kAlarmSeconds + 1);
+  EXPECT_NE(later.lost.find("which of her sides"), std::string::npos) << later.lost;
+
+  // A pirate's bracket low beside her: it is gone for, with no dive into her decks.
+  view.widgets.push_back(Picture("lock_bracket_red", {0.15f, 0.35f}));
+  const NewcomerMind::Intent after = mind.Decide(view, 30);
+  EXPECT_TRUE(after.lost.empty()) << after.lost;
+  EXPECT_LT(after.aim.x, 0.5f) << after.doing;
+  EXPECT_GE(after.aim.y, 0.5f - NewcomerMind::kMostDive - 1e-4f) << after.doing;
 }
 
 TEST(NewcomerMind, AnswersWhatItFliesWithWithTheControlsInHand) {
