@@ -233,6 +233,12 @@ bool NewcomerMind::TaskSays(std::initializer_list<const char*> words) const {
   return SaysAny(task_, words);
 }
 
+bool NewcomerMind::Guarding() const {
+  // Asked to keep a ship, a person stays by her rather than fly on to where she is going.
+  return TaskSays(
+      {"escort", "ship", "pirate", "skiff", "boarder", "round her", "off her", "with her"});
+}
+
 void NewcomerMind::Remember(const std::string& text) {
   // A line of the radio or the banner that asks for something; the latest one counts.
   static const std::initializer_list<const char*> kAsking = {
@@ -287,7 +293,9 @@ NewcomerMind::Intent NewcomerMind::Decide(const ScreenView& view, double seconds
     intent.flying = true;
     intent.doing = "sitting tight, as the radio says";
   }
-  if (intent.lost.empty() && seconds - taskSince_ > kStuckSeconds) {
+  // Keeping a ship goes on as long as her voyage, with no new word asked: that is no sign of
+  // being stuck.
+  if (intent.lost.empty() && !Guarding() && seconds - taskSince_ > kStuckSeconds) {
     intent.lost = fmt::format("for over {:.0f} s nothing on the screen has moved on from \"{}\"",
                               kStuckSeconds, task_);
   }
@@ -384,9 +392,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   const Kind objectiveAway{{"arrow_objective"}, false, false, "an amber arrow"};
   const Kind friendly{{"marker_friend"}, true, false, "a white marker"};
   const Kind friendAway{{"arrow_friend"}, false, false, "a navy arrow"};
-  // Asked to keep a ship, a person stays by her rather than fly on to where she is going.
-  const bool guarding = TaskSays(
-      {"escort", "ship", "pirate", "skiff", "boarder", "round her", "off her", "with her"});
+  const bool guarding = Guarding();
   std::vector<const Kind*> order = {&boarding, &pirate, &pirateAway};
   if (guarding || TaskSays({"follow"})) {
     order.insert(order.end(), {&friendly, &friendAway, &objective, &objectiveAway});

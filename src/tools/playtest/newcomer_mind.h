@@ -98,6 +98,8 @@ class NewcomerMind {
   void Fly(const ScreenView& view, const std::string& text, double seconds, Intent& intent);
   void Remember(const std::string& text);
   bool TaskSays(std::initializer_list<const char*> words) const;
+  /// What it was asked is to keep a ship.
+  bool Guarding() const;
   /// Of several markers of one colour, the one the screen means.
   const SeenWidget* Likeliest(const ScreenView& view, const std::vector<const SeenWidget*>& markers,
                               glm::vec2 ahead) const;

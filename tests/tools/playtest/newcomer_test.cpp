@@ -142,6 +142,10 @@ TEST(NewcomerMind, KeepingAShipGoesForThePirateByHerAndNotAFarOneInTheSights) {
     EXPECT_LT(intent.aim.x, 0.5f) << test.what << ": it turns left, to her (" << intent.doing
                                   << ")";
     EXPECT_TRUE(intent.lost.empty()) << test.what << ": " << intent.lost;
+    const NewcomerMind::Intent later = mind.Decide(view, 10 + NewcomerMind::kStuckSeconds + 1);
+    EXPECT_TRUE(later.lost.empty())
+        << test.what
+        << ": a long watch over her with no new word is not being stuck: " << later.lost;
   }
 }
 
