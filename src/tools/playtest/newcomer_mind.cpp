@@ -489,6 +489,14 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
       intent.aim = Coarse({0.5f + 3 * kAimStep, 0.5f});
       intent.doing = "circling round the ship, watching for skiffs";
     }
+    if (alarm && afterHer.size() > 1 && seconds - alarmSince_ > kAlarmSeconds) {
+      // It goes for the one nearest her on the screen, which may be beyond her, not at her side.
+      intent.lost = fmt::format(
+          "for over {:.0f} s the screen has said a crew is boarding the ship, and {} pirates' "
+          "brackets show, all alike: nothing says which one lies alongside her, nor how far each "
+          "is from her",
+          kAlarmSeconds, afterHer.size());
+    }
     if (alarm && nearHer && afterHer.empty() && seconds - alarmSince_ > kAlarmSeconds) {
       intent.lost = fmt::format(
           "for over {:.0f} s the screen has said a crew is boarding the ship, and the helicopter "

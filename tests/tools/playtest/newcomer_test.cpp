@@ -169,6 +169,11 @@ TEST(NewcomerMind, ByTheShipKeepsItsHeightAndSaysWhenNoBoarderShowsByHer) {
   EXPECT_TRUE(after.lost.empty()) << after.lost;
   EXPECT_LT(after.aim.x, 0.5f) << after.doing;
   EXPECT_GE(after.aim.y, 0.5f - NewcomerMind::kMostDive - 1e-4f) << after.doing;
+
+  // Two alike by her: it says it cannot tell which one is boarding.
+  view.widgets.push_back(Picture("lock_bracket_red", {0.7f, 0.3f}));
+  const NewcomerMind::Intent two = mind.Decide(view, 31);
+  EXPECT_NE(two.lost.find("which one lies alongside her"), std::string::npos) << two.lost;
 }
 
 TEST(NewcomerMind, AnswersWhatItFliesWithWithTheControlsInHand) {
