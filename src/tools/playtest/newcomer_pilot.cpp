@@ -39,9 +39,11 @@ void NewcomerPilot::Act(Cockpit& cockpit, const NewcomerMind::Intent& intent) {
   VirtualDevices& hands = cockpit.hands();
   const long now = cockpit.ticks();
   if (intent.flying) {
-    // A hand puts the aim only near where the eye wanted it.
-    const glm::vec2 tremor(cockpit.random().Range(-1.0f, 1.0f),
-                           cockpit.random().Range(-1.0f, 1.0f));
+    // A hand puts the aim only near where the eye wanted it. The two draws are separate
+    // statements, so that their order, and with it the run a seed gives, is fixed.
+    const float tremorX = cockpit.random().Range(-1.0f, 1.0f);
+    const float tremorY = cockpit.random().Range(-1.0f, 1.0f);
+    const glm::vec2 tremor(tremorX, tremorY);
     grip().Steer(hands, intent.aim + tremor * (NewcomerMind::kAimStep * 0.5f));
     grip().Throttle(hands, intent.throttle);
     grip().Fire(hands, intent.fire);
