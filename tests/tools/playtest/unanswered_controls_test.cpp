@@ -96,12 +96,15 @@ TEST(UnansweredControls, LeavingTheFlightSchoolWhileItAsksKeepsPlayOnTheTitle) {
   auto pilot = std::make_unique<LeavesUnansweredPilot>();
   const LeavesUnansweredPilot* flying = pilot.get();
   session.UsePilot(std::move(pilot));
+  // The session lets go of its pilot when it ends, so its last step is kept here.
+  int lastStep = 0;
   long titleTicks = 0;
   long playShownTicks = 0;
   std::string schemeOnTitle;
   bool availableOnTitle = false;
   session.afterTick = [&](engine::World& world) {
-    if (flying->step() < 5) return;
+    lastStep = flying->step();
+    if (lastStep < 5) return;
     const game::ScreenManager* screens = game::GameSystems::ScreenManager();
     if (!screens || screens->currentScreenType != game::ScreenManager::ScreenTypes::Title) return;
     ++titleTicks;
@@ -115,7 +118,7 @@ TEST(UnansweredControls, LeavingTheFlightSchoolWhileItAsksKeepsPlayOnTheTitle) {
   };
   session.Run([](const LevelReport&) {});
 
-  EXPECT_EQ(flying->step(), 5) << "the pilot never left the flight school from its pause";
+  EXPECT_EQ(lastStep, 5) << "the pilot never left the flight school from its pause";
   EXPECT_GT(titleTicks, 120) << "the title never came back";
   EXPECT_EQ(schemeOnTitle, "KeyboardMouse");
   EXPECT_TRUE(availableOnTitle);
