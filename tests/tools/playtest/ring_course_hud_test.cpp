@@ -17,8 +17,14 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
 #include "fly_level.h"
+#include "game/core/state_machine/game_object_state_machine.h"
 #include "game/core/systems/game_systems.h"
+#include "game/level/missions/mission_manager.h"
+#include "game/level/registry/level_systems.h"
+#include "game/objectives/objectives/player_objective.h"
 #include "game/objectives/targets/player_objective_target.h"
+#include "game/player/player_script.h"
+#include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/banner/mission_objective_widget.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/indicators/game_play_event_indicator.h"
@@ -174,6 +180,48 @@ TEST(RingCourseHud, MarksOnlyTheNextRingAndMovesTheMarkerOnWithACheckOffAfterEac
   ASSERT_FALSE(watch.courseSprite.empty());
   EXPECT_EQ(watch.otherSprites.count(watch.courseSprite), 0u)
       << "the course's marker has the shape of another marker on screen";
+}
+
+std::string TutorialState() {
+  if (!game::LevelSystems::instance || !game::LevelSystems::MissionManager()) return "";
+  const auto* machine =
+      game::LevelSystems::MissionManager()->object().GetComponent<game::GameObjectStateMachine>();
+  return machine ? machine->currentStateName() : "";
+}
+
+// Ring 1 lies straight ahead of the pad: a trainee who flies through it while the steering card
+// is still up has flown the course's first ring, and the course goes on to ring 2.
+TEST(RingCourse, APassThroughRingOneBeforeSteeringCountsAndTheCourseGoesOn) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "ace";
+  options.seconds = kSeconds;
+  options.dataDir = (engine::DataFolder() / "early-pass").string();
+  bool passed = false;
+  bool courseOnAfterThePass = false;
+  bool courseFlown = false;
+  FlyWatched(options, [&] {
+    const std::string state = TutorialState();
+    game::PlayerVehicle* vehicle = game::PlayerScript::CurrentPlayerVehicle();
+    const engine::SceneObject* ring = engine::World::Get().Find("Ring1");
+    if (!passed && state == "AimCard" && vehicle && ring) {
+      // Through the opening, level and along the ring's axis.
+      vehicle->object().SetPosition(ring->position());
+      passed = true;
+      return;
+    }
+    const engine::SceneObject* folder = engine::World::Get().Find("Rings");
+    const auto* rings = folder ? folder->GetComponent<game::PlayerObjective>() : nullptr;
+    if (passed && rings && rings->state == game::ObjectiveState::InProgress &&
+        Ring("Ring1")->objectiveTargetState == game::ObjectiveState::Completed &&
+        Ring("Ring2")->objectiveTargetState == game::ObjectiveState::InProgress)
+      courseOnAfterThePass = true;
+    if (rings && rings->state == game::ObjectiveState::Completed) courseFlown = true;
+  });
+
+  ASSERT_TRUE(passed) << "the steering card never came up";
+  EXPECT_TRUE(courseOnAfterThePass) << "the course did not go on to ring 2 after the early pass";
+  EXPECT_TRUE(courseFlown) << "the ring course was never completed";
 }
 
 }  // namespace
