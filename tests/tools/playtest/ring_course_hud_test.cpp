@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@
 #include "game/ui/indicators/level_object_indicator.h"
 #include "game/ui/indicators/level_object_indicator_manager.h"
 #include "game/ui/screen_manager.h"
+#include "tools/playtest/cockpit.h"
+#include "tools/playtest/pilot.h"
+#include "tools/playtest/playtest_session.h"
 
 namespace playtest {
 namespace {
@@ -222,6 +226,45 @@ TEST(RingCourse, APassThroughRingOneBeforeSteeringCountsAndTheCourseGoesOn) {
   ASSERT_TRUE(passed) << "the steering card never came up";
   EXPECT_TRUE(courseOnAfterThePass) << "the course did not go on to ring 2 after the early pass";
   EXPECT_TRUE(courseFlown) << "the ring course was never completed";
+}
+
+// Answers whatever asks until the helicopter is handed over, then keeps its hands off.
+class HandsOff : public Pilot {
+ public:
+  bool handedOver = false;
+
+  void Fly(Cockpit& cockpit) override {
+    if (!cockpit.inLevelPlay()) {
+      GetThroughMenus(cockpit);
+      return;
+    }
+    if (handedOver) return;
+    grip().BeginPicture(cockpit.hands(), cockpit.ticks());
+    if (cockpit.ticks() % 45 == 0) grip().Submit(cockpit.hands(), cockpit.ticks());
+  }
+};
+
+// A trainee who leaves the controls alone after the hand-over flies through ring 1: it lies
+// straight ahead, at the height the helicopter settles at.
+TEST(RingCourse, HandsOffTheHelicopterFliesThroughRingOne) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "idle";
+  options.seconds = 70;
+  options.dataDir = (engine::DataFolder() / "hands-off").string();
+  PlaytestSession session(options);
+  auto pilot = std::make_unique<HandsOff>();
+  HandsOff& hands = *pilot;
+  session.UsePilot(std::move(pilot));
+  bool ringOne = false;
+  session.afterTick = [&](engine::World&) {
+    if (TutorialState() == "HandOver") hands.handedOver = true;
+    const game::PlayerObjectiveTarget* ring = Ring("Ring1");
+    if (ring && ring->objectiveTargetState == game::ObjectiveState::Completed) ringOne = true;
+  };
+  session.Run([](const LevelReport&) {});
+  ASSERT_TRUE(hands.handedOver) << "control was never handed over";
+  EXPECT_TRUE(ringOne) << "flown hands-off, the helicopter missed ring 1";
 }
 
 }  // namespace
