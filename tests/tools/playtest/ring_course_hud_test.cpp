@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,8 +18,14 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
 #include "fly_level.h"
+#include "game/core/state_machine/game_object_state_machine.h"
 #include "game/core/systems/game_systems.h"
+#include "game/level/missions/mission_manager.h"
+#include "game/level/registry/level_systems.h"
+#include "game/objectives/objectives/player_objective.h"
 #include "game/objectives/targets/player_objective_target.h"
+#include "game/player/player_script.h"
+#include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/banner/mission_objective_widget.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/indicators/game_play_event_indicator.h"
@@ -28,6 +35,9 @@
 #include "game/ui/indicators/level_object_indicator.h"
 #include "game/ui/indicators/level_object_indicator_manager.h"
 #include "game/ui/screen_manager.h"
+#include "tools/playtest/cockpit.h"
+#include "tools/playtest/pilot.h"
+#include "tools/playtest/playtest_session.h"
 
 namespace playtest {
 namespace {
@@ -174,6 +184,87 @@ TEST(RingCourseHud, MarksOnlyTheNextRingAndMovesTheMarkerOnWithACheckOffAfterEac
   ASSERT_FALSE(watch.courseSprite.empty());
   EXPECT_EQ(watch.otherSprites.count(watch.courseSprite), 0u)
       << "the course's marker has the shape of another marker on screen";
+}
+
+std::string TutorialState() {
+  if (!game::LevelSystems::instance || !game::LevelSystems::MissionManager()) return "";
+  const auto* machine =
+      game::LevelSystems::MissionManager()->object().GetComponent<game::GameObjectStateMachine>();
+  return machine ? machine->currentStateName() : "";
+}
+
+// Ring 1 lies straight ahead of the pad: a trainee who flies through it while the steering card
+// is still up has flown the course's first ring, and the course goes on to ring 2.
+TEST(RingCourse, APassThroughRingOneBeforeSteeringCountsAndTheCourseGoesOn) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "ace";
+  options.seconds = kSeconds;
+  options.dataDir = (engine::DataFolder() / "early-pass").string();
+  bool passed = false;
+  bool courseOnAfterThePass = false;
+  bool courseFlown = false;
+  FlyWatched(options, [&] {
+    const std::string state = TutorialState();
+    game::PlayerVehicle* vehicle = game::PlayerScript::CurrentPlayerVehicle();
+    const engine::SceneObject* ring = engine::World::Get().Find("Ring1");
+    if (!passed && state == "AimCard" && vehicle && ring) {
+      // Through the opening, level and along the ring's axis.
+      vehicle->object().SetPosition(ring->position());
+      passed = true;
+      return;
+    }
+    const engine::SceneObject* folder = engine::World::Get().Find("Rings");
+    const auto* rings = folder ? folder->GetComponent<game::PlayerObjective>() : nullptr;
+    if (passed && rings && rings->state == game::ObjectiveState::InProgress &&
+        Ring("Ring1")->objectiveTargetState == game::ObjectiveState::Completed &&
+        Ring("Ring2")->objectiveTargetState == game::ObjectiveState::InProgress)
+      courseOnAfterThePass = true;
+    if (rings && rings->state == game::ObjectiveState::Completed) courseFlown = true;
+  });
+
+  ASSERT_TRUE(passed) << "the steering card never came up";
+  EXPECT_TRUE(courseOnAfterThePass) << "the course did not go on to ring 2 after the early pass";
+  EXPECT_TRUE(courseFlown) << "the ring course was never completed";
+}
+
+// Answers whatever asks until the helicopter is handed over, then keeps its hands off.
+class HandsOff : public Pilot {
+ public:
+  bool handedOver = false;
+
+  void Fly(Cockpit& cockpit) override {
+    if (!cockpit.inLevelPlay()) {
+      GetThroughMenus(cockpit);
+      return;
+    }
+    if (handedOver) return;
+    grip().BeginPicture(cockpit.hands(), cockpit.ticks());
+    if (cockpit.ticks() % 45 == 0) grip().Submit(cockpit.hands(), cockpit.ticks());
+  }
+};
+
+// A trainee who leaves the controls alone after the hand-over flies through ring 1: it lies
+// straight ahead, at the height the helicopter settles at.
+TEST(RingCourse, HandsOffTheHelicopterFliesThroughRingOne) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "idle";
+  options.seconds = 70;
+  options.dataDir = (engine::DataFolder() / "hands-off").string();
+  PlaytestSession session(options);
+  auto pilot = std::make_unique<HandsOff>();
+  HandsOff& hands = *pilot;
+  session.UsePilot(std::move(pilot));
+  bool ringOne = false;
+  session.afterTick = [&](engine::World&) {
+    if (TutorialState() == "HandOver") hands.handedOver = true;
+    const game::PlayerObjectiveTarget* ring = Ring("Ring1");
+    if (ring && ring->objectiveTargetState == game::ObjectiveState::Completed) ringOne = true;
+  };
+  session.Run([](const LevelReport&) {});
+  ASSERT_TRUE(hands.handedOver) << "control was never handed over";
+  EXPECT_TRUE(ringOne) << "flown hands-off, the helicopter missed ring 1";
 }
 
 }  // namespace
