@@ -392,7 +392,9 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
 
   FlightHands::Device device = FlightHands::Device::KeysAndMouse;
   FlightHands::FromName(options_.hands, device);
-  std::unique_ptr<Pilot> pilot = pilot_ ? std::move(pilot_) : Pilot::Make(options_.pilot, device);
+  // The session keeps its pilot to its own end, so that a caller may still ask it how it flew.
+  if (!pilot_) pilot_ = Pilot::Make(options_.pilot, device);
+  Pilot& pilot = *pilot_;
   std::unique_ptr<engine::Window> window;
   if (options_.window || !options_.shotsDir.empty()) {
     std::string error;
@@ -404,7 +406,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
     }
   }
 
-  const int status = Play(report, *pilot, window.get(), errors);
+  const int status = Play(report, pilot, window.get(), errors);
   engine::StoredSettings::Instance().FlushIfChanged();
   engine::log::RemoveSink(sink);
   engine::log::Flush();
