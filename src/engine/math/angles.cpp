@@ -37,16 +37,6 @@ float DeltaAngle(float from, float to) {
   return delta;
 }
 
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-  float delta = DeltaAngle(current, target);
-  if (std::fabs(delta) <= maxDelta) {
-    return target;
-  }
-  return MoveTowards(current, current + delta, maxDelta);
-}
-
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
-
 float NormalizeAngle360(float degrees) {
   float wrapped = std::fmod(degrees, 360.0f);
   if (wrapped < 0.0f) {

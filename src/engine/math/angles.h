@@ -22,12 +22,6 @@ float PingPong(float t, float length);
 /// The shortest turn from one angle to another, in -180..180 degrees.
 float DeltaAngle(float from, float to);
 
-/// Turns current towards target by at most maxDelta degrees, the short way round.
-float MoveTowardsAngle(float current, float target, float maxDelta);
-
-/// Interpolates between two angles the short way round; t is clamped to 0..1.
-float LerpAngle(float a, float b, float t);
-
 /// The same angle in 0..360 degrees (360 itself excluded). NaN stays NaN.
 float NormalizeAngle360(float degrees);
 

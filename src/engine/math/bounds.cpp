@@ -1,13 +1,6 @@
 #include "engine/math/bounds.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include <glm/common.hpp>
-#include <glm/geometric.hpp>
-
-#include "engine/math/vectors.h"
 
 namespace engine {
 
@@ -59,44 +52,6 @@ bool Bounds::Intersects(const Bounds& other) const {
 }
 
 glm::vec3 Bounds::ClosestPoint(glm::vec3 point) const { return glm::clamp(point, min(), max()); }
-
-float Bounds::SqrDistance(glm::vec3 point) const {
-  glm::vec3 offset = point - ClosestPoint(point);
-  return glm::dot(offset, offset);
-}
-
-bool Bounds::IntersectRay(const Ray& ray, float* distance) const {
-  // A NaN would slip through every comparison below and count as a hit.
-  if (!IsFinite(ray.origin) || !IsFinite(ray.direction)) {
-    return false;
-  }
-  glm::vec3 low = min();
-  glm::vec3 high = max();
-  float enter = 0.0f;
-  float leave = std::numeric_limits<float>::infinity();
-  for (int axis = 0; axis < 3; ++axis) {
-    float origin = ray.origin[axis];
-    float direction = ray.direction[axis];
-    if (direction == 0.0f) {
-      // Parallel to this pair of faces: it is between them throughout or never.
-      if (origin < low[axis] || origin > high[axis]) {
-        return false;
-      }
-      continue;
-    }
-    float toLow = (low[axis] - origin) / direction;
-    float toHigh = (high[axis] - origin) / direction;
-    enter = std::max(enter, std::min(toLow, toHigh));
-    leave = std::min(leave, std::max(toLow, toHigh));
-    if (!(enter <= leave)) {
-      return false;
-    }
-  }
-  if (distance != nullptr) {
-    *distance = enter;
-  }
-  return true;
-}
 
 Bounds Bounds::Transformed(const glm::mat4& transform) const {
   glm::vec3 newCenter = glm::vec3(transform * glm::vec4(center, 1.0f));

@@ -36,12 +36,6 @@ struct Bounds {
 
   /// The point of the box nearest to point; point itself when it is inside.
   glm::vec3 ClosestPoint(glm::vec3 point) const;
-  /// The squared distance from point to the box; zero inside.
-  float SqrDistance(glm::vec3 point) const;
-
-  /// Whether the ray meets the box at or ahead of its origin. distance, when given, gets how far
-  /// along the ray it first enters the box: 0 when the origin is already inside.
-  bool IntersectRay(const Ray& ray, float* distance = nullptr) const;
 
   /// The world-axis box that holds this box after an affine transform (a model's local bounds
   /// through its local-to-world matrix). Rotation makes it larger than the box itself.

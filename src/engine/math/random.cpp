@@ -91,16 +91,6 @@ glm::vec3 Random::InsideUnitSphere() {
   }
 }
 
-glm::vec3 Random::OnUnitSphere() {
-  for (;;) {
-    glm::vec3 p = InsideUnitSphere();
-    float lengthSquared = p.x * p.x + p.y * p.y + p.z * p.z;
-    if (lengthSquared >= kMinSphereLengthSquared) {
-      return p / std::sqrt(lengthSquared);
-    }
-  }
-}
-
 glm::quat Random::Rotation() {
   // A point evenly spread in the 4-dimensional ball, pushed out to its surface, is an evenly
   // spread unit quaternion.

@@ -35,8 +35,6 @@ class Random {
   glm::vec2 InsideUnitCircle();
   /// A point in or on the unit ball, evenly spread over its volume.
   glm::vec3 InsideUnitSphere();
-  /// A direction, evenly spread over the sphere.
-  glm::vec3 OnUnitSphere();
   /// An orientation, evenly spread over all of them.
   glm::quat Rotation();
 

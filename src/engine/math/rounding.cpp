@@ -1,13 +1,10 @@
 #include "engine/math/rounding.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 
 namespace engine {
 namespace {
-
-constexpr float kRelativeTolerance = 1e-6f;
 
 // float(INT_MAX) rounds up to 2^31, which int cannot hold; -2^31 itself is exact and fits.
 constexpr float kIntLimit = 2147483648.0f;
@@ -38,20 +35,5 @@ float RoundHalfEven(float value) {
 }
 
 int RoundToInt(float value) { return SaturateToInt(RoundHalfEven(value)); }
-
-int FloorToInt(float value) { return SaturateToInt(std::floor(value)); }
-
-int CeilToInt(float value) { return SaturateToInt(std::ceil(value)); }
-
-bool Approximately(float a, float b) {
-  if (a == b) {
-    return true;
-  }
-  if (!std::isfinite(a) || !std::isfinite(b)) {
-    return false;
-  }
-  float scale = std::max({1.0f, std::fabs(a), std::fabs(b)});
-  return std::fabs(a - b) <= kRelativeTolerance * scale;
-}
 
 }  // namespace engine

@@ -8,11 +8,5 @@ namespace engine {
 
 float RoundHalfEven(float value);
 int RoundToInt(float value);
-int FloorToInt(float value);
-int CeilToInt(float value);
-
-/// Whether two floats are equal but for rounding: within a millionth of the larger one, or of 1
-/// near zero. Equal infinities are; NaN never is.
-bool Approximately(float a, float b);
 
 }  // namespace engine

@@ -144,11 +144,6 @@ float InverseLerp(glm::vec3 a, glm::vec3 b, glm::vec3 value) {
   return Clamp01(glm::dot(value - a, span) / lengthSquared);
 }
 
-float SmoothStep(float from, float to, float t) {
-  t = Clamp01(t);
-  return std::lerp(from, to, t * t * (3.0f - 2.0f * t));
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed) {
   if (!(deltaTime > 0.0f)) {
@@ -205,11 +200,6 @@ glm::vec3 Project(glm::vec3 v, glm::vec3 onNormal) {
 }
 
 glm::vec3 ProjectOnPlane(glm::vec3 v, glm::vec3 planeNormal) { return v - Project(v, planeNormal); }
-
-glm::vec3 Reflect(glm::vec3 inDirection, glm::vec3 normal) {
-  glm::vec3 unit = Normalized(normal);
-  return inDirection - 2.0f * glm::dot(inDirection, unit) * unit;
-}
 
 glm::vec3 RotateTowards(glm::vec3 current, glm::vec3 target, float maxRadiansDelta,
                         float maxMagnitudeDelta) {

@@ -52,9 +52,6 @@ float InverseLerp(float a, float b, float value);
 float InverseLerp(glm::vec2 a, glm::vec2 b, glm::vec2 value);
 float InverseLerp(glm::vec3 a, glm::vec3 b, glm::vec3 value);
 
-/// Eases from `from` to `to` with zero slope at both ends; t is clamped to 0..1.
-float SmoothStep(float from, float to, float t);
-
 /// Follows target like a critically damped spring that gets there in about smoothTime seconds,
 /// never faster than maxSpeed. velocity carries the motion from one call to the next. A
 /// deltaTime of zero or less (a paused game) leaves both the value and velocity as they are.
@@ -68,10 +65,6 @@ glm::vec3 Project(glm::vec3 v, glm::vec3 onNormal);
 
 /// The part of v across a plane through the origin; v itself when the normal has no direction.
 glm::vec3 ProjectOnPlane(glm::vec3 v, glm::vec3 planeNormal);
-
-/// inDirection bounced off a surface with the given normal (any length); unchanged when the
-/// normal has no direction.
-glm::vec3 Reflect(glm::vec3 inDirection, glm::vec3 normal);
 
 /// Turns current towards target by at most maxRadiansDelta while its length moves towards
 /// target's by at most maxMagnitudeDelta. Opposite vectors turn about a fixed perpendicular; a

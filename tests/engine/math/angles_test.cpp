@@ -55,15 +55,6 @@ TEST(Angles, NormalizeAngle360StaysBelow360) {
   EXPECT_TRUE(std::isnan(NormalizeAngle360(kNaN)));
 }
 
-TEST(Angles, MoveAndLerpAngleCrossZeroAndStopOnTheTarget) {
-  EXPECT_FLOAT_EQ(MoveTowardsAngle(350, 10, 5), 355);
-  EXPECT_EQ(MoveTowardsAngle(350, 10, 30), 10);
-  EXPECT_FLOAT_EQ(MoveTowardsAngle(10, 350, 5), 5);
-  EXPECT_FLOAT_EQ(NormalizeAngle360(LerpAngle(350, 10, 0.5f)), 0);
-  EXPECT_FLOAT_EQ(LerpAngle(0, 90, 2), 90);
-  EXPECT_FLOAT_EQ(LerpAngle(0, 90, -1), 0);
-}
-
 TEST(Angles, AngleBetweenDirections) {
   struct Case {
     glm::vec3 from, to;

@@ -76,41 +76,9 @@ TEST(Bounds, IntersectsCountsTouching) {
   EXPECT_FALSE(kBox.Intersects(Bounds{{1, 1, -3}, {1, 1, 1}}));
 }
 
-TEST(Bounds, ClosestPointAndDistance) {
+TEST(Bounds, ClosestPoint) {
   EXPECT_EQ(kBox.ClosestPoint({0, 1, 3}), glm::vec3(0, 1, 3));
-  EXPECT_EQ(kBox.SqrDistance({0, 1, 3}), 0.0f);
   EXPECT_EQ(kBox.ClosestPoint({6, 1, 0}), glm::vec3(3, 1, 2));
-  EXPECT_FLOAT_EQ(kBox.SqrDistance({6, 1, 0}), 13.0f);
-}
-
-TEST(Bounds, IntersectRayGivesTheEntryDistance) {
-  struct Case {
-    glm::vec3 origin, direction;
-    bool hit;
-    float distance;
-  };
-  const Case cases[] = {
-      {{-5, 1, 3}, {1, 0, 0}, true, 4},            // straight at a face
-      {{-5, 1, 3}, {-1, 0, 0}, false, 0},          // box behind
-      {{1, 1, 3}, {0, 0, 1}, true, 0},             // from inside
-      {{-5, 5, 3}, {1, 0, 0}, false, 0},           // passes above
-      {{-5, 2, 3}, {1, 0, 0}, true, 4},            // skims the top face
-      {{-5, -4, 3}, {1, 1, 0}, true, 5.6568542f},  // in through the bottom edge
-      {{-3, 0, 3}, {1, 1, 0}, true, 2.8284271f},   // touches nothing but the top edge
-      {{1, 1, 3}, {0, 0, 0}, true, 0},             // no direction, but inside
-      {{9, 1, 3}, {0, 0, 0}, false, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.origin.x << "," << c.origin.y << "," << c.origin.z);
-    float distance = -1;
-    EXPECT_EQ(kBox.IntersectRay(Ray(c.origin, c.direction), &distance), c.hit);
-    if (c.hit) {
-      EXPECT_NEAR(distance, c.distance, 1e-5f);
-    }
-  }
-  EXPECT_TRUE(kBox.IntersectRay(Ray({-5, 1, 3}, {1, 0, 0})));
-  float nan = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_FALSE(kBox.IntersectRay(Ray{{-5, 1, 3}, {nan, 0, 0}}));
 }
 
 TEST(Bounds, TransformedHoldsTheTurnedBox) {

@@ -108,9 +108,6 @@ TEST(Vectors, InverseLerpFindsTheFactorAndClampsIt) {
   // A point beside the segment counts by how far along it is.
   EXPECT_FLOAT_EQ(InverseLerp(glm::vec3(0), glm::vec3(10, 0, 0), glm::vec3(2.5f, 7, -3)), 0.25f);
   EXPECT_FLOAT_EQ(InverseLerp(glm::vec2(1), glm::vec2(1), glm::vec2(5)), 0);
-  EXPECT_FLOAT_EQ(SmoothStep(0, 10, 0.5f), 5);
-  EXPECT_FLOAT_EQ(SmoothStep(0, 10, 0.25f), 1.5625f);
-  EXPECT_FLOAT_EQ(SmoothStep(0, 10, 3), 10);
 }
 
 // One tick of game time.
@@ -175,14 +172,12 @@ TEST(Vectors, SmoothDampKeepsToTheSpeedLimit) {
   EXPECT_NEAR(point.x, value, 1e-4f);
 }
 
-TEST(Vectors, ProjectionsAndReflectionTakeNormalsOfAnyLength) {
+TEST(Vectors, ProjectionsTakeNormalsOfAnyLength) {
   ExpectNear(Project({1, 2, 3}, {0, 2, 0}), {0, 2, 0});
   ExpectNear(ProjectOnPlane({1, 2, 3}, {0, 5, 0}), {1, 0, 3});
-  ExpectNear(Reflect({1, -1, 0}, {0, 5, 0}), {1, 1, 0});
   // A normal with no direction names no plane.
   ExpectNear(Project({1, 2, 3}, {0, 1e-6f, 0}), {0, 0, 0});
   ExpectNear(ProjectOnPlane({1, 2, 3}, {0, 0, 0}), {1, 2, 3});
-  ExpectNear(Reflect({1, 2, 3}, {0, 0, 0}), {1, 2, 3});
 }
 
 TEST(Vectors, RotateTowardsTurnsByTheLimit) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <limits>
 #include <string>
 
 #include "engine/physics/rigid_body.h"
@@ -117,8 +118,8 @@ TEST(EnemyTurretScript, AHelicopterTooFastToMeetIsAimedAtTheOriginAndFiredAt) {
   EXPECT_TRUE(range.Firing());
 }
 
-// A helicopter exactly as fast as the shot, coming or going, gives an infinite time: no
-// solution, as when no shot can meet it.
+// A helicopter exactly as fast as the shot leaves the equation degenerate, coming or going, and the
+// turret aims at the origin. Going away, the time it keeps is minus infinity; coming on, NaN.
 TEST(EnemyTurretScript, AHelicopterAsFastAsTheShotHasNoInterceptionTime) {
   for (const float towards : {-400.0f, 400.0f}) {
     Range range(kOlder, "[0, 2, 60]");
@@ -127,7 +128,11 @@ TEST(EnemyTurretScript, AHelicopterAsFastAsTheShotHasNoInterceptionTime) {
     range.heli->GetComponent<engine::RigidBody>()->isKinematic = false;
     range.heli->GetComponent<engine::RigidBody>()->SetVelocity({0, 0, towards});
     turret->FireAtTarget();
-    EXPECT_TRUE(std::isnan(turret->timeToImpact)) << towards << ": " << turret->timeToImpact;
+    if (towards > 0) {
+      EXPECT_EQ(turret->timeToImpact, -std::numeric_limits<float>::infinity()) << towards;
+    } else {
+      EXPECT_TRUE(std::isnan(turret->timeToImpact)) << towards << ": " << turret->timeToImpact;
+    }
     EXPECT_EQ(turret->aimCoordinates, glm::vec3(0)) << towards;
   }
 }

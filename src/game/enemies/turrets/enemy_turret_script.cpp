@@ -1,7 +1,6 @@
 #include "game/enemies/turrets/enemy_turret_script.h"
 
 #include <cmath>
-#include <limits>
 
 #include <glm/geometric.hpp>
 
@@ -106,10 +105,10 @@ void EnemyTurretScript::FireAtTarget() {
     const float t1 = (-b + root) / (2 * a);
     const float t2 = (-b - root) / (2 * a);
     timeToImpact = t1 > 0 && t1 < t2 ? t1 : t2;
-    // A target as fast as the shot makes the equation degenerate and the time infinite: that is
-    // no solution either, read and aimed as one (at the world origin).
-    if (!std::isfinite(timeToImpact)) timeToImpact = std::numeric_limits<float>::quiet_NaN();
-    aim = std::isnan(timeToImpact) ? glm::vec3(0) : aim + v * timeToImpact;
+    // No real solution leaves the time NaN. A target as fast as the shot makes the equation
+    // degenerate: the time comes out minus infinity when it moves away and NaN when it comes on.
+    // The time is kept as it came out; any that is not finite is aimed at the world origin.
+    aim = std::isfinite(timeToImpact) ? aim + v * timeToImpact : glm::vec3(0);
   }
   aimCoordinates = aim;
   head->LookAt(aim);
