@@ -385,5 +385,20 @@ TEST(UiEvents, AScrollViewReachesItsLastEntryByWheelDragAndKeys) {
   }
 }
 
+// The pointer moves the key focus onto the entries of a scroll view, but not the list: in a
+// window 200 high over rows 60 apart, the fourth row shows only its top 15 units.
+TEST(UiEvents, PointingAtARowHalfOutOfTheWindowLeavesTheListWhereItIs) {
+  TestScene scene(ListOf(10));
+  TestDevices devices(scene);
+  SceneObject& window = scene["UI/Window"];
+  devices.MoveTo({0, -50});  // onto the third row, wholly in the window
+  scene.RunTicks(1);
+  const glm::vec3 before = window.position();
+  devices.MoveTo({0, -95});
+  scene.RunTicks(1);
+  EXPECT_EQ(UiEventSystem::Get().hovered(), &scene["UI/Window/Row3"]);
+  EXPECT_EQ(window.position(), before) << "the list scrolled under a pointer that only moved";
+}
+
 }  // namespace
 }  // namespace engine
