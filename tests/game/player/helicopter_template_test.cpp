@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -180,6 +181,46 @@ TEST_F(HelicopterTemplate, WatchesForAPadAndLeavesTheChoiceOfSchemeToThePlayer) 
   rig.PlugPad("Workshop Pad");
   rig.Frames(45);
   EXPECT_TRUE(watch.isAvailable);
+}
+
+// The heading of the helicopter about the vertical, in degrees.
+float Heading(const engine::SceneObject& heli) {
+  const glm::vec3 f = heli.forward();
+  return glm::degrees(std::atan2(f.x, f.z));
+}
+
+TEST_F(HelicopterTemplate, OnTheKeyboardATapTurnsALittleAndALetGoKeyEndsTheTurn) {
+  Fly();
+  ControlManager& controls = *rig.scene["Controls/ControlManager"].GetComponent<ControlManager>();
+  ASSERT_TRUE(controls.SelectControlScheme(ControlSchemeID::KeyboardOnly));
+  engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+  heli.GetComponent<PlayerForwardFollowScript>()->SetInputSensivity(0.5f);  // a new player's
+  rig.Frames(60);
+
+  struct Turn {
+    float whileHeld, afterRelease;
+  };
+  auto turnRight = [&](int ticks) {
+    const float start = Heading(heli);
+    rig.Key(SDLK_RIGHT, true);
+    rig.Frames(ticks);
+    const float released = Heading(heli);
+    rig.Key(SDLK_RIGHT, false);
+    rig.Frames(60);
+    return Turn{released - start, Heading(heli) - released};
+  };
+  const Turn tap = turnRight(6);
+  const Turn hold = turnRight(60);
+  EXPECT_GT(tap.whileHeld, 0.3f);
+  EXPECT_LT(tap.whileHeld + tap.afterRelease, 3.0f) << "a tenth of a second is a nudge";
+  EXPECT_GT(hold.whileHeld, 45.0f) << "a second's hold is a real turn";
+  EXPECT_LT(hold.afterRelease, 2.0f) << "and it ends with the key";
+
+  // Up held on, right let go: the turn still ends.
+  rig.Key(SDLK_UP, true);
+  const Turn climbing = turnRight(30);
+  rig.Key(SDLK_UP, false);
+  EXPECT_LT(climbing.afterRelease, 2.0f);
 }
 
 }  // namespace
