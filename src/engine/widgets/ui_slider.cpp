@@ -19,7 +19,10 @@ void UISlider::Describe(Type<UISlider>& type) {
 REGISTER_COMPONENT(UISlider, UIProgressBar);
 
 void UISlider::OnPress(bool down) {
-  if (down) FollowPointer();
+  // Only the pointer's own press: a submit key or a pad's button presses the focused slider
+  // too, and must not send it to wherever the pointer happens to rest.
+  if (down && UiEventSystem::Exists() && UiEventSystem::Get().pressed() == &object())
+    FollowPointer();
 }
 
 void UISlider::OnDrag() { FollowPointer(); }

@@ -1,7 +1,8 @@
 #pragma once
 
-// A `UISlider` is a progress bar the player moves: a press or a drag on it sets the value under
-// the pointer, and left and right step it while it is selected (by a tenth, or one step).
+// A `UISlider` is a progress bar the player moves: a pointer's press or drag on it sets the value
+// under the pointer, and left and right step it while it is selected (by a tenth, or one step);
+// a submit leaves it as it is.
 
 #include "engine/widgets/ui_progress_bar.h"
 

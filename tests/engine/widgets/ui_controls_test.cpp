@@ -96,6 +96,9 @@ TEST(UiControls, StepsSnapAndKeysStepAFocusedSliderInsteadOfMoving) {
   devices.Tap(SDLK_RIGHT);
   EXPECT_EQ(slider.value(), 0.5f);
   EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/Sound"]);
+  devices.MoveTo({600, 600});  // off the slider, which keeps the focus
+  devices.Tap(SDLK_RETURN);
+  EXPECT_EQ(slider.value(), 0.5f) << "submit is no press at wherever the pointer was left";
   devices.Tap(SDLK_DOWN);
   devices.Tap(SDLK_RETURN);
   EXPECT_FALSE(scene["UI/Subtitles"].GetComponent<UIToggle>()->value()) << "submit clicks it";

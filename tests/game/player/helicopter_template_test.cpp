@@ -4,10 +4,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
+#include "engine/render/camera.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
 #include "game/core/systems/game_systems.h"
@@ -180,6 +183,75 @@ TEST_F(HelicopterTemplate, WatchesForAPadAndLeavesTheChoiceOfSchemeToThePlayer) 
   rig.PlugPad("Workshop Pad");
   rig.Frames(45);
   EXPECT_TRUE(watch.isAvailable);
+}
+
+// The heading of the helicopter about the vertical, in degrees.
+float Heading(const engine::SceneObject& heli) {
+  const glm::vec3 f = heli.forward();
+  return glm::degrees(std::atan2(f.x, f.z));
+}
+
+TEST_F(HelicopterTemplate, OnTheKeyboardATapTurnsALittleAndALetGoKeyEndsTheTurn) {
+  Fly();
+  ControlManager& controls = *rig.scene["Controls/ControlManager"].GetComponent<ControlManager>();
+  ASSERT_TRUE(controls.SelectControlScheme(ControlSchemeID::KeyboardOnly));
+  engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+  heli.GetComponent<PlayerForwardFollowScript>()->SetInputSensivity(0.5f);  // a new player's
+  rig.Frames(60);
+
+  struct Turn {
+    float whileHeld, afterRelease;
+  };
+  auto turnRight = [&](int ticks) {
+    const float start = Heading(heli);
+    rig.Key(SDLK_RIGHT, true);
+    rig.Frames(ticks);
+    const float released = Heading(heli);
+    rig.Key(SDLK_RIGHT, false);
+    rig.Frames(60);
+    return Turn{released - start, Heading(heli) - released};
+  };
+  const Turn tap = turnRight(6);
+  const Turn hold = turnRight(60);
+  EXPECT_GT(tap.whileHeld, 0.3f);
+  EXPECT_LT(tap.whileHeld + tap.afterRelease, 3.0f) << "a tenth of a second is a nudge";
+  EXPECT_GT(hold.whileHeld, 45.0f) << "a second's hold is a real turn";
+  EXPECT_LT(hold.afterRelease, 2.0f) << "and it ends with the key";
+
+  // Up held on, right let go: the turn still ends.
+  rig.Key(SDLK_UP, true);
+  const Turn climbing = turnRight(30);
+  rig.Key(SDLK_UP, false);
+  EXPECT_LT(climbing.afterRelease, 2.0f);
+}
+
+// How far ahead of the helicopter the HUD's sight marks the line of fire when the stick is
+// centred, as the sight's template authors it.
+float SightDistance() {
+  std::ifstream in(engine::ContentFolder() / "templates" / "Prefabs" / "GUI" / "Hud" /
+                   "TargetingWidget.yaml");
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string yaml = text.str();
+  std::smatch match;
+  EXPECT_TRUE(std::regex_search(yaml, match, std::regex(R"(forwardOffset: ([0-9.]+))")));
+  return match.empty() ? 0 : std::stof(match[1]);
+}
+
+TEST_F(HelicopterTemplate, TheCameraLooksAlongTheLineOfFireSoTheCentredSightIsInTheMiddle) {
+  Fly();
+  engine::Camera& camera = *rig.scene["Player/PlayerCamera"].GetComponent<engine::Camera>();
+  camera.SetEnabled(true);
+  rig.Frames(5);
+  const engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+  const float distance = SightDistance();
+  ASSERT_GT(distance, 0);
+  const glm::vec3 sight = camera.WorldToViewportPoint(heli.position() + heli.forward() * distance);
+  EXPECT_NEAR(sight.x, 0.5f, 0.01f);
+  EXPECT_NEAR(sight.y, 0.5f, 0.01f) << "where the mouse rests, and where the keys leave the aim";
+  const glm::vec3 body = camera.WorldToViewportPoint(heli.position());
+  EXPECT_LT(body.y, 0.45f) << "the helicopter below the sight, clear of it";
+  EXPECT_GT(body.y, 0.25f) << "and well inside the view";
 }
 
 }  // namespace

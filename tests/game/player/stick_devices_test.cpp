@@ -136,15 +136,17 @@ TEST(DualToSingleAxisInputConverter, AmplifiesOnlyWhenInvertingAndCutsToZeroInTh
   EXPECT_FALSE(velocity.isAvailable()) << "the source is connected and absent";
 }
 
-TEST(QLKeyboardJoystick, RisesWhileHeldAndCentresOnlyWhenAsked) {
+TEST(QLKeyboardJoystick, RisesWhileHeldAndCentresEachAxisOnlyWhenAsked) {
   InputRig rig(R"(
 - {name: Free, components: [QLKeyboardJoystick: {}]}
 - {name: Centring, components: [QLKeyboardJoystick: {centerOnNoKeyPressed: true, deadZone: 0.3}]}
+- {name: BuiltIn, components: [QLKeyboardJoystick: {deviceType: BuiltIn}]}
 )");
   rig.Frames();
   auto& free = *rig.scene["Free"].GetComponent<QLKeyboardJoystick>();
   auto& centring = *rig.scene["Centring"].GetComponent<QLKeyboardJoystick>();
-  EXPECT_FALSE(free.isAvailable());
+  EXPECT_FALSE(free.isAvailable()) << "a connected keyboard is never counted on";
+  EXPECT_TRUE(rig.scene["BuiltIn"].GetComponent<QLKeyboardJoystick>()->isAvailable());
 
   rig.Key('d', true);
   rig.Key('w', true);
@@ -155,21 +157,28 @@ TEST(QLKeyboardJoystick, RisesWhileHeldAndCentresOnlyWhenAsked) {
   rig.Key('a', true);
   rig.Frames(3);
   EXPECT_NEAR(free.inputXRaw, 0.5f, 1e-5f) << "opposite keys cancel";
+  EXPECT_NEAR(centring.inputXRaw, 0.5f * std::pow(1 - (1 / 60.0f) / 0.5f, 3.0f), 1e-5f)
+      << "a centring axis that both keys push springs back";
   rig.Frames(30);
   EXPECT_EQ(free.inputYRaw, 1) << "clamped to inputClamp";
 
   rig.Key('a', false);
   rig.Key('d', false);
+  rig.Frames();
+  EXPECT_NEAR(free.inputXRaw, 0.5f, 1e-5f) << "without centring the stick stays";
+  EXPECT_LT(centring.inputXRaw, 0.3f) << "springs back though W is still held";
+  EXPECT_EQ(centring.inputX, 0) << "inside the dead zone";
+  EXPECT_EQ(centring.inputYRaw, 1);
+
   rig.Key('w', false);
+  rig.Key('s', true);
+  rig.Frames();
+  EXPECT_NEAR(centring.inputYRaw, 1 - (1 / 60.0f) / 0.5f - (1 / 60.0f) / 0.3f, 1e-5f)
+      << "pushed the other way, it springs back and rises towards the new side";
+  rig.Key('s', false);
   rig.Frames();
   EXPECT_FALSE(free.isRecievingInput);
-  EXPECT_NEAR(free.inputXRaw, 0.5f, 1e-5f) << "without centring the stick stays";
-  EXPECT_NEAR(centring.inputYRaw, 0.9f, 1e-5f) << "y loses a tenth a frame";
-  EXPECT_NEAR(centring.inputXRaw, 0.5f * (1 - (1 / 60.0f) / 0.5f), 1e-5f);
-  rig.Frames(15);
-  EXPECT_NEAR(centring.inputYRaw, std::pow(0.9f, 16.0f), 1e-4f);
-  EXPECT_LT(centring.inputXRaw, 0.3f);
-  EXPECT_EQ(centring.inputX, 0) << "inside the dead zone";
+  EXPECT_NEAR(free.inputYRaw, 1 - (1 / 60.0f) / 0.3f, 1e-5f);
 }
 
 TEST(QLMouseJoystick, MapsThePointerAcrossTheViewWithTheAspectRatio) {

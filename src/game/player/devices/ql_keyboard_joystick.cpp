@@ -17,8 +17,9 @@ float Held(int key) {
 }  // namespace
 
 bool QLKeyboardJoystick::isAvailable() {
-  m_isAvailable = false;
-  return false;
+  // A keyboard built into the machine is always there; any other is never counted on.
+  m_isAvailable = deviceType == DeviceType::BuiltIn;
+  return m_isAvailable;
 }
 
 bool QLKeyboardJoystick::IsAnyKeyPressed() const {
@@ -28,16 +29,25 @@ bool QLKeyboardJoystick::IsAnyKeyPressed() const {
 void QLKeyboardJoystick::Update() {
   isRecievingInput = IsAnyKeyPressed();
   const float dt = engine::Time::frameTime();
-  if (isRecievingInput) {
-    const float s = std::clamp(m_sensitivity, 0.0f, 1.0f);
-    inputXRaw += dt / inputRiseTime * (Held(xPos) - Held(xNeg)) * s;
-    inputYRaw += dt / inputRiseTime * (Held(yPos) - Held(yNeg)) * s;
-    inputXRaw = std::clamp(inputXRaw, -inputClamp, inputClamp);
-    inputYRaw = std::clamp(inputYRaw, -inputClamp, inputClamp);
-  } else if (centerOnNoKeyPressed) {
-    inputXRaw += (0 - inputXRaw) * std::clamp(dt / inputFallbackTime, 0.0f, 1.0f);
-    inputYRaw += (0 - inputYRaw) * 0.1f;
+  const float rise = dt / inputRiseTime * std::clamp(m_sensitivity, 0.0f, 1.0f);
+  const float pushX = Held(xPos) - Held(xNeg);
+  const float pushY = Held(yPos) - Held(yNeg);
+  if (centerOnNoKeyPressed) {
+    // Each axis on its own: one let go, or pushed the other way, springs back at once, so a
+    // turn ends when its key is released even while another key is still held.
+    const float fallback = std::clamp(dt / inputFallbackTime, 0.0f, 1.0f);
+    auto settle = [&](float& raw, float push) {
+      if (push == 0 || push * raw < 0) raw += (0 - raw) * fallback;
+      raw += rise * push;
+    };
+    settle(inputXRaw, pushX);
+    settle(inputYRaw, pushY);
+  } else if (isRecievingInput) {
+    inputXRaw += rise * pushX;
+    inputYRaw += rise * pushY;
   }
+  inputXRaw = std::clamp(inputXRaw, -inputClamp, inputClamp);
+  inputYRaw = std::clamp(inputYRaw, -inputClamp, inputClamp);
   inputX = std::fabs(inputXRaw) > deadZone ? inputXRaw : 0;
   inputY = std::fabs(inputYRaw) > deadZone ? inputYRaw : 0;
 }

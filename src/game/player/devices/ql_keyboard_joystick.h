@@ -1,8 +1,10 @@
 #pragma once
 
 // A stick made of four keys: each held key pushes its axis towards full deflection over
-// `inputRiseTime`, and with `centerOnNoKeyPressed` the stick springs back once no key is held.
-// It reports itself never available, so only a scheme that is always available may use it.
+// `inputRiseTime`, so a short tap gives a small deflection. With `centerOnNoKeyPressed` each
+// axis springs back over `inputFallbackTime` as soon as its own keys are let go (or it is pushed
+// the other way); without it the stick stays where the keys left it. A built-in keyboard is
+// always available; a connected one never is.
 
 #include "game/player/controls/ql_dual_axis_input_device.h"
 
