@@ -13,6 +13,7 @@
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_toggle.h"
 #include "game/core/text/localisation_helper.h"
 #include "game/frontend/controls/control_scheme_config_widget.h"
@@ -92,8 +93,16 @@ TEST(OptionsScreen, ShowsTheSupportIdAndOpensThePrivacyPolicyFromItsPane) {
   EXPECT_TRUE(ShowPrivacyView::Instance->Displaying());
   EXPECT_TRUE(scene[page].activeSelf());
   EXPECT_TRUE(scene.Eventually(1, [] { return QLSWebview::Instance->IsReadyToDisplay(); }));
-  EXPECT_NE(Text(scene, page + "/Text").find("What the game sends"), std::string::npos)
+  EXPECT_NE(Text(scene, page + "/Window/Text").find("What the game sends"), std::string::npos)
       << "the page shipped with the game";
+  // The page keeps a size that reads well and scrolls in its window instead of shrinking.
+  auto& pageText = *scene[page + "/Window/Text"].GetComponent<engine::UILabel>();
+  EXPECT_EQ(pageText.finalFontSize(), pageText.fontSize());
+  auto& window = *scene[page + "/Window"].GetComponent<engine::UIScrollView>();
+  ASSERT_GT(window.contentBounds().height, window.window().height);
+  const float top = window.object().position().y;
+  window.Scroll(200);
+  EXPECT_GT(window.object().position().y, top) << "the page moves up to show what follows";
   EXPECT_TRUE(scene.Eventually(4, [&] { return scene[page + "/Close"].activeSelf(); }));
   scene[page + "/Close"].Send("OnClick");
   EXPECT_FALSE(scene[page].activeSelf());
@@ -106,7 +115,7 @@ TEST(OptionsScreen, ShowsTheSupportIdAndOpensThePrivacyPolicyFromItsPane) {
     LocalisationHelper::SaveToPlayerPrefs(language);
     scene[kOptions + "PopUp/Box/Privacy/Policy"].Send("OnClick");
     ASSERT_TRUE(scene.Eventually(1, [] { return QLSWebview::Instance->IsReadyToDisplay(); }));
-    EXPECT_NE(Text(scene, page + "/Text").find(heading), std::string::npos) << heading;
+    EXPECT_NE(Text(scene, page + "/Window/Text").find(heading), std::string::npos) << heading;
     EXPECT_TRUE(scene.Eventually(4, [&] { return scene[page + "/Close"].activeSelf(); }));
     scene[page + "/Close"].Send("OnClick");
   }

@@ -26,6 +26,7 @@ class LabelsTest : public ::testing::Test {
       type: TextDatabase
       dataArray:
         - {RefNr: 1, FieldID: Menu_Play, English: [Play, now]}
+        - {RefNr: 2, FieldID: Menu_Mouse, English: ["Teclado y ratón, Übung, ça, ελα"]}
     )");
   }
   engine::UILabel& label(const char* path) {
@@ -37,6 +38,8 @@ class LabelsTest : public ::testing::Test {
     children:
       - name: Play
         components: [UILabel: {text: authored}, AssignTextDatabaseTextToLabel: {fieldID: Menu_Play, forceUpperCase: true}]
+      - name: Mouse
+        components: [UILabel: {}, AssignTextDatabaseTextToLabel: {fieldID: Menu_Mouse, forceUpperCase: true}]
       - name: Unknown
         active: false
         components: [UILabel: {text: authored}, AssignTextDatabaseTextToLabel: {fieldID: Menu_Nothing}]
@@ -55,6 +58,11 @@ TEST_F(LabelsTest, LabelsTakeTheirDatabaseTextOnceItIsLoadedAndKeepTheirOwnForAn
   EXPECT_EQ(label("Play").text(), "PLAY\nNOW");
   EXPECT_EQ(label("Unknown").text(), "authored");
   EXPECT_EQ(label("Copy").text(), "PLAY\nNOW");
+}
+
+TEST_F(LabelsTest, CapitalsTakeTheAccentsAndEveryAlphabetAlong) {
+  scene.RunTicks(3);
+  EXPECT_EQ(label("Mouse").text(), "TECLADO Y RATÓN, ÜBUNG, ÇA, ΕΛΑ");
 }
 
 TEST_F(LabelsTest, AnEmptyDatabaseAnswerIsAnErrorThatLeavesTheLabel) {

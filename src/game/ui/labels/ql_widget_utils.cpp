@@ -1,5 +1,6 @@
 #include "game/ui/labels/ql_widget_utils.h"
 
+#include "engine/widgets/text_layout.h"
 #include "game/core/text/text_database.h"
 
 namespace game {
@@ -13,11 +14,7 @@ std::string QLWidgetUtils::FormatTextArrayToWidgetLabel(const std::vector<std::s
   return text;
 }
 
-std::string QLWidgetUtils::ToUpper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
+std::string QLWidgetUtils::ToUpper(std::string text) { return engine::TextLayout::UpperCase(text); }
 
 std::string QLWidgetUtils::FirstLine(const std::string& fieldID, std::string standIn) {
   TextDatabase* database = TextDatabase::Instance.get();

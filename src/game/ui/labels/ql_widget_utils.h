@@ -11,7 +11,7 @@ class QLWidgetUtils {
  public:
   /// The lines joined with a line break between neighbours: one line unchanged, none empty.
   static std::string FormatTextArrayToWidgetLabel(const std::vector<std::string>& textArray);
-  /// Upper-cases the ASCII letters; other scripts have no case or keep theirs.
+  /// Upper case by Unicode's rules, accented letters and every cased alphabet included.
   static std::string ToUpper(std::string text);
   /// The first line of a text database entry in the player's language; `standIn` while the
   /// database is not loaded or has no such entry.

@@ -1,0 +1,236 @@
+#include "tools/content/checks/text_fit_check.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "engine/content/content_library.h"
+#include "engine/content/content_tool.h"
+#include "engine/scene/data_asset.h"
+#include "engine/scene/enum.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/font_library.h"
+#include "engine/widgets/text_layout.h"
+#include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_root.h"
+#include "game/core/config/ql_config.h"
+#include "game/core/text/language.h"
+#include "game/core/text/text_database.h"
+#include "game/core/text/text_database_utility.h"
+#include "game/ui/fonts/localized_font_loader.h"
+#include "game/ui/fonts/ui_font.h"
+#include "game/ui/labels/assign_text_database_text_to_label.h"
+#include "game/ui/labels/ql_widget_utils.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kDatabasePath = "TextDatabase";
+constexpr const char* kFontLoaderTemplate = "Prefabs/Systems/GUISystem";
+constexpr const char* kFontFolder = "Fonts/";
+constexpr std::string_view kLanguageNamePrefix = "Language_";
+constexpr float kSmallestWindowHeight = 600;
+// The menus' root when a template has none of its own: the GUI system's.
+constexpr float kDefaultRootHeight = 1080;
+// Half a unit of slack, as the label itself allows when it clips.
+constexpr float kSlack = 0.5f;
+
+// One label that shows a text of the database, as the game lays it out.
+struct FitLabel {
+  std::string where;
+  std::string path;
+  const engine::UILabel* label;
+  std::string fieldID;
+  bool upperCase;
+  float pixelsPerUnitAt600;  // view pixels per unit of its font in an 800x600 window
+};
+
+float RootHeightAbove(const engine::SceneObject& object, float fallback) {
+  for (const engine::SceneObject* at = &object; at; at = at->parent())
+    if (const auto* root = at->GetComponent<engine::UIRoot>())
+      return static_cast<float>(root->height);
+  return fallback;
+}
+
+// The scale of a label's letters relative to its root: the scales of its ancestors below it.
+float ScaleBelowRoot(const engine::SceneObject& object) {
+  float scale = 1;
+  for (const engine::SceneObject* at = &object; at; at = at->parent()) {
+    if (at->GetComponent<engine::UIRoot>()) break;
+    scale *= std::abs(at->localScale().y);
+  }
+  return scale;
+}
+
+void CollectBelow(const engine::SceneObject& object, const std::string& path,
+                  const std::string& where, float rootHeight, std::vector<FitLabel>& out) {
+  const std::string here = path.empty() ? object.name() : path + "/" + object.name();
+  const auto* label = object.GetComponent<engine::UILabel>();
+  const auto* assign = object.GetComponent<AssignTextDatabaseTextToLabel>();
+  if (label && assign && !assign->fieldID.empty()) {
+    const float root = RootHeightAbove(object, rootHeight);
+    out.push_back({where, here, label, assign->fieldID, assign->forceUpperCase,
+                   kSmallestWindowHeight / root * ScaleBelowRoot(object)});
+  }
+  for (const engine::SceneObject* child : object.children())
+    CollectBelow(*child, here, where, rootHeight, out);
+}
+
+// The font files that the regular and bold reference fonts stand for in each language.
+class LanguageFonts {
+ public:
+  explicit LanguageFonts(engine::ContentLibrary& library) : library_(library) {
+    if (engine::SceneObject* gui = library.LoadTemplate(kFontLoaderTemplate))
+      if (auto* found = gui->GetComponentInChildren<LocalizedFontLoader>(true)) {
+        regular_ = found->regularFont;
+        bold_ = found->boldFont;
+        defaultRegular_ = found->defaultRegularFont;
+        defaultBold_ = found->defaultBoldFont;
+      }
+  }
+
+  /// Makes the reference fonts those of the language; false when a font cannot be had (the
+  /// localisation check names it).
+  bool Use(Language language) {
+    return Replace(engine::FontStyle::Regular, regular_, language, defaultRegular_) &&
+           Replace(engine::FontStyle::Bold, bold_, language, defaultBold_);
+  }
+
+ private:
+  bool Replace(engine::FontStyle style, const std::vector<LocalizedFont>& fonts, Language language,
+               const std::string& fallback) {
+    std::string name = fallback;
+    for (const LocalizedFont& font : fonts)
+      if (font.language == language) {
+        name = font.fontPrefabName;
+        break;
+      }
+    engine::SceneObject* font = library_.LoadTemplate(kFontFolder + name);
+    const UIFont* file = font ? font->GetComponent<UIFont>() : nullptr;
+    return file && engine::FontLibrary::Get().Replace(style, file->file);
+  }
+
+  engine::ContentLibrary& library_;
+  // The font loader's table; without one, every language draws in the loader's defaults.
+  std::vector<LocalizedFont> regular_;
+  std::vector<LocalizedFont> bold_;
+  std::string defaultRegular_ = LocalizedFontLoader().defaultRegularFont;
+  std::string defaultBold_ = LocalizedFontLoader().defaultBoldFont;
+};
+
+// The language a row names when it is a language's own name, written in that language.
+std::optional<Language> NamedLanguage(std::string_view fieldID) {
+  if (!fieldID.starts_with(kLanguageNamePrefix)) return std::nullopt;
+  return engine::ParseEnum<Language>(fieldID.substr(kLanguageNamePrefix.size()));
+}
+
+std::string Shown(const TextDatabaseData& row, Language language, bool upperCase) {
+  const std::vector<std::string>* lines = TextDatabase::TextOf(row, language);
+  std::string text = QLWidgetUtils::FormatTextArrayToWidgetLabel(
+      TextDatabaseUtility::ParseWhiteSpaceTags(lines && !lines->empty() ? *lines : row.English));
+  return upperCase ? engine::TextLayout::UpperCase(text) : text;
+}
+
+// What is wrong with the text in the label, or nothing.
+std::string Fault(const FitLabel& fit, const std::string& text, engine::TextLayout& layout) {
+  const engine::UILabel& label = *fit.label;
+  engine::TextLayoutRequest request;
+  request.style = label.font;
+  request.fontSize = label.fontSize();
+  request.box = {static_cast<float>(label.width), static_cast<float>(label.height)};
+  request.overflow = label.overflow;
+  request.wrap = label.wrap;
+  request.maxLines = label.maxLines;
+  request.spacingX = label.spacingX;
+  request.spacingY = label.spacingY;
+  layout.Run(text, request);
+  const glm::vec2 printed = layout.printedSize();
+  switch (label.overflow) {
+    case engine::TextOverflow::ShrinkContent: {
+      const float pixels = static_cast<float>(layout.finalSize()) * fit.pixelsPerUnitAt600;
+      if (pixels >= TextFitCheck::kSmallestPixels - 0.01f) return {};
+      const std::string size =
+          layout.finalSize() < label.fontSize()
+              ? fmt::format("it shrinks from size {} to {} to fit {}x{}", label.fontSize(),
+                            layout.finalSize(), label.width, label.height)
+              : fmt::format("its size {}", label.fontSize());
+      return fmt::format(
+          "{} is {:.1f} pixels in an 800x600 window, and {} are the least that "
+          "read well",
+          size, pixels, TextFitCheck::kSmallestPixels);
+    }
+    case engine::TextOverflow::ClampContent:
+      if (printed.y > static_cast<float>(label.height) + kSlack ||
+          printed.x > static_cast<float>(label.width) + kSlack)
+        return fmt::format("it is cut: it takes {:.0f}x{:.0f} of a box {}x{}", printed.x, printed.y,
+                           label.width, label.height);
+      return {};
+    case engine::TextOverflow::ResizeHeight:
+    case engine::TextOverflow::ResizeFreely:
+      return {};  // the box follows the text, wrapped inside a word where it must
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<std::string> TextFitCheck::Run(engine::ContentLibrary& library) {
+  std::vector<std::string> errors;
+  std::string error;
+  auto database =
+      std::dynamic_pointer_cast<TextDatabase>(engine::DataAssets::Load(kDatabasePath, error));
+  if (!database) return errors;  // named by the localisation check
+
+  std::vector<FitLabel> labels;
+  // The scenes outlive the objects built into them.
+  std::vector<std::unique_ptr<engine::Scene>> scenes;
+  std::vector<std::unique_ptr<engine::SceneObject>> keep;
+  for (const std::string& path : library.TemplatePaths())
+    if (const engine::SceneObject* root = library.LoadTemplate(path))
+      CollectBelow(*root, "", fmt::format("templates/{}.yaml", path), kDefaultRootHeight, labels);
+  for (const std::string& name : library.BuildList()) {
+    scenes.push_back(std::make_unique<engine::Scene>(name, -1));
+    std::vector<std::unique_ptr<engine::SceneObject>> roots;
+    if (!library.Build(name, *scenes.back(), roots)) continue;  // named by the engine's own check
+    for (const std::unique_ptr<engine::SceneObject>& root : roots)
+      CollectBelow(*root, "", fmt::format("scenes/{}.yaml", name), kDefaultRootHeight, labels);
+    for (std::unique_ptr<engine::SceneObject>& root : roots) keep.push_back(std::move(root));
+  }
+
+  LanguageFonts fonts(library);
+  engine::TextLayout layout;
+  const auto languages = QLConfig::SupportedLanguages();
+  auto check = [&](const FitLabel& fit, const TextDatabaseData& row, Language language) {
+    const std::string fault = Fault(fit, Shown(row, language, fit.upperCase), layout);
+    if (!fault.empty())
+      errors.push_back(fmt::format("{}: the label {} with '{}' in {}: {}", fit.where, fit.path,
+                                   fit.fieldID, engine::EnumName(language), fault));
+  };
+  // One language's fonts at a time; a language's own name is drawn in its fonts whatever the
+  // language of the rest.
+  for (Language fontsOf : languages) {
+    if (!fonts.Use(fontsOf)) return errors;  // the localisation check names the font
+    for (const FitLabel& fit : labels) {
+      const TextDatabaseData* row = database->Find(fit.fieldID);
+      if (!row) continue;  // named by the localisation check
+      if (const std::optional<Language> named = NamedLanguage(fit.fieldID)) {
+        if (*named == fontsOf)
+          for (Language language : languages) check(fit, *row, language);
+      } else {
+        check(fit, *row, fontsOf);
+      }
+    }
+  }
+  fonts.Use(Language::English);
+  return errors;
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = (engine::ContentTool::AddCheck(&TextFitCheck::Run), true);
+}
+
+}  // namespace game

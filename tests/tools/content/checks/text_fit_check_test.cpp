@@ -1,0 +1,123 @@
+#include "tools/content/checks/text_fit_check.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/content/content_library.h"
+#include "engine/scene/data_asset.h"
+#include "engine/storage/data_folder.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kOtherLanguages[] = {"German", "Spanish",    "French", "Japanese",
+                                           "Korean", "Portuguese", "Italian"};
+
+// A content folder with the GUI's fonts and one menu of two labels, one of each kind that can
+// fail: a heading that shrinks to fit and a note that clips.
+class TextFitCheckTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder = std::filesystem::temp_directory_path() / ("vantorr-text-fit-" + name);
+    files["templates/Fonts/Latin-Regular.yaml"] =
+        "name: Latin-Regular\ncomponents: [UIFont: {file: "
+        "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf}]\n";
+    files["templates/Fonts/Latin-Bold.yaml"] =
+        "name: Latin-Bold\ncomponents: [UIFont: {file: "
+        "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf}]\n";
+    files["templates/Fonts/Asian-Regular.yaml"] =
+        "name: Asian-Regular\ncomponents: [UIFont: {file: "
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc}]\n";
+    files["templates/Fonts/Asian-Bold.yaml"] =
+        "name: Asian-Bold\ncomponents: [UIFont: {file: "
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc}]\n";
+    files["templates/Prefabs/Systems/GUISystem.yaml"] = R"(name: GUISystem
+children:
+  - name: Fonts
+    components:
+      - LocalizedFontLoader:
+          defaultRegularFont: Latin-Regular
+          defaultBoldFont: Latin-Bold
+          regularFont: [{fontPrefabName: Asian-Regular, language: Japanese}, {fontPrefabName: Asian-Regular, language: Korean}]
+          boldFont: [{fontPrefabName: Asian-Bold, language: Japanese}, {fontPrefabName: Asian-Bold, language: Korean}]
+)";
+    files["templates/Menus/Pane.yaml"] = R"(name: Pane
+children:
+  - name: Heading
+    components: [UILabel: {font: Bold, fontSize: 40, width: 400, height: 50}, AssignTextDatabaseTextToLabel: {fieldID: Pane_Heading, forceUpperCase: true}]
+  - name: Note
+    components: [UILabel: {fontSize: 30, width: 400, height: 46, overflow: ClampContent}, AssignTextDatabaseTextToLabel: {fieldID: Pane_Note}]
+)";
+    rows["Pane_Heading"] = {"Sound", "Ton"};
+    rows["Pane_Note"] = {"Not connected", "Nicht verbunden"};
+  }
+
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::vector<std::string> Check() {
+    std::filesystem::remove_all(folder);
+    std::string database = "type: TextDatabase\ndataArray:\n";
+    int refNr = 1;
+    for (const auto& [id, texts] : rows) {
+      std::string row =
+          fmt::format("  - {{RefNr: {}, FieldID: {}, English: [\"{}\"]", refNr++, id, texts.first);
+      for (const char* language : kOtherLanguages)
+        row += fmt::format(", {}: [\"{}\"]", language, texts.second);
+      database += row + "}\n";
+    }
+    files["data/TextDatabase.yaml"] = database;
+    for (const auto& [path, text] : files) {
+      std::filesystem::create_directories((folder / path).parent_path());
+      std::ofstream(folder / path, std::ios::binary) << text;
+    }
+    engine::SetContentFolder(folder);
+    engine::DataAssets::ClearCache();
+    engine::ContentLibrary library;
+    return TextFitCheck::Run(library);
+  }
+
+  std::filesystem::path folder;
+  std::map<std::string, std::string> files;
+  // FieldID -> its English text and the text of every other language
+  std::map<std::string, std::pair<std::string, std::string>> rows;
+};
+
+std::string Joined(const std::vector<std::string>& errors) {
+  std::string text;
+  for (const std::string& error : errors) text += error + "\n";
+  return text;
+}
+
+TEST_F(TextFitCheckTest, PassesTextsThatFitInEveryLanguage) { EXPECT_EQ(Joined(Check()), ""); }
+
+TEST_F(TextFitCheckTest, NamesTheLabelAndLanguageOfATextThatIsCut) {
+  rows["Pane_Note"].second = "Kein kompatibler Controller verbunden";
+  const std::vector<std::string> errors = Check();
+  ASSERT_EQ(errors.size(), 7u) << Joined(errors);  // every language but English
+  EXPECT_NE(errors[0].find("templates/Menus/Pane.yaml: the label Pane/Note with 'Pane_Note' in "
+                           "German: it is cut"),
+            std::string::npos)
+      << errors[0];
+}
+
+TEST_F(TextFitCheckTest, NamesAHeadingThatShrinksTooSmallToReadInTheLanguageThatMakesIt) {
+  rows["Pane_Heading"].second = "Lautstärke der Musik";
+  EXPECT_EQ(Joined(Check()), "") << "a little shrinking is the label's own business";
+  rows["Pane_Heading"].second =
+      "Lautstärke der Musik, der Geräusche und der Stimmen im Spiel und in allen seinen Menüs";
+  const std::vector<std::string> errors = Check();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("the label Pane/Heading with 'Pane_Heading' in German: it shrinks "
+                           "from size 40 to"),
+            std::string::npos)
+      << errors[0];
+  EXPECT_NE(errors[0].find("in an 800x600 window"), std::string::npos) << errors[0];
+}
+
+}  // namespace
+}  // namespace game
