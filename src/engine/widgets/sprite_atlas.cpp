@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -17,8 +18,9 @@ namespace {
 // Pixels between sprites, filled by repeating each sprite's edge, so that smooth sampling at an
 // edge does not pick up the neighbour.
 constexpr int kPadding = 2;
-constexpr int kSmallestSide = 256;
 constexpr int kLargestSide = 8192;
+// Rows of the image are a whole number of these pixels wide.
+constexpr int kWidthStep = 16;
 
 struct Picture {
   std::string name;
@@ -43,9 +45,10 @@ std::optional<Picture> ReadPng(const std::filesystem::path& file, std::string& e
   return picture;
 }
 
-// Shelf packing, tallest first; false when the pictures do not fit the side.
-bool Pack(const std::vector<Picture>& pictures, const std::vector<int>& order, int side,
-          std::vector<glm::ivec2>& at) {
+// Shelf packing, tallest first, into rows `width` pixels wide; the height the shelves take, or
+// none when a picture is wider than a row.
+std::optional<int> Pack(const std::vector<Picture>& pictures, const std::vector<int>& order,
+                        int width, std::vector<glm::ivec2>& at) {
   at.assign(pictures.size(), glm::ivec2(0));
   int x = 0;
   int y = 0;
@@ -53,29 +56,50 @@ bool Pack(const std::vector<Picture>& pictures, const std::vector<int>& order, i
   for (int index : order) {
     const int w = pictures[index].width + 2 * kPadding;
     const int h = pictures[index].height + 2 * kPadding;
-    if (w > side) return false;
-    if (x + w > side) {
+    if (w > width) return std::nullopt;
+    if (x + w > width) {
       x = 0;
       y += shelf;
       shelf = 0;
     }
-    if (y + h > side) return false;
     at[index] = {x + kPadding, y + kPadding};
     x += w;
     shelf = std::max(shelf, h);
   }
-  return true;
+  return y + shelf;
+}
+
+// The image's size: rows as wide as the widest picture or the side of a square of the same area,
+// whichever is more, in steps of kWidthStep, with the height the shelves take. A picture does not
+// need sides that are powers of two, so none is padded out to one: a 2048-pixel chart would
+// otherwise sit in a 4096-pixel square, a quarter of it used.
+std::optional<glm::ivec2> PackSnugly(const std::vector<Picture>& pictures,
+                                     const std::vector<int>& order, std::vector<glm::ivec2>& at) {
+  std::int64_t area = 0;
+  int widest = 0;
+  for (const Picture& picture : pictures) {
+    const int w = picture.width + 2 * kPadding;
+    widest = std::max(widest, w);
+    area += static_cast<std::int64_t>(w) * (picture.height + 2 * kPadding);
+  }
+  const int square = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area))));
+  int width = std::max(widest, square);
+  width = (width + kWidthStep - 1) / kWidthStep * kWidthStep;
+  if (width > kLargestSide) return std::nullopt;
+  const std::optional<int> height = Pack(pictures, order, width, at);
+  if (!height || *height > kLargestSide) return std::nullopt;
+  return glm::ivec2(width, std::max(*height, 1));
 }
 
 void Blit(const Picture& picture, glm::ivec2 at, UiImage& image) {
   std::vector<std::uint8_t>& out = image.pixels();
-  const int side = image.width();
+  const int rowPixels = image.width();
   for (int y = -kPadding; y < picture.height + kPadding; ++y) {
     const int sy = std::clamp(y, 0, picture.height - 1);
     for (int x = -kPadding; x < picture.width + kPadding; ++x) {
       const int sx = std::clamp(x, 0, picture.width - 1);
       const std::size_t from = (static_cast<std::size_t>(sy) * picture.width + sx) * 4;
-      const std::size_t to = (static_cast<std::size_t>(at.y + y) * side + (at.x + x)) * 4;
+      const std::size_t to = (static_cast<std::size_t>(at.y + y) * rowPixels + (at.x + x)) * 4;
       std::copy_n(picture.rgba.begin() + from, 4, out.begin() + to);
     }
   }
@@ -139,16 +163,13 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& fold
   std::stable_sort(order.begin(), order.end(),
                    [&](int a, int b) { return pictures[a].height > pictures[b].height; });
   std::vector<glm::ivec2> at;
-  int side = kSmallestSide;
-  while (!Pack(pictures, order, side, at)) {
-    side *= 2;
-    if (side > kLargestSide) {
-      error = folder.string() + ": the sprites do not fit one image";
-      return nullptr;
-    }
+  const std::optional<glm::ivec2> size = PackSnugly(pictures, order, at);
+  if (!size) {
+    error = folder.string() + ": the sprites do not fit one image";
+    return nullptr;
   }
   auto atlas = std::make_shared<SpriteAtlas>();
-  atlas->image_ = std::make_shared<UiImage>(side, side, UiImage::Format::Rgba8);
+  atlas->image_ = std::make_shared<UiImage>(size->x, size->y, UiImage::Format::Rgba8);
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     Blit(pictures[i], at[i], *atlas->image_);
     const auto border = borders.find(pictures[i].name);

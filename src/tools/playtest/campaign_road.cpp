@@ -79,6 +79,16 @@ CampaignRoad::Move FirstPressTowards(const game::ProgressMap& chart, int target)
   return Move::End;
 }
 
+// The press from the chart's focus to waypoint `target`, which leads to `level`.
+CampaignRoad::Step StepTo(const game::ProgressMap& chart, int target, const std::string& level) {
+  using Move = CampaignRoad::Move;
+  if (chart.currentFocusWaypointIndex == target) return {Move::Confirm, level};
+  const Move first = FirstPressTowards(chart, target);
+  if (first == Move::End)
+    return {Move::End, level, "no run of arrow presses leads to " + level + " on the chart"};
+  return {first, level};
+}
+
 CampaignRoad::Step OnChart(const engine::World& world, const game::ProgressMap& chart) {
   using Move = CampaignRoad::Move;
   if (!chart.acceptingInput || !chart.isFocused || chart.levelSelectionTriggered)
@@ -109,15 +119,26 @@ CampaignRoad::Step OnChart(const engine::World& world, const game::ProgressMap& 
     }
     return {Move::End, "", why};
   }
-  const std::string level = chart.waypoints[static_cast<std::size_t>(target)]->levelID;
-  if (chart.currentFocusWaypointIndex == target) return {Move::Confirm, level};
-  const Move first = FirstPressTowards(chart, target);
-  if (first == Move::End)
-    return {Move::End, level, "no run of arrow presses leads to " + level + " on the chart"};
-  return {first, level};
+  return StepTo(chart, target, chart.waypoints[static_cast<std::size_t>(target)]->levelID);
 }
 
 }  // namespace
+
+CampaignRoad::Step CampaignRoad::Towards(Cockpit& cockpit, const std::string& levelID) {
+  const game::ScreenManager* screens = game::GameSystems::ScreenManager();
+  if (!game::GameSystems::isReady || !screens || screens->currentScreenType != Screen::SelectLevel)
+    return {Move::Wait};
+  const game::ProgressMap* chart = ShownChart(cockpit);
+  if (!chart || !chart->acceptingInput || !chart->isFocused || chart->levelSelectionTriggered)
+    return {Move::Wait};
+  for (std::size_t i = 0; i < chart->waypoints.size(); ++i) {
+    const game::ProgressMapIcon* icon = chart->waypoints[i].TryGet();
+    if (!icon || icon->levelID != levelID) continue;
+    if (!Open(*icon)) return {Move::End, levelID, levelID + " is not open on the chart"};
+    return StepTo(*chart, static_cast<int>(i), levelID);
+  }
+  return {Move::End, levelID, levelID + " is not on the chart"};
+}
 
 bool CampaignRoad::HasScene(const engine::World& world, const std::string& levelID) {
   const game::GameManager* manager = game::GameSystems::GameManager();

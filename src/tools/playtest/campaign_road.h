@@ -34,6 +34,10 @@ class CampaignRoad {
 
   /// What to do next outside play, in the world as it stands.
   static Step Next(Cockpit& cockpit);
+  /// On the sea chart: the press that takes the focus towards `levelID`, or confirms it once it
+  /// is there; `Wait` off the chart or while it takes no input, `End` when the level is not on
+  /// it, not open or out of reach.
+  static Step Towards(Cockpit& cockpit, const std::string& levelID);
   /// The level has a scene in the build, so the game can load it.
   static bool HasScene(const engine::World& world, const std::string& levelID);
 };

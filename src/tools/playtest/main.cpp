@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
   }
   engine::log::SetTerminalLevel(engine::log::Level::Error);
   playtest::PlaytestSession session(options);
-  return session.Run(
+  const int status = session.Run(
       [](const playtest::LevelReport& report) { std::cout << report.ToJson() << std::endl; });
+  if (!session.memoryLine().empty()) std::cout << session.memoryLine() << std::endl;
+  return status;
 }

@@ -9,6 +9,7 @@
 #include "tools/playtest/idle_pilot.h"
 #include "tools/playtest/monkey_pilot.h"
 #include "tools/playtest/newcomer_pilot.h"
+#include "tools/playtest/visitor_pilot.h"
 
 namespace playtest {
 
@@ -23,11 +24,13 @@ bool ShowsAResult(const std::string& screen) {
 }
 }  // namespace
 
-std::unique_ptr<Pilot> Pilot::Make(const std::string& name, FlightHands::Device device) {
+std::unique_ptr<Pilot> Pilot::Make(const std::string& name, FlightHands::Device device,
+                                   double minutes) {
   if (name == "idle") return std::make_unique<IdlePilot>(device);
   if (name == "monkey") return std::make_unique<MonkeyPilot>(device);
   if (name == "ace") return std::make_unique<AcePilot>(device);
   if (name == "newcomer") return std::make_unique<NewcomerPilot>(device);
+  if (name == "visitor") return std::make_unique<VisitorPilot>(device, minutes);
   return nullptr;
 }
 

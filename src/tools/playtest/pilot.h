@@ -19,8 +19,15 @@ class Pilot {
   /// Decides this picture's presses; called before the events are pumped.
   virtual void Fly(Cockpit& cockpit) = 0;
 
-  /// The pilot of that name, with its hands on that device; null for an unknown one.
-  static std::unique_ptr<Pilot> Make(const std::string& name, FlightHands::Device device);
+  /// A pilot that ends the run itself plays on after a level's line, through the menus, until
+  /// it is done; any other ends it when its levels are played.
+  virtual bool endsTheRun() const { return false; }
+  virtual bool done() const { return false; }
+
+  /// The pilot of that name, with its hands on that device; null for an unknown one. The
+  /// visitor stays for `minutes`.
+  static std::unique_ptr<Pilot> Make(const std::string& name, FlightHands::Device device,
+                                     double minutes = 0);
   FlightHands::Device device() const { return grip_.device(); }
 
  protected:

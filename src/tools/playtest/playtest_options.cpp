@@ -19,7 +19,13 @@ PlaytestOptions PlaytestOptions::Parse(const std::vector<std::string>& arguments
       ->check(CLI::NonNegativeNumber)
       ->needs(campaign);
   app.add_option("--pilot", options.pilot, "Who flies")
-      ->check(CLI::IsMember({"ace", "idle", "monkey", "newcomer"}));
+      ->check(CLI::IsMember({"ace", "idle", "monkey", "newcomer", "visitor"}));
+  app.add_option("--minutes", options.minutes, "Minutes the visitor's session lasts")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--memory-every", options.memoryEvery,
+                 "For measuring: sample the process's memory every so many wall seconds and "
+                 "print the samples last")
+      ->check(CLI::PositiveNumber);
   app.add_option("--hands", options.hands, "What the pilot holds: keys (and the mouse) or a pad")
       ->check(CLI::IsMember({"keys", "pad"}));
   app.add_option("--seed", options.seed, "Seed of the game's random numbers");

@@ -17,7 +17,11 @@ struct PlaytestOptions {
   bool campaign = false;
   /// In a campaign: stop once this many levels have been played; 0: play on to the road's end.
   int levels = 0;
-  std::string pilot = "ace";  ///< ace, idle, monkey or newcomer.
+  std::string pilot = "ace";  ///< ace, idle, monkey, newcomer or visitor.
+  /// For the visitor: the minutes of its session (game time, which a window runs at real speed).
+  double minutes = 20;
+  /// Wall seconds between two samples of the process's memory, whose line comes last; 0: none.
+  double memoryEvery = 0;
   /// What the pilot holds: "keys" (the keyboard and the mouse) or "pad" (a game pad alone).
   std::string hands = "keys";
   std::uint64_t seed = 1;

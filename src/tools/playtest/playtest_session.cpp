@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio.h"
 #include "engine/content/content_library.h"
 #include "engine/input/input.h"
@@ -39,9 +41,11 @@
 #include "tools/playtest/campaign_road.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/key_probe.h"
+#include "tools/playtest/memory_watch.h"
 #include "tools/playtest/pilot.h"
 #include "tools/playtest/shot_schedule.h"
 #include "tools/playtest/virtual_devices.h"
+#include "tools/playtest/visitor_pilot.h"
 #include "tools/playtest/wave_multiplier.h"
 
 namespace playtest {
@@ -217,6 +221,13 @@ void PlaytestSession::ObserveLevel(engine::World& world, Watch& watch) {
     readStars();
     return;
   }
+  // A pilot that stays on after its levels may leave one from its pause: the line ends when the
+  // game is back at its menus.
+  if (pilot_ && pilot_->endsTheRun() && manager->gameState == State::MainMenu) {
+    report.outcome = "left";
+    watch.scoringTicksLeft = 0;
+    return;
+  }
   // Only the level watched ends its line: a player who has left it for another level has
   // neither completed nor failed it.
   if (manager->currentLevelID != report.level) return;
@@ -240,6 +251,15 @@ void MakePlayersChoices(const PlaytestOptions& options) {
   if (const std::optional<game::Language> language =
           engine::ParseEnum<game::Language>(options.language))
     game::LocalisationHelper::SaveToPlayerPrefs(*language);
+}
+
+// What the memory line tells of the run besides its samples: the pilot, and what the visitor did.
+std::string SessionFacts(const Pilot& pilot) {
+  const auto* visitor = dynamic_cast<const VisitorPilot*>(&pilot);
+  if (!visitor) return "";
+  nlohmann::json diary = visitor->diary();
+  return fmt::format("\"pilot\":\"visitor\",\"rounds\":{},\"errands\":{}", visitor->rounds(),
+                     diary.dump());
 }
 
 // A window for the run's pictures: a real one with --window, else one off screen.
@@ -298,7 +318,8 @@ struct PlaytestSession::Loop {
   std::optional<std::int64_t> shotsUntilTick;
   // Seconds from the start of the run to its first picture shown; none yet below 0.
   double firstPicture = -1;
-  std::optional<KeyProbe> probe;  // with --key-probe in a window
+  std::optional<KeyProbe> probe;      // with --key-probe in a window
+  std::optional<MemoryWatch> memory;  // with --memory-every
   int status = 0;
   int levelsPlayed = 0;  // lines reported
   bool finished = false;
@@ -346,6 +367,7 @@ void PlaytestSession::AfterTick(Loop& loop, engine::World& world, Cockpit& cockp
     ++loop.levelsPlayed;
     loop.finished = !options_.campaign || !ended || outcome == "failed" ||
                     (options_.levels > 0 && loop.levelsPlayed >= options_.levels);
+    if (pilot_->endsTheRun()) loop.finished = false;
     if (loop.finished && ended && !options_.shotsDir.empty()) {
       loop.finished = false;
       loop.shotsUntilTick = now + kShotsAfterLastLineTicks;
@@ -393,7 +415,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
   FlightHands::Device device = FlightHands::Device::KeysAndMouse;
   FlightHands::FromName(options_.hands, device);
   // The session keeps its pilot to its own end, so that a caller may still ask it how it flew.
-  if (!pilot_) pilot_ = Pilot::Make(options_.pilot, device);
+  if (!pilot_) pilot_ = Pilot::Make(options_.pilot, device, options_.minutes);
   Pilot& pilot = *pilot_;
   std::unique_ptr<engine::Window> window;
   if (options_.window || !options_.shotsDir.empty()) {
@@ -464,7 +486,10 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
   loop.limitTicks = static_cast<std::int64_t>(options_.seconds * kTicksPerSecond);
   loop.finished = loop.status != 0;
   if (options_.keyProbe && options_.window) loop.probe.emplace();
+  if (options_.memoryEvery > 0) loop.memory.emplace(loop.started, options_.memoryEvery);
   while (!loop.finished && !world.quitRequested()) {
+    if (loop.memory) loop.memory->Poll(WallSeconds());
+    if (pilot.done()) break;
     if (loop.shotsUntilTick && world.clock().ticks >= *loop.shotsUntilTick) break;
     hands.BeginPicture();
     {
@@ -509,6 +534,10 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
   }
   // A game quit in the middle of a level (a player who quits from its pause) still reports it.
   if (loop.watch.report) CloseLine(loop, world);
+  if (loop.memory) {
+    loop.memory->Take(WallSeconds());
+    memoryLine_ = loop.memory->ToJson(SessionFacts(pilot));
+  }
   if (loop.watch.lastLevelID.empty() && loop.status == 0) {
     engine::log::Error("The game ended before a level was played");
     loop.status = 1;

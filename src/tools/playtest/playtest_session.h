@@ -40,6 +40,9 @@ class PlaytestSession {
   /// 0 when every level was played to its end, 1 when one timed out or the game did not start.
   int Run(const std::function<void(const LevelReport&)>& report);
 
+  /// With --memory-every, after the run: one line of JSON with the memory samples.
+  const std::string& memoryLine() const { return memoryLine_; }
+
   /// Content from another folder than the game's own (a test's small world).
   void UseContentFolder(std::filesystem::path folder) { contentFolder_ = std::move(folder); }
   /// Called after every tick, for whoever watches the game from outside (tests).
@@ -80,6 +83,7 @@ class PlaytestSession {
   int settledTicks_ = 0;   // ticks in a row at the title screen or in another level
   int roadEndChecks_ = 0;  // looks in a row that found the campaign's road at its end
   std::vector<std::string> achievements_;
+  std::string memoryLine_;
 };
 
 }  // namespace playtest

@@ -131,6 +131,28 @@ ScreenView ScreenEyes::Look() {
   return view;
 }
 
+std::optional<glm::vec2> ScreenEyes::Where(const engine::SceneObject& object) {
+  std::vector<engine::UiCanvas::Entry> entries;
+  engine::UiCanvas::Collect(entries, true);
+  const glm::vec2 pixels(engine::UIRoot::viewSize());
+  std::optional<engine::Rect> shown;
+  for (const engine::UiCanvas::Entry& entry : entries) {
+    if (!(entry.alpha > kLeastAlpha) || !Drawn(*entry.widget)) continue;
+    const engine::SceneObject* under = &entry.widget->object();
+    while (under && under != &object) under = under->parent();
+    if (!under) continue;
+    const std::optional<engine::Rect> rect = OnScreen(entry, pixels);
+    if (!rect) continue;
+    shown = shown
+                ? engine::Rect::MinMaxRect(
+                      std::min(shown->xMin(), rect->xMin()), std::min(shown->yMin(), rect->yMin()),
+                      std::max(shown->xMax(), rect->xMax()), std::max(shown->yMax(), rect->yMax()))
+                : *rect;
+  }
+  if (!shown) return std::nullopt;
+  return shown->center() / pixels;
+}
+
 std::string ScreenView::AllText() const {
   std::string all;
   for (const SeenWidget& widget : widgets)

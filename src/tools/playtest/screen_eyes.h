@@ -6,10 +6,15 @@
 // which one carries the focus ring. The game's world, its objects and its state are not read:
 // whoever decides from a `ScreenView` knows only what the picture shows.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+namespace engine {
+class SceneObject;
+}
 
 namespace playtest {
 
@@ -54,6 +59,9 @@ class ScreenEyes {
   static constexpr float kLeastAlpha = 0.1f;
   /// The screen as drawn now, from every UI root.
   static ScreenView Look();
+  /// Where `object` is drawn now, with everything drawn under it: the middle of what shows, in
+  /// shares of the view from its bottom left; none when nothing of it shows.
+  static std::optional<glm::vec2> Where(const engine::SceneObject& object);
 };
 
 }  // namespace playtest

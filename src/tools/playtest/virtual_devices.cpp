@@ -58,6 +58,13 @@ void VirtualDevices::Resize(glm::ivec2 size) {
   PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, size.x, size.y);
 }
 
+void VirtualDevices::ResizeWindow(glm::ivec2 size) {
+  SDL_Window* window = SDL_GL_GetCurrentWindow();
+  if (!window) return;
+  SDL_SetWindowSize(window, size.x, size.y);
+  window_ = size;
+}
+
 void VirtualDevices::PushKey(int key, bool down) {
   SDL_Event event{};
   event.type = down ? SDL_KEYDOWN : SDL_KEYUP;

@@ -69,6 +69,9 @@ class VirtualDevices {
   /// desktop tells them.
   void Focus(bool gained);
   void Resize(glm::ivec2 size);
+  /// The game's window really made `size` pixels, as a player dragging its corner makes it: the
+  /// window system changes it and tells the game so through its own events.
+  void ResizeWindow(glm::ivec2 size);
   /// The size of the window the game draws into, in pixels, which mouse positions are given in;
   /// 1280x720 without one.
   void SetWindowSize(glm::ivec2 size) { window_ = size; }
