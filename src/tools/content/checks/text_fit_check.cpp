@@ -20,10 +20,12 @@
 #include "game/core/text/language.h"
 #include "game/core/text/text_database.h"
 #include "game/core/text/text_database_utility.h"
+#include "game/frontend/tables/achievements_table_ui_item.h"
 #include "game/ui/fonts/localized_font_loader.h"
 #include "game/ui/fonts/ui_font.h"
 #include "game/ui/labels/assign_text_database_text_to_label.h"
 #include "game/ui/labels/ql_widget_utils.h"
+#include "game/ui/popups/achievement_pop_up.h"
 
 namespace game {
 
@@ -44,7 +46,7 @@ struct FitLabel {
   std::string where;
   std::string path;
   const engine::UILabel* label;
-  std::string fieldID;
+  std::string fieldID;  // a row of the table, or a family of rows: "Achievement_*_Title"
   bool upperCase;
   float pixelsPerUnitAt600;  // view pixels per unit of its font in an 800x600 window
 };
@@ -66,8 +68,31 @@ float ScaleBelowRoot(const engine::SceneObject& object) {
   return scale;
 }
 
-void CollectBelow(const engine::SceneObject& object, const std::string& path,
-                  const std::string& where, float rootHeight, std::vector<FitLabel>& out) {
+// The path of an object below a root, as the errors name it.
+std::string PathOf(const engine::SceneObject& object, const engine::SceneObject& root) {
+  std::string path = object.name();
+  for (const engine::SceneObject* at = &object; at != &root && at->parent();) {
+    at = at->parent();
+    path = at->name() + "/" + path;
+  }
+  return path;
+}
+
+// A label that the game fills from a family of rows, such as an achievement's title.
+void CollectFilled(const engine::Ref<engine::UILabel>& label, const char* family,
+                   const engine::SceneObject& root, const std::string& where, float rootHeight,
+                   std::vector<FitLabel>& out) {
+  const engine::UILabel* filled = label.TryGet();
+  if (!filled) return;
+  const engine::SceneObject& object = filled->object();
+  out.push_back(
+      {where, PathOf(object, root), filled, family, false,
+       kSmallestWindowHeight / RootHeightAbove(object, rootHeight) * ScaleBelowRoot(object)});
+}
+
+void CollectBelow(const engine::SceneObject& object, const engine::SceneObject& root,
+                  const std::string& path, const std::string& where, float rootHeight,
+                  std::vector<FitLabel>& out) {
   const std::string here = path.empty() ? object.name() : path + "/" + object.name();
   const auto* label = object.GetComponent<engine::UILabel>();
   const auto* assign = object.GetComponent<AssignTextDatabaseTextToLabel>();
@@ -76,8 +101,22 @@ void CollectBelow(const engine::SceneObject& object, const std::string& path,
     out.push_back({where, here, label, assign->fieldID, assign->forceUpperCase,
                    kSmallestWindowHeight / root * ScaleBelowRoot(object)});
   }
+  // The pop-up of an earned achievement shows its title and what was done; a row of the list
+  // shows either description.
+  if (const auto* popUp = object.GetComponent<AchievementPopUp>()) {
+    CollectFilled(popUp->titleLabel, "Achievement_*_Title", root, where, rootHeight, out);
+    CollectFilled(popUp->descriptionLabel, "Achievement_*_EarnedDescription", root, where,
+                  rootHeight, out);
+  }
+  if (const auto* row = object.GetComponent<AchievementsTableUIItem>()) {
+    CollectFilled(row->titleLabel, "Achievement_*_Title", root, where, rootHeight, out);
+    CollectFilled(row->descriptionLabel, "Achievement_*_EarnedDescription", root, where, rootHeight,
+                  out);
+    CollectFilled(row->descriptionLabel, "Achievement_*_PreEarnedDescription", root, where,
+                  rootHeight, out);
+  }
   for (const engine::SceneObject* child : object.children())
-    CollectBelow(*child, here, where, rootHeight, out);
+    CollectBelow(*child, root, here, where, rootHeight, out);
 }
 
 // The font files that the regular and bold reference fonts stand for in each language.
@@ -159,7 +198,7 @@ std::string Fault(const FitLabel& fit, const std::string& text, engine::TextLayo
                             layout.finalSize(), label.width, label.height)
               : fmt::format("its size {}", label.fontSize());
       return fmt::format(
-          "{} is {:.1f} pixels in an 800x600 window, and {} are the least that "
+          "{}: {:.1f} pixels in an 800x600 window, where {} are the least that "
           "read well",
           size, pixels, TextFitCheck::kSmallestPixels);
     }
@@ -174,6 +213,26 @@ std::string Fault(const FitLabel& fit, const std::string& text, engine::TextLayo
       return {};  // the box follows the text, wrapped inside a word where it must
   }
   return {};
+}
+
+// The row of a key, or every row of a family: "Achievement_*_Title" is each row that starts with
+// what comes before the star and ends with what follows it. A key that no row has is named by the
+// localisation check.
+std::vector<const TextDatabaseData*> RowsOf(const TextDatabase& database, std::string_view key) {
+  std::vector<const TextDatabaseData*> rows;
+  const std::size_t star = key.find('*');
+  if (star == std::string_view::npos) {
+    if (const TextDatabaseData* row = database.Find(key)) rows.push_back(row);
+    return rows;
+  }
+  const std::string_view head = key.substr(0, star);
+  const std::string_view tail = key.substr(star + 1);
+  for (const TextDatabaseData& row : database.dataArray) {
+    const std::string_view id = row.FieldID;
+    if (id.size() > head.size() + tail.size() && id.starts_with(head) && id.ends_with(tail))
+      rows.push_back(&row);
+  }
+  return rows;
 }
 
 }  // namespace
@@ -191,13 +250,15 @@ std::vector<std::string> TextFitCheck::Run(engine::ContentLibrary& library) {
   std::vector<std::unique_ptr<engine::SceneObject>> keep;
   for (const std::string& path : library.TemplatePaths())
     if (const engine::SceneObject* root = library.LoadTemplate(path))
-      CollectBelow(*root, "", fmt::format("templates/{}.yaml", path), kDefaultRootHeight, labels);
+      CollectBelow(*root, *root, "", fmt::format("templates/{}.yaml", path), kDefaultRootHeight,
+                   labels);
   for (const std::string& name : library.BuildList()) {
     scenes.push_back(std::make_unique<engine::Scene>(name, -1));
     std::vector<std::unique_ptr<engine::SceneObject>> roots;
     if (!library.Build(name, *scenes.back(), roots)) continue;  // named by the engine's own check
     for (const std::unique_ptr<engine::SceneObject>& root : roots)
-      CollectBelow(*root, "", fmt::format("scenes/{}.yaml", name), kDefaultRootHeight, labels);
+      CollectBelow(*root, *root, "", fmt::format("scenes/{}.yaml", name), kDefaultRootHeight,
+                   labels);
     for (std::unique_ptr<engine::SceneObject>& root : roots) keep.push_back(std::move(root));
   }
 
@@ -208,20 +269,20 @@ std::vector<std::string> TextFitCheck::Run(engine::ContentLibrary& library) {
     const std::string fault = Fault(fit, Shown(row, language, fit.upperCase), layout);
     if (!fault.empty())
       errors.push_back(fmt::format("{}: the label {} with '{}' in {}: {}", fit.where, fit.path,
-                                   fit.fieldID, engine::EnumName(language), fault));
+                                   row.FieldID, engine::EnumName(language), fault));
   };
   // One language's fonts at a time; a language's own name is drawn in its fonts whatever the
   // language of the rest.
   for (Language fontsOf : languages) {
     if (!fonts.Use(fontsOf)) return errors;  // the localisation check names the font
     for (const FitLabel& fit : labels) {
-      const TextDatabaseData* row = database->Find(fit.fieldID);
-      if (!row) continue;  // named by the localisation check
-      if (const std::optional<Language> named = NamedLanguage(fit.fieldID)) {
-        if (*named == fontsOf)
-          for (Language language : languages) check(fit, *row, language);
-      } else {
-        check(fit, *row, fontsOf);
+      for (const TextDatabaseData* row : RowsOf(*database, fit.fieldID)) {
+        if (const std::optional<Language> named = NamedLanguage(row->FieldID)) {
+          if (*named == fontsOf)
+            for (Language language : languages) check(fit, *row, language);
+        } else {
+          check(fit, *row, fontsOf);
+        }
       }
     }
   }

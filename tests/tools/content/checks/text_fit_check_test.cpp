@@ -119,5 +119,26 @@ TEST_F(TextFitCheckTest, NamesAHeadingThatShrinksTooSmallToReadInTheLanguageThat
   EXPECT_NE(errors[0].find("in an 800x600 window"), std::string::npos) << errors[0];
 }
 
+TEST_F(TextFitCheckTest, HoldsTheAchievementsThatThePopUpShowsToItsLabels) {
+  files["templates/Hud/PopUp.yaml"] = R"(name: PopUp
+components: [AchievementPopUp: {titleLabel: Title, descriptionLabel: Text}]
+children:
+  - {name: Title, components: [UILabel: {font: Bold, fontSize: 34, width: 560, height: 40}]}
+  - {name: Text, components: [UILabel: {fontSize: 26, width: 560, height: 34}]}
+)";
+  rows["Achievement_Wings_Title"] = {"Wings", "Flügel"};
+  rows["Achievement_Wings_EarnedDescription"] = {"You finished the school", "Geschafft"};
+  EXPECT_EQ(Joined(Check()), "");
+  rows["Achievement_Wings_EarnedDescription"].second =
+      "Du hast die Flugschule mit allen Ringen, dem Schießstand und der Landung abgeschlossen, "
+      "und zwar ganz ohne Fehler";
+  const std::vector<std::string> errors = Check();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("templates/Hud/PopUp.yaml: the label PopUp/Text with "
+                           "'Achievement_Wings_EarnedDescription' in German: it shrinks"),
+            std::string::npos)
+      << errors[0];
+}
+
 }  // namespace
 }  // namespace game
