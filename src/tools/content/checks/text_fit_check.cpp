@@ -25,7 +25,9 @@
 #include "game/ui/fonts/ui_font.h"
 #include "game/ui/labels/assign_text_database_text_to_label.h"
 #include "game/ui/labels/ql_widget_utils.h"
+#include "game/ui/labels/resize_label_based_on_screen_width.h"
 #include "game/ui/popups/achievement_pop_up.h"
+#include "game/ui/texts/instantiate_ingame_text.h"
 
 namespace game {
 
@@ -36,6 +38,8 @@ constexpr const char* kFontLoaderTemplate = "Prefabs/Systems/GUISystem";
 constexpr const char* kFontFolder = "Fonts/";
 constexpr std::string_view kLanguageNamePrefix = "Language_";
 constexpr float kSmallestWindowHeight = 600;
+// UI units across a 4:3 window, the narrowest that the HUD is laid out for.
+constexpr float kNarrowestWidth = 1440;
 // The menus' root when a template has none of its own: the GUI system's.
 constexpr float kDefaultRootHeight = 1080;
 // Half a unit of slack, as the label itself allows when it clips.
@@ -49,6 +53,8 @@ struct FitLabel {
   std::string fieldID;  // a row of the table, or a family of rows: "Achievement_*_Title"
   bool upperCase;
   float pixelsPerUnitAt600;  // view pixels per unit of its font in an 800x600 window
+  bool eachLine = false;     // an in-game text shows its lines one after another
+  int width = 0;             // the width it takes in the narrowest window, when it follows it
 };
 
 float RootHeightAbove(const engine::SceneObject& object, float fallback) {
@@ -115,6 +121,25 @@ void CollectBelow(const engine::SceneObject& object, const engine::SceneObject& 
     CollectFilled(row->descriptionLabel, "Achievement_*_PreEarnedDescription", root, where,
                   rootHeight, out);
   }
+  // A line said or shown during play takes the label of the text it makes.
+  if (const auto* say = object.GetComponent<InstantiateIngameText>())
+    if (say->contentSource == InstantiateIngameText::ContentSource::Database &&
+        !say->fieldID.empty())
+      if (const engine::SceneObject* made = say->inGameTextPrefab.TryGet())
+        if (const auto* shown = made->GetComponent<engine::UILabel>()) {
+          FitLabel fit{
+              where,
+              here + " (" + made->name() + ")",
+              shown,
+              say->fieldID,
+              false,
+              kSmallestWindowHeight / RootHeightAbove(*made, rootHeight) * ScaleBelowRoot(*made)};
+          fit.eachLine = true;
+          if (const auto* follow = made->GetComponent<ResizeLabelBasedOnScreenWidth>())
+            fit.width = static_cast<int>(
+                std::nearbyint(kNarrowestWidth * follow->percentageOfWidth / 100.0f));
+          out.push_back(fit);
+        }
   for (const engine::SceneObject* child : object.children())
     CollectBelow(*child, root, here, where, rootHeight, out);
 }
@@ -167,20 +192,36 @@ std::optional<Language> NamedLanguage(std::string_view fieldID) {
   return engine::ParseEnum<Language>(fieldID.substr(kLanguageNamePrefix.size()));
 }
 
-std::string Shown(const TextDatabaseData& row, Language language, bool upperCase) {
-  const std::vector<std::string>* lines = TextDatabase::TextOf(row, language);
-  std::string text = QLWidgetUtils::FormatTextArrayToWidgetLabel(
-      TextDatabaseUtility::ParseWhiteSpaceTags(lines && !lines->empty() ? *lines : row.English));
-  return upperCase ? engine::TextLayout::UpperCase(text) : text;
+// The texts that the label shows of a row: all its lines at once, or for an in-game text each
+// line on its own, with its written line breaks.
+std::vector<std::string> Shown(const FitLabel& fit, const TextDatabaseData& row,
+                               Language language) {
+  const std::vector<std::string>* given = TextDatabase::TextOf(row, language);
+  std::vector<std::string> lines =
+      TextDatabaseUtility::ParseWhiteSpaceTags(given && !given->empty() ? *given : row.English);
+  std::vector<std::string> texts;
+  if (fit.eachLine) {
+    for (std::string line : lines) {
+      for (std::size_t at = line.find("\\n"); at != std::string::npos; at = line.find("\\n", at))
+        line.replace(at, 2, "\n");
+      texts.push_back(std::move(line));
+    }
+  } else {
+    texts.push_back(QLWidgetUtils::FormatTextArrayToWidgetLabel(lines));
+  }
+  if (fit.upperCase)
+    for (std::string& text : texts) text = engine::TextLayout::UpperCase(text);
+  return texts;
 }
 
 // What is wrong with the text in the label, or nothing.
 std::string Fault(const FitLabel& fit, const std::string& text, engine::TextLayout& layout) {
   const engine::UILabel& label = *fit.label;
+  const int width = fit.width > 0 ? fit.width : label.width;
   engine::TextLayoutRequest request;
   request.style = label.font;
   request.fontSize = label.fontSize();
-  request.box = {static_cast<float>(label.width), static_cast<float>(label.height)};
+  request.box = {static_cast<float>(width), static_cast<float>(label.height)};
   request.overflow = label.overflow;
   request.wrap = label.wrap;
   request.maxLines = label.maxLines;
@@ -195,7 +236,7 @@ std::string Fault(const FitLabel& fit, const std::string& text, engine::TextLayo
       const std::string size =
           layout.finalSize() < label.fontSize()
               ? fmt::format("it shrinks from size {} to {} to fit {}x{}", label.fontSize(),
-                            layout.finalSize(), label.width, label.height)
+                            layout.finalSize(), width, label.height)
               : fmt::format("its size {}", label.fontSize());
       return fmt::format(
           "{}: {:.1f} pixels in an 800x600 window, where {} are the least that "
@@ -204,9 +245,9 @@ std::string Fault(const FitLabel& fit, const std::string& text, engine::TextLayo
     }
     case engine::TextOverflow::ClampContent:
       if (printed.y > static_cast<float>(label.height) + kSlack ||
-          printed.x > static_cast<float>(label.width) + kSlack)
+          printed.x > static_cast<float>(width) + kSlack)
         return fmt::format("it is cut: it takes {:.0f}x{:.0f} of a box {}x{}", printed.x, printed.y,
-                           label.width, label.height);
+                           width, label.height);
       return {};
     case engine::TextOverflow::ResizeHeight:
     case engine::TextOverflow::ResizeFreely:
@@ -266,10 +307,14 @@ std::vector<std::string> TextFitCheck::Run(engine::ContentLibrary& library) {
   engine::TextLayout layout;
   const auto languages = QLConfig::SupportedLanguages();
   auto check = [&](const FitLabel& fit, const TextDatabaseData& row, Language language) {
-    const std::string fault = Fault(fit, Shown(row, language, fit.upperCase), layout);
-    if (!fault.empty())
-      errors.push_back(fmt::format("{}: the label {} with '{}' in {}: {}", fit.where, fit.path,
-                                   row.FieldID, engine::EnumName(language), fault));
+    for (const std::string& text : Shown(fit, row, language)) {
+      const std::string fault = Fault(fit, text, layout);
+      if (!fault.empty()) {
+        errors.push_back(fmt::format("{}: the label {} with '{}' in {}: {}", fit.where, fit.path,
+                                     row.FieldID, engine::EnumName(language), fault));
+        break;
+      }
+    }
   };
   // One language's fonts at a time; a language's own name is drawn in its fonts whatever the
   // language of the rest.
