@@ -62,11 +62,18 @@ struct FontLibrary::Faces {
   int cjk = -1;
   int sans = -1;
 
+  // The face of a file opened before is that one again: a style switched back and forth between
+  // two languages' fonts opens each file once, not once a switch.
+  std::unordered_map<std::string, int> byFile;
+
   int Open(const std::string& file) {
+    if (auto open = byFile.find(file); open != byFile.end()) return open->second;
     FT_Face face = nullptr;
     if (file.empty() || FT_New_Face(library, file.c_str(), 0, &face) != 0) return -1;
     faces.push_back(face);
-    return static_cast<int>(faces.size()) - 1;
+    const int index = static_cast<int>(faces.size()) - 1;
+    byFile.emplace(file, index);
+    return index;
   }
   ~Faces() {
     for (FT_Face face : faces) FT_Done_Face(face);
@@ -141,6 +148,8 @@ float FontLibrary::Kerning(const Glyph& left, const Glyph& right) {
   if (FT_Get_Kerning(f, left.index, right.index, FT_KERNING_UNSCALED, &delta) != 0) return 0;
   return static_cast<float>(delta.x) / f->units_per_EM;
 }
+
+int FontLibrary::openFaces() const { return static_cast<int>(faces_->faces.size()); }
 
 FontLibrary::LineMetrics FontLibrary::Metrics(FontStyle style) const {
   const int index = style == FontStyle::Bold ? faces_->bold : faces_->regular;
@@ -238,7 +247,9 @@ bool FontLibrary::Replace(FontStyle style, const std::filesystem::path& file) {
     log::Error("fonts: {} cannot be read", file.string());
     return false;
   }
-  (style == FontStyle::Bold ? faces_->bold : faces_->regular) = face;
+  int& current = style == FontStyle::Bold ? faces_->bold : faces_->regular;
+  if (current == face) return true;
+  current = face;
   glyphs_.clear();
   ++version_;
   return true;

@@ -61,8 +61,11 @@ class FontLibrary {
   /// The bitmap of a glyph at a size in pixels, rasterised on first use.
   const Bitmap& Raster(const Glyph& glyph, int pixelSize);
 
-  /// Makes a style stand for another font file; every label of that style lays out again.
+  /// Makes a style stand for another font file; every label of that style lays out again. A file
+  /// is opened once and kept: the fonts of the languages switched between are few.
   bool Replace(FontStyle style, const std::filesystem::path& file);
+  /// Font files open now.
+  int openFaces() const;
   /// Changes when fonts are replaced; labels lay out again when it does.
   std::uint32_t version() const { return version_; }
   /// Changes when the atlas was emptied for room; labels rebuild their glyphs when it does.

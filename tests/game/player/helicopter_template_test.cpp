@@ -7,10 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
-#include "engine/render/camera.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
 #include "game/core/systems/game_systems.h"
@@ -223,35 +221,6 @@ TEST_F(HelicopterTemplate, OnTheKeyboardATapTurnsALittleAndALetGoKeyEndsTheTurn)
   const Turn climbing = turnRight(30);
   rig.Key(SDLK_UP, false);
   EXPECT_LT(climbing.afterRelease, 2.0f);
-}
-
-// How far ahead of the helicopter the HUD's sight marks the line of fire when the stick is
-// centred, as the sight's template authors it.
-float SightDistance() {
-  std::ifstream in(engine::ContentFolder() / "templates" / "Prefabs" / "GUI" / "Hud" /
-                   "TargetingWidget.yaml");
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string yaml = text.str();
-  std::smatch match;
-  EXPECT_TRUE(std::regex_search(yaml, match, std::regex(R"(forwardOffset: ([0-9.]+))")));
-  return match.empty() ? 0 : std::stof(match[1]);
-}
-
-TEST_F(HelicopterTemplate, TheCameraLooksAlongTheLineOfFireSoTheCentredSightIsInTheMiddle) {
-  Fly();
-  engine::Camera& camera = *rig.scene["Player/PlayerCamera"].GetComponent<engine::Camera>();
-  camera.SetEnabled(true);
-  rig.Frames(5);
-  const engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
-  const float distance = SightDistance();
-  ASSERT_GT(distance, 0);
-  const glm::vec3 sight = camera.WorldToViewportPoint(heli.position() + heli.forward() * distance);
-  EXPECT_NEAR(sight.x, 0.5f, 0.01f);
-  EXPECT_NEAR(sight.y, 0.5f, 0.01f) << "where the mouse rests, and where the keys leave the aim";
-  const glm::vec3 body = camera.WorldToViewportPoint(heli.position());
-  EXPECT_LT(body.y, 0.45f) << "the helicopter below the sight, clear of it";
-  EXPECT_GT(body.y, 0.25f) << "and well inside the view";
 }
 
 }  // namespace

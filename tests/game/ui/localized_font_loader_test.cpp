@@ -75,6 +75,23 @@ TEST_F(LocalizedFontLoaderTest, ALanguageWithItsOwnFontsSwitchesBothReferenceFon
   EXPECT_EQ(WidthOf(FontStyle::Regular), germanRegular) << "a disabled loader uses the defaults";
 }
 
+TEST_F(LocalizedFontLoaderTest, SwitchingLanguagesAgainAndAgainOpensEachFontFileOnce) {
+  scene.Build();
+  loader().LoadFonts(Language::Japanese);
+  loader().LoadFonts(Language::German);
+  const int open = FontLibrary::Get().openFaces();
+  const float germanRegular = WidthOf(FontStyle::Regular);
+  float japaneseRegular = 0;
+  for (int round = 0; round < 5; ++round) {
+    loader().LoadFonts(Language::Japanese);
+    japaneseRegular = WidthOf(FontStyle::Regular);
+    loader().LoadFonts(Language::German);
+  }
+  EXPECT_EQ(FontLibrary::Get().openFaces(), open);
+  EXPECT_EQ(WidthOf(FontStyle::Regular), germanRegular);
+  EXPECT_NE(japaneseRegular, germanRegular) << "a face opened before still switches the style";
+}
+
 TEST_F(LocalizedFontLoaderTest, AMissingFontTemplateGivesTheDefaultAndTheLoaderStillGetsReady) {
   scene.Build();
   loader().LoadFonts(Language::Japanese);

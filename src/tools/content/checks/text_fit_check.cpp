@@ -20,10 +20,14 @@
 #include "game/core/text/language.h"
 #include "game/core/text/text_database.h"
 #include "game/core/text/text_database_utility.h"
+#include "game/frontend/tables/achievements_table_ui_item.h"
 #include "game/ui/fonts/localized_font_loader.h"
 #include "game/ui/fonts/ui_font.h"
 #include "game/ui/labels/assign_text_database_text_to_label.h"
 #include "game/ui/labels/ql_widget_utils.h"
+#include "game/ui/labels/resize_label_based_on_screen_width.h"
+#include "game/ui/popups/achievement_pop_up.h"
+#include "game/ui/texts/instantiate_ingame_text.h"
 
 namespace game {
 
@@ -34,6 +38,8 @@ constexpr const char* kFontLoaderTemplate = "Prefabs/Systems/GUISystem";
 constexpr const char* kFontFolder = "Fonts/";
 constexpr std::string_view kLanguageNamePrefix = "Language_";
 constexpr float kSmallestWindowHeight = 600;
+// UI units across a 4:3 window, the narrowest that the HUD is laid out for.
+constexpr float kNarrowestWidth = 1440;
 // The menus' root when a template has none of its own: the GUI system's.
 constexpr float kDefaultRootHeight = 1080;
 // Half a unit of slack, as the label itself allows when it clips.
@@ -44,9 +50,11 @@ struct FitLabel {
   std::string where;
   std::string path;
   const engine::UILabel* label;
-  std::string fieldID;
+  std::string fieldID;  // a row of the table, or a family of rows: "Achievement_*_Title"
   bool upperCase;
   float pixelsPerUnitAt600;  // view pixels per unit of its font in an 800x600 window
+  bool eachLine = false;     // an in-game text shows its lines one after another
+  int width = 0;             // the width it takes in the narrowest window, when it follows it
 };
 
 float RootHeightAbove(const engine::SceneObject& object, float fallback) {
@@ -66,8 +74,31 @@ float ScaleBelowRoot(const engine::SceneObject& object) {
   return scale;
 }
 
-void CollectBelow(const engine::SceneObject& object, const std::string& path,
-                  const std::string& where, float rootHeight, std::vector<FitLabel>& out) {
+// The path of an object below a root, as the errors name it.
+std::string PathOf(const engine::SceneObject& object, const engine::SceneObject& root) {
+  std::string path = object.name();
+  for (const engine::SceneObject* at = &object; at != &root && at->parent();) {
+    at = at->parent();
+    path = at->name() + "/" + path;
+  }
+  return path;
+}
+
+// A label that the game fills from a family of rows, such as an achievement's title.
+void CollectFilled(const engine::Ref<engine::UILabel>& label, const char* family,
+                   const engine::SceneObject& root, const std::string& where, float rootHeight,
+                   std::vector<FitLabel>& out) {
+  const engine::UILabel* filled = label.TryGet();
+  if (!filled) return;
+  const engine::SceneObject& object = filled->object();
+  out.push_back(
+      {where, PathOf(object, root), filled, family, false,
+       kSmallestWindowHeight / RootHeightAbove(object, rootHeight) * ScaleBelowRoot(object)});
+}
+
+void CollectBelow(const engine::SceneObject& object, const engine::SceneObject& root,
+                  const std::string& path, const std::string& where, float rootHeight,
+                  std::vector<FitLabel>& out) {
   const std::string here = path.empty() ? object.name() : path + "/" + object.name();
   const auto* label = object.GetComponent<engine::UILabel>();
   const auto* assign = object.GetComponent<AssignTextDatabaseTextToLabel>();
@@ -76,8 +107,41 @@ void CollectBelow(const engine::SceneObject& object, const std::string& path,
     out.push_back({where, here, label, assign->fieldID, assign->forceUpperCase,
                    kSmallestWindowHeight / root * ScaleBelowRoot(object)});
   }
+  // The pop-up of an earned achievement shows its title and what was done; a row of the list
+  // shows either description.
+  if (const auto* popUp = object.GetComponent<AchievementPopUp>()) {
+    CollectFilled(popUp->titleLabel, "Achievement_*_Title", root, where, rootHeight, out);
+    CollectFilled(popUp->descriptionLabel, "Achievement_*_EarnedDescription", root, where,
+                  rootHeight, out);
+  }
+  if (const auto* row = object.GetComponent<AchievementsTableUIItem>()) {
+    CollectFilled(row->titleLabel, "Achievement_*_Title", root, where, rootHeight, out);
+    CollectFilled(row->descriptionLabel, "Achievement_*_EarnedDescription", root, where, rootHeight,
+                  out);
+    CollectFilled(row->descriptionLabel, "Achievement_*_PreEarnedDescription", root, where,
+                  rootHeight, out);
+  }
+  // A line said or shown during play takes the label of the text it makes.
+  if (const auto* say = object.GetComponent<InstantiateIngameText>())
+    if (say->contentSource == InstantiateIngameText::ContentSource::Database &&
+        !say->fieldID.empty())
+      if (const engine::SceneObject* made = say->inGameTextPrefab.TryGet())
+        if (const auto* shown = made->GetComponent<engine::UILabel>()) {
+          FitLabel fit{
+              where,
+              here + " (" + made->name() + ")",
+              shown,
+              say->fieldID,
+              false,
+              kSmallestWindowHeight / RootHeightAbove(*made, rootHeight) * ScaleBelowRoot(*made)};
+          fit.eachLine = true;
+          if (const auto* follow = made->GetComponent<ResizeLabelBasedOnScreenWidth>())
+            fit.width = static_cast<int>(
+                std::nearbyint(kNarrowestWidth * follow->percentageOfWidth / 100.0f));
+          out.push_back(fit);
+        }
   for (const engine::SceneObject* child : object.children())
-    CollectBelow(*child, here, where, rootHeight, out);
+    CollectBelow(*child, root, here, where, rootHeight, out);
 }
 
 // The font files that the regular and bold reference fonts stand for in each language.
@@ -128,20 +192,36 @@ std::optional<Language> NamedLanguage(std::string_view fieldID) {
   return engine::ParseEnum<Language>(fieldID.substr(kLanguageNamePrefix.size()));
 }
 
-std::string Shown(const TextDatabaseData& row, Language language, bool upperCase) {
-  const std::vector<std::string>* lines = TextDatabase::TextOf(row, language);
-  std::string text = QLWidgetUtils::FormatTextArrayToWidgetLabel(
-      TextDatabaseUtility::ParseWhiteSpaceTags(lines && !lines->empty() ? *lines : row.English));
-  return upperCase ? engine::TextLayout::UpperCase(text) : text;
+// The texts that the label shows of a row: all its lines at once, or for an in-game text each
+// line on its own, with its written line breaks.
+std::vector<std::string> Shown(const FitLabel& fit, const TextDatabaseData& row,
+                               Language language) {
+  const std::vector<std::string>* given = TextDatabase::TextOf(row, language);
+  std::vector<std::string> lines =
+      TextDatabaseUtility::ParseWhiteSpaceTags(given && !given->empty() ? *given : row.English);
+  std::vector<std::string> texts;
+  if (fit.eachLine) {
+    for (std::string line : lines) {
+      for (std::size_t at = line.find("\\n"); at != std::string::npos; at = line.find("\\n", at))
+        line.replace(at, 2, "\n");
+      texts.push_back(std::move(line));
+    }
+  } else {
+    texts.push_back(QLWidgetUtils::FormatTextArrayToWidgetLabel(lines));
+  }
+  if (fit.upperCase)
+    for (std::string& text : texts) text = engine::TextLayout::UpperCase(text);
+  return texts;
 }
 
 // What is wrong with the text in the label, or nothing.
 std::string Fault(const FitLabel& fit, const std::string& text, engine::TextLayout& layout) {
   const engine::UILabel& label = *fit.label;
+  const int width = fit.width > 0 ? fit.width : label.width;
   engine::TextLayoutRequest request;
   request.style = label.font;
   request.fontSize = label.fontSize();
-  request.box = {static_cast<float>(label.width), static_cast<float>(label.height)};
+  request.box = {static_cast<float>(width), static_cast<float>(label.height)};
   request.overflow = label.overflow;
   request.wrap = label.wrap;
   request.maxLines = label.maxLines;
@@ -156,24 +236,44 @@ std::string Fault(const FitLabel& fit, const std::string& text, engine::TextLayo
       const std::string size =
           layout.finalSize() < label.fontSize()
               ? fmt::format("it shrinks from size {} to {} to fit {}x{}", label.fontSize(),
-                            layout.finalSize(), label.width, label.height)
+                            layout.finalSize(), width, label.height)
               : fmt::format("its size {}", label.fontSize());
       return fmt::format(
-          "{} is {:.1f} pixels in an 800x600 window, and {} are the least that "
+          "{}: {:.1f} pixels in an 800x600 window, where {} are the least that "
           "read well",
           size, pixels, TextFitCheck::kSmallestPixels);
     }
     case engine::TextOverflow::ClampContent:
       if (printed.y > static_cast<float>(label.height) + kSlack ||
-          printed.x > static_cast<float>(label.width) + kSlack)
+          printed.x > static_cast<float>(width) + kSlack)
         return fmt::format("it is cut: it takes {:.0f}x{:.0f} of a box {}x{}", printed.x, printed.y,
-                           label.width, label.height);
+                           width, label.height);
       return {};
     case engine::TextOverflow::ResizeHeight:
     case engine::TextOverflow::ResizeFreely:
       return {};  // the box follows the text, wrapped inside a word where it must
   }
   return {};
+}
+
+// The row of a key, or every row of a family: "Achievement_*_Title" is each row that starts with
+// what comes before the star and ends with what follows it. A key that no row has is named by the
+// localisation check.
+std::vector<const TextDatabaseData*> RowsOf(const TextDatabase& database, std::string_view key) {
+  std::vector<const TextDatabaseData*> rows;
+  const std::size_t star = key.find('*');
+  if (star == std::string_view::npos) {
+    if (const TextDatabaseData* row = database.Find(key)) rows.push_back(row);
+    return rows;
+  }
+  const std::string_view head = key.substr(0, star);
+  const std::string_view tail = key.substr(star + 1);
+  for (const TextDatabaseData& row : database.dataArray) {
+    const std::string_view id = row.FieldID;
+    if (id.size() > head.size() + tail.size() && id.starts_with(head) && id.ends_with(tail))
+      rows.push_back(&row);
+  }
+  return rows;
 }
 
 }  // namespace
@@ -191,13 +291,15 @@ std::vector<std::string> TextFitCheck::Run(engine::ContentLibrary& library) {
   std::vector<std::unique_ptr<engine::SceneObject>> keep;
   for (const std::string& path : library.TemplatePaths())
     if (const engine::SceneObject* root = library.LoadTemplate(path))
-      CollectBelow(*root, "", fmt::format("templates/{}.yaml", path), kDefaultRootHeight, labels);
+      CollectBelow(*root, *root, "", fmt::format("templates/{}.yaml", path), kDefaultRootHeight,
+                   labels);
   for (const std::string& name : library.BuildList()) {
     scenes.push_back(std::make_unique<engine::Scene>(name, -1));
     std::vector<std::unique_ptr<engine::SceneObject>> roots;
     if (!library.Build(name, *scenes.back(), roots)) continue;  // named by the engine's own check
     for (const std::unique_ptr<engine::SceneObject>& root : roots)
-      CollectBelow(*root, "", fmt::format("scenes/{}.yaml", name), kDefaultRootHeight, labels);
+      CollectBelow(*root, *root, "", fmt::format("scenes/{}.yaml", name), kDefaultRootHeight,
+                   labels);
     for (std::unique_ptr<engine::SceneObject>& root : roots) keep.push_back(std::move(root));
   }
 
@@ -205,23 +307,27 @@ std::vector<std::string> TextFitCheck::Run(engine::ContentLibrary& library) {
   engine::TextLayout layout;
   const auto languages = QLConfig::SupportedLanguages();
   auto check = [&](const FitLabel& fit, const TextDatabaseData& row, Language language) {
-    const std::string fault = Fault(fit, Shown(row, language, fit.upperCase), layout);
-    if (!fault.empty())
-      errors.push_back(fmt::format("{}: the label {} with '{}' in {}: {}", fit.where, fit.path,
-                                   fit.fieldID, engine::EnumName(language), fault));
+    for (const std::string& text : Shown(fit, row, language)) {
+      const std::string fault = Fault(fit, text, layout);
+      if (!fault.empty()) {
+        errors.push_back(fmt::format("{}: the label {} with '{}' in {}: {}", fit.where, fit.path,
+                                     row.FieldID, engine::EnumName(language), fault));
+        break;
+      }
+    }
   };
   // One language's fonts at a time; a language's own name is drawn in its fonts whatever the
   // language of the rest.
   for (Language fontsOf : languages) {
     if (!fonts.Use(fontsOf)) return errors;  // the localisation check names the font
     for (const FitLabel& fit : labels) {
-      const TextDatabaseData* row = database->Find(fit.fieldID);
-      if (!row) continue;  // named by the localisation check
-      if (const std::optional<Language> named = NamedLanguage(fit.fieldID)) {
-        if (*named == fontsOf)
-          for (Language language : languages) check(fit, *row, language);
-      } else {
-        check(fit, *row, fontsOf);
+      for (const TextDatabaseData* row : RowsOf(*database, fit.fieldID)) {
+        if (const std::optional<Language> named = NamedLanguage(row->FieldID)) {
+          if (*named == fontsOf)
+            for (Language language : languages) check(fit, *row, language);
+        } else {
+          check(fit, *row, fontsOf);
+        }
       }
     }
   }

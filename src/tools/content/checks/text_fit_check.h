@@ -1,8 +1,9 @@
 #pragma once
 
 // The content check's rule for how texts fit their labels, run by `vantorr-content check`: every
-// label of a scene or template that takes its text from the text database is laid out with that
-// text in each supported language, in that language's fonts, exactly as the game lays it out.
+// label of a scene or template that takes its text from the text database, and every label that
+// the game fills with an achievement's title or description, is laid out with each of its texts
+// in each supported language, in that language's fonts, exactly as the game lays it out.
 // It is an error when
 //
 //   - a label that clips its text (ClampContent) has lines or letters beyond its box, which would

@@ -119,5 +119,52 @@ TEST_F(TextFitCheckTest, NamesAHeadingThatShrinksTooSmallToReadInTheLanguageThat
   EXPECT_NE(errors[0].find("in an 800x600 window"), std::string::npos) << errors[0];
 }
 
+TEST_F(TextFitCheckTest, HoldsTheAchievementsThatThePopUpShowsToItsLabels) {
+  files["templates/Hud/PopUp.yaml"] = R"(name: PopUp
+components: [AchievementPopUp: {titleLabel: Title, descriptionLabel: Text}]
+children:
+  - {name: Title, components: [UILabel: {font: Bold, fontSize: 34, width: 560, height: 40}]}
+  - {name: Text, components: [UILabel: {fontSize: 26, width: 560, height: 34}]}
+)";
+  rows["Achievement_Wings_Title"] = {"Wings", "Flügel"};
+  rows["Achievement_Wings_EarnedDescription"] = {"You finished the school", "Geschafft"};
+  EXPECT_EQ(Joined(Check()), "");
+  rows["Achievement_Wings_EarnedDescription"].second =
+      "Du hast die Flugschule mit allen Ringen, dem Schießstand und der Landung abgeschlossen, "
+      "und zwar ganz ohne Fehler";
+  const std::vector<std::string> errors = Check();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("templates/Hud/PopUp.yaml: the label PopUp/Text with "
+                           "'Achievement_Wings_EarnedDescription' in German: it shrinks"),
+            std::string::npos)
+      << errors[0];
+}
+
+TEST_F(TextFitCheckTest, HoldsEachLineOfARadioCallToTheSubtitleItMakesAtTheNarrowestWindow) {
+  files["templates/Hud/Subtitle.yaml"] = R"(name: Subtitle
+components:
+  - UILabel: {fontSize: 36, width: 1400, height: 90}
+  - ResizeLabelBasedOnScreenWidth: {percentageOfWidth: 72}
+)";
+  files["templates/Levels/Call.yaml"] = R"(name: Call
+components:
+  - InstantiateIngameText: {contentSource: Database, fieldID: Radio_Call, inGameTextPrefab: {template: Hud/Subtitle}}
+)";
+  const std::string longLine =
+      "Achtung, Kestle: hinter den Inseln warten Boote, und sie kommen schnell näher";
+  rows["Radio_Call"] = {"Boats behind the islands", longLine};
+  EXPECT_EQ(Joined(Check()), "");
+  rows["Radio_Call"].second.clear();
+  for (int i = 0; i < 8; ++i) rows["Radio_Call"].second += longLine + ", ";
+  const std::vector<std::string> errors = Check();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("templates/Levels/Call.yaml: the label Call (Subtitle) with "
+                           "'Radio_Call' in German: it shrinks from size 36 to"),
+            std::string::npos)
+      << errors[0];
+  EXPECT_NE(errors[0].find("to fit 1037x90"), std::string::npos)
+      << errors[0] << "\nthe width of 72 per cent of a 4:3 window";
+}
+
 }  // namespace
 }  // namespace game
