@@ -55,7 +55,7 @@ TEST(AcePilot, ReportsTheStarsOfTheReplayItFlewRatherThanTheSavedBest) {
   std::filesystem::remove_all(data);
   std::filesystem::copy(saved, data, std::filesystem::copy_options::recursive);
   // With three times the pirates of every wave, on this seed, the ship comes home with one star.
-  const LevelReport report = FlyLevel("FIRST_WATCH", "ace", "keys", 600, 5, data.string(), 3);
+  const LevelReport report = FlyLevel("FIRST_WATCH", "ace", "keys", 600, 3, data.string(), 3);
   EXPECT_EQ(report.outcome, "completed");
   EXPECT_EQ(report.stars, 1);
 }
