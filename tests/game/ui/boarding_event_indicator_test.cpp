@@ -23,6 +23,8 @@ class BoardingEventIndicatorTest : public ::testing::Test {
   engine::TestScene scene{R"(
     - name: Boat
       components: [BoardingObjectiveTarget: {}]
+    - {name: Skiff, position: [31, 0, 60]}
+    - {name: SecondSkiff, position: [-31, 0, -20]}
     - name: Hud
       children:
         - name: Marker
@@ -60,6 +62,18 @@ TEST_F(BoardingEventIndicatorTest, ItsCounterStaysUprightAsTheMarkerTurnsToPoint
   scene.RunTicks(1);
   const glm::quat upright(1, 0, 0, 0);
   EXPECT_NEAR(glm::dot(scene["Hud/Marker/On/Time"].rotation(), upright), 1, 1e-5f);
+}
+
+// Over the ship's decks the marker says nothing of the side the crew comes up; over the boat at
+// her rails it sets that boat apart from every other pirate.
+TEST_F(BoardingEventIndicatorTest, StandsOverTheBoatAtTheShipsRailsWhileOneLiesThere) {
+  EXPECT_EQ(indicator->markedObject(), &scene["Boat"]) << "with no boat alongside, over her";
+  target->pursuers = {&scene["Skiff"], &scene["SecondSkiff"]};
+  EXPECT_EQ(indicator->markedObject(), &scene["Skiff"]) << "over the first to come alongside";
+  scene["Skiff"].SetActive(false);
+  EXPECT_EQ(indicator->markedObject(), &scene["SecondSkiff"]) << "a sunk boat is not marked";
+  scene["SecondSkiff"].SetActive(false);
+  EXPECT_EQ(indicator->markedObject(), &scene["Boat"]);
 }
 
 TEST_F(BoardingEventIndicatorTest, GoesAtOnceWhenTheBoardingIsOverOrReset) {

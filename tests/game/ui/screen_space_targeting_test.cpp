@@ -4,6 +4,7 @@
 
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_collider.h"
+#include "engine/widgets/widget.h"
 #include "game/ui/indicators/level_object_indicator.h"
 
 namespace game {
@@ -70,6 +71,24 @@ TEST_F(ScreenSpaceTargetingTest, AFrameWhoseIndicatorIsHiddenAddsNothing) {
   scene["Hud/Near"].SetActive(false);
   zone->OnZoneEnter(Frame("Near"));
   EXPECT_TRUE(zone->objectsWithinLockZone.empty());
+}
+
+// A frame faded out (its boat not targetable now, or gone out of view) marks nothing that the
+// player can see: what it marks is not locked, nor does it keep a shown one from being locked.
+TEST_F(ScreenSpaceTargetingTest, OnlyAShownFrameLocksWhatItMarks) {
+  zone->OnZoneEnter(Frame("Near"));
+  zone->OnZoneEnter(Frame("Far"));
+  scene["Hud/Near/Frame"].GetComponent<engine::Widget>()->SetAlpha(0);
+  scene.RunTicks(1);
+  EXPECT_EQ(zone->closestObject.TryGet(), &scene["Far"]);
+
+  scene["Hud/Far/Frame"].GetComponent<engine::Widget>()->SetAlpha(0);
+  scene.RunTicks(1);
+  EXPECT_FALSE(zone->targetLock);
+
+  scene["Hud/Near/Frame"].GetComponent<engine::Widget>()->SetAlpha(1);
+  scene.RunTicks(1);
+  EXPECT_EQ(zone->closestObject.TryGet(), &scene["Near"]) << "shown again, it locks again";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/widgets/ui_collider.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/ui_trigger_zone.h"
+#include "engine/widgets/widget.h"
 #include "game/core/systems/game_systems.h"
 #include "game/progress/scoring/game_play_stats_script.h"
 #include "game/ui/gui_system.h"
@@ -20,6 +21,9 @@
 namespace game {
 
 namespace {
+
+// Below this a frame's final alpha is not seen.
+constexpr float kShownAlpha = 0.01f;
 
 LevelObjectIndicator* IndicatorOf(const engine::UiCollider& collider) {
   engine::SceneObject* parent = collider.object().parent();
@@ -65,6 +69,7 @@ void ScreenSpaceTargeting::OnDisable() {
   listening_ = false;
   // The zone's contacts end with it, so nothing in it may stay locked.
   objectsWithinLockZone.clear();
+  frames_.clear();
   closestObject = nullptr;
   targetLock = false;
 }
@@ -80,7 +85,9 @@ void ScreenSpaceTargeting::OnZoneEnter(engine::UiCollider& collider) {
     engine::log::Info("ScreenSpaceTargetting : OnTriggerEnter: {}", collider.object().name());
   LevelObjectIndicator* indicator = IndicatorOf(collider);
   engine::SceneObject* target = indicator ? indicator->pointAtGameObject.TryGet() : nullptr;
-  if (!target || InZone(*target)) return;
+  if (!target) return;
+  frames_.emplace_back(*target, collider);
+  if (InZone(*target)) return;
   objectsWithinLockZone.emplace_back(*target);
   if (debug)
     engine::log::Info("ScreenSpaceTargetting : Added object to lock zone : {}", target->name());
@@ -94,6 +101,7 @@ void ScreenSpaceTargeting::OnZoneExit(engine::UiCollider& collider) {
   std::erase_if(objectsWithinLockZone, [&](const engine::Ref<engine::SceneObject>& each) {
     return each.TryGet() == target;
   });
+  ForgetFrames(target);
   if (debug)
     engine::log::Info("ScreenSpaceTargetting : removed object from lock zone : {}", target->name());
 }
@@ -105,6 +113,22 @@ void ScreenSpaceTargeting::OnRemoveLevelObjectFromGame(engine::SceneObject* send
   std::erase_if(objectsWithinLockZone, [&](const engine::Ref<engine::SceneObject>& each) {
     return each.TryGet() == sender;
   });
+  ForgetFrames(sender);
+}
+
+void ScreenSpaceTargeting::ForgetFrames(const engine::SceneObject* object) {
+  std::erase_if(frames_, [&](const auto& frame) {
+    return !frame.first || !frame.second || frame.first.TryGet() == object;
+  });
+}
+
+bool ScreenSpaceTargeting::FrameShown(const engine::SceneObject& object) const {
+  for (const auto& [target, collider] : frames_) {
+    if (target.TryGet() != &object || !collider) continue;
+    const auto* widget = collider->GetComponent<engine::Widget>();
+    if (!widget || widget->finalAlpha() > kShownAlpha) return true;
+  }
+  return false;
 }
 
 engine::SceneObject* ScreenSpaceTargeting::NearestToCamera() const {
@@ -114,7 +138,7 @@ engine::SceneObject* ScreenSpaceTargeting::NearestToCamera() const {
   float best = std::numeric_limits<float>::max();
   for (const engine::Ref<engine::SceneObject>& each : objectsWithinLockZone) {
     engine::SceneObject* candidate = each.TryGet();
-    if (!candidate) continue;
+    if (!candidate || !FrameShown(*candidate)) continue;
     glm::vec3 offset = candidate->position() - eye;
     float distance = glm::dot(offset, offset);
     if (distance < best) {
@@ -148,6 +172,9 @@ void ScreenSpaceTargeting::Update() {
                 [](const engine::Ref<engine::SceneObject>& each) { return !each; });
   std::erase_if(objectsWithinLockZone,
                 [](const engine::Ref<engine::SceneObject>& each) { return !each->activeSelf(); });
+  std::erase_if(frames_, [&](const auto& frame) {
+    return !frame.first || !frame.second || !InZone(*frame.first);
+  });
   engine::SceneObject* closest = NearestToCamera();
   if (closest && LineIsBlocked(*closest)) closest = nullptr;
   closestObject = closest;

@@ -1,11 +1,12 @@
 #pragma once
 
 // The lock zone of the aiming HUD: a zone on the screen that collects the level objects whose
-// indicator frames slide into it, picks the one nearest the camera, checks that nothing of the
-// scenery stands between, and says which object the guns lock on to. The player's targeting
-// reads it in the screen-space targeting mode.
+// indicator frames slide into it, picks the one nearest the camera of those whose frame is shown,
+// checks that nothing of the scenery stands between, and says which object the guns lock on to.
+// The player's targeting reads it in the screen-space targeting mode.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -44,10 +45,15 @@ class ScreenSpaceTargeting : public engine::Component {
  private:
   void OnGameSystemsReady();
   bool InZone(const engine::SceneObject& object) const;
+  bool FrameShown(const engine::SceneObject& object) const;
+  void ForgetFrames(const engine::SceneObject* object);
   engine::SceneObject* NearestToCamera() const;
   bool LineIsBlocked(const engine::SceneObject& target) const;
 
   engine::Ref<engine::Camera> worldCamera_;
+  // Each object in the zone with the frames that brought it there: a frame faded out (its object
+  // not targetable now, or out of view) marks nothing the player can see.
+  std::vector<std::pair<engine::Ref<engine::SceneObject>, engine::Ref<engine::UiCollider>>> frames_;
   bool listening_ = false;
 };
 

@@ -10,10 +10,6 @@
 
 namespace game {
 
-namespace {
-constexpr float kMarkerHeight = 150;  // world units above the boat, where the marker is drawn
-}
-
 void BoardingEventIndicator::Describe(engine::Type<BoardingEventIndicator>& type) {
   type.Field("borderEdge", &BoardingEventIndicator::borderEdge, "GUI units from the edge")
       .Field("pointAtGameObject", &BoardingEventIndicator::pointAtGameObject)
@@ -21,7 +17,8 @@ void BoardingEventIndicator::Describe(engine::Type<BoardingEventIndicator>& type
       .Field("offScreenSprite", &BoardingEventIndicator::offScreenSprite)
       .Field("onScreenHideDistance", &BoardingEventIndicator::onScreenHideDistance, "world units")
       .Field("indicatorPlacement", &BoardingEventIndicator::indicatorPlacement)
-      .Field("rotateToPointAtObject", &BoardingEventIndicator::rotateToPointAtObject);
+      .Field("rotateToPointAtObject", &BoardingEventIndicator::rotateToPointAtObject)
+      .Field("markerHeight", &BoardingEventIndicator::markerHeight, "world units over it");
 }
 REGISTER_COMPONENT(BoardingEventIndicator, GamePlayEventIndicator);
 
@@ -63,16 +60,24 @@ void BoardingEventIndicator::Update() {
   }
 }
 
-void BoardingEventIndicator::Follow(engine::SceneObject& boat) {
+engine::SceneObject* BoardingEventIndicator::markedObject() const {
+  if (const BoardingObjectiveTarget* target = boardingObjectiveTarget_.TryGet())
+    for (const engine::Ref<engine::SceneObject>& boarder : target->pursuers)
+      if (engine::SceneObject* boat = boarder.TryGet(); boat && boat->active()) return boat;
+  return pointAtGameObject.TryGet();
+}
+
+void BoardingEventIndicator::Follow(engine::SceneObject& ship) {
   if (BoardingObjectiveTarget* target = boardingObjectiveTarget_.TryGet())
     currentTime = target->currentTime;
   engine::Camera* camera = HudProjection::HudCamera();
   ScreenManager* screens = ScreenManager::instance.TryGet();
   if (!camera || !screens) return;
-  glm::vec3 boatPosition = boat.position();
+  engine::SceneObject* marked = markedObject();
+  glm::vec3 boatPosition = (marked ? *marked : ship).position();
   ScreenEdgePlacement::Result at = ScreenEdgePlacement::Place(
-      *camera, boatPosition, boatPosition + glm::vec3(0, kMarkerHeight, 0),
-      screens->guiResolution(), borderEdge, indicatorPlacement, object().localPosition().z);
+      *camera, boatPosition, boatPosition + glm::vec3(0, markerHeight, 0), screens->guiResolution(),
+      borderEdge, indicatorPlacement, object().localPosition().z);
   object().SetLocalPosition(at.position);
   engine::SceneObject* onScreen = onScreenSprite.TryGet();
   engine::SceneObject* offScreen = offScreenSprite.TryGet();

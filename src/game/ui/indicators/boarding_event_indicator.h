@@ -1,8 +1,10 @@
 #pragma once
 
-// The marker of a pirate boat boarding a ship: over the boat while it is in view (hidden when
-// the camera is close), at the screen's edge pointing the way while it is not. It carries the
-// time left before the ship is boarded for the counter among its children.
+// The marker of a pirate boat boarding a ship: over the boat that lies alongside her while it is
+// in view (hidden when the camera is close), at the screen's edge pointing the way while it is
+// not. It carries the time left before the ship is boarded for the counter among its children.
+// It follows the ship it is made for; while a boat lies at her rails, it stands over that boat,
+// which is the one to sink, rather than over her decks, which say nothing of the side it is on.
 
 #include "engine/scene/enum.h"
 #include "engine/scene/ref.h"
@@ -27,6 +29,12 @@ class BoardingEventIndicator : public GamePlayEventIndicator {
   IndicatorPlacement indicatorPlacement = IndicatorPlacement::ScreenBorder;
   RotationMode rotateToPointAtObject = RotationMode::OffScreenOnly;
   float currentTime = 0;  ///< Seconds until the ship is boarded.
+  float markerHeight =
+      150;  ///< World units over the ship, or the boat at her side, it is drawn at.
+
+  /// What the marker stands over: the first boat at the ship's rails that is still in the game,
+  /// else the ship.
+  engine::SceneObject* markedObject() const;
 
   bool ready() const { return ready_; }
 
