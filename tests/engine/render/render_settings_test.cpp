@@ -25,8 +25,8 @@ TEST(RenderSettings, AScenesRenderBlockFillsItsSettings) {
   RenderSettings& settings = scene.scene()->Settings<RenderSettings>();
   EXPECT_EQ(settings.fog.mode, FogMode::ExponentialSquared);
   EXPECT_EQ(settings.fog.density, 0.01f);
-  EXPECT_EQ(settings.fog.color, Color::FromHex("#A8B8C8"));
-  EXPECT_EQ(settings.ambientSky, Color::FromHex("#102030"));
+  EXPECT_EQ(settings.fog.color, *Color::TryParseHex("#A8B8C8"));
+  EXPECT_EQ(settings.ambientSky, *Color::TryParseHex("#102030"));
   EXPECT_EQ(settings.sky.aurora, 0.5f);
   EXPECT_EQ(settings.fog.start, Fog{}.start);  // left out: the default
 }
