@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/render/camera.h"
@@ -55,7 +56,8 @@ TEST(RenderContent, ComponentsReadTheirFieldsFromAScene) {
   EXPECT_EQ(camera->CullDistance(3), 400);
   ModelRenderer& model = *scene["Credits"].GetComponent<ModelRenderer>();
   ASSERT_TRUE(model.currentModel());
-  EXPECT_GE(model.currentModel()->FindNode("emblem"), 0);
+  EXPECT_TRUE(std::ranges::any_of(model.currentModel()->nodes(),
+                                  [](const Model::Node& node) { return node.name == "emblem"; }));
   const Bounds box = model.worldBounds();
   EXPECT_GT(box.extents.y, 0);
   EXPECT_NEAR(box.center.y, 10, box.extents.y + 1);
