@@ -55,7 +55,7 @@ SceneObject& Place(World& world, const std::string& model, glm::vec3 at, float h
 void BuildScene(World& world) {
   Scene& scene = world.CreateScene("Bench");
   RenderSettings& settings = scene.Settings<RenderSettings>();
-  settings.fog.color = Color::FromHex("#B9CCD6");
+  settings.fog.color = *Color::TryParseHex("#B9CCD6");
   settings.fog.density = 0.00022f;
   settings.sky.clouds = 0.6f;
   SceneObject& sun = world.CreateObject("Sun");
@@ -96,7 +96,7 @@ void BuildScene(World& world) {
     fire.spread = 70;
     fire.startSize = 6;
     fire.endSize = 16;
-    fire.startColor = Color::FromHex("#FFC233");
+    fire.startColor = *Color::TryParseHex("#FFC233");
     fire.endColor = Color{0.2f, 0.2f, 0.2f, 0};
     fire.additive = true;
   }

@@ -556,10 +556,6 @@ void SoundHandle::SetPitch(float pitch) {
   if (auto* voice = VoiceOf(id_)) voice->pitch = std::max(0.0f, pitch);
 }
 
-void SoundHandle::SetVolume(float volume) {
-  if (auto* voice = VoiceOf(id_)) voice->volume = std::max(0.0f, volume);
-}
-
 void SoundHandle::SetPosition(glm::vec3 position) {
   if (auto* voice = VoiceOf(id_)) voice->at = position;
 }

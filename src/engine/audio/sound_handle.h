@@ -23,7 +23,6 @@ class SoundHandle {
   double time() const;
   float pitch() const;
   void SetPitch(float pitch);
-  void SetVolume(float volume);
   void SetPosition(glm::vec3 position);
   /// Ends the sound after a fade of `seconds` of real time.
   void Stop(float fadeSeconds = 0);

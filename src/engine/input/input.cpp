@@ -439,11 +439,6 @@ bool Input::GetKeyUp(int code) const {
   return code > 0 && code < kMaxKeyCode && state_->up[code];
 }
 
-bool Input::anyKey() const {
-  return state_->held.any() || std::any_of(state_->pads.begin(), state_->pads.end(),
-                                           [](const State::Pad& pad) { return pad.held.any(); });
-}
-
 bool Input::GetMouseButton(int button) const {
   return button >= 0 && button < kMouseButtons && GetKey(Code(KeyCode::Mouse0) + button);
 }

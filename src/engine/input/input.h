@@ -63,7 +63,6 @@ class Input {
   bool GetKey(KeyCode key) const { return GetKey(Code(key)); }
   bool GetKeyDown(KeyCode key) const { return GetKeyDown(Code(key)); }
   bool GetKeyUp(KeyCode key) const { return GetKeyUp(Code(key)); }
-  bool anyKey() const;
   /// Text typed this tick, while text entry is on.
   const std::string& inputString() const { return typed_; }
 

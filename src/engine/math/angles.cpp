@@ -29,14 +29,6 @@ float PingPong(float t, float length) {
   return length - std::fabs(phase - length);
 }
 
-float DeltaAngle(float from, float to) {
-  float delta = Repeat(to - from, 360.0f);
-  if (delta > 180.0f) {
-    delta -= 360.0f;
-  }
-  return delta;
-}
-
 float NormalizeAngle360(float degrees) {
   float wrapped = std::fmod(degrees, 360.0f);
   if (wrapped < 0.0f) {
@@ -54,11 +46,6 @@ float Angle(glm::vec3 from, glm::vec3 to) {
   glm::vec3 b = Normalized(to);
   // atan2 keeps small angles accurate where acos of a dot product near 1 would not.
   return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b)) * kRadToDeg;
-}
-
-float SignedAngle(glm::vec3 from, glm::vec3 to, glm::vec3 axis) {
-  float angle = Angle(from, to);
-  return glm::dot(axis, glm::cross(from, to)) < 0.0f ? -angle : angle;
 }
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #pragma once
 
 // Angles in degrees, the unit of everything a person authors or reads back: headings, pitch and
-// bank of the helicopter, turret traverse. Differences go the short way round the circle, so a
-// heading of 350 turning to 10 moves 20 degrees, not 340.
+// bank of the helicopter, turret traverse.
 
 #include <glm/vec3.hpp>
 
@@ -19,17 +18,10 @@ float Repeat(float t, float length);
 /// Goes from 0 up to length and back down as t grows; for looping patrols and bobbing.
 float PingPong(float t, float length);
 
-/// The shortest turn from one angle to another, in -180..180 degrees.
-float DeltaAngle(float from, float to);
-
 /// The same angle in 0..360 degrees (360 itself excluded). NaN stays NaN.
 float NormalizeAngle360(float degrees);
 
 /// The angle between two directions in degrees, 0..180; 0 when either has no direction.
 float Angle(glm::vec3 from, glm::vec3 to);
-
-/// Angle() with the sign of the turn about axis that carries from towards to, signed as
-/// AngleAxis() takes it: a positive turn about up carries forward towards right.
-float SignedAngle(glm::vec3 from, glm::vec3 to, glm::vec3 axis);
 
 }  // namespace engine

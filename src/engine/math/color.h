@@ -2,17 +2,13 @@
 
 // Colours as the game authors and mixes them: four floats, nominally 0..1 (brighter than 1 is
 // allowed for glowing lights), written in content as "#RRGGBB" or "#RRGGBBAA". Components are in
-// the gamma-encoded space that colour pickers and hex codes use; ToLinear() gives what lighting
-// sums. Color32 is the byte form that textures and vertex colours store.
+// the gamma-encoded space that colour pickers and hex codes use.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
-
-struct Color32;
 
 struct Color {
   float r = 0.0f;
@@ -34,19 +30,6 @@ struct Color {
   /// Reads "#RRGGBB" or "#RRGGBBAA" (the # may be left out, either case); nothing for any other
   /// text.
   static std::optional<Color> TryParseHex(std::string_view text);
-  /// As TryParseHex, throwing std::invalid_argument (naming the text) when it is not a colour.
-  static Color FromHex(std::string_view text);
-  static Color FromColor32(Color32 bytes);
-
-  /// "#RRGGBB" when opaque, else "#RRGGBBAA", upper case; components are clamped to 0..1.
-  std::string ToHex() const;
-  Color32 ToColor32() const;
-
-  /// From the gamma-encoded values to linear light and back, by the standard sRGB curve; alpha
-  /// is kept as it is.
-  Color ToLinear() const;
-  Color ToGamma() const;
-
   /// Mixes all four components; t is clamped to 0..1.
   static Color Lerp(Color a, Color b, float t);
 
@@ -60,15 +43,6 @@ Color operator*(Color c, float scale);
 Color operator*(float scale, Color c);
 Color operator+(Color a, Color b);
 Color operator-(Color a, Color b);
-
-struct Color32 {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  std::uint8_t a = 255;
-
-  bool operator==(const Color32&) const = default;
-};
 
 inline constexpr Color Color::white{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color Color::black{0.0f, 0.0f, 0.0f, 1.0f};

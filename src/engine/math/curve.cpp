@@ -104,12 +104,4 @@ Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) {
   return curve;
 }
 
-Curve Curve::Constant(float value) {
-  Curve curve;
-  curve.keys = {Keyframe{0.0f, value, 0.0f, 0.0f}};
-  return curve;
-}
-
-Curve Curve::Constant(float t0, float t1, float value) { return EaseInOut(t0, value, t1, value); }
-
 }  // namespace engine

@@ -45,9 +45,6 @@ class Curve {
   static Curve Linear(float t0, float v0, float t1, float v1);
   /// Eases out of (t0, v0) and into (t1, v1), with zero slope at both.
   static Curve EaseInOut(float t0, float v0, float t1, float v1);
-  /// The same value everywhere.
-  static Curve Constant(float value);
-  static Curve Constant(float t0, float t1, float value);
 
   bool operator==(const Curve&) const = default;
 };

@@ -47,16 +47,8 @@ std::optional<T> Parse(std::string_view text) {
 
 }  // namespace
 
-std::string FormatNumber(double value) { return Format(value); }
-
 std::string FormatFloat(float value) { return Format(value); }
 
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
-
-std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
-
-std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
-
-std::optional<std::int64_t> ParseInt64(std::string_view text) { return Parse<std::int64_t>(text); }
 
 }  // namespace engine

@@ -6,19 +6,14 @@
 // Parsing is strict: the whole text must be the number, without spaces; a leading + is allowed.
 // Values out of range and NaN are refused; infinities ("inf", "-inf") are read.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace engine {
 
-std::string FormatNumber(double value);
 std::string FormatFloat(float value);
 
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);
-std::optional<int> ParseInt(std::string_view text);
-std::optional<std::int64_t> ParseInt64(std::string_view text);
 
 }  // namespace engine

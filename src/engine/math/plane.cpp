@@ -1,7 +1,5 @@
 #include "engine/math/plane.h"
 
-#include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/math/vectors.h"
@@ -19,19 +17,6 @@ Plane::Plane(glm::vec3 a, glm::vec3 b, glm::vec3 c)
 
 float Plane::GetDistanceToPoint(glm::vec3 point) const {
   return glm::dot(normal, point) + distance;
-}
-
-bool Plane::GetSide(glm::vec3 point) const { return GetDistanceToPoint(point) > 0.0f; }
-
-bool Plane::Raycast(const Ray& ray, float& enter) const {
-  float approach = glm::dot(ray.direction, normal);
-  float height = GetDistanceToPoint(ray.origin);
-  if (std::fabs(approach) <= 1e-7f) {
-    enter = 0.0f;
-    return false;
-  }
-  enter = -height / approach;
-  return enter >= 0.0f;
 }
 
 }  // namespace engine

@@ -6,8 +6,6 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/math/ray.h"
-
 namespace engine {
 
 struct Plane {
@@ -23,13 +21,6 @@ struct Plane {
 
   /// Positive in front of the plane, negative behind, in world units.
   float GetDistanceToPoint(glm::vec3 point) const;
-  /// True in front of the plane; a point on it is not.
-  bool GetSide(glm::vec3 point) const;
-
-  /// Where the ray meets the plane. True with enter set to the distance along the ray when it
-  /// meets it at or ahead of its origin; false when it runs parallel (enter 0) or the plane is
-  /// behind it (enter negative, the distance backwards).
-  bool Raycast(const Ray& ray, float& enter) const;
 
   bool operator==(const Plane&) const = default;
 };

@@ -21,9 +21,6 @@ std::uint64_t SplitMix64(std::uint64_t& state) {
 constexpr int kFloatBits = 24;
 constexpr float kFloatBitsMax = static_cast<float>((1u << kFloatBits) - 1);
 
-// Points this close to the centre have no reliable direction; they are drawn again.
-constexpr float kMinSphereLengthSquared = 1e-8f;
-
 }  // namespace
 
 Random::Random(std::uint64_t seed) { Seed(seed); }
@@ -87,22 +84,6 @@ glm::vec3 Random::InsideUnitSphere() {
     glm::vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
     if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) {
       return p;
-    }
-  }
-}
-
-glm::quat Random::Rotation() {
-  // A point evenly spread in the 4-dimensional ball, pushed out to its surface, is an evenly
-  // spread unit quaternion.
-  for (;;) {
-    float w = Range(-1.0f, 1.0f);
-    float x = Range(-1.0f, 1.0f);
-    float y = Range(-1.0f, 1.0f);
-    float z = Range(-1.0f, 1.0f);
-    float lengthSquared = w * w + x * x + y * y + z * z;
-    if (lengthSquared <= 1.0f && lengthSquared >= kMinSphereLengthSquared) {
-      float length = std::sqrt(lengthSquared);
-      return glm::quat(w / length, x / length, y / length, z / length);
     }
   }
 }

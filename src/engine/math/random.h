@@ -35,8 +35,6 @@ class Random {
   glm::vec2 InsideUnitCircle();
   /// A point in or on the unit ball, evenly spread over its volume.
   glm::vec3 InsideUnitSphere();
-  /// An orientation, evenly spread over all of them.
-  glm::quat Rotation();
 
  private:
   std::uint64_t state_[4];

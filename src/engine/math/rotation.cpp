@@ -169,15 +169,4 @@ glm::quat RotateTowards(glm::quat from, glm::quat to, float maxDegrees) {
   return SlerpUnclamped(from, to, t);
 }
 
-glm::vec3 Forward(glm::quat rotation) { return Unit(rotation) * glm::vec3(0.0f, 0.0f, 1.0f); }
-
-glm::vec3 Right(glm::quat rotation) { return Unit(rotation) * glm::vec3(1.0f, 0.0f, 0.0f); }
-
-glm::vec3 Up(glm::quat rotation) { return Unit(rotation) * glm::vec3(0.0f, 1.0f, 0.0f); }
-
-bool IsFinite(glm::quat rotation) {
-  return std::isfinite(rotation.w) && std::isfinite(rotation.x) && std::isfinite(rotation.y) &&
-         std::isfinite(rotation.z);
-}
-
 }  // namespace engine

@@ -47,11 +47,4 @@ glm::quat SlerpUnclamped(glm::quat a, glm::quat b, float t);
 /// turns away, until the two are half a turn apart.
 glm::quat RotateTowards(glm::quat from, glm::quat to, float maxDegrees);
 
-/// The directions that z, x and y point to after the rotation.
-glm::vec3 Forward(glm::quat rotation);
-glm::vec3 Right(glm::quat rotation);
-glm::vec3 Up(glm::quat rotation);
-
-bool IsFinite(glm::quat rotation);
-
 }  // namespace engine

@@ -8,24 +8,6 @@
 #include "engine/math/angles.h"
 
 namespace engine {
-namespace {
-
-// Below this the spring's frequency would overflow; such a short time is "at once" anyway.
-constexpr float kMinSmoothTime = 1e-4f;
-
-// The critically damped spring's decay over one step: a Taylor form of exp(-x), accurate to
-// within a fraction of a percent for the steps a game takes and cheaper than std::exp.
-float SpringDecay(float omega, float deltaTime) {
-  float x = omega * deltaTime;
-  return 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-}
-
-float MaxChange(float maxSpeed, float smoothTime) {
-  // A NaN or negative speed cap allows no motion rather than poisoning the state.
-  return maxSpeed >= 0.0f ? maxSpeed * smoothTime : 0.0f;
-}
-
-}  // namespace
 
 glm::vec3 Normalized(glm::vec3 v) {
   // In double so that neither a huge vector overflows nor a small one loses its last bits.
@@ -86,22 +68,6 @@ glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 target, float maxDistance) {
   return current + delta * (maxDistance / distance);
 }
 
-glm::vec2 ClampMagnitude(glm::vec2 v, float maxLength) {
-  if (!(maxLength > 0.0f)) {
-    return glm::vec2(0.0f);
-  }
-  float length = glm::length(v);
-  return length > maxLength ? v * (maxLength / length) : v;
-}
-
-glm::vec3 ClampMagnitude(glm::vec3 v, float maxLength) {
-  if (!(maxLength > 0.0f)) {
-    return glm::vec3(0.0f);
-  }
-  float length = glm::length(v);
-  return length > maxLength ? v * (maxLength / length) : v;
-}
-
 // std::lerp gives a and b exactly at the ends and never overshoots between them.
 float Lerp(float a, float b, float t) { return std::lerp(a, b, Clamp01(t)); }
 
@@ -117,78 +83,6 @@ glm::vec2 LerpUnclamped(glm::vec2 a, glm::vec2 b, float t) {
 
 glm::vec3 LerpUnclamped(glm::vec3 a, glm::vec3 b, float t) {
   return glm::vec3(std::lerp(a.x, b.x, t), std::lerp(a.y, b.y, t), std::lerp(a.z, b.z, t));
-}
-
-float InverseLerp(float a, float b, float value) {
-  if (a == b) {
-    return 0.0f;
-  }
-  return Clamp01((value - a) / (b - a));
-}
-
-float InverseLerp(glm::vec2 a, glm::vec2 b, glm::vec2 value) {
-  glm::vec2 span = b - a;
-  float lengthSquared = glm::dot(span, span);
-  if (lengthSquared == 0.0f) {
-    return 0.0f;
-  }
-  return Clamp01(glm::dot(value - a, span) / lengthSquared);
-}
-
-float InverseLerp(glm::vec3 a, glm::vec3 b, glm::vec3 value) {
-  glm::vec3 span = b - a;
-  float lengthSquared = glm::dot(span, span);
-  if (lengthSquared == 0.0f) {
-    return 0.0f;
-  }
-  return Clamp01(glm::dot(value - a, span) / lengthSquared);
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed) {
-  if (!(deltaTime > 0.0f)) {
-    return current;
-  }
-  smoothTime = std::max(kMinSmoothTime, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float decay = SpringDecay(omega, deltaTime);
-  float maxChange = MaxChange(maxSpeed, smoothTime);
-  float change = std::clamp(current - target, -maxChange, maxChange);
-  float reachableTarget = current - change;
-  float impulse = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * impulse) * decay;
-  float output = reachableTarget + (change + impulse) * decay;
-  // Landing beyond the target would make it swing back: stop on it instead.
-  if ((target - current) * (output - target) > 0.0f) {
-    output = target;
-    velocity = 0.0f;
-  }
-  return output;
-}
-
-glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
-                     float deltaTime, float maxSpeed) {
-  if (!(deltaTime > 0.0f)) {
-    return current;
-  }
-  smoothTime = std::max(kMinSmoothTime, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float decay = SpringDecay(omega, deltaTime);
-  float maxChange = MaxChange(maxSpeed, smoothTime);
-  glm::vec3 change = current - target;
-  float changeLength = glm::length(change);
-  if (changeLength > maxChange) {
-    change *= maxChange / changeLength;
-  }
-  glm::vec3 reachableTarget = current - change;
-  glm::vec3 impulse = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * impulse) * decay;
-  glm::vec3 output = reachableTarget + (change + impulse) * decay;
-  if (glm::dot(target - current, output - target) > 0.0f) {
-    output = target;
-    velocity = glm::vec3(0.0f);
-  }
-  return output;
 }
 
 glm::vec3 Project(glm::vec3 v, glm::vec3 onNormal) {

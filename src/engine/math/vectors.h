@@ -1,8 +1,8 @@
 #pragma once
 
 // Vector operations that glm leaves out and that gameplay code reaches for every tick: safe
-// normalising, stepping towards a goal at a capped rate, clamped interpolation and the damped
-// follow that cameras and hover controllers use. A vector of length 1e-5 or less has no
+// normalising, stepping towards a goal at a capped rate, clamped interpolation, projections and
+// turning towards a direction. A vector of length 1e-5 or less has no
 // direction: it normalises to zero, and the functions below treat it so.
 
 #include <cmath>
@@ -33,10 +33,6 @@ float MoveTowards(float current, float target, float maxDistance);
 glm::vec2 MoveTowards(glm::vec2 current, glm::vec2 target, float maxDistance);
 glm::vec3 MoveTowards(glm::vec3 current, glm::vec3 target, float maxDistance);
 
-/// v shortened to at most maxLength; a maxLength of zero or less gives zero.
-glm::vec2 ClampMagnitude(glm::vec2 v, float maxLength);
-glm::vec3 ClampMagnitude(glm::vec3 v, float maxLength);
-
 /// a at t = 0, b at t = 1, exactly; t is clamped to 0..1.
 float Lerp(float a, float b, float t);
 glm::vec2 Lerp(glm::vec2 a, glm::vec2 b, float t);
@@ -46,19 +42,6 @@ glm::vec3 Lerp(glm::vec3 a, glm::vec3 b, float t);
 float LerpUnclamped(float a, float b, float t);
 glm::vec2 LerpUnclamped(glm::vec2 a, glm::vec2 b, float t);
 glm::vec3 LerpUnclamped(glm::vec3 a, glm::vec3 b, float t);
-
-/// The t in 0..1 at which Lerp(a, b, t) comes closest to value; 0 when a equals b.
-float InverseLerp(float a, float b, float value);
-float InverseLerp(glm::vec2 a, glm::vec2 b, glm::vec2 value);
-float InverseLerp(glm::vec3 a, glm::vec3 b, glm::vec3 value);
-
-/// Follows target like a critically damped spring that gets there in about smoothTime seconds,
-/// never faster than maxSpeed. velocity carries the motion from one call to the next. A
-/// deltaTime of zero or less (a paused game) leaves both the value and velocity as they are.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed = std::numeric_limits<float>::infinity());
-glm::vec3 SmoothDamp(glm::vec3 current, glm::vec3 target, glm::vec3& velocity, float smoothTime,
-                     float deltaTime, float maxSpeed = std::numeric_limits<float>::infinity());
 
 /// The part of v along onNormal (any length); zero when onNormal has no direction.
 glm::vec3 Project(glm::vec3 v, glm::vec3 onNormal);
@@ -72,11 +55,5 @@ glm::vec3 ProjectOnPlane(glm::vec3 v, glm::vec3 planeNormal);
 /// end there is nothing to turn, and the vector moves straight towards target instead.
 glm::vec3 RotateTowards(glm::vec3 current, glm::vec3 target, float maxRadiansDelta,
                         float maxMagnitudeDelta);
-
-inline bool IsFinite(float v) { return std::isfinite(v); }
-inline bool IsFinite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-inline bool IsFinite(glm::vec3 v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 }  // namespace engine

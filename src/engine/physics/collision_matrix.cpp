@@ -35,11 +35,6 @@ std::uint32_t CollisionMatrix::Mask(int layer) const {
   return layer >= 0 && layer < kLayers ? masks_[layer] : 0u;
 }
 
-void CollisionMatrix::Reset() {
-  masks_ = AllMeet();
-  names_.clear();
-}
-
 int CollisionMatrix::LayerIndex(std::string_view name) const {
   for (std::size_t i = 0; i < names_.size(); ++i)
     if (names_[i] == name) return static_cast<int>(i);

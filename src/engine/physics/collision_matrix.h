@@ -27,7 +27,6 @@ class CollisionMatrix {
   void SetInteracts(int a, int b, bool interacts);
   /// Every layer that meets `layer`, as a bit mask.
   std::uint32_t Mask(int layer) const;
-  void Reset();
 
   /// Reads the YAML text; throws std::runtime_error with the line of a bad entry.
   void LoadText(std::string_view text);

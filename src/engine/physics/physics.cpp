@@ -15,15 +15,6 @@ constexpr float kFarthest = 1e6f;
 Collider& RaycastHit::hitCollider() const { return *collider; }
 SceneObject& RaycastHit::object() const { return collider->object(); }
 
-std::vector<RaycastHit> Physics::RaycastAll(glm::vec3 origin, glm::vec3 direction,
-                                            float maxDistance, std::uint32_t layerMask,
-                                            QueryTriggers triggers) {
-  const glm::vec3 unit = Normalized(direction);
-  if (unit == glm::vec3(0) || !(maxDistance > 0)) return {};
-  const float reach = std::min(maxDistance, kFarthest);
-  return PhysicsWorld::Get().Ray(origin, origin + unit * reach, layerMask, triggers, false);
-}
-
 std::optional<RaycastHit> Physics::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                            std::uint32_t layerMask, QueryTriggers triggers) {
   const glm::vec3 unit = Normalized(direction);

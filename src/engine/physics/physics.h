@@ -43,9 +43,6 @@ class Physics {
   static std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                            std::uint32_t layerMask = kAllLayers,
                                            QueryTriggers triggers = QueryTriggers::Collide);
-  static std::vector<RaycastHit> RaycastAll(glm::vec3 origin, glm::vec3 direction,
-                                            float maxDistance, std::uint32_t layerMask = kAllLayers,
-                                            QueryTriggers triggers = QueryTriggers::Collide);
   /// The nearest hit on the segment from `from` to `to`.
   static std::optional<RaycastHit> Linecast(glm::vec3 from, glm::vec3 to,
                                             std::uint32_t layerMask = kAllLayers,

@@ -32,30 +32,6 @@ constexpr LanguageCode kLanguages[] = {
     {"sv", SystemLanguage::Swedish},   {"tr", SystemLanguage::Turkish},
 };
 
-constexpr std::string_view kLanguageNames[] = {
-    "Unknown",
-    "English",
-    "Catalan",
-    "Chinese",
-    "ChineseSimplified",
-    "ChineseTraditional",
-    "Danish",
-    "Dutch",
-    "Finnish",
-    "French",
-    "German",
-    "Italian",
-    "Japanese",
-    "Korean",
-    "Norwegian",
-    "Polish",
-    "Portuguese",
-    "Russian",
-    "Spanish",
-    "Swedish",
-    "Turkish",
-};
-
 // The locale that names the language of messages, as the C library picks it.
 std::string_view MessagesLocale() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -120,10 +96,6 @@ SystemLanguage Device::LanguageOfLocale(std::string_view locale) {
 }
 
 SystemLanguage Device::systemLanguage() { return LanguageOfLocale(MessagesLocale()); }
-
-std::string_view Device::LanguageName(SystemLanguage language) {
-  return kLanguageNames[static_cast<int>(language)];
-}
 
 std::optional<std::string> Device::TerritoryOfLocale(std::string_view locale) {
   const LocaleParts parts = Split(locale);

@@ -57,7 +57,6 @@ class Device {
   /// "zh_TW" and "zh_Hant" traditional Chinese, "zh_CN" and "zh_Hans" simplified).
   static SystemLanguage systemLanguage();
   static SystemLanguage LanguageOfLocale(std::string_view locale);
-  static std::string_view LanguageName(SystemLanguage language);
   /// The locale's territory ("ES" of "ca_ES.UTF-8"), or none.
   static std::optional<std::string> territory();
   static std::optional<std::string> TerritoryOfLocale(std::string_view locale);

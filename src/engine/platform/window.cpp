@@ -143,10 +143,6 @@ glm::ivec2 Window::drawableSize() const {
   return size;
 }
 
-bool Window::minimized() const {
-  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-}
-
 bool Window::fullscreen() const {
   return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }

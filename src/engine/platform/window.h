@@ -49,7 +49,6 @@ class Window {
   glm::ivec2 drawableSize() const;  ///< Pixels, what the renderer draws.
   bool vsync() const { return vsync_; }
   bool offscreen() const { return offscreen_; }
-  bool minimized() const;
   /// The context's version as the driver reports it ("OpenGL ES 3.2 Mesa ...").
   const std::string& glVersion() const { return glVersion_; }
 

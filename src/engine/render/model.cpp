@@ -286,12 +286,6 @@ std::shared_ptr<Model> Model::FromMesh(std::shared_ptr<Mesh> mesh,
   return model;
 }
 
-int Model::FindNode(std::string_view name) const {
-  for (std::size_t i = 0; i < nodes_.size(); ++i)
-    if (nodes_[i].name == name) return static_cast<int>(i);
-  return -1;
-}
-
 std::size_t Model::triangleCount() const {
   std::size_t count = 0;
   for (const Node& node : nodes_)

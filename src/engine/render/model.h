@@ -46,8 +46,6 @@ class Model {
   const std::vector<std::shared_ptr<Mesh>>& meshes() const { return meshes_; }
   /// One per material slot that the meshes' parts refer to.
   const std::vector<std::shared_ptr<Material>>& materials() const { return materials_; }
-  /// The index of the first node of that name, or -1.
-  int FindNode(std::string_view name) const;
   /// Every drawn mesh at the rest pose, in the model's own space.
   const Bounds& bounds() const { return bounds_; }
   std::size_t triangleCount() const;

@@ -70,19 +70,6 @@ std::span<const std::shared_ptr<Material>> ModelRenderer::materials() {
   return materials_;
 }
 
-int ModelRenderer::FindNode(std::string_view name) const {
-  return model_ ? model_->FindNode(name) : -1;
-}
-
-void ModelRenderer::SetNodeRotation(int node, glm::quat rotation) {
-  if (node >= 0 && node < static_cast<int>(poses_.size())) poses_[node].rotation = rotation;
-}
-
-glm::quat ModelRenderer::nodeRotation(int node) const {
-  if (node >= 0 && node < static_cast<int>(poses_.size())) return poses_[node].rotation;
-  return glm::quat(1, 0, 0, 0);
-}
-
 void ModelRenderer::NodeMatrices(std::vector<glm::mat4>& out) const {
   engine::NodeMatrices(poses_, out);
 }

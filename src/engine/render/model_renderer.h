@@ -53,12 +53,6 @@ class ModelRenderer : public Component {
   /// slot was replaced with a shared material).
   std::span<const std::shared_ptr<Material>> materials();
 
-  /// The index of a node of the model, or -1.
-  int FindNode(std::string_view name) const;
-  /// Sets a node's local rotation for this renderer alone.
-  void SetNodeRotation(int node, glm::quat rotation);
-  glm::quat nodeRotation(int node) const;
-
   /// The model's box at the object's present pose, in world space; empty at the object's place
   /// when there is nothing to draw. Works without a window.
   Bounds worldBounds() const;

@@ -31,7 +31,6 @@ class Scene {
   /// the world, so a pointer to one can always be asked.
   bool valid() const { return valid_; }
   std::span<SceneObject* const> roots() const { return roots_; }
-  std::size_t rootCount() const { return roots_.size(); }
 
   /// Per-scene data of an engine module, made on first use.
   template <typename T>

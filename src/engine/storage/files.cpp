@@ -175,16 +175,6 @@ FileError DeleteFile(const std::filesystem::path& file) {
   return IsMissingError(errno) ? FileError::Missing : FileError::WriteFailed;
 }
 
-FileError RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (std::rename(from.c_str(), to.c_str()) == 0) {
-    return FileError::None;
-  }
-  int error = errno;
-  struct stat info {};
-  bool sourceMissing = ::lstat(from.c_str(), &info) != 0 && IsMissingError(errno);
-  return IsMissingError(error) && sourceMissing ? FileError::Missing : FileError::WriteFailed;
-}
-
 FileError MakeFolders(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);

@@ -33,8 +33,6 @@ FileError WriteFileAtomic(const std::filesystem::path& file, std::string_view by
 /// Adds to the end of the file, making it if it is not there.
 FileError AppendFile(const std::filesystem::path& file, std::string_view bytes);
 FileError DeleteFile(const std::filesystem::path& file);
-/// Replaces `to` if it exists.
-FileError RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Makes the folder and those above it; None if it is there already.
 FileError MakeFolders(const std::filesystem::path& folder);
 /// True when a regular file (or a link to one) is there.

@@ -202,11 +202,4 @@ const AtlasSprite* SpriteAtlas::Find(std::string_view sprite) const {
   return it != sprites_.end() && it->name == sprite ? &*it : nullptr;
 }
 
-std::vector<std::string> SpriteAtlas::names() const {
-  std::vector<std::string> out;
-  out.reserve(sprites_.size());
-  for (const AtlasSprite& sprite : sprites_) out.push_back(sprite.name);
-  return out;
-}
-
 }  // namespace engine

@@ -37,7 +37,6 @@ class SpriteAtlas {
 
   const AtlasSprite* Find(std::string_view sprite) const;
   bool Has(std::string_view sprite) const { return Find(sprite) != nullptr; }
-  std::vector<std::string> names() const;
   const std::shared_ptr<UiImage>& image() const { return image_; }
 
  private:

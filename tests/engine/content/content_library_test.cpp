@@ -27,7 +27,7 @@ TEST(ContentLibrary, TheWorldLoadsScenesByTheirPlaceInTheBuildList) {
   ASSERT_NE(load->scene(), nullptr);
   EXPECT_EQ(load->scene()->name(), "Main");
   EXPECT_EQ(load->scene()->buildIndex(), 1);
-  ASSERT_EQ(load->scene()->rootCount(), 1u);
+  ASSERT_EQ(load->scene()->roots().size(), 1u);
   EXPECT_TRUE(load->scene()->roots()[0]->active());
   EXPECT_EQ(Recorder::Journal(), (std::vector<std::string>{"Create Sea", "Enable Sea"}));
   world.SetSceneProvider(nullptr);

@@ -140,8 +140,8 @@ TEST_F(InputTest, KeysHaveTheGamesCodes) {
     EXPECT_TRUE(input.GetKeyDown(c.code)) << c.code;
     Key(c.sdl, false);
     Picture();
+    EXPECT_FALSE(input.GetKey(c.code)) << c.code;
   }
-  EXPECT_FALSE(input.anyKey());
 }
 
 TEST_F(InputTest, KeyboardAxesAreUpAndRightPositive) {

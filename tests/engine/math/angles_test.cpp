@@ -28,19 +28,6 @@ TEST(Angles, RepeatAndPingPongWrapIntoTheirRange) {
   }
 }
 
-TEST(Angles, DeltaAngleTakesTheShortWayRound) {
-  struct Case {
-    float from, to, delta;
-  };
-  const Case cases[] = {
-      {350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {0, -180, 180},
-      {0, 540, 180}, {-720, 90, 90}, {45, 45, 0},   {90, -90.5f, 179.5f},
-  };
-  for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(DeltaAngle(c.from, c.to), c.delta) << c.from << " to " << c.to;
-  }
-}
-
 TEST(Angles, NormalizeAngle360StaysBelow360) {
   struct Case {
     float in, out;
@@ -73,15 +60,6 @@ TEST(Angles, AngleBetweenDirections) {
     EXPECT_NEAR(Angle(c.from, c.to), c.degrees, c.degrees * 1e-5f + 1e-6f)
         << c.from.x << "," << c.from.y << "," << c.from.z;
   }
-}
-
-TEST(Angles, SignedAngleIsPositiveFromForwardTowardsRightAboutUp) {
-  glm::vec3 forward(0, 0, 1);
-  glm::vec3 right(1, 0, 0);
-  glm::vec3 up(0, 1, 0);
-  EXPECT_FLOAT_EQ(SignedAngle(forward, right, up), 90);
-  EXPECT_FLOAT_EQ(SignedAngle(right, forward, up), -90);
-  EXPECT_FLOAT_EQ(SignedAngle(forward, right, -up), -90);
 }
 
 }  // namespace

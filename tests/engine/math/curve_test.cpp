@@ -12,13 +12,11 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 
 TEST(Curve, EmptyIsZeroAndOneKeyIsConstant) {
   EXPECT_EQ(Curve().Evaluate(3), 0);
-  Curve one = Curve::Constant(4);
-  for (float t : {-100.0f, 0.0f, 0.5f, 100.0f}) {
+  Curve one;
+  one.AddKey(2, 4);
+  for (float t : {-100.0f, 0.0f, 2.0f, 2.5f, 100.0f}) {
     EXPECT_EQ(one.Evaluate(t), 4);
   }
-  Curve held = Curve::Constant(1, 3, 2.5f);
-  EXPECT_EQ(held.Evaluate(2), 2.5f);
-  EXPECT_EQ(held.Evaluate(-9), 2.5f);
 }
 
 TEST(Curve, FollowsTheHermiteCubicBetweenKeys) {

@@ -15,52 +15,40 @@ namespace {
 
 TEST(NumberText, FormatsTheShortestTextThatReadsBack) {
   struct Case {
-    double value;
+    float value;
     const char* text;
   };
-  const Case doubles[] = {
-      {0.1, "0.1"},
+  const Case cases[] = {
+      {0.9f, "0.9"},
+      {0.1f + 0.2f, "0.3"},
       {1, "1"},
-      {-0.0, "-0"},
-      {1e21, "1e+21"},
-      {123456.75, "123456.75"},
-      {1e-7, "1e-07"},
-      {std::numeric_limits<double>::infinity(), "inf"},
+      {-0.0f, "-0"},
+      {16777216.0f, "16777216"},
+      {-3.4028235e38f, "-3.4028235e+38"},
+      {1e-7f, "1e-07"},
+      {std::numeric_limits<float>::infinity(), "inf"},
   };
-  for (const Case& c : doubles) {
-    EXPECT_EQ(FormatNumber(c.value), c.text);
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatFloat(c.value), c.text);
   }
-  EXPECT_EQ(FormatFloat(0.9f), "0.9");
-  EXPECT_EQ(FormatFloat(0.1f + 0.2f), "0.3");
-  EXPECT_EQ(FormatFloat(16777216.0f), "16777216");
-  EXPECT_EQ(FormatFloat(-3.4028235e38f), "-3.4028235e+38");
 }
 
-TEST(NumberText, EveryFloatAndDoubleRoundTripsExactly) {
+TEST(NumberText, EveryFloatRoundTripsExactly) {
   Random random(5);
   for (int i = 0; i < 20000; ++i) {
-    std::uint64_t bits = random.Next();
-    double d;
-    std::memcpy(&d, &bits, sizeof d);
-    auto floatBits = static_cast<std::uint32_t>(bits >> 32);
+    auto bits = static_cast<std::uint32_t>(random.Next() >> 32);
     float f;
-    std::memcpy(&f, &floatBits, sizeof f);
-    if (!std::isnan(d)) {
-      std::optional<double> back = ParseDouble(FormatNumber(d));
-      ASSERT_TRUE(back) << FormatNumber(d);
-      ASSERT_EQ(std::bit_cast<std::uint64_t>(*back), bits) << FormatNumber(d);
-    }
+    std::memcpy(&f, &bits, sizeof f);
     if (!std::isnan(f)) {
       std::optional<float> back = ParseFloat(FormatFloat(f));
       ASSERT_TRUE(back) << FormatFloat(f);
-      ASSERT_EQ(std::bit_cast<std::uint32_t>(*back), floatBits) << FormatFloat(f);
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(*back), bits) << FormatFloat(f);
     }
   }
 }
 
 TEST(NumberText, ParsesWholeNumbersOnly) {
   EXPECT_EQ(ParseFloat("0.9"), 0.9f);
-  EXPECT_EQ(ParseDouble("0.9"), 0.9);
   EXPECT_EQ(ParseFloat("+2.5"), 2.5f);
   EXPECT_EQ(ParseFloat(".5"), 0.5f);
   EXPECT_EQ(ParseFloat("-1e3"), -1000.0f);
@@ -70,23 +58,6 @@ TEST(NumberText, ParsesWholeNumbersOnly) {
   for (const char* text : bad) {
     EXPECT_FALSE(ParseFloat(text)) << '"' << text << '"';
   }
-  EXPECT_FALSE(ParseDouble("1e400"));
-  EXPECT_FALSE(ParseDouble("2 "));
-}
-
-TEST(NumberText, ParsesIntegersInRange) {
-  EXPECT_EQ(ParseInt("42"), 42);
-  EXPECT_EQ(ParseInt("-7"), -7);
-  EXPECT_EQ(ParseInt("+3"), 3);
-  EXPECT_EQ(ParseInt("007"), 7);
-  EXPECT_EQ(ParseInt("2147483647"), 2147483647);
-  EXPECT_EQ(ParseInt("-2147483648"), std::numeric_limits<int>::min());
-  EXPECT_EQ(ParseInt64("9223372036854775807"), std::numeric_limits<std::int64_t>::max());
-  const char* bad[] = {"", "2147483648", "1.0", " 1", "1 ", "1e3", "0x1F", "-", "+-2", "12a"};
-  for (const char* text : bad) {
-    EXPECT_FALSE(ParseInt(text)) << '"' << text << '"';
-  }
-  EXPECT_FALSE(ParseInt64("9223372036854775808"));
 }
 
 TEST(NumberText, IgnoresTheLocale) {
@@ -102,7 +73,6 @@ TEST(NumberText, IgnoresTheLocale) {
   if (chosen == nullptr) {
     GTEST_SKIP() << "no locale with a decimal comma is installed";
   }
-  EXPECT_EQ(FormatNumber(0.5), "0.5");
   EXPECT_EQ(FormatFloat(1.25f), "1.25");
   EXPECT_EQ(ParseFloat("0.5"), 0.5f);
   EXPECT_FALSE(ParseFloat("0,5"));

@@ -9,9 +9,7 @@ TEST(Plane, TheDefaultIsTheSeaFacingUp) {
   Plane sea;
   EXPECT_EQ(sea.GetDistanceToPoint({3, 12, -7}), 12);
   EXPECT_EQ(sea.GetDistanceToPoint({3, -2, -7}), -2);
-  EXPECT_TRUE(sea.GetSide({0, 1, 0}));
-  EXPECT_FALSE(sea.GetSide({0, 0, 0}));
-  EXPECT_FALSE(sea.GetSide({0, -1, 0}));
+  EXPECT_EQ(sea.GetDistanceToPoint({0, 0, 0}), 0);
 }
 
 TEST(Plane, BuiltFromANormalAndPointOrThreePoints) {
@@ -23,29 +21,6 @@ TEST(Plane, BuiltFromANormalAndPointOrThreePoints) {
   EXPECT_FLOAT_EQ(deck.GetDistanceToPoint({5, 10, 5}), -3);
   Plane raised({0, 1, 0}, -7.0f);
   EXPECT_FLOAT_EQ(raised.GetDistanceToPoint({0, 10, 0}), 3);
-}
-
-TEST(Plane, RaycastFindsWhereTheRayMeetsIt) {
-  Plane sea;
-  struct Case {
-    Ray ray;
-    bool hit;
-    float enter;
-  };
-  const Case cases[] = {
-      {Ray({0, 10, 0}, {0, -1, 0}), true, 10},  {Ray({0, 10, 0}, {3, -4, 0}), true, 12.5f},
-      {Ray({0, -10, 0}, {0, 1, 0}), true, 10},   // from below: the sea has no back face to hide
-      {Ray({0, 10, 0}, {0, 1, 0}), false, -10},  // sea behind the ray
-      {Ray({0, 10, 0}, {1, 0, 0}), false, 0},    // parallel
-      {Ray({0, 0, 0}, {0, -1, 0}), true, 0},     // starting on it
-      {Ray({0, 10, 0}, {0, 0, 0}), false, 0},    // going nowhere
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.ray.direction.x << "," << c.ray.direction.y);
-    float enter = 99;
-    EXPECT_EQ(sea.Raycast(c.ray, enter), c.hit);
-    EXPECT_FLOAT_EQ(enter, c.enter);
-  }
 }
 
 }  // namespace

@@ -86,8 +86,6 @@ TEST(Random, GeometricDrawsKeepToTheirShapes) {
     ASSERT_LE(glm::length(disc), 1.0f);
     glm::vec3 ball = random.InsideUnitSphere();
     ASSERT_LE(glm::length(ball), 1.0f + 1e-6f);
-    glm::quat rotation = random.Rotation();
-    ASSERT_NEAR(glm::length(rotation), 1.0f, 1e-5f);
   }
 }
 

@@ -21,8 +21,19 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-5f) {
   EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
+// Where the rotation turns the axes z, x and y.
+glm::vec3 Forward(glm::quat q) { return q * glm::vec3(0, 0, 1); }
+glm::vec3 Right(glm::quat q) { return q * glm::vec3(1, 0, 0); }
+glm::vec3 Up(glm::quat q) { return q * glm::vec3(0, 1, 0); }
+
+// The shortest turn between two angles in degrees, -180..180.
+float ShortTurn(float from, float to) {
+  float delta = Repeat(to - from, 360.0f);
+  return delta > 180.0f ? delta - 360.0f : delta;
+}
+
 void ExpectUnit(glm::quat q) {
-  ASSERT_TRUE(IsFinite(q));
+  ASSERT_TRUE(std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z));
   EXPECT_NEAR(glm::length(q), 1.0f, 1e-6f);
 }
 
@@ -53,7 +64,7 @@ TEST(Rotation, EulerAnglesRoundTripAwayFromThePoles) {
         for (int axis = 0; axis < 3; ++axis) {
           EXPECT_GE(read[axis], 0.0f);
           EXPECT_LT(read[axis], 360.0f);
-          EXPECT_NEAR(DeltaAngle(read[axis], authored[axis]), 0.0f, 1e-3f);
+          EXPECT_NEAR(ShortTurn(read[axis], authored[axis]), 0.0f, 1e-3f);
         }
       }
     }
@@ -66,7 +77,7 @@ TEST(Rotation, EulerAnglesAtThePolesStillRebuildTheRotation) {
     glm::quat q = FromEuler(degrees);
     glm::vec3 read = ToEuler(q);
     SCOPED_TRACE(testing::Message() << degrees.x << " " << degrees.y << " " << degrees.z);
-    EXPECT_NEAR(DeltaAngle(read.x, degrees.x), 0.0f, 1e-3f);
+    EXPECT_NEAR(ShortTurn(read.x, degrees.x), 0.0f, 1e-3f);
     EXPECT_EQ(read.z, 0.0f);
     EXPECT_LT(Angle(FromEuler(read), q), 1e-3f);
   }
@@ -75,7 +86,7 @@ TEST(Rotation, EulerAnglesAtThePolesStillRebuildTheRotation) {
 TEST(Rotation, AnyRotationSurvivesEulerAngles) {
   Random random(7);
   for (int i = 0; i < 2000; ++i) {
-    glm::quat q = random.Rotation();
+    glm::quat q = AngleAxis(random.Range(0.0f, 360.0f), random.InsideUnitSphere());
     ASSERT_LT(Angle(FromEuler(ToEuler(q)), q), 1e-3f) << i;
   }
 }
@@ -139,11 +150,11 @@ TEST(Rotation, AngleAxisAndAngleAgree) {
   EXPECT_EQ(Angle(q, -q), 0.0f);
   EXPECT_NEAR(Angle(kIdentityRotation, AngleAxis(0.01f, {0, 1, 0})), 0.01f, 1e-5f);
   EXPECT_EQ(AngleAxis(45, {0, 0, 0}), kIdentityRotation);
-  // A signed angle about an axis turns the one direction onto the other.
+  // A positive turn about up carries forward towards right.
   glm::vec3 from(0, 0, 1);
   glm::vec3 to(1, 0, 1);
   glm::vec3 up(0, 1, 0);
-  ExpectNear(AngleAxis(SignedAngle(from, to, up), up) * from, glm::normalize(to));
+  ExpectNear(AngleAxis(Angle(from, to), up) * from, glm::normalize(to));
 }
 
 TEST(Rotation, SlerpClampsAndTakesTheShortArc) {

@@ -67,13 +67,6 @@ TEST(Vectors, MoveTowardsStepsByTheLimitAndLandsExactly) {
   EXPECT_NEAR(flat.y, 0.8f, 1e-6f);
 }
 
-TEST(Vectors, ClampMagnitudeShortensOnlyLongVectors) {
-  ExpectNear(ClampMagnitude(glm::vec3(3, 4, 0), 1), {0.6f, 0.8f, 0});
-  EXPECT_EQ(ClampMagnitude(glm::vec3(3, 4, 0), 10), glm::vec3(3, 4, 0));
-  EXPECT_EQ(ClampMagnitude(glm::vec3(3, 4, 0), -1), glm::vec3(0));
-  EXPECT_EQ(ClampMagnitude(glm::vec2(3, 4), 2.5f), glm::vec2(1.5f, 2));
-}
-
 TEST(Vectors, LerpClampsItsFactorAndHitsBothEndsExactly) {
   struct Case {
     float a, b, t, clamped, unclamped;
@@ -97,79 +90,6 @@ TEST(Vectors, LerpClampsItsFactorAndHitsBothEndsExactly) {
   // The far end must come out exactly, not one rounding away.
   EXPECT_EQ(Lerp(0.1f, 0.7f, 1.0f), 0.7f);
   EXPECT_EQ(Lerp(glm::vec3(0.1f), glm::vec3(0.7f), 1.0f), glm::vec3(0.7f));
-}
-
-TEST(Vectors, InverseLerpFindsTheFactorAndClampsIt) {
-  EXPECT_FLOAT_EQ(InverseLerp(2, 4, 3), 0.5f);
-  EXPECT_FLOAT_EQ(InverseLerp(4, 2, 3.5f), 0.25f);
-  EXPECT_FLOAT_EQ(InverseLerp(2, 4, 5), 1);
-  EXPECT_FLOAT_EQ(InverseLerp(2, 4, 1), 0);
-  EXPECT_FLOAT_EQ(InverseLerp(3, 3, 3), 0);
-  // A point beside the segment counts by how far along it is.
-  EXPECT_FLOAT_EQ(InverseLerp(glm::vec3(0), glm::vec3(10, 0, 0), glm::vec3(2.5f, 7, -3)), 0.25f);
-  EXPECT_FLOAT_EQ(InverseLerp(glm::vec2(1), glm::vec2(1), glm::vec2(5)), 0);
-}
-
-// One tick of game time.
-constexpr float kTick = 1.0f / 60.0f;
-
-TEST(Vectors, SmoothDampSettlesOnTheTargetWithoutPassingIt) {
-  float value = 0;
-  float velocity = 0;
-  glm::vec3 point(0);
-  glm::vec3 pointVelocity(0);
-  for (int tick = 0; tick < 180; ++tick) {
-    value = SmoothDamp(value, 10.0f, velocity, 0.3f, kTick);
-    point = SmoothDamp(point, glm::vec3(0, -10, 0), pointVelocity, 0.3f, kTick);
-    ASSERT_LE(value, 10.0f);
-    ASSERT_GE(point.y, -10.0f);
-  }
-  EXPECT_NEAR(value, 10.0f, 1e-3f);
-  EXPECT_NEAR(velocity, 0.0f, 1e-2f);
-  ExpectNear(point, {0, -10, 0}, 1e-3f);
-  EXPECT_NEAR(glm::length(pointVelocity), 0.0f, 1e-2f);
-  // Rushing in fast, it stops on the target rather than swinging past it.
-  float rushing = 100;
-  EXPECT_EQ(SmoothDamp(0.0f, 1.0f, rushing, 0.3f, kTick), 1.0f);
-  EXPECT_EQ(rushing, 0.0f);
-  glm::vec3 rushingPoint(0, 0, 100);
-  EXPECT_EQ(SmoothDamp(glm::vec3(0), glm::vec3(0, 0, 1), rushingPoint, 0.3f, kTick),
-            glm::vec3(0, 0, 1));
-  EXPECT_EQ(rushingPoint, glm::vec3(0));
-}
-
-TEST(Vectors, SmoothDampHoldsStillWhenNoTimePasses) {
-  float velocity = 3;
-  EXPECT_EQ(SmoothDamp(1.0f, 10.0f, velocity, 0.3f, 0.0f), 1.0f);
-  EXPECT_EQ(velocity, 3.0f);
-  glm::vec3 pointVelocity(1, 2, 3);
-  EXPECT_EQ(SmoothDamp(glm::vec3(1), glm::vec3(9), pointVelocity, 0.3f, 0.0f), glm::vec3(1));
-  EXPECT_EQ(pointVelocity, glm::vec3(1, 2, 3));
-  EXPECT_EQ(SmoothDamp(1.0f, 10.0f, velocity, 0.3f, -kTick), 1.0f);
-  EXPECT_EQ(velocity, 3.0f);
-  // A zero smoothing time still moves, and stays finite.
-  float snapVelocity = 0;
-  float snapped = SmoothDamp(0.0f, 1.0f, snapVelocity, 0.0f, kTick);
-  EXPECT_TRUE(std::isfinite(snapped) && std::isfinite(snapVelocity));
-  EXPECT_NEAR(snapped, 1.0f, 1e-3f);
-}
-
-TEST(Vectors, SmoothDampKeepsToTheSpeedLimit) {
-  float value = 0;
-  float velocity = 0;
-  glm::vec3 point(0);
-  glm::vec3 pointVelocity(0);
-  float fastest = 0;
-  for (int tick = 0; tick < 60; ++tick) {
-    float before = value;
-    value = SmoothDamp(value, 100.0f, velocity, 0.5f, kTick, 2.0f);
-    point = SmoothDamp(point, glm::vec3(100, 0, 0), pointVelocity, 0.5f, kTick, 2.0f);
-    fastest = std::max(fastest, (value - before) / kTick);
-  }
-  EXPECT_LE(fastest, 2.0f * 1.001f);
-  EXPECT_GT(value, 1.0f);
-  EXPECT_LE(value, 2.0f);
-  EXPECT_NEAR(point.x, value, 1e-4f);
 }
 
 TEST(Vectors, ProjectionsTakeNormalsOfAnyLength) {
@@ -206,21 +126,13 @@ TEST(Vectors, RotateTowardsGetsRoundFromTheOppositeDirection) {
   glm::vec3 current(0, 0, 1);
   glm::vec3 target(0, 0, -1);
   glm::vec3 step = RotateTowards(current, target, 0.5f, 0);
-  ASSERT_TRUE(IsFinite(step));
+  ASSERT_TRUE(std::isfinite(step.x) && std::isfinite(step.y) && std::isfinite(step.z));
   EXPECT_NEAR(glm::length(step), 1.0f, 1e-6f);
   EXPECT_NEAR(std::acos(glm::dot(step, current)), 0.5f, 1e-5f);
   for (int i = 0; i < 10 && current != target; ++i) {
     current = RotateTowards(current, target, 0.5f, 1e-3f);
   }
   EXPECT_EQ(current, target);
-}
-
-TEST(Vectors, IsFiniteRejectsNaNAndInfinity) {
-  EXPECT_TRUE(IsFinite(glm::vec3(1, -2, 3e38f)));
-  EXPECT_FALSE(IsFinite(glm::vec3(0, kNaN, 0)));
-  EXPECT_FALSE(IsFinite(glm::vec3(0, 0, -kInf)));
-  EXPECT_FALSE(IsFinite(glm::vec2(kNaN, 0)));
-  EXPECT_FALSE(IsFinite(kInf));
 }
 
 }  // namespace

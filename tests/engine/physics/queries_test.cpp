@@ -48,10 +48,6 @@ TEST_F(Range, RaysGiveTheNearestHitByMaskAndTheCallersChoiceOfTriggers) {
   EXPECT_EQ(hit->collider.Peek(), &farBox);
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 9));
 
-  auto all = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100);
-  ASSERT_EQ(all.size(), 3u);
-  EXPECT_EQ(all[2].collider.Peek(), &farBox);
-
   auto line = Physics::Linecast({0, 0, 25}, {0, 0, 0}, 1u << 2);
   ASSERT_TRUE(line);
   EXPECT_NEAR(line->point.z, 20.5f, 1e-3f);

@@ -44,7 +44,6 @@ TEST(Device, ReadsTheLanguageOfMessagesBeforeTheGeneralLocale) {
   ::setenv("LC_ALL", "C", 1);
   EXPECT_EQ(Device::systemLanguage(), SystemLanguage::English);
   EXPECT_EQ(Device::territory(), std::nullopt);
-  EXPECT_EQ(Device::LanguageName(SystemLanguage::ChineseSimplified), "ChineseSimplified");
 }
 
 TEST(Device, NamesThePlatformButNeverTheHostOrTheUser) {

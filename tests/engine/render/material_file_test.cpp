@@ -37,7 +37,7 @@ properties:
   ASSERT_TRUE(material) << error;
   EXPECT_EQ(material->shader(), "Unlit");
   EXPECT_EQ(material->name(), "flash");
-  EXPECT_EQ(material->GetColor("_Color"), Color::FromHex("#FFC23380"));
+  EXPECT_EQ(material->GetColor("_Color"), *Color::TryParseHex("#FFC23380"));
   EXPECT_FLOAT_EQ(material->GetFloat("_Alpha"), 0.25f);
   EXPECT_EQ(material->GetVector("_Offset"), glm::vec4(0, 1, 2, 0));
   EXPECT_TRUE(material->transparent());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string_view>
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -24,19 +25,27 @@ std::shared_ptr<Model> LoadFixture() {
   return model;
 }
 
+// The index of the first node of that name, or -1.
+int NodeNamed(const Model& model, std::string_view name) {
+  const auto& nodes = model.nodes();
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    if (nodes[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
 TEST(Model, KeepsNodeNamesAndHierarchyAndDoesNotDrawTheCollisionNode) {
   auto model = LoadFixture();
   ASSERT_TRUE(model);
-  const int root = model->FindNode("pickup_credits");
-  const int emblem = model->FindNode("emblem");
-  const int collision = model->FindNode("collision");
+  const int root = NodeNamed(*model, "pickup_credits");
+  const int emblem = NodeNamed(*model, "emblem");
+  const int collision = NodeNamed(*model, "collision");
   ASSERT_GE(root, 0);
   ASSERT_GE(emblem, 0);
   ASSERT_GE(collision, 0);
   EXPECT_EQ(model->nodes()[emblem].parent, root);
   EXPECT_TRUE(model->nodes()[emblem].drawn);
   EXPECT_FALSE(model->nodes()[collision].drawn);
-  EXPECT_EQ(model->FindNode("no such node"), -1);
+  EXPECT_EQ(NodeNamed(*model, "no such node"), -1);
   EXPECT_GT(model->triangleCount(), 0u);
   EXPECT_GT(model->bounds().extents.y, 0);
   for (const auto& mesh : model->meshes()) {
@@ -119,21 +128,6 @@ TEST_F(RendererTest, AssigningAnotherModelAssetTakesEffect) {
   renderer.model = Asset<Model>(second, "second");
   EXPECT_NEAR(renderer.worldBounds().extents.x, 0.5f, 1e-5f);
   EXPECT_EQ(renderer.currentModel(), second.get());
-}
-
-TEST_F(RendererTest, NodesTurnPerInstance) {
-  auto model = LoadFixture();
-  ASSERT_TRUE(model);
-  ModelRenderer& a = world.CreateObject("A").AddComponent<ModelRenderer>();
-  ModelRenderer& b = world.CreateObject("B").AddComponent<ModelRenderer>();
-  a.SetModel(model);
-  b.SetModel(model);
-  const int emblem = a.FindNode("emblem");
-  ASSERT_GE(emblem, 0);
-  const glm::quat turned = glm::angleAxis(1.0f, glm::vec3(0, 1, 0));
-  a.SetNodeRotation(emblem, turned);
-  EXPECT_NEAR(glm::dot(a.nodeRotation(emblem), turned), 1, 1e-5f);
-  EXPECT_NEAR(glm::dot(b.nodeRotation(emblem), model->nodes()[emblem].rotation), 1, 1e-5f);
 }
 
 TEST_F(RendererTest, WithoutAContextNothingIsDrawnAndNothingBreaks) {

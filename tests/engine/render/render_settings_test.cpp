@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/render/camera.h"
@@ -25,8 +26,8 @@ TEST(RenderSettings, AScenesRenderBlockFillsItsSettings) {
   RenderSettings& settings = scene.scene()->Settings<RenderSettings>();
   EXPECT_EQ(settings.fog.mode, FogMode::ExponentialSquared);
   EXPECT_EQ(settings.fog.density, 0.01f);
-  EXPECT_EQ(settings.fog.color, Color::FromHex("#A8B8C8"));
-  EXPECT_EQ(settings.ambientSky, Color::FromHex("#102030"));
+  EXPECT_EQ(settings.fog.color, *Color::TryParseHex("#A8B8C8"));
+  EXPECT_EQ(settings.ambientSky, *Color::TryParseHex("#102030"));
   EXPECT_EQ(settings.sky.aurora, 0.5f);
   EXPECT_EQ(settings.fog.start, Fog{}.start);  // left out: the default
 }
@@ -55,7 +56,8 @@ TEST(RenderContent, ComponentsReadTheirFieldsFromAScene) {
   EXPECT_EQ(camera->CullDistance(3), 400);
   ModelRenderer& model = *scene["Credits"].GetComponent<ModelRenderer>();
   ASSERT_TRUE(model.currentModel());
-  EXPECT_GE(model.currentModel()->FindNode("emblem"), 0);
+  EXPECT_TRUE(std::ranges::any_of(model.currentModel()->nodes(),
+                                  [](const Model::Node& node) { return node.name == "emblem"; }));
   const Bounds box = model.worldBounds();
   EXPECT_GT(box.extents.y, 0);
   EXPECT_NEAR(box.center.y, 10, box.extents.y + 1);

@@ -60,13 +60,13 @@ TEST(SeaScene, SkySeaAndTwentyModelsDrawAtEitherQuality) {
   ASSERT_TRUE(renderer.Initialize(error)) << error;
 
   RenderSettings& settings = scene.Settings<RenderSettings>();
-  settings.fog.color = Color::FromHex("#B9CCD6");
+  settings.fog.color = *Color::TryParseHex("#B9CCD6");
   settings.fog.density = 0.00022f;
-  settings.sky.zenith = Color::FromHex("#2F6690");
+  settings.sky.zenith = *Color::TryParseHex("#2F6690");
   settings.sky.clouds = 0.6f;
   SceneObject& sun = world.CreateObject("Sun");
   sun.SetEulerAngles({14, 200, 0});
-  sun.AddComponent<Light>().color = Color::FromHex("#FFE3B8");
+  sun.AddComponent<Light>().color = *Color::TryParseHex("#FFE3B8");
   world.CreateObject("Sea").AddComponent<SeaSurface>();
 
   SceneObject& rig = world.CreateObject("Camera");
@@ -131,15 +131,15 @@ TEST(SeaScene, SkySeaAndTwentyModelsDrawAtEitherQuality) {
   }
   // The same sea at night.
   if (const char* folder = std::getenv("VANTORR_RENDER_SHOTS")) {
-    settings.fog.color = Color::FromHex("#0E1A2B");
-    settings.sky.zenith = Color::FromHex("#02060F");
+    settings.fog.color = *Color::TryParseHex("#0E1A2B");
+    settings.sky.zenith = *Color::TryParseHex("#02060F");
     settings.sky.stars = 1;
     settings.sky.aurora = 1;
     settings.sky.clouds = 0.2f;
-    settings.ambientSky = Color::FromHex("#1A2A44");
-    settings.ambientEquator = Color::FromHex("#141E30");
+    settings.ambientSky = *Color::TryParseHex("#1A2A44");
+    settings.ambientEquator = *Color::TryParseHex("#141E30");
     sun.SetEulerAngles({8, 140, 0});
-    sun.GetComponent<Light>()->color = Color::FromHex("#5A6C8C");
+    sun.GetComponent<Light>()->color = *Color::TryParseHex("#5A6C8C");
     EXPECT_TRUE(renderer.Capture(world, std::filesystem::path(folder) / "sea_night.png", 1));
   }
 }

@@ -106,7 +106,7 @@ TEST_F(Files, ReadingTellsMissingFromUnreadable) {
   EXPECT_EQ(empty.bytes, "");
 }
 
-TEST_F(Files, AppendRenameDeleteAndFolders) {
+TEST_F(Files, AppendDeleteAndFolders) {
   std::filesystem::path file = folder() / "deep" / "er" / "log.txt";
   ASSERT_EQ(MakeFolders(file.parent_path()), FileError::None);
   EXPECT_EQ(MakeFolders(file.parent_path()), FileError::None);
@@ -116,14 +116,9 @@ TEST_F(Files, AppendRenameDeleteAndFolders) {
   EXPECT_TRUE(FileExists(file));
   EXPECT_FALSE(FileExists(file.parent_path()));
 
-  std::filesystem::path moved = folder() / "moved.txt";
-  EXPECT_EQ(RenameFile(file, moved), FileError::None);
+  EXPECT_EQ(DeleteFile(file), FileError::None);
   EXPECT_FALSE(FileExists(file));
-  EXPECT_EQ(ReadFile(moved).bytes, "one\ntwo\n");
-  EXPECT_EQ(RenameFile(file, moved), FileError::Missing);
-
-  EXPECT_EQ(DeleteFile(moved), FileError::None);
-  EXPECT_EQ(DeleteFile(moved), FileError::Missing);
+  EXPECT_EQ(DeleteFile(file), FileError::Missing);
   WriteRaw(folder() / "plain", "");
   EXPECT_EQ(MakeFolders(folder() / "plain"), FileError::WriteFailed);
 }

@@ -62,6 +62,15 @@ T& Get(TestScene& scene, std::string_view path) {
   return *component;
 }
 
+// Colours as a picture holds them: the same to within half a step of a byte.
+void ExpectSameToTheByte(engine::Color actual, engine::Color expected) {
+  constexpr float kHalfByte = 0.5f / 255.0f;
+  EXPECT_NEAR(actual.r, expected.r, kHalfByte);
+  EXPECT_NEAR(actual.g, expected.g, kHalfByte);
+  EXPECT_NEAR(actual.b, expected.b, kHalfByte);
+  EXPECT_NEAR(actual.a, expected.a, kHalfByte);
+}
+
 TEST(WorkshopScenes, TheCameraRigsHandTheViewAndTheListenerFromScreenToScreen) {
   TestScene scene(Workshop("CameraRigs.yaml"));
   scene.RunTicks(1);
@@ -343,15 +352,14 @@ TEST(WorkshopScenes, TheDuskHarbourPlacesItsSunAndItsGlassReflectsTheSky) {
   auto& tower = Get<engine::ModelRenderer>(scene, "Lighthouse/Tower");
   EXPECT_FALSE(tower.sharedMaterials().front()->HasProperty("_Cube"));
 
-  const engine::Color fog = engine::Color::FromHex("#D9A27A");
-  for (const auto& material : Get<engine::ModelRenderer>(scene, "Headland").materials())
-    EXPECT_EQ(material->GetColor("_Color").ToHex(), fog.ToHex()) << material->name();
-  EXPECT_EQ(Get<engine::ModelRenderer>(scene, "Hut")
-                .sharedMaterials()
-                .front()
-                ->GetColor("_Emission")
-                .ToHex(),
-            engine::Color::FromHex("#FFB04A").ToHex());
+  const engine::Color fog = *engine::Color::TryParseHex("#D9A27A");
+  for (const auto& material : Get<engine::ModelRenderer>(scene, "Headland").materials()) {
+    SCOPED_TRACE(material->name());
+    ExpectSameToTheByte(material->GetColor("_Color"), fog);
+  }
+  ExpectSameToTheByte(
+      Get<engine::ModelRenderer>(scene, "Hut").sharedMaterials().front()->GetColor("_Emission"),
+      *engine::Color::TryParseHex("#FFB04A"));
 
   const glm::vec3 heli = scene["Heli"].position();
   EXPECT_GT(heli.z, -90) << "the helicopter has flown on";
