@@ -57,6 +57,9 @@ def frames():
     add('menu', 'button_focus', 192, 96, "<rect x='3' y='3' width='186' height='90' rx='18' fill='%s' stroke='%s' stroke-width='6'/>"
         "<rect x='10' y='8' width='172' height='30' rx='12' fill='white' fill-opacity='0.12'/>" % (NAVY, AMBER), [40, 40, 40, 40])
     add('menu', 'button_pressed', 192, 96, "<rect x='3' y='3' width='186' height='90' rx='18' fill='%s' stroke='%s' stroke-width='6'/>" % (AMBER, WHITE), [40, 40, 40, 40])
+    # A button that ends something (quitting the game): red, with the same rim and sheen.
+    add('menu', 'button_danger', 192, 96, "<rect x='2' y='2' width='188' height='92' rx='18' fill='%s' stroke='%s' stroke-opacity='0.6' stroke-width='3'/>"
+        "<rect x='10' y='8' width='172' height='30' rx='12' fill='white' fill-opacity='0.1'/>" % (RED, WHITE), [40, 40, 40, 40])
     add('menu', 'button_disabled', 192, 96, "<rect x='2' y='2' width='188' height='92' rx='18' fill='#3A4552' stroke='#7A8794' stroke-opacity='0.5' stroke-width='3'/>", [40, 40, 40, 40])
     add('menu', 'fade', 16, 16, "<rect width='16' height='16' fill='white'/>")
     add('menu', 'divider', 64, 8, "<rect x='0' y='3' width='64' height='2' fill='%s' fill-opacity='0.6'/>" % ICE, [8, 0, 8, 0])

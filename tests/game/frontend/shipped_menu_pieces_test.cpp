@@ -93,7 +93,7 @@ TEST(OptionsScreen, ShowsTheSupportIdAndOpensThePrivacyPolicyFromItsPane) {
   EXPECT_TRUE(ShowPrivacyView::Instance->Displaying());
   EXPECT_TRUE(scene[page].activeSelf());
   EXPECT_TRUE(scene.Eventually(1, [] { return QLSWebview::Instance->IsReadyToDisplay(); }));
-  EXPECT_NE(Text(scene, page + "/Window/Text").find("What the game sends"), std::string::npos)
+  EXPECT_NE(Text(scene, page + "/Window/Text").find("WHAT THE GAME SENDS"), std::string::npos)
       << "the page shipped with the game";
   // The page keeps a size that reads well and scrolls in its window instead of shrinking.
   auto& pageText = *scene[page + "/Window/Text"].GetComponent<engine::UILabel>();
@@ -109,8 +109,8 @@ TEST(OptionsScreen, ShowsTheSupportIdAndOpensThePrivacyPolicyFromItsPane) {
   EXPECT_TRUE(scene[kOptions + "PopUp/Box/Privacy"].activeSelf()) << "back on the pane";
 
   // The page in the player's language, where the game has it translated.
-  for (const auto& [language, heading] : {std::pair{Language::French, "Ce que le jeu envoie"},
-                                          std::pair{Language::German, "Was das Spiel sendet"},
+  for (const auto& [language, heading] : {std::pair{Language::French, "CE QUE LE JEU ENVOIE"},
+                                          std::pair{Language::German, "WAS DAS SPIEL SENDET"},
                                           std::pair{Language::Japanese, "ゲームが送信するもの"}}) {
     LocalisationHelper::SaveToPlayerPrefs(language);
     scene[kOptions + "PopUp/Box/Privacy/Policy"].Send("OnClick");

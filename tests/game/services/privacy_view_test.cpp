@@ -17,12 +17,12 @@
 namespace game {
 namespace {
 
-TEST(HtmlText, KeepsHeadingsParagraphsAndListsAndDropsScripts) {
+TEST(HtmlText, KeepsHeadingsInCapitalsParagraphsAndListsAndDropsScripts) {
   EXPECT_EQ(HtmlText::Extract(R"(<html><head><title>Policy</title>
       <style>p { color: red }</style><script>alert("x<p>")</script></head>
       <body><h1>What we keep</h1><p>Your   settings &amp; saves,
       on <b>this</b> machine.</p><ul><li>Scores</li><li>Consents</li></ul></body></html>)"),
-            "Policy\n\nWhat we keep\n\nYour settings & saves, on this machine.\n\n- Scores\n\n"
+            "Policy\n\nWHAT WE KEEP\n\nYour settings & saves, on this machine.\n\n- Scores\n\n"
             "- Consents");
 }
 
@@ -75,7 +75,7 @@ TEST_F(PrivacyViewTest, ShowsTheLocalPolicyWhilePausedAndItsCloseButtonAfterTheD
   EXPECT_TRUE(ShowPrivacyView::Instance->Displaying());
   EXPECT_TRUE(scene["Policy/Screen"].activeSelf());
   EXPECT_TRUE(scene.Eventually(0.5f, [&] { return QLSWebview::Instance->IsReadyToDisplay(); }));
-  EXPECT_EQ(PageText(), "Privacy\n\nNothing leaves this machine.");
+  EXPECT_EQ(PageText(), "PRIVACY\n\nNothing leaves this machine.");
   EXPECT_TRUE(engine::FileExists(engine::DataFolder() / "privacy/policy.html"));
 
   EXPECT_TRUE(scene.Throughout(3.3f, [&] { return !Close().activeSelf(); }));

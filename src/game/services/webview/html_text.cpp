@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+
+#include "engine/widgets/text_layout.h"
 
 namespace game {
 
@@ -22,9 +25,8 @@ std::string TagName(std::string_view tag) {
 }
 
 bool IsBlock(const std::string& name) {
-  return name == "p" || name == "h1" || name == "h2" || name == "h3" || name == "h4" ||
-         name == "li" || name == "ul" || name == "ol" || name == "div" || name == "br" ||
-         name == "title";
+  return name == "p" || name == "li" || name == "ul" || name == "ol" || name == "div" ||
+         name == "br" || name == "title";
 }
 
 void AppendText(std::string& out, std::string_view text) {
@@ -54,6 +56,11 @@ void AppendText(std::string& out, std::string_view text) {
   }
 }
 
+// A heading reads as one in plain text when it is in capitals.
+bool IsHeading(const std::string& name) {
+  return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
+}
+
 void EndBlock(std::string& out) {
   while (!out.empty() && out.back() == ' ') out.pop_back();
   if (out.empty()) return;
@@ -64,6 +71,7 @@ void EndBlock(std::string& out) {
 
 std::string HtmlText::Extract(std::string_view html) {
   std::string out;
+  std::optional<std::size_t> headingFrom;  // where the open heading's text starts in `out`
   std::size_t at = 0;
   while (at < html.size()) {
     const std::size_t open = html.find('<', at);
@@ -79,9 +87,16 @@ std::string HtmlText::Extract(std::string_view html) {
       at = end == std::string::npos ? html.size() : at + end;
       continue;
     }
-    if (IsBlock(name)) {
+    if (IsBlock(name) || IsHeading(name)) {
+      const bool closing = tag[0] == '/';
+      if (headingFrom && (closing || IsBlock(name))) {
+        out.replace(*headingFrom, std::string::npos,
+                    engine::TextLayout::UpperCase(std::string_view(out).substr(*headingFrom)));
+        headingFrom.reset();
+      }
       EndBlock(out);
-      if (name == "li" && tag[0] != '/') out += "- ";
+      if (name == "li" && !closing) out += "- ";
+      if (IsHeading(name) && !closing) headingFrom = out.size();
     }
   }
   EndBlock(out);
