@@ -1,6 +1,9 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <chrono>
 
 #include "engine/scene/activations.h"
@@ -14,6 +17,16 @@
 namespace engine {
 
 namespace {
+
+// Hands the pages that an unload freed back to the system. A level's objects, colliders and
+// pictures leave holes all through the heap and the renderer threads' arenas, which the
+// allocator keeps for itself unless told: the process would stay at the size of the biggest
+// level it has ever held. A few milliseconds, once a scene.
+void GiveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 World* current = nullptr;
 
@@ -302,6 +315,7 @@ void World::UnloadNow(Scene& scene) {
     if (root->activeInHierarchy_) Deactivate(*root, DisableCause::SceneUnloading);
   for (auto& root : scene.TakeAllRoots()) DestroyTree(std::move(root));
   ForgetScene(scene);
+  GiveBackFreedMemory();
 }
 
 void World::ForgetScene(Scene& scene) {

@@ -47,7 +47,7 @@ MemoryWatch::Sample MemoryWatch::Now() {
 void MemoryWatch::Take(double wall) {
   Sample sample = Now();
   sample.seconds = wall - start_;
-  samples_.push_back(sample);
+  Add(sample);
 }
 
 void MemoryWatch::Poll(double wall) {

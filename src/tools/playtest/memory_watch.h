@@ -25,6 +25,8 @@ class MemoryWatch {
   void Poll(double wall);
   /// Takes one now, whatever the time (the last, at the end of the run).
   void Take(double wall);
+  /// Adds a sample taken elsewhere, after the others.
+  void Add(const Sample& sample) { samples_.push_back(sample); }
   const std::vector<Sample>& samples() const { return samples_; }
 
   /// The figures at `seconds`: the first sample at or after it; the last one when none is.

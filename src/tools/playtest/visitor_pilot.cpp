@@ -74,17 +74,17 @@ std::vector<VisitorPilot::Errand> VisitorPilot::Round(int round) {
   if (round == 0) errands.push_back({Kind::Fly, kFlightSchool, "", {}, kToTheEnd});
   constexpr int kLanguageCount = static_cast<int>(std::size(kLanguages));
   constexpr int kSizeCount = static_cast<int>(std::size(kSizes));
+  // Two languages a round, so that every one has been shown by the end of the third round.
+  const auto language = [&](int turn) { return kLanguages[(2 * round + turn) % kLanguageCount]; };
   for (const char* pane : {"Audio", "Controls", "Language", "Quality", "Privacy"})
-    errands.push_back({Kind::Options,
-                       pane,
-                       std::string(pane) == "Language" ? kLanguages[round % kLanguageCount] : "",
-                       {},
-                       0});
+    errands.push_back(
+        {Kind::Options, pane, std::string(pane) == "Language" ? language(0) : "", {}, 0});
   errands.push_back({Kind::Resize, "", "", kSizes[round % kSizeCount], 0});
   errands.push_back({Kind::Board, "HighScores", "", {}, 0});
   errands.push_back({Kind::Board, "Achievements", "", {}, 0});
+  errands.push_back({Kind::Options, "Language", language(1), {}, 0});
   errands.push_back(
-      {Kind::Fly, round % 3 == 2 ? kOtherLevel : kFlightSchool, "", {}, kFlightSeconds});
+      {Kind::Fly, round % 3 == 1 ? kOtherLevel : kFlightSchool, "", {}, kFlightSeconds});
   return errands;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 // The visitor: a person who spends a long evening with the game. Round after round it opens
-// every pane of the options and looks at it, switches the language (five in turn), drags the
-// window to another of three sizes, looks at the high scores and the achievements, and flies:
-// the flight school again and again, and every third round the first escort, each for a while
-// before it leaves from the pause menu. Its first round flies the flight school to its end, as
-// the game starts it on a first start. It presses what a player presses, with the mouse on the
-// menus and the ace's hands in flight, and ends the run when its minutes are over.
+// every pane of the options and looks at it, switches the language twice (five in turn), drags
+// the window to another of three sizes, looks at the high scores and the achievements, and
+// flies: the flight school again and again, and every third round the first escort, each for a
+// while before it leaves from the pause menu. By the end of its third round it has shown every
+// language, size and level that it ever shows; what follows repeats them. Its first round flies the
+// flight school to its end, as the game starts it on a first start. It presses what a player
+// presses, with the mouse on the menus and the ace's hands in flight, and ends the run when its
+// minutes are over.
 
 #include <cstdint>
 #include <string>
