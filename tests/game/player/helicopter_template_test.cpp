@@ -114,6 +114,21 @@ TEST_F(HelicopterTemplate, FliesUnderTheDefaultSchemeAndFiresTheGunWithTheMouse)
   EXPECT_EQ(Rounds(), 0) << "rounds that hit nothing are gone after their life span";
 }
 
+// A quick click, down and up before the next tick, is what a tap on a touch pad or an eager
+// finger gives: it fires one round, and the next click another.
+TEST_F(HelicopterTemplate, EachTapOfTheFireButtonFiresARoundAtOnce) {
+  Fly();
+  for (int tap = 1; tap <= 2; ++tap) {
+    SCOPED_TRACE(tap);
+    Mouse(true);
+    Mouse(false);
+    rig.Frames(6);
+    EXPECT_EQ(Rounds(), 1) << "a round within a tenth of a second of the click";
+    rig.Frames(120);
+    ASSERT_EQ(Rounds(), 0);
+  }
+}
+
 TEST_F(HelicopterTemplate, UpgradedToTheTwinGunsItFiresLightAndHeavyRoundsTogether) {
   Fly();
   engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
