@@ -592,7 +592,10 @@ bool Input::RawButton(int device, std::string_view name, int which) const {
     auto any = [&](std::initializer_list<int> codes) {
       return std::any_of(codes.begin(), codes.end(), [&](int k) { return set[k]; });
     };
-    if (name == "Fire") return any({Code(KeyCode::Mouse0)});
+    // Space and Ctrl are for those who fly with the keys alone.
+    if (name == "Fire")
+      return any({Code(KeyCode::Mouse0), Code(KeyCode::Space), Code(KeyCode::LeftControl),
+                  Code(KeyCode::RightControl)});
     if (name == "Fire2") return any({Code(KeyCode::Mouse1)});
     if (name == "Pause") return any({Code(KeyCode::Escape), 'p'});
     if (name == "Submit") return any({Code(KeyCode::Return), Code(KeyCode::Space)});

@@ -111,6 +111,7 @@ TEST_F(InputTest, ATapOfAGunButtonReadsHeldForAFewTicks) {
   };
   const Tap taps[] = {
       {"left click", [&](bool down) { Mouse(SDL_BUTTON_LEFT, down); }, "Fire"},
+      {"space", [&](bool down) { Key(SDLK_SPACE, down); }, "Fire"},
       {"right click", [&](bool down) { Mouse(SDL_BUTTON_RIGHT, down); }, "Fire2"},
   };
   for (const Tap& tap : taps) {
@@ -127,10 +128,10 @@ TEST_F(InputTest, ATapOfAGunButtonReadsHeldForAFewTicks) {
     world.Tick();
     EXPECT_FALSE(input.GetButton(tap.button));
   }
-  Mouse(SDL_BUTTON_LEFT, true);
+  Key(SDLK_SPACE, true);
   Picture(Input::kMinimumPressTicks + 2);
-  EXPECT_TRUE(input.GetButton("Fire")) << "a button held down fires for as long as it is held";
-  Mouse(SDL_BUTTON_LEFT, false);
+  EXPECT_TRUE(input.GetButton("Fire")) << "a key held down fires for as long as it is held";
+  Key(SDLK_SPACE, false);
   Picture();
   EXPECT_FALSE(input.GetButton("Fire")) << "a long press ends with its release";
 }

@@ -172,14 +172,20 @@ TEST_F(HelicopterTemplate, AsksTheLevelToPoolEveryWeaponsRoundsAndItsEffects) {
     EXPECT_NE(std::find(needs.begin(), needs.end(), expected), needs.end()) << expected;
 }
 
-TEST_F(HelicopterTemplate, WithoutAFireButtonTheHelicopterFiresByItself) {
+TEST_F(HelicopterTemplate, FlownWithTheKeysAloneItFiresWithSpace) {
   Fly();
   ControlManager& controls = *rig.scene["Controls/ControlManager"].GetComponent<ControlManager>();
   ASSERT_TRUE(controls.SelectControlScheme(ControlSchemeID::KeyboardOnly));
   rig.Frames();
   engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
-  EXPECT_TRUE(heli.GetComponent<AutoFire>()->enabled());
-  EXPECT_FALSE(heli.GetComponent<ManualAutoSwitchingFireController>()->enabled());
+  EXPECT_TRUE(heli.GetComponent<ManualAutoSwitchingFireController>()->enabled());
+  EXPECT_FALSE(heli.GetComponent<AutoFire>()->enabled());
+  rig.Key(SDLK_SPACE, true);
+  rig.Frames(10);
+  EXPECT_GE(Rounds(), 1);
+  rig.Key(SDLK_SPACE, false);
+  rig.Frames(120);
+  EXPECT_EQ(Rounds(), 0);
 }
 
 TEST_F(HelicopterTemplate, WatchesForAPadAndLeavesTheChoiceOfSchemeToThePlayer) {
