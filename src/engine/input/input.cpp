@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <charconv>
 #include <cmath>
@@ -28,6 +29,8 @@ constexpr float kStandardGravity = 9.80665f;
 constexpr float kGravitySmoothing = 0.1f;  // of the way to the new reading, each tick
 constexpr int kMouseButtons = 7;
 constexpr std::string_view kJoyPrefix = "Joy_";
+// The named buttons whose taps hold for `Input::kMinimumPressTicks`.
+constexpr std::array<std::string_view, 2> kTapHeldButtons = {"Fire", "Fire2"};
 // Far more than a tick ever sees; only a long stretch without ticks comes near it.
 constexpr std::size_t kMaxQueuedEvents = 4096;
 
@@ -128,11 +131,13 @@ struct Input::State {
     float axes[SDL_CONTROLLER_AXIS_MAX] = {};
     bool triggerHeld[2] = {};  // left, right, as buttons
     bool triggerWas[2] = {};
+    int tapTicks[2] = {};  // of "Fire" and "Fire2": ticks a tap still reads held
   };
 
   SdlSubsystems sdl{SdlSubsystems::Events | SdlSubsystems::Controllers | SdlSubsystems::Sensors};
   KeySet held, down, up, changed;
-  KeySet released;  // let go by a focus loss, reported as up in the next tick
+  KeySet released;       // let go by a focus loss, reported as up in the next tick
+  int tapTicks[2] = {};  // of the keyboard's and mouse's "Fire" and "Fire2"
   std::deque<SDL_Event> queue;
   std::vector<Pad> pads;
   glm::vec2 mousePoints{0};  // SDL's window coordinates, from the top left
@@ -286,10 +291,12 @@ void Input::ReleaseEverything() {
   s.released |= s.held;
   s.held.reset();
   s.down.reset();
+  std::fill(std::begin(s.tapTicks), std::end(s.tapTicks), 0);
   for (State::Pad& pad : s.pads) {
     pad.released |= pad.held;
     pad.held.reset();
     pad.down.reset();
+    std::fill(std::begin(pad.tapTicks), std::end(pad.tapTicks), 0);
   }
 }
 
@@ -321,6 +328,23 @@ void Input::BeginTick() {
   SDL_GameControllerUpdate();
   ReadPads();
   ReadSensors();
+  HoldTapsDown();
+}
+
+// A gun button's press holds for a few ticks however short it was, as a click of a tenth of a
+// second does: a launcher answers its trigger over several ticks, and a tap that came and went
+// within one would be over before the first round left.
+void Input::HoldTapsDown() {
+  State& s = *state_;
+  auto hold = [](int& ticks, bool pressed) {
+    ticks = pressed ? kMinimumPressTicks : std::max(0, ticks - 1);
+  };
+  for (std::size_t i = 0; i < kTapHeldButtons.size(); ++i) {
+    hold(s.tapTicks[i], RawButton(0, kTapHeldButtons[i], kDown));
+    for (std::size_t pad = 0; pad < s.pads.size(); ++pad)
+      hold(s.pads[pad].tapTicks[i],
+           RawButton(static_cast<int>(pad) + 1, kTapHeldButtons[i], kDown));
+  }
 }
 
 bool Input::Apply(const SDL_Event& event) {
@@ -545,13 +569,28 @@ float Input::DeviceAxis(int device, std::string_view name) const {
 }
 
 bool Input::DeviceButton(int device, std::string_view name, int which) const {
+  if (RawButton(device, name, which)) return true;
+  if (which != kHeld) return false;
+  const auto tapHeld = std::find(kTapHeldButtons.begin(), kTapHeldButtons.end(), name);
+  if (tapHeld == kTapHeldButtons.end()) return false;
+  const auto index = static_cast<std::size_t>(tapHeld - kTapHeldButtons.begin());
+  const State& s = *state_;
+  const int ticks = device == 0 ? s.tapTicks[index]
+                                : s.pads[static_cast<std::size_t>(device - 1)].tapTicks[index];
+  return ticks > 0;
+}
+
+bool Input::RawButton(int device, std::string_view name, int which) const {
   const State& s = *state_;
   if (device == 0) {
     const KeySet& set = which == kHeld ? s.held : which == kDown ? s.down : s.up;
     auto any = [&](std::initializer_list<int> codes) {
       return std::any_of(codes.begin(), codes.end(), [&](int k) { return set[k]; });
     };
-    if (name == "Fire") return any({Code(KeyCode::Mouse0)});
+    // Space and Ctrl are for those who fly with the keys alone.
+    if (name == "Fire")
+      return any({Code(KeyCode::Mouse0), Code(KeyCode::Space), Code(KeyCode::LeftControl),
+                  Code(KeyCode::RightControl)});
     if (name == "Fire2") return any({Code(KeyCode::Mouse1)});
     if (name == "Pause") return any({Code(KeyCode::Escape), 'p'});
     if (name == "Submit") return any({Code(KeyCode::Return), Code(KeyCode::Space)});

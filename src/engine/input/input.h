@@ -6,7 +6,9 @@
 // than a picture still reaches one tick as down, and its release the next.
 //
 // Named axes and buttons (`GetAxis("AimX")`, `GetButton("Fire")`) read every device, the
-// largest magnitude winning; "Joy_N_name" reads joystick N of `joystickNames()` alone, where 1
+// largest magnitude winning. A tap of "Fire" or "Fire2" reads held for `kMinimumPressTicks`
+// however short it was, so that a gun, which answers its trigger over several ticks, fires on a
+// quick click as on a long one; "Joy_N_name" reads joystick N of `joystickNames()` alone, where 1
 // is the keyboard and mouse and each game pad follows. Up and right are positive. An unknown
 // name, an empty one or an absent joystick reads 0.
 //
@@ -44,6 +46,8 @@ class Input {
   static constexpr float kStickDeadZone = 0.15f;
   /// A trigger pulled further than this counts as a pressed button.
   static constexpr float kTriggerPressed = 0.5f;
+  /// Ticks that a press of "Fire" or "Fire2" reads held at least, counting its own.
+  static constexpr int kMinimumPressTicks = 4;
   static constexpr std::string_view kKeyboardAndMouse = "keyboard and mouse";
 
   /// Hooks into `world`'s ticks and the event pump (when there is one), and lists the pads
@@ -120,6 +124,9 @@ class Input {
   void ListPads();
   float DeviceAxis(int device, std::string_view name) const;
   bool DeviceButton(int device, std::string_view name, int which) const;
+  /// What the device's own keys or buttons say, without a tap's hold.
+  bool RawButton(int device, std::string_view name, int which) const;
+  void HoldTapsDown();
   bool Named(std::string_view name, int which, float* axis) const;
 
   World& world_;

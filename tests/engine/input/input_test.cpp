@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "engine/platform/event_pump.h"
 #include "engine/scene/component.h"
@@ -98,6 +99,41 @@ TEST_F(InputTest, APressShorterThanAPictureReachesOneTick) {
   EXPECT_FALSE(input.GetKeyDown(13));
   world.Tick();
   EXPECT_FALSE(input.GetKeyUp(13));
+}
+
+// A gun answers its trigger over several ticks: a click that comes and goes within one still
+// reads held for a few, while the key itself and every other named button read as they are.
+TEST_F(InputTest, ATapOfAGunButtonReadsHeldForAFewTicks) {
+  struct Tap {
+    const char* what;
+    std::function<void(bool)> press;
+    const char* button;
+  };
+  const Tap taps[] = {
+      {"left click", [&](bool down) { Mouse(SDL_BUTTON_LEFT, down); }, "Fire"},
+      {"space", [&](bool down) { Key(SDLK_SPACE, down); }, "Fire"},
+      {"right click", [&](bool down) { Mouse(SDL_BUTTON_RIGHT, down); }, "Fire2"},
+  };
+  for (const Tap& tap : taps) {
+    SCOPED_TRACE(tap.what);
+    tap.press(true);
+    tap.press(false);
+    Picture();
+    for (int tick = 1; tick < Input::kMinimumPressTicks; ++tick) {
+      world.Tick();
+      EXPECT_TRUE(input.GetButton(tap.button)) << "tick " << tick;
+      EXPECT_FALSE(input.GetButtonDown(tap.button)) << "one press, one edge";
+    }
+    EXPECT_FALSE(input.GetButton("Submit")) << "only the gun's buttons hold on";
+    world.Tick();
+    EXPECT_FALSE(input.GetButton(tap.button));
+  }
+  Key(SDLK_SPACE, true);
+  Picture(Input::kMinimumPressTicks + 2);
+  EXPECT_TRUE(input.GetButton("Fire")) << "a key held down fires for as long as it is held";
+  Key(SDLK_SPACE, false);
+  Picture();
+  EXPECT_FALSE(input.GetButton("Fire")) << "a long press ends with its release";
 }
 
 TEST_F(InputTest, KeyRepeatsNeitherPressAgainNorHoldUpOtherKeys) {
@@ -295,6 +331,16 @@ TEST_F(InputTest, PadButtonsHaveKeyCodesAndNames) {
   EXPECT_TRUE(input.GetKeyDown(331));
   EXPECT_TRUE(input.GetButton("Fire"));
   EXPECT_FALSE(input.GetButtonDown("Fire"));
+
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+  Picture(Input::kMinimumPressTicks);
+  ASSERT_FALSE(input.GetButton("Fire"));
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  Picture();
+  SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+  Picture();
+  EXPECT_TRUE(input.GetButton("Joy_2_Fire")) << "a pull of a tick holds on, as a click does";
+  EXPECT_FALSE(input.GetButton("Joy_1_Fire"));
 }
 
 TEST_F(InputTest, TouchesCountFromTheBottomLeftAndEachPhaseReachesATick) {

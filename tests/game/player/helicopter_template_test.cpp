@@ -115,6 +115,21 @@ TEST_F(HelicopterTemplate, FliesUnderTheDefaultSchemeAndFiresTheGunWithTheMouse)
   EXPECT_EQ(Rounds(), 0) << "rounds that hit nothing are gone after their life span";
 }
 
+// A quick click, down and up before the next tick, is what a tap on a touch pad or an eager
+// finger gives: it fires one round, and the next click another.
+TEST_F(HelicopterTemplate, EachTapOfTheFireButtonFiresARoundAtOnce) {
+  Fly();
+  for (int tap = 1; tap <= 2; ++tap) {
+    SCOPED_TRACE(tap);
+    Mouse(true);
+    Mouse(false);
+    rig.Frames(6);
+    EXPECT_EQ(Rounds(), 1) << "a round within a tenth of a second of the click";
+    rig.Frames(120);
+    ASSERT_EQ(Rounds(), 0);
+  }
+}
+
 TEST_F(HelicopterTemplate, UpgradedToTheTwinGunsItFiresLightAndHeavyRoundsTogether) {
   Fly();
   engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
@@ -158,14 +173,20 @@ TEST_F(HelicopterTemplate, AsksTheLevelToPoolEveryWeaponsRoundsAndItsEffects) {
     EXPECT_NE(std::find(needs.begin(), needs.end(), expected), needs.end()) << expected;
 }
 
-TEST_F(HelicopterTemplate, WithoutAFireButtonTheHelicopterFiresByItself) {
+TEST_F(HelicopterTemplate, FlownWithTheKeysAloneItFiresWithSpace) {
   Fly();
   ControlManager& controls = *rig.scene["Controls/ControlManager"].GetComponent<ControlManager>();
   ASSERT_TRUE(controls.SelectControlScheme(ControlSchemeID::KeyboardOnly));
   rig.Frames();
   engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
-  EXPECT_TRUE(heli.GetComponent<AutoFire>()->enabled());
-  EXPECT_FALSE(heli.GetComponent<ManualAutoSwitchingFireController>()->enabled());
+  EXPECT_TRUE(heli.GetComponent<ManualAutoSwitchingFireController>()->enabled());
+  EXPECT_FALSE(heli.GetComponent<AutoFire>()->enabled());
+  rig.Key(SDLK_SPACE, true);
+  rig.Frames(10);
+  EXPECT_GE(Rounds(), 1);
+  rig.Key(SDLK_SPACE, false);
+  rig.Frames(120);
+  EXPECT_EQ(Rounds(), 0);
 }
 
 TEST_F(HelicopterTemplate, WatchesForAPadAndLeavesTheChoiceOfSchemeToThePlayer) {
