@@ -40,11 +40,23 @@ TEST_F(ScreenEdgePlacementTest, AnEnemyInViewStaysWhereItIsSeen) {
   EXPECT_NEAR(seen.position.y, 540, 0.5f);
 }
 
-TEST_F(ScreenEdgePlacementTest, AnEnemyStraightBehindMapsToTheLowerLeftCorner) {
-  ScreenEdgePlacement::Result behind = At({0, 0, -100}, Mode::ScreenBorder);
-  EXPECT_TRUE(behind.onScreen);
-  EXPECT_NEAR(behind.position.x, 0, 0.5f);
-  EXPECT_NEAR(behind.position.y, 0, 0.5f);
+// Behind the camera the marker is never on screen, and it points the way the boat lies: to its
+// side of the view, and down when it is straight behind.
+TEST_F(ScreenEdgePlacementTest, AnEnemyBehindIsOnTheRingOnItsOwnSide) {
+  ScreenEdgePlacement::Result straight = At({0, 0, -100}, Mode::Circle);
+  EXPECT_FALSE(straight.onScreen);
+  EXPECT_NEAR(straight.angleDegrees, -90, 0.5f);
+
+  ScreenEdgePlacement::Result left = At({-80, 0, -100}, Mode::Circle);
+  EXPECT_FALSE(left.onScreen);
+  EXPECT_LT(left.position.x, 960) << "a boat behind on the left is pointed at on the left";
+  ScreenEdgePlacement::Result right = At({80, 20, -100}, Mode::Circle);
+  EXPECT_GT(right.position.x, 960);
+  EXPECT_GT(right.position.y, 540) << "and one above the camera, above the middle";
+
+  ScreenEdgePlacement::Result border = At({-80, 0, -100}, Mode::ScreenBorder);
+  EXPECT_FALSE(border.onScreen);
+  EXPECT_FLOAT_EQ(border.position.x, 50);
 }
 
 }  // namespace

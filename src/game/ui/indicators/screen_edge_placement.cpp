@@ -17,12 +17,19 @@ ScreenEdgePlacement::Result ScreenEdgePlacement::Place(const engine::Camera& cam
   glm::vec3 toPoint = point - camera.object().position();
   glm::vec3 forward = camera.object().forward();
   bool measurable = glm::length(forward) * glm::length(toPoint) >= 1e-15f;
-  // Behind the camera the view is mirrored through the middle: 0.5 minus, kept as it always was.
-  if (measurable && engine::Angle(forward, toPoint) > 90)
-    viewport = glm::vec3(0.5f - viewport.x, 0.5f - viewport.y, 0);
   Result result;
   glm::vec3 s(viewport.x * gui.x, viewport.y * gui.y, z);
   result.onScreen = s.x >= 0 && s.x <= gui.x && s.y >= 0 && s.y <= gui.y;
+  if (measurable && engine::Angle(forward, toPoint) > 90) {
+    // Behind the camera the projection comes out mirrored through the middle of the view: the
+    // way to the point is 0.5 minus the viewport point, taken from the middle, and far enough
+    // out that the point is never on screen; straight behind, it is under the view.
+    glm::vec2 way(0.5f - viewport.x, 0.5f - viewport.y);
+    if (glm::length(way) < 1e-4f) way = glm::vec2(0, -1);
+    way = glm::normalize(way) * (gui.x + gui.y);
+    s = glm::vec3(gui.x * 0.5f + way.x, gui.y * 0.5f + way.y, z);
+    result.onScreen = false;
+  }
   if (!result.onScreen) {
     const float edge = static_cast<float>(border);
     if (mode == Mode::Circle) {
