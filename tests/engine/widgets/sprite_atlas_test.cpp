@@ -2,7 +2,9 @@
 // another, and the image no bigger than its sprites need.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/storage/data_folder.h"
 #include "engine/testing/game_content.h"
@@ -22,8 +24,12 @@ TEST(SpriteAtlas, PacksEachShippedFolderSnuglyWithNoSpriteOverAnother) {
     const UiImage& image = *atlas->image();
     double used = 0;
     std::vector<Rect> placed;
-    for (const std::string& name : atlas->names()) {
-      const Rect r = atlas->Find(name)->pixels;
+    for (const auto& file : std::filesystem::directory_iterator(content / "sprites" / folder)) {
+      if (file.path().extension() != ".png") continue;
+      const std::string name = file.path().stem().string();
+      const AtlasSprite* sprite = atlas->Find(name);
+      ASSERT_NE(sprite, nullptr) << name;
+      const Rect r = sprite->pixels;
       EXPECT_GE(r.xMin(), 0);
       EXPECT_GE(r.yMin(), 0);
       EXPECT_LE(r.xMax(), image.width()) << name;
