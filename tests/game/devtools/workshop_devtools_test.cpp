@@ -254,7 +254,8 @@ TEST(WorkshopScenes, TheDevToolsTestLevelComesUpOnItsOwnAndRunsItsTestComponents
   release.type = SDL_MOUSEBUTTONUP;
   SDL_PushEvent(&release);
   level.pump.Pump();
-  scene.RunTicks(2);
+  // A gun button's press reads held for a few ticks however short, so that a tap fires.
+  scene.RunTicks(5);
   EXPECT_FALSE(boost.isPressed);
 
   // A developer build's HUD names the level's scene and its time, and can complete it.
