@@ -341,7 +341,9 @@ void UiEventSystem::SetPointerTakenElsewhere(std::function<bool()> taken) {
 void UiEventSystem::ReadPointer() {
   const Input& input = Input::Get();
   if (input.mouseConfined()) return;  // a captured mouse flies the helicopter, it picks nothing
-  if (PointerTakenElsewhere() && PointerTakenElsewhere()()) return;
+  // A press that the widgets took is theirs until it is let go, whatever else claims the
+  // pointer meanwhile: the release, and with it the click, must reach them.
+  if (!pointerDown_ && PointerTakenElsewhere() && PointerTakenElsewhere()()) return;
   if (settings.touch && !input.touches().empty()) {
     const Touch& touch = input.touches().front();
     scheme_ = UiScheme::Touch;

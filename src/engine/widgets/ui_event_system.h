@@ -111,7 +111,8 @@ class UiEventSystem : public Component {
   Event<SceneObject*> OnPointerPressed;
 
   /// A layer drawn over the UI (the developer overlay) says through this whether the pointer is
-  /// its own now; while it is, the widgets hear nothing of the mouse. Empty: never.
+  /// its own now; while it is, the widgets hear nothing of the mouse but the release of a press
+  /// they took before. Empty: never.
   static void SetPointerTakenElsewhere(std::function<bool()> taken);
 
   /// Runs `layout` after this tick's late updates (once), unless `owner` has died by then.

@@ -600,6 +600,14 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
         doubtUntil_ = seconds + kDoubtSeconds;
         lockedLooks_ = 0;
       }
+      // By a ship, a pirate that the guns have held for a while and that is still there lies
+      // where the rounds do not reach it, behind her hull: it goes round her end on the
+      // pirate's side of her, to come at it from the open sea.
+      if (guarding && toShoot && ++unhitLooks_ > kLooksUnhit) {
+        unhitLooks_ = 0;
+        goRoundUntil_ = seconds + kGoRoundSeconds;
+        goRoundSide_ = target->centre.x < (ship ? ship->centre.x : ahead.x) ? -1.0f : 1.0f;
+      }
     }
   } else if ((toShoot || toHold) && closeBelow && std::abs(target->centre.x - ahead.x) < 0.3f) {
     // Too close under the nose to bring the sights down on it: out and round again.
@@ -611,9 +619,20 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   } else if (farAhead && !(landing && kind == &objective)) {
     intent.throttle = 1;
   }
+  if (guarding && seconds < goRoundUntil_) {
+    // Past her end, fast: the aim goes to a point well off her marker on that side, or, with
+    // her marker out of sight, straight on.
+    const float past = ship ? ship->centre.x + goRoundSide_ * kGoRoundReach : ahead.x;
+    intent.aim = Coarse({glm::clamp(0.5f + (past - ahead.x) * kAimGain, 0.0f, 1.0f), 0.5f});
+    intent.throttle = 1;
+    intent.doing = "going round the ship: the rounds do not reach the pirate held";
+  }
   // By her, it does not dive after a pirate at her side, which would take it into her decks.
   if (keepHeight) intent.aim.y = std::max(intent.aim.y, 0.5f - kMostDive);
   intent.fire = kind->onScreen && toShoot && InLockZone(*target, ahead);
+  // One bracket fewer is a pirate sunk: the guns do reach.
+  if (static_cast<int>(pirates.size()) < bracketsSeen_) unhitLooks_ = 0;
+  bracketsSeen_ = static_cast<int>(pirates.size());
   // Any pirate's bracket inside the lock zone gets a burst.
   for (const SeenWidget* each : pirates) intent.fire = intent.fire || InLockZone(*each, ahead);
 }

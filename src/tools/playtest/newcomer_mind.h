@@ -72,6 +72,12 @@ class NewcomerMind {
   /// how long, in seconds, it then looks for the other.
   static constexpr int kLooksToDoubt = 16;
   static constexpr double kDoubtSeconds = 15;
+  /// Keeping a ship: looks with a pirate held in the guns' lock and still there, after which it
+  /// takes the rounds to be stopped by her hull; then for how long, in seconds, it goes round
+  /// her end, and how far off her marker (a share of the view) it steers to pass it.
+  static constexpr int kLooksUnhit = 12;
+  static constexpr double kGoRoundSeconds = 6;
+  static constexpr float kGoRoundReach = 0.4f;
   /// How far a ship's white marker stands over her hull, a share of the view's height.
   static constexpr float kShipMarkLift = 60.0f / 720;
   /// Keeping a ship: she, or a pirate on the sea, this far under the sights is close by.
@@ -116,6 +122,10 @@ class NewcomerMind {
   bool doubting_ = false;      // this look falls before doubtUntil_
   double belowSince_ = -1;     // since when an arrow points down at what it is after; -1: none
   double shipCloseAt_ = -1e9;  // when the ship kept was last seen close by
+  int unhitLooks_ = 0;         // looks with a pirate held in the lock and not sunk
+  int bracketsSeen_ = 0;       // pirates' brackets on the last look
+  double goRoundUntil_ = -1;   // till then it goes round the ship's end
+  float goRoundSide_ = 1;      // -1 round her left end, +1 round her right
   double alarmSince_ = -1;     // since when the screen says a crew is boarding; -1: it does not
 };
 

@@ -68,6 +68,22 @@ TEST(UiEvents, WhileALayerOverTheUiHasThePointerNoWidgetHearsTheMouse) {
   overlayHasIt = false;
   devices.Click({0, 100});
   EXPECT_EQ(scene["Log"].GetComponent<ClickCounter>()->clicks, 1);
+
+  // The layer claims the pointer while a press on a button is held (an overlay spanning the
+  // picture marks itself busy under any held button): the release is still the button's.
+  devices.MoveTo({0, 100});
+  scene.RunTicks(1);
+  devices.Mouse(true);
+  scene.RunTicks(1);
+  overlayHasIt = true;
+  scene.RunTicks(3);
+  devices.Mouse(false);
+  scene.RunTicks(1);
+  EXPECT_EQ(scene["Log"].GetComponent<ClickCounter>()->clicks, 2);
+  EXPECT_EQ(UiEventSystem::Get().pressed(), nullptr) << "the press is over";
+  // Pressed while the layer has it, nothing is the widgets'.
+  devices.Click({0, 100});
+  EXPECT_EQ(scene["Log"].GetComponent<ClickCounter>()->clicks, 2);
   UiEventSystem::SetPointerTakenElsewhere(nullptr);
 }
 

@@ -176,6 +176,41 @@ TEST(NewcomerMind, ByTheShipKeepsItsHeightAndSaysWhenNoBoarderShowsByHer) {
   EXPECT_NE(two.lost.find("which one lies alongside her"), std::string::npos) << two.lost;
 }
 
+TEST(NewcomerMind, GoesRoundTheShipWhenAPirateHeldByHerSideIsNotSunk) {
+  // Her marker ahead, a pirate's bracket at her left side held in the lock, and another by her.
+  ScreenView view = KeepingAShip();
+  view.widgets[2].centre = {0.55f, 0.75f};
+  view.widgets.push_back(Picture("lock_bracket_red", {0.5f, 0.68f}));
+  view.widgets.push_back(Picture("reticule_lock", {0.5f, 0.68f}));
+  view.widgets.push_back(Picture("lock_bracket_red", {0.66f, 0.66f}));
+  const auto goesRound = [](const NewcomerMind::Intent& intent) {
+    return intent.doing.find("going round") != std::string::npos;
+  };
+
+  NewcomerMind mind(false);
+  double at = 10;
+  for (int look = 0; look < NewcomerMind::kLooksUnhit; ++look, at += 0.25) {
+    const NewcomerMind::Intent intent = mind.Decide(view, at);
+    ASSERT_FALSE(goesRound(intent)) << "look " << look << ": the guns are given their time";
+    EXPECT_TRUE(intent.fire) << "look " << look;
+  }
+  const NewcomerMind::Intent round = mind.Decide(view, at);
+  EXPECT_TRUE(goesRound(round)) << round.doing;
+  EXPECT_EQ(round.throttle, 1);
+  EXPECT_LT(round.aim.x, 0.5f) << "round her left end, the side the pirate lies on";
+  EXPECT_TRUE(goesRound(mind.Decide(view, at + NewcomerMind::kGoRoundSeconds - 1)));
+  EXPECT_FALSE(goesRound(mind.Decide(view, at + NewcomerMind::kGoRoundSeconds + 1)));
+
+  // A bracket gone meanwhile is a pirate sunk: the guns reach, and it stays where it is.
+  NewcomerMind hitting(false);
+  at = 10;
+  for (int look = 0; look < NewcomerMind::kLooksUnhit / 2; ++look, at += 0.25)
+    hitting.Decide(view, at);
+  view.widgets.pop_back();
+  for (int look = 0; look <= NewcomerMind::kLooksUnhit / 2 + 1; ++look, at += 0.25)
+    EXPECT_FALSE(goesRound(hitting.Decide(view, at))) << "look " << look;
+}
+
 TEST(NewcomerMind, AnswersWhatItFliesWithWithTheControlsInHand) {
   ScreenView view;
   SeenButton keys{"Keyboard and mouse", {0.3f, 0.4f}, {0.2f, 0.1f}, true, false};
