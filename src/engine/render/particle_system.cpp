@@ -70,12 +70,6 @@ void ParticleSystem::Clear() {
   ForEachInTree([](ParticleSystem& s) { s.particles_.clear(); });
 }
 
-bool ParticleSystem::isAlive() const {
-  for (ParticleSystem* system : object().GetComponentsInChildren<ParticleSystem>(true))
-    if (system->playing_ || !system->particles_.empty()) return true;
-  return false;
-}
-
 int ParticleSystem::capacity() const {
   return std::max(1, static_cast<int>(std::lround(maxParticles * Quality::particleScale())));
 }

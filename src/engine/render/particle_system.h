@@ -56,8 +56,6 @@ class ParticleSystem : public Component {
   void SetTime(float seconds) { time_ = std::max(seconds, 0.0f); }
 
   bool isPlaying() const { return playing_; }
-  /// Playing, or any particle of it or its children still alive.
-  bool isAlive() const;
   int particleCount() const { return static_cast<int>(particles_.size()); }
 
   /// Advances the particles by `seconds` of game time (Update does this each tick).

@@ -59,7 +59,6 @@ TEST_F(EffectsTest, EmissionFollowsTheRateAndStoppingLetsParticlesFinish) {
   spray.SetEmission(false);
   RunSeconds(0.5f);
   EXPECT_NEAR(spray.particleCount(), 30, 1);
-  EXPECT_TRUE(spray.isAlive());
   RunSeconds(2);
   EXPECT_EQ(spray.particleCount(), 0);
 }
@@ -76,8 +75,9 @@ TEST_F(EffectsTest, PlayStopAndClearReachChildren) {
   fire.Clear();
   EXPECT_EQ(sparks.particleCount(), 0);
   fire.Stop();
+  EXPECT_FALSE(sparks.isPlaying());
   RunSeconds(3);
-  EXPECT_FALSE(fire.isAlive());
+  EXPECT_EQ(fire.particleCount() + sparks.particleCount(), 0);
 }
 
 TEST_F(EffectsTest, TheLowestQualityHalvesTheParticleBudget) {

@@ -124,7 +124,6 @@ TEST_F(MessageServiceTest, UnsubscribesOneEqualHandlerOnEveryChannelAndDropsEmpt
   bus.Publish("Radio", update);
   EXPECT_EQ(log.size(), 2u);  // a once and b on "Everyone"; nothing on "Radio"
   EXPECT_EQ(bus.HandlerCount<Messages::GameSystemMessage_LoadingUpdate>("Radio"), 0u);
-  EXPECT_TRUE(bus.HasChannel("Radio"));
 
   bus.Unsubscribe(&b, &Listener::OnNetwork);  // not subscribed: nothing happens
   EXPECT_EQ(bus.HandlerCount<Messages::GameSystemMessage_LoadingUpdate>("Everyone"), 2u);

@@ -55,8 +55,4 @@ std::size_t DefaultMessageService::HandlerCount(std::string_view channel,
   return list == found->second.end() ? 0 : list->second->size();
 }
 
-bool DefaultMessageService::HasChannel(std::string_view channel) const {
-  return subscribers_.contains(channel);
-}
-
 }  // namespace game

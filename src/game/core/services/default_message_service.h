@@ -22,7 +22,6 @@ class DefaultMessageService : public IMessageService {
     return HandlerCount(channel, typeid(M));
   }
   std::size_t HandlerCount(std::string_view channel, const std::type_info& type) const;
-  bool HasChannel(std::string_view channel) const;
 
  protected:
   void PublishMessage(std::string_view channel, const std::type_info& type,

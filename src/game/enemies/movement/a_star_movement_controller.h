@@ -45,7 +45,6 @@ class AStarMovementController : public AIUnitMovementController {
 
   void MoveTo(engine::SceneObject* targetTransform, float speed, float stoppingDistance,
               bool moveInFormation, bool maintainDynamicPosition) override;
-  bool hasPath() const { return _hasPath; }
 
   static void Describe(engine::Type<AStarMovementController>& type);
 

@@ -30,7 +30,6 @@ class SelectControlSchemeButton : public ControlSchemeWidget {
   /// The toolkit's key event while it has the focus: cancel (Escape, a pad's back button)
   /// backs out of the question by keeping the scheme in force, picked through its own button.
   void OnKey(int key);
-  ControlScheme* assignedControlScheme() const { return m_assignedControlScheme.TryGet(); }
 
   static void Describe(engine::Type<SelectControlSchemeButton>& type);
 
