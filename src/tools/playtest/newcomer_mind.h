@@ -114,6 +114,7 @@ class NewcomerMind {
   int lockedLooks_ = 0;        // looks with a lock to be held shown
   double doubtUntil_ = 0;      // till then the marker it held in vain is passed over
   bool doubting_ = false;      // this look falls before doubtUntil_
+  glm::vec2 rest_{0.5f};       // where the stick rests on the screen, as last seen
   double belowSince_ = -1;     // since when an arrow points down at what it is after; -1: none
   double shipCloseAt_ = -1e9;  // when the ship kept was last seen close by
   double alarmSince_ = -1;     // since when the screen says a crew is boarding; -1: it does not
