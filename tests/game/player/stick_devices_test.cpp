@@ -217,6 +217,19 @@ TEST(QLMouseJoystick, RestsWhereItIsToldAndReachesARoundRim) {
   EXPECT_EQ(mouse.Shaped({0.08f, 0}), glm::vec2(0)) << "inside the dead zone";
   EXPECT_NEAR(mouse.Shaped({0.55f, 0}).x, 0.5f * 0.5f + 0.5f * 0.25f, 1e-5f);
   EXPECT_NEAR(mouse.Shaped({0, -1}).y, -1, 1e-5f) << "the rim is full deflection";
+
+  // Read backwards, the mapping puts the pointer where the stick gives what was asked.
+  mouse.neutralPoint = rest;
+  mouse.fullDeflection = 0.25f;
+  mouse.inputClamp = 0.8f;
+  for (glm::vec2 wanted : {glm::vec2(0.3f, 0), glm::vec2(-0.2f, 0.5f), glm::vec2(0, -0.8f)}) {
+    const glm::vec2 at = mouse.PointerFor(wanted, view);
+    const glm::vec3 raw =
+        QLMouseJoystick::ToJoystickSpace(at * view, view, true, rest, mouse.fullDeflection);
+    const glm::vec2 got = mouse.Shaped(glm::vec2(raw)) * mouse.inputClamp;
+    EXPECT_NEAR(got.x, wanted.x, 1e-4f);
+    EXPECT_NEAR(got.y, wanted.y, 1e-4f);
+  }
 }
 
 TEST(QLMouseJoystick, SteersWithThePointerInARunWithoutAWindow) {

@@ -36,6 +36,21 @@ glm::vec2 QLMouseJoystick::Shaped(glm::vec2 deflection) const {
   return deflection * (answer / length);
 }
 
+glm::vec2 QLMouseJoystick::PointerFor(glm::vec2 output, glm::vec2 size) const {
+  const float limit = std::clamp(inputClamp, 0.0f, 1.0f);
+  const float length = glm::length(output);
+  if (length <= 0 || limit <= 0 || size.x <= 0 || size.y <= 0) return neutralPoint;
+  const float answer = std::min(length / limit, 1.0f);
+  const float e = std::clamp(expo, 0.0f, 1.0f);
+  // (1 - e) b + e b² = answer, for b in 0..1.
+  const float beyond =
+      e > 0 ? (-(1 - e) + std::sqrt((1 - e) * (1 - e) + 4 * e * answer)) / (2 * e) : answer;
+  const float dead = std::clamp(deadZone, 0.0f, 1.0f);
+  glm::vec2 raw = output / length * (dead + beyond * (1 - dead));
+  if (aspectRatioCorrection) raw.x *= size.y / size.x;
+  return neutralPoint + raw * fullDeflection;
+}
+
 glm::vec3 QLMouseJoystick::ConvertMouseToJoystickSpace() const {
   // Without a window (a run that draws nothing) the pointer lies on the input's own view.
   if (!engine::Input::Exists()) return glm::vec3(0);
@@ -49,13 +64,17 @@ glm::vec3 QLMouseJoystick::ConvertMouseToJoystickSpace() const {
 float QLMouseJoystick::FrameRateCompensation() const { return engine::Time::frameTime() / 60; }
 
 void QLMouseJoystick::Calibrate() {
-  if (engine::Input::Exists()) {
-    engine::Input::Get().SetMouseRest(neutralPoint);
-    engine::Input::Get().CentreMouse();
-  }
+  PlacePointerOnRest();
   prevMouse = ConvertMouseToJoystickSpace();
   inputX = 0;
   inputY = 0;
+}
+
+void QLMouseJoystick::PlacePointerOnRest() {
+  if (!engine::Input::Exists()) return;
+  engine::Input::Get().SetMouseRest(neutralPoint);
+  engine::Input::Get().CentreMouse();
+  placed_ = neutralPoint;
 }
 
 void QLMouseJoystick::OnEnable() {
@@ -68,7 +87,20 @@ void QLMouseJoystick::OnDisable() { QLDualAxisInputDevice::OnDisable(); }
 
 void QLMouseJoystick::Update() {
   // A confined mouse goes back to the stick's rest when the window takes focus again.
-  if (engine::Input::Exists()) engine::Input::Get().SetMouseRest(neutralPoint);
+  if (engine::Input::Exists()) {
+    const engine::Input& input = engine::Input::Get();
+    engine::Input::Get().SetMouseRest(neutralPoint);
+    // Put on the rest before the HUD had told where the rest is, an untouched pointer follows
+    // the rest there; once the player moves it, it is theirs.
+    const glm::vec2 view = input.viewPixels();
+    if (placed_ && view.x > 0 && view.y > 0) {
+      const glm::vec2 at = input.mousePosition() / view;
+      if (glm::distance(at, *placed_) > 1.5f / view.y)
+        placed_.reset();
+      else if (glm::distance(neutralPoint, *placed_) > 0.5f / view.y)
+        PlacePointerOnRest();
+    }
+  }
   const glm::vec3 p = ConvertMouseToJoystickSpace();
   isRecievingInput = p != prevMouse;
   inputXRaw += p.x * FrameRateCompensation();

@@ -9,6 +9,8 @@
 // sensitivity² × `internalSensitivity`. Calibrated (as control is handed over) it puts the
 // pointer back on the rest point.
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "game/player/controls/ql_dual_axis_input_device.h"
@@ -41,6 +43,9 @@ class QLMouseJoystick : public QLDualAxisInputDevice {
                                    glm::vec2 neutral = glm::vec2(0.5f), float reach = 0.5f);
   /// A deflection after the dead zone (the range beyond it stretched to 0..1) and the curve.
   glm::vec2 Shaped(glm::vec2 deflection) const;
+  /// Where the pointer goes, as a viewport point of a view `size` pixels large, for the stick
+  /// to settle at `output` (held to `inputClamp`): the mapping read backwards.
+  glm::vec2 PointerFor(glm::vec2 output, glm::vec2 size) const;
   float FrameRateCompensation() const;
   /// The stick comes back to rest as the player takes control: the pointer goes to the rest
   /// point, so that a mouse left off it does not swing the helicopter round.
@@ -52,6 +57,12 @@ class QLMouseJoystick : public QLDualAxisInputDevice {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
+
+ private:
+  /// Puts the pointer on the rest and remembers where.
+  void PlacePointerOnRest();
+  /// The viewport point where the pointer was last put on the rest, until the player moves it.
+  std::optional<glm::vec2> placed_;
 };
 
 }  // namespace game
