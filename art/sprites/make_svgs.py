@@ -143,6 +143,12 @@ def hud():
     icons_common('hud', 96)
     add('hud', 'hit_vignette', 256, 256, "<defs><radialGradient id='g' cx='50%' cy='50%' r='70%'><stop offset='55%' stop-color='#C1272D' stop-opacity='0'/>"
         "<stop offset='100%' stop-color='#C1272D' stop-opacity='0.85'/></radialGradient></defs><rect width='256' height='256' fill='url(#g)'/>")
+    # the mouse's stick round the sight: its reach, its rest and the pointer
+    add('hud', 'stick_reach', 512, 512, ("<circle cx='256' cy='256' r='250' fill='none' stroke='%s' stroke-width='2.5' stroke-opacity='0.35'/>" % ICE)
+        + outlined("<path d='M256 4 L256 30 M256 482 L256 508 M4 256 L30 256 M482 256 L508 256' stroke='%s' stroke-width='5' stroke-linecap='round'/>" % ICE, 2))
+    add('hud', 'stick_rest', 64, 64, outlined("<circle cx='32' cy='32' r='12' fill='none' stroke='%s' stroke-width='4'/>"
+        "<path d='M32 4 L32 14 M32 50 L32 60 M4 32 L14 32 M50 32 L60 32' stroke='%s' stroke-width='4' stroke-linecap='round'/>" % (ICE, ICE)))
+    add('hud', 'stick_pointer', 64, 64, outlined("<circle cx='32' cy='32' r='14' fill='%s' stroke='%s' stroke-width='4'/>" % (ORANGE, WHITE)))
     add('hud', 'shadow_blob', 128, 128, "<defs><radialGradient id='g'><stop offset='0%' stop-color='black' stop-opacity='0.6'/>"
         "<stop offset='100%' stop-color='black' stop-opacity='0'/></radialGradient></defs><circle cx='64' cy='64' r='64' fill='url(#g)'/>")
 

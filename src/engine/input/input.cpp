@@ -488,15 +488,16 @@ glm::vec2 Input::mousePosition() const {
   return {at.x, pixels.y - at.y};
 }
 
-void Input::CentreMouse() {
+void Input::CentreMouse() { PlaceMouse(mouseRest_); }
+
+void Input::PlaceMouse(glm::vec2 viewport) {
+  const glm::vec2 at = glm::clamp(viewport, glm::vec2(0), glm::vec2(1));
   Window* window = Window::Current();
-  if (!window) {
-    state_->mouseMoved = false;  // the middle of the view, until the mouse moves
-    return;
-  }
-  const glm::ivec2 centre = window->size() / 2;
-  window->WarpMouse(centre);
-  state_->mousePoints = glm::vec2(centre);
+  // SDL's coordinates run from the top left, in points of the window.
+  const glm::vec2 points = window ? glm::vec2(window->size()) : viewPixels();
+  const glm::ivec2 place(glm::round(glm::vec2(at.x, 1 - at.y) * points));
+  if (window) window->WarpMouse(place);
+  state_->mousePoints = glm::vec2(place);
   state_->mouseMoved = true;
 }
 
@@ -504,18 +505,13 @@ void Input::SetMouseConfined(bool confined) {
   confined_ = confined;
   Window* window = Window::Current();
   if (!window) {
-    if (confined) state_->mouseMoved = false;  // centred
+    if (confined) CentreMouse();
     return;
   }
   const bool grab = confined && world_.focused();
   window->SetMouseConfined(grab);
-  if (grab) {
-    // The offset from the centre steers, so control starts from the centre.
-    const glm::ivec2 centre = window->size() / 2;
-    window->WarpMouse(centre);
-    state_->mousePoints = glm::vec2(centre);
-    state_->mouseMoved = true;
-  }
+  // The offset from the stick's rest steers, so control starts from the rest.
+  if (grab) CentreMouse();
 }
 
 // --- named axes and buttons -----------------------------------------------------------------

@@ -91,9 +91,15 @@ class Input {
   /// until focus comes back.
   void SetMouseConfined(bool confined);
   bool mouseConfined() const { return confined_; }
-  /// Puts the pointer in the middle of the window (of the view, without a window), where the
-  /// mouse stick rests.
+  /// Puts the pointer where the mouse stick rests: the middle of the window (of the view,
+  /// without a window) unless `SetMouseRest` says otherwise. Confining the mouse puts it there too.
   void CentreMouse();
+  /// Where the mouse stick rests, as a viewport point (0..1 from the bottom left).
+  void SetMouseRest(glm::vec2 viewport) { mouseRest_ = viewport; }
+  glm::vec2 mouseRest() const { return mouseRest_; }
+  /// Puts the pointer at a viewport point (0..1 from the bottom left) of the window, or of the
+  /// view without a window.
+  void PlaceMouse(glm::vec2 viewport);
   /// The size, in pixels, of the view that mouse and touch positions refer to when there is no
   /// window.
   void SetViewSize(glm::ivec2 pixels) { viewSize_ = pixels; }
@@ -142,6 +148,7 @@ class Input {
   glm::vec3 gravity_{0, -1, 0};
   glm::quat attitude_{1, 0, 0, 0};
   glm::ivec2 viewSize_{1280, 720};
+  glm::vec2 mouseRest_{0.5f, 0.5f};
   bool confined_ = false;
 };
 

@@ -234,7 +234,7 @@ bool AcePilot::SteerTowards(Cockpit& cockpit, const engine::SceneObject& helicop
     return std::copysign(std::sqrt(std::min(std::abs(angle) / kFullAimRadians, 1.0f)), angle);
   };
   const glm::vec2 stick(push(yaw), push(pitch));
-  grip().Steer(cockpit.hands(), glm::vec2(0.5f) + stick * 0.5f);
+  grip().SteerStick(cockpit.hands(), glm::vec2(0.5f) + stick * 0.5f);
   return std::abs(yaw) < kOnTargetRadians && std::abs(pitch) < kOnTargetRadians;
 }
 
@@ -262,9 +262,9 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
   if (goal.kind == PilotGoal::Kind::None || !goal.target) {
     // Nothing to fly to: a card that waits for the controls gets a turn or a push on the speed.
     if (asked == Asked::Aim) {
-      grip().Steer(hands, {0.5f + kTryOutSteer, 0.5f});
+      grip().SteerStick(hands, {0.5f + kTryOutSteer, 0.5f});
     } else {
-      grip().CentreAim(hands);
+      grip().CentreStick(hands);
     }
     grip().Fire(hands, false);
     grip().Throttle(hands, asked == Asked::Speed ? 1 : 0);
@@ -352,7 +352,7 @@ void AcePilot::FlyGoal(Cockpit& cockpit, const engine::SceneObject& helicopter,
       break;
   }
   // A card that waits for the controls gets a clear turn or push on the speed.
-  if (asked == Asked::Aim) grip().Steer(hands, {0.5f + kTryOutSteer, 0.5f});
+  if (asked == Asked::Aim) grip().SteerStick(hands, {0.5f + kTryOutSteer, 0.5f});
   if (asked == Asked::Speed && throttle == 0) throttle = 1;
   grip().Fire(hands, fire);
   grip().Throttle(hands, throttle);

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/input/input.h"
+#include "game/player/controls/control_manager.h"
+#include "game/player/devices/ql_mouse_joystick.h"
+#include "game/player/schemes/control_scheme.h"
 
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/virtual_devices.h"
@@ -71,6 +74,24 @@ void FlightHands::Steer(VirtualDevices& hands, glm::vec2 viewport) {
 }
 
 void FlightHands::CentreAim(VirtualDevices& hands) { Steer(hands, glm::vec2(0.5f)); }
+
+void FlightHands::SteerStick(VirtualDevices& hands, glm::vec2 viewport) {
+  const game::ControlManager* controls = game::ControlManager::instance.TryGet();
+  const game::ControlScheme* scheme = controls ? controls->selectedControlScheme.TryGet() : nullptr;
+  const auto* mouse = dynamic_cast<const game::QLMouseJoystick*>(
+      scheme ? scheme->aimInputDevice.TryGet() : nullptr);
+  if (onPad() || !mouse) {
+    Steer(hands, viewport);
+    return;
+  }
+  const glm::vec2 view(Cockpit::kViewWidth, Cockpit::kViewHeight);
+  glm::vec2 wanted = (glm::clamp(viewport, glm::vec2(0), glm::vec2(1)) - glm::vec2(0.5f)) * 2.0f;
+  if (mouse->aspectRatioCorrection) wanted.x *= view.x / view.y;
+  wanted = glm::clamp(wanted, glm::vec2(-1), glm::vec2(1));
+  hands.MouseAt(glm::clamp(mouse->PointerFor(wanted, view), glm::vec2(0), glm::vec2(1)));
+}
+
+void FlightHands::CentreStick(VirtualDevices& hands) { SteerStick(hands, glm::vec2(0.5f)); }
 
 void FlightHands::Throttle(VirtualDevices& hands, int direction) {
   if (direction == throttle_) return;

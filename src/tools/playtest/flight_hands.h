@@ -27,6 +27,12 @@ class FlightHands {
   void Steer(VirtualDevices& hands, glm::vec2 viewport);
   /// Lets the aim go back to the middle.
   void CentreAim(VirtualDevices& hands);
+  /// Asks for a stick deflection given as the place of the view that asked for it with the
+  /// stick's rest in the middle and its reach half the height; with the mouse, the pointer goes
+  /// where the selected scheme's mouse stick gives that deflection. It reads the scene, so only
+  /// a pilot that may (the ace) uses it.
+  void SteerStick(VirtualDevices& hands, glm::vec2 viewport);
+  void CentreStick(VirtualDevices& hands);
   /// -1 slower, 0 as it is, +1 faster.
   void Throttle(VirtualDevices& hands, int direction);
   void Fire(VirtualDevices& hands, bool down);

@@ -73,9 +73,19 @@ bool InLockZone(const SeenWidget& marker, glm::vec2 sights) {
   return off.x < NewcomerMind::kLockReach.x && off.y < NewcomerMind::kLockReach.y;
 }
 
-glm::vec2 Coarse(glm::vec2 place) {
-  const glm::vec2 stepped = glm::round(place / NewcomerMind::kAimStep) * NewcomerMind::kAimStep;
+// A place for the hand, to the nearest step from the stick's rest, where it flies straight on.
+glm::vec2 Coarse(glm::vec2 place, glm::vec2 rest) {
+  const glm::vec2 stepped =
+      rest + glm::round((place - rest) / NewcomerMind::kAimStep) * NewcomerMind::kAimStep;
   return glm::clamp(stepped, glm::vec2(0), glm::vec2(1));
+}
+
+// Where the mouse's stick rests: the mark that the HUD draws in the sight; without one (keys,
+// a pad) the middle of the view.
+glm::vec2 StickRest(const ScreenView& view) {
+  for (const SeenWidget& widget : view.widgets)
+    if (widget.picture == "stick_rest") return widget.centre;
+  return glm::vec2(0.5f);
 }
 
 // How far over a boat its boarding marker is drawn, as a share of the view's height, at the
@@ -266,6 +276,7 @@ NewcomerMind::Intent NewcomerMind::Decide(const ScreenView& view, double seconds
     taskSince_ = seconds;
     lockedLooks_ = 0;
   }
+  rest_ = StickRest(view);
   if (Menu(view, intent)) return intent;
   if (!Sights(view)) {
     // No sights: not flying yet (a loading screen, a cut-scene) or a screen without a way on.
@@ -356,9 +367,9 @@ bool NewcomerMind::HelpCards(const std::string& text, Intent& intent) {
     intent.press = Press::Submit;
     asked = true;
   }
-  if (SaysAny(text, {"move the mouse", "left stick where", "steer with"})) {
+  if (SaysAny(text, {"move the mouse", "mouse off the mark", "left stick where", "steer with"})) {
     // Tries the steering out, as the card asks.
-    intent.aim = {0.5f + 4 * kAimStep, 0.5f};
+    intent.aim = rest_ + glm::vec2(4 * kAimStep, 0);
     asked = true;
   }
   if (SaysAny(text, {"to go faster", "stick up to go faster"}) && intent.throttle <= 0) {
@@ -486,7 +497,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
       kind = &pirateAway;
     } else if (nearHer || seconds - shipSeenAt_ < kRememberSeconds) {
       // By her with no pirate near: round her, so that whoever comes for her comes into view.
-      intent.aim = Coarse({0.5f + 3 * kAimStep, 0.5f});
+      intent.aim = Coarse(rest_ + glm::vec2(3 * kAimStep, 0), rest_);
       intent.doing = "circling round the ship, watching for skiffs";
     }
     if (alarm && afterHer.size() > 1 && seconds - alarmSince_ > kAlarmSeconds) {
@@ -506,7 +517,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     }
     if (!target) {
       if (intent.doing.empty()) {
-        intent.aim = Coarse({0.5f + 3 * kAimStep, 0.5f});
+        intent.aim = Coarse(rest_ + glm::vec2(3 * kAimStep, 0), rest_);
         intent.doing = "turning to look round";
         intent.lost =
             "keeping a ship, and neither her marker nor her arrow shows (task: \"" + task_ + "\")";
@@ -537,22 +548,22 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   }
   if (!target) {
     // Nothing shows the way: it looks round, in a wide level turn.
-    intent.aim = Coarse({0.5f + 3 * kAimStep, 0.5f});
+    intent.aim = Coarse(rest_ + glm::vec2(3 * kAimStep, 0), rest_);
     intent.lost =
         "flying, and no marker or arrow on the screen shows where to go (task: \"" + task_ + "\")";
     intent.doing = "turning to look round";
     return;
   }
   intent.doing = std::string("flying to ") + kind->what + " (" + target->picture + ")";
-  const glm::vec2 middle(0.5f);
+  const glm::vec2 middle = rest_;
   if (kind->onScreen) {
     // The sights are put on the marker: the aim goes from the middle as far as, and a little
     // farther than, the marker lies from the sights. A boarder's marker stands high over its
     // boat, so the sights go under it, to the sea.
     const glm::vec2 onto =
         kind == &boarding ? target->centre - glm::vec2(0, kBoarderMarkHeight) : target->centre;
-    intent.aim =
-        Coarse(middle + glm::clamp((onto - ahead) * kAimGain, glm::vec2(-0.5f), glm::vec2(0.5f)));
+    intent.aim = Coarse(
+        middle + glm::clamp((onto - ahead) * kAimGain, glm::vec2(-0.5f), glm::vec2(0.5f)), rest_);
   } else {
     // An arrow at the edge: a hard level turn towards its side (one straight below, behind,
     // either way); one straight up points on ahead, beyond the top of the view.
@@ -564,18 +575,18 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
       belowSince_ = seconds;
     }
     if (way.y > 0 && std::abs(way.x) < way.y * 0.5f) {
-      intent.aim = Coarse({0.5f + way.x, 0.5f + kAimStep});
+      intent.aim = Coarse(rest_ + glm::vec2(way.x, kAimStep), rest_);
       intent.throttle = 1;
     } else if (below && std::fmod(seconds - belowSince_, kOpenOutSeconds + kTurnBackSeconds) <
                             kOpenOutSeconds) {
       // Pointing down: it is under or close behind, where no turn brings it into view. Out
       // first, straight and fast, then round.
-      intent.aim = Coarse({0.5f, 0.5f});
+      intent.aim = rest_;
       intent.throttle = 1;
       intent.doing = std::string("opening out from ") + kind->what + " (" + target->picture + ")";
     } else {
       const float side = way.x < -kAimStep ? -1.0f : 1.0f;
-      intent.aim = Coarse({0.5f + side * 0.45f, 0.5f});
+      intent.aim = Coarse(rest_ + glm::vec2(side * 0.45f, 0), rest_);
     }
   }
   const bool landing = TaskSays({"land", "home"});
@@ -594,7 +605,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     // then the range is held. Once the lock shows, the hand holds still and only nudges.
     intent.throttle = target->centre.y > ahead.y - kAimStep * 0.5f ? 1 : 0;
     if (!Named(view, {"reticule_lock"}).empty()) {
-      intent.aim = Coarse(middle + (target->centre - ahead) * (kAimGain * 0.25f));
+      intent.aim = Coarse(middle + (target->centre - ahead) * (kAimGain * 0.25f), rest_);
       // A lock held long with nothing happening is on the wrong one.
       if (toHold && ++lockedLooks_ > kLooksToDoubt) {
         doubtUntil_ = seconds + kDoubtSeconds;
@@ -611,7 +622,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     }
   } else if ((toShoot || toHold) && closeBelow && std::abs(target->centre.x - ahead.x) < 0.3f) {
     // Too close under the nose to bring the sights down on it: out and round again.
-    intent.aim = Coarse({0.5f, 0.5f});
+    intent.aim = rest_;
     intent.throttle = 1;
     intent.doing = std::string("opening out from ") + kind->what + " (" + target->picture + ")";
   } else if (closeBelow) {
@@ -628,7 +639,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     intent.doing = "going round the ship: the rounds do not reach the pirate held";
   }
   // By her, it does not dive after a pirate at her side, which would take it into her decks.
-  if (keepHeight) intent.aim.y = std::max(intent.aim.y, 0.5f - kMostDive);
+  if (keepHeight) intent.aim.y = std::max(intent.aim.y, rest_.y - kMostDive);
   intent.fire = kind->onScreen && toShoot && InLockZone(*target, ahead);
   // One bracket fewer is a pirate sunk: the guns do reach.
   if (static_cast<int>(pirates.size()) < bracketsSeen_) unhitLooks_ = 0;

@@ -120,6 +120,7 @@ class NewcomerMind {
   int lockedLooks_ = 0;        // looks with a lock to be held shown
   double doubtUntil_ = 0;      // till then the marker it held in vain is passed over
   bool doubting_ = false;      // this look falls before doubtUntil_
+  glm::vec2 rest_{0.5f};       // where the stick rests on the screen, as last seen
   double belowSince_ = -1;     // since when an arrow points down at what it is after; -1: none
   double shipCloseAt_ = -1e9;  // when the ship kept was last seen close by
   int unhitLooks_ = 0;         // looks with a pirate held in the lock and not sunk

@@ -60,7 +60,7 @@ TEST(OptionsScreen, TheInvertBoxTurnsTheAimOverAndSaysWhichWayUpAims) {
   EXPECT_EQ(rig.players().GetPlayerSettingsForKey("I_V_A_KeyboardMouse"), "True");
   EXPECT_TRUE(scene[kControls + "InvertHint/UpAimsDown"].activeSelf());
   EXPECT_FALSE(scene[kControls + "InvertHint/UpAimsUp"].activeSelf());
-  EXPECT_EQ(Text(scene, kControls + "InvertHint/UpAimsDown"), "Up aims down");
+  EXPECT_EQ(Text(scene, kControls + "InvertHint/UpAimsDown"), "On: push up to dive");
 
   scene[kControls + "Invert"].Send("OnClick");
   EXPECT_FALSE(rig.controls().m_PrefersInvertedYAxisForCurrentScheme);

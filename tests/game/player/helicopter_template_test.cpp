@@ -51,7 +51,7 @@ struct HelicopterTemplate : ::testing::Test {
     for (std::string_view name :
          {"Controls", "Player", "PlayerVehicle", "Round", "HeavyRound", "IceRocket", "MuzzleFlash",
           "RoundHit", "RoundSplash", "RocketBlast", "Explosion", "ContactSparks", "ImpactSplatter",
-          "TouchAimStick", "TouchMoveStick"})
+          "TouchAimStick", "TouchMoveStick", "MouseStick"})
       rig.scene.AddTemplate("Player/" + std::string(name), ReadTemplate(name));
     return true;
   }();
@@ -242,6 +242,49 @@ TEST_F(HelicopterTemplate, OnTheKeyboardATapTurnsALittleAndALetGoKeyEndsTheTurn)
   const Turn climbing = turnRight(30);
   rig.Key(SDLK_UP, false);
   EXPECT_LT(climbing.afterRelease, 2.0f);
+}
+
+// The pointer, in pixels of the input's own view of 1280 x 720 from its top left.
+void PointerAt(glm::vec2 pixels) {
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = static_cast<int>(pixels.x);
+  motion.motion.y = static_cast<int>(pixels.y);
+  SDL_PushEvent(&motion);
+}
+
+TEST_F(HelicopterTemplate, WithTheMouseASmallMoveTurnsGentlyAndBackOnTheRestTheTurnEnds) {
+  Fly();
+  engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+  heli.GetComponent<PlayerForwardFollowScript>()->SetInputSensivity(0.5f);  // a new player's
+  const glm::vec2 rest = glm::vec2(640, 360);
+  PointerAt(rest);
+  rig.Frames(30);
+
+  struct Turn {
+    float perSecond, afterBack;
+  };
+  auto turnRight = [&](float pixels) {
+    const float start = Heading(heli);
+    PointerAt(rest + glm::vec2(pixels, 0));
+    rig.Frames(60);
+    const float held = Heading(heli);
+    PointerAt(rest);
+    rig.Frames(60);
+    return Turn{held - start, Heading(heli) - held};
+  };
+  // Measured as the game first shipped the mouse (its reach half the height, no curve): 8, 24
+  // and 53 degrees in the second for 40, 120 and 260 pixels.
+  const Turn nudge = turnRight(40);
+  const Turn middle = turnRight(120);
+  const Turn far = turnRight(260);
+  EXPECT_GT(nudge.perSecond, 1.0f);
+  EXPECT_LT(nudge.perSecond, 6.0f) << "a small move lines up on a ring";
+  EXPECT_LT(middle.perSecond, 30.0f);
+  EXPECT_GT(far.perSecond, 45.0f) << "the rim still turns hard";
+  EXPECT_LT(far.perSecond, 65.0f) << "a half circle takes about three seconds";
+  for (const Turn& turn : {nudge, middle, far})
+    EXPECT_LT(turn.afterBack, 3.0f) << "back on the rest, the turn ends";
 }
 
 }  // namespace

@@ -198,6 +198,40 @@ TEST(QLMouseJoystick, MapsThePointerAcrossTheViewWithTheAspectRatio) {
   EXPECT_EQ(QLMouseJoystick::ToJoystickSpace({3, 3}, {0, 0}, true), glm::vec3(0));
 }
 
+TEST(QLMouseJoystick, RestsWhereItIsToldAndReachesARoundRim) {
+  const glm::vec2 view{1600, 900};
+  const glm::vec2 rest{0.5f, 0.75f};
+  const glm::vec3 on = QLMouseJoystick::ToJoystickSpace({800, 675}, view, true, rest, 0.25f);
+  EXPECT_NEAR(glm::length(glm::vec2(on)), 0, 1e-5f) << "the pointer on the rest is no deflection";
+  const glm::vec3 right =
+      QLMouseJoystick::ToJoystickSpace({800 + 112.5f, 675}, view, true, rest, 0.25f);
+  EXPECT_NEAR(right.x, 0.5f, 1e-5f) << "half the reach, an eighth of the height, to the right";
+  const glm::vec3 slant = QLMouseJoystick::ToJoystickSpace({1600, 0}, view, true, rest, 0.25f);
+  EXPECT_NEAR(glm::length(glm::vec2(slant)), 1, 1e-5f) << "held to the rim";
+  EXPECT_GT(slant.x, 0);
+  EXPECT_LT(slant.y, 0);
+
+  QLMouseJoystick mouse;
+  mouse.deadZone = 0.1f;
+  mouse.expo = 0.5f;
+  EXPECT_EQ(mouse.Shaped({0.08f, 0}), glm::vec2(0)) << "inside the dead zone";
+  EXPECT_NEAR(mouse.Shaped({0.55f, 0}).x, 0.5f * 0.5f + 0.5f * 0.25f, 1e-5f);
+  EXPECT_NEAR(mouse.Shaped({0, -1}).y, -1, 1e-5f) << "the rim is full deflection";
+
+  // Read backwards, the mapping puts the pointer where the stick gives what was asked.
+  mouse.neutralPoint = rest;
+  mouse.fullDeflection = 0.25f;
+  mouse.inputClamp = 0.8f;
+  for (glm::vec2 wanted : {glm::vec2(0.3f, 0), glm::vec2(-0.2f, 0.5f), glm::vec2(0, -0.8f)}) {
+    const glm::vec2 at = mouse.PointerFor(wanted, view);
+    const glm::vec3 raw =
+        QLMouseJoystick::ToJoystickSpace(at * view, view, true, rest, mouse.fullDeflection);
+    const glm::vec2 got = mouse.Shaped(glm::vec2(raw)) * mouse.inputClamp;
+    EXPECT_NEAR(got.x, wanted.x, 1e-4f);
+    EXPECT_NEAR(got.y, wanted.y, 1e-4f);
+  }
+}
+
 TEST(QLMouseJoystick, SteersWithThePointerInARunWithoutAWindow) {
   InputRig rig(R"(
 name: Mouse

@@ -31,6 +31,7 @@ void VehicleForwardAim::Describe(engine::Type<VehicleForwardAim>& type) {
 REGISTER_COMPONENT(VehicleForwardAim, engine::Component);
 
 void VehicleForwardAim::OnEnable() {
+  current = this;
   if (GameSystems::isReady)
     Initialize();
   else
@@ -62,7 +63,26 @@ glm::vec3 VehicleForwardAim::AimPoint() const {
   if (QLDualAxisInputDevice* aim = scheme ? scheme->aimInputDevice.TryGet() : nullptr)
     input = {aim->inputX, aim->inputY * static_cast<float>(inverseControllerOption_)};
   glm::vec3 deflection = helicopter.right() * input.x + helicopter.up() * input.y;
-  return helicopter.position() + helicopter.forward() * forwardOffset + radius * deflection;
+  return RestPoint() + radius * deflection;
+}
+
+glm::vec3 VehicleForwardAim::RestPoint() const {
+  const engine::SceneObject& helicopter = playerVehicle_->object();
+  return helicopter.position() + helicopter.forward() * forwardOffset;
+}
+
+std::optional<glm::vec2> VehicleForwardAim::RestViewportPoint() const {
+  engine::Camera* camera = camera_.TryGet();
+  if (!initialized_ || !playerVehicle_ || !camera) return std::nullopt;
+  const glm::vec3 viewport = camera->WorldToViewportPoint(RestPoint());
+  if (viewport.z <= 0) return std::nullopt;
+  return glm::vec2(viewport);
+}
+
+bool VehicleForwardAim::underPlayerControl() const {
+  const PlayerVehicle* vehicle = playerVehicle_.TryGet();
+  return vehicle && vehicle->vehicleState == VehicleState::InGame &&
+         vehicle->inGameStateSubState == VechicleStateInGameSubstates::UnderPlayerControl;
 }
 
 void VehicleForwardAim::LateUpdate() {
@@ -75,11 +95,7 @@ void VehicleForwardAim::LateUpdate() {
   // The marker says where the player's aim puts the guns: with the helicopter out of the
   // player's hands (a take-off, a question on the screen, a landing) there is no aim to show.
   if (auto* widget = object().GetComponent<engine::Widget>())
-    widget->SetAlpha(playerVehicle_->vehicleState == VehicleState::InGame &&
-                             playerVehicle_->inGameStateSubState ==
-                                 VechicleStateInGameSubstates::UnderPlayerControl
-                         ? 1.0f
-                         : 0.0f);
+    widget->SetAlpha(underPlayerControl() ? 1.0f : 0.0f);
   ControlManager* controls = ControlManager::instance.TryGet();
   if (!controls || !controls->selectedControlScheme) return;
   GUISystem* gui = GUISystem::instance.TryGet();

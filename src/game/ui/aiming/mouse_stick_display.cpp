@@ -1,0 +1,57 @@
+#include "game/ui/aiming/mouse_stick_display.h"
+
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/scene/field_codec.h"
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/widget.h"
+#include "game/player/devices/ql_mouse_joystick.h"
+#include "game/ui/aiming/vehicle_forward_aim.h"
+#include "game/ui/screen_manager.h"
+
+namespace game {
+
+void MouseStickDisplay::Describe(engine::Type<MouseStickDisplay>& type) {
+  type.Field("neutral", &MouseStickDisplay::neutral)
+      .Field("reach", &MouseStickDisplay::reach)
+      .Field("pointer", &MouseStickDisplay::pointer);
+}
+REGISTER_COMPONENT(MouseStickDisplay, QLInputDeviceGUI);
+
+void MouseStickDisplay::LateUpdate() {
+  auto* widget = object().GetComponent<engine::Widget>();
+  auto* mouse = dynamic_cast<QLMouseJoystick*>(connectedInputDevice.TryGet());
+  const VehicleForwardAim* sight = VehicleForwardAim::current.TryGet();
+  const ScreenManager* screens = ScreenManager::instance.TryGet();
+  const std::optional<glm::vec2> rest = sight ? sight->RestViewportPoint() : std::nullopt;
+  const bool shown = mouse && screens && rest && sight->underPlayerControl();
+  if (widget) widget->SetAlpha(shown ? 1.0f : 0.0f);
+  if (!mouse || !screens || !rest) return;
+  mouse->neutralPoint = *rest;
+
+  const glm::vec2 gui = screens->VisibleUIRectResolution();
+  object().SetLocalPosition({rest->x * gui.x, rest->y * gui.y, object().localPosition().z});
+  // With aspect correction the reach is a share of the height both ways, a circle on the
+  // screen; without it, of the width and the height, drawn as the circle of the height.
+  const float radius = mouse->fullDeflection * gui.y;
+  if (engine::SceneObject* ring = reach.TryGet())
+    if (auto* sprite = ring->GetComponent<engine::Widget>()) {
+      const int size = static_cast<int>(std::lround(2 * radius));
+      if (sprite->width != size || sprite->height != size) sprite->SetSize(size, size);
+    }
+  if (engine::SceneObject* dot = pointer.TryGet()) {
+    glm::vec2 at{0};
+    if (engine::Input::Exists()) {
+      const engine::Input& input = engine::Input::Get();
+      const glm::vec2 view = input.viewPixels();
+      if (view.x > 0 && view.y > 0) at = (input.mousePosition() / view - *rest) * gui;
+    }
+    // The stick goes no farther than its reach, and so the dot.
+    const float length = glm::length(at);
+    if (length > radius && length > 0) at *= radius / length;
+    dot->SetLocalPosition({at.x, at.y, dot->localPosition().z});
+  }
+}
+
+}  // namespace game
