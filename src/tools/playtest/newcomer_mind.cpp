@@ -634,7 +634,8 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     // Past her end, fast: the aim goes to a point well off her marker on that side, or, with
     // her marker out of sight, straight on.
     const float past = ship ? ship->centre.x + goRoundSide_ * kGoRoundReach : ahead.x;
-    intent.aim = Coarse({glm::clamp(0.5f + (past - ahead.x) * kAimGain, 0.0f, 1.0f), 0.5f});
+    intent.aim =
+        Coarse({glm::clamp(rest_.x + (past - ahead.x) * kAimGain, 0.0f, 1.0f), rest_.y}, rest_);
     intent.throttle = 1;
     intent.doing = "going round the ship: the rounds do not reach the pirate held";
   }
