@@ -5,6 +5,7 @@
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_collider.h"
 #include "engine/widgets/widget.h"
+#include "game/progress/scoring/game_play_stats_script.h"
 #include "game/ui/indicators/level_object_indicator.h"
 
 namespace game {
@@ -89,6 +90,40 @@ TEST_F(ScreenSpaceTargetingTest, OnlyAShownFrameLocksWhatItMarks) {
   scene["Hud/Near/Frame"].GetComponent<engine::Widget>()->SetAlpha(1);
   scene.RunTicks(1);
   EXPECT_EQ(zone->closestObject.TryGet(), &scene["Near"]) << "shown again, it locks again";
+}
+
+// What leaves the game by the scoring's word: an enemy leaves the zone at once, a friendly only
+// when its frame slides out or its object goes out of the level.
+TEST_F(ScreenSpaceTargetingTest, AnEnemyRemovedFromTheGameLeavesTheZoneAtOnceAFriendlyDoesNot) {
+  struct Case {
+    LevelObjectType type;
+    bool stays;
+  };
+  auto& stats = scene["Near"].AddComponent<GamePlayStatsScript>();
+  for (Case c : {Case{LevelObjectType::Enemy, false}, Case{LevelObjectType::SubEnemy, false},
+                 Case{LevelObjectType::Friendly, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    stats.type = c.type;
+    zone->OnZoneEnter(Frame("Near"));
+    scene.RunTicks(1);
+    ASSERT_TRUE(zone->targetLock);
+    zone->OnRemoveLevelObjectFromGame(&scene["Near"], &stats);
+    EXPECT_EQ(zone->objectsWithinLockZone.size(), c.stays ? 1u : 0u);
+    scene.RunTicks(1);
+    EXPECT_EQ(zone->targetLock, c.stays);
+    zone->OnZoneExit(Frame("Near"));
+    scene.RunTicks(1);
+    EXPECT_FALSE(zone->targetLock) << "its frame has left the zone";
+  }
+}
+
+TEST_F(ScreenSpaceTargetingTest, ALoneTargetGoneInactiveEmptiesTheZone) {
+  zone->OnZoneEnter(Frame("Far"));
+  scene["Far"].SetActive(false);
+  scene.RunTicks(1);
+  EXPECT_FALSE(zone->targetLock);
+  EXPECT_EQ(zone->closestObject.TryGet(), nullptr);
+  EXPECT_TRUE(zone->objectsWithinLockZone.empty());
 }
 
 }  // namespace
