@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/ui_label.h"
 #include "game/core/systems/game_systems.h"
 #include "game/progress/scoring_system.h"
 #include "game/ui/results/display_objective_record.h"
@@ -77,6 +78,45 @@ TEST(ResultTable, ListsEachKindOfObjectiveUnderItsHeadingThenTheStars) {
 
   records = {Record("Hidden", Setting::DontDisplay)};
   EXPECT_TRUE(rows().empty()) << "no rows, and no stars";
+}
+
+// The result screen's figures follow the scoring system's records, and its level number counts
+// from one; what makes no sense in the flight school is taken off its screen while it shows.
+TEST(ResultLabels, ShowTheRecordsFiguresTheLevelNumberAndHideWhatTheTutorialLacks) {
+  MenuRig rig(R"(
+    name: Result
+    children:
+      - {name: Score, components: [UILabel: {}, ScoringLabel: {}]}
+      - {name: Kills, components: [UILabel: {}, NumberOfKillsLabel: {}]}
+      - {name: Bonus, components: [UILabel: {}, BonusScoreLabel: {}]}
+      - {name: Number, components: [UILabel: {}, LevelNumber: {textBefore: MISSION, textAfter: DONE}]}
+      - {name: Stars, components: [DisableForTutorial: {gameObjectToDisable: ../Number}]}
+  )",
+              {}, MenuRig::kCatalogue, {"{name: ScoringSystem, components: [ScoringSystem: {}]}"});
+  auto text = [&](const char* name) {
+    return rig.scene[std::string("Menu/") + name].GetComponent<engine::UILabel>()->text();
+  };
+  ScoringSystem& scoring = *GameSystems::ScoringSystem();
+  scoring.currentGameScoreRecord.score = 4200;
+  scoring.currentLevelScoreRecord.numberOfKills = 17;
+  scoring.currentLevelScoreRecord.credits = 6;
+  scoring.currentLevelScoreRecord.Bonus = 30;
+  rig.manager().currentLevelIndex = 2;
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  rig.scene.RunTicks(1);
+  EXPECT_EQ(text("Score"), "4200");
+  EXPECT_EQ(text("Kills"), "17");
+  EXPECT_EQ(text("Bonus"), std::to_string(scoring.BonusMultiplier()) + " x 6 = 30");
+  EXPECT_EQ(text("Number"), "MISSION 3 DONE");
+  EXPECT_TRUE(rig.scene["Menu/Number"].activeSelf());
+
+  rig.manager().currentLevelIndex = 0;
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  EXPECT_FALSE(rig.scene["Menu/Number"].activeSelf()) << "the flight school";
+  rig.menu().SetActive(false);
+  EXPECT_TRUE(rig.scene["Menu/Number"].activeSelf()) << "given back once the screen goes";
 }
 
 }  // namespace
