@@ -7,6 +7,9 @@
 #include "engine/widgets/widget.h"
 #include "game/progress/scoring/game_play_stats_script.h"
 #include "game/ui/indicators/level_object_indicator.h"
+#include "game/ui/screen_manager.h"
+#include "game/ui/screens/screen_object.h"
+#include "game/world/camera/camera_rig.h"
 
 namespace game {
 namespace {
@@ -124,6 +127,56 @@ TEST_F(ScreenSpaceTargetingTest, ALoneTargetGoneInactiveEmptiesTheZone) {
   EXPECT_FALSE(zone->targetLock);
   EXPECT_EQ(zone->closestObject.TryGet(), nullptr);
   EXPECT_TRUE(zone->objectsWithinLockZone.empty());
+}
+
+// The zone on a HUD over the world camera of the in-game screen, a boat ahead and a rock that
+// may stand between.
+class ScreenSpaceLineOfSightTest : public ::testing::Test {
+ protected:
+  ScreenSpaceLineOfSightTest() {
+    scene["Hud/Boat"].GetComponent<LevelObjectIndicator>()->pointAtGameObject = &scene["Boat"];
+    engine::SceneObject& manager = scene.world().CreateObject("ScreenManager");
+    manager.SetActive(false);
+    auto& screens = manager.AddComponent<ScreenManager>();
+    ScreenManager::instance = screens;
+    screens.ChangeScreen(scene["Screen"], false);
+    scene["Screen"].GetComponent<ScreenObject>()->currentWorldCamera = &scene["Rig"];
+    zone = scene["UI/Zone"].GetComponent<ScreenSpaceTargeting>();
+  }
+  ~ScreenSpaceLineOfSightTest() override { ScreenManager::instance = nullptr; }
+
+  engine::TestScene scene{R"(
+    - name: Rig
+      components: [CameraRig: {camera: Camera}]
+      children: [{name: Camera, components: [Camera]}]
+    - {name: Screen, components: [ScreenObject: {}]}
+    - {name: Boat, position: [0, 0, 300]}
+    - name: Rock
+      layer: 2
+      position: [0, 0, 150]
+      components: [BoxCollider: {size: [2000, 2000, 10]}]
+    - name: UI
+      components: [UIRoot: {}]
+      children: [{name: Zone, components: [ScreenSpaceTargeting: {rayCastLayerMask: 4}]}]
+    - name: Hud
+      children:
+        - name: Boat
+          components: [LevelObjectIndicator: {}]
+          children: [{name: Frame, components: [Widget: {}, UiCollider: {}]}]
+  )"};
+  ScreenSpaceTargeting* zone = nullptr;
+};
+
+TEST_F(ScreenSpaceLineOfSightTest, ARockBetweenTheZoneAndTheBoatKeepsItFromBeingLocked) {
+  zone->OnZoneEnter(*scene["Hud/Boat/Frame"].GetComponent<engine::UiCollider>());
+  scene.RunTicks(2);
+  EXPECT_FALSE(zone->targetLock);
+  EXPECT_EQ(zone->closestObject.TryGet(), nullptr);
+
+  scene["Rock"].SetActive(false);
+  scene.RunTicks(2);
+  EXPECT_TRUE(zone->targetLock) << "with the line clear";
+  EXPECT_EQ(zone->closestObject.TryGet(), &scene["Boat"]);
 }
 
 }  // namespace
