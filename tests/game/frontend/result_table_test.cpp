@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "engine/storage/data_folder.h"
+#include "engine/testing/game_content.h"
 #include "engine/widgets/ui_label.h"
 #include "game/core/systems/game_systems.h"
+#include "game/frontend/progress_map/progress_map_icon.h"
 #include "game/progress/scoring_system.h"
 #include "game/ui/results/display_objective_record.h"
+#include "game/ui/results/level_rating_stars.h"
 #include "game/ui/results/player_objectives_table.h"
 #include "menu_rig.h"
 
@@ -117,6 +121,41 @@ TEST(ResultLabels, ShowTheRecordsFiguresTheLevelNumberAndHideWhatTheTutorialLack
   EXPECT_FALSE(rig.scene["Menu/Number"].activeSelf()) << "the flight school";
   rig.menu().SetActive(false);
   EXPECT_TRUE(rig.scene["Menu/Number"].activeSelf()) << "given back once the screen goes";
+}
+
+// Stars on the sea chart count only what a finished level earned: a level tried and never
+// finished shows none, whatever its record's quality.
+TEST(ResultStars, OnTheChartALevelNeverFinishedShowsNoStars) {
+  engine::SetContentFolder(engine::GameContentFolder());
+  MenuRig rig(R"(
+    name: Icon
+    components: [ProgressMapIcon: {}]
+    children:
+      - name: Stars
+        components:
+          - LinearEnabler: {gameObjects: [One, Two, Three]}
+          - LevelRatingStars: {mode: UseAssignedScoreRecord, displayBehaviour: JustDisplay}
+        children: [{name: One}, {name: Two}, {name: Three}]
+  )",
+              {}, MenuRig::kCatalogue,
+              {"{name: ScoringSystem, components: [ScoringSystem: {scoringSystemConfig: "
+               "Scoring/ScoringSystemConfig}]}"});
+  LevelRecord& record = rig.record("FIRST_WATCH");
+  rig.menu().GetComponent<ProgressMapIcon>()->levelRecordToDisplay = &record;
+  auto& stars = *rig.scene["Menu/Stars"].GetComponent<LevelRatingStars>();
+  auto lit = [&] {
+    int count = 0;
+    for (const char* star : {"Menu/Stars/One", "Menu/Stars/Two", "Menu/Stars/Three"})
+      count += rig.scene[star].activeSelf() ? 1 : 0;
+    return count;
+  };
+  stars.scoreRecordToDisplay.executionQuality = 1;
+  record.hasBeenPlayed = true;
+  stars.UpdateStars();
+  EXPECT_EQ(lit(), 0);
+  record.hasBeenCompleted = true;
+  stars.UpdateStars();
+  EXPECT_EQ(lit(), 3) << "finished at full quality, all three";
 }
 
 }  // namespace
