@@ -53,7 +53,8 @@ class SensitivitySliderTest : public ::testing::Test {
               Slider("Flat", "XboxController", "Aim", 0) +
               Slider("Low", "XboxController", "Adhoc", 1) +
               Slider("Flight", "KeyboardMouse", "Controller", 0.5f,
-                     ", _minSensitivty: 0.25, _maxSensitivity: 0.75")};
+                     ", _minSensitivty: 0.25, _maxSensitivity: 0.75") +
+              Slider("Unbound", "AcceleratorAim", "Aim", 0.5f)};
 };
 
 TEST_F(SensitivitySliderTest, ShowsEachValueWithinItsSchemesRange) {
@@ -77,6 +78,19 @@ TEST_F(SensitivitySliderTest, EachDeviceStoresUnderItsOwnKeyForTheSelectedScheme
   slider("Flight").SetValue(1);
   EXPECT_EQ(stored("C_S_KeyboardMouse"), "0.75");
   EXPECT_EQ(rig.controls().currentVehicleControllerSensitivity, 0.75f);
+}
+
+TEST_F(SensitivitySliderTest, FollowsTheSchemesValueAndASliderOfNoSchemeStoresNothing) {
+  scheme("KeyboardMouse").aimSensitivity = 0.6f;
+  auto* aim = rig.scene["Menu/Aim"].GetComponent<SensitivitySlider>();
+  aim->UpdateSliderWithCurrentValues();
+  EXPECT_NEAR(slider("Aim").value(), 0.4f, 1e-5f);
+  EXPECT_EQ(stored("C_S_AIM_KeyboardMouse"), "0.6");
+
+  slider("Unbound").SetValue(1);
+  slider("Unbound").SetValue(0);
+  EXPECT_EQ(stored("C_S_AIM_KeyboardMouse"), "0.6") << "no scheme of its own, so nothing stored";
+  EXPECT_EQ(slider("Unbound").value(), 0.0f) << "though the slider itself moves";
 }
 
 }  // namespace

@@ -55,5 +55,43 @@ TEST_F(StartResumeButtonTest, StaysHiddenWhileTheChosenControlsHaveNoDevice) {
   EXPECT_FALSE(rig.manager().isBusy);
 }
 
+// The label takes the first line of its text in the language in use, the resume text while a
+// level waits behind the menu, and fixed words where the text has no row.
+TEST(StartResumeButtonLabel, ReadsTheStartOrResumeTextAndFallsBackToFixedWords) {
+  engine::ExpectErrorLog("GetTextItem Failed: No_Such_Row");
+  MenuRig rig(R"(
+    name: Start
+    components: [Widget: {}, UIButton: {}, StartResumeButton: {}]
+    children: [{name: Label, components: [UILabel: {}]}]
+  )",
+              {}, MenuRig::kCatalogue, {},
+              "type: TextDatabase\ndataArray:\n"
+              "      - {FieldID: Test_Start, English: [SET SAIL, and away]}\n"
+              "      - {FieldID: Test_Resume, English: [BACK TO IT]}\n" +
+                  MenuRig::GameRows());
+  struct Case {
+    const char* start;
+    const char* resume;
+    bool levelLoaded;
+    const char* label;
+  };
+  for (Case c : {Case{"Test_Start", "Test_Resume", false, "SET SAIL"},
+                 Case{"Test_Start", "Test_Resume", true, "BACK TO IT"},
+                 Case{"Test_Start", "No_Such_Row", true, "RESUME"},
+                 Case{"", "Test_Resume", false, "PLAY"}}) {
+    SCOPED_TRACE(c.label);
+    auto& button = *rig.menu().GetComponent<StartResumeButton>();
+    button.startText = TextDatabaseData{};
+    button.startText.FieldID = c.start;
+    button.resumeText = TextDatabaseData{};
+    button.resumeText.FieldID = c.resume;
+    rig.manager().gameState =
+        c.levelLoaded ? GameManager::GameState::LevelLoaded : GameManager::GameState::MainMenu;
+    rig.menu().SetActive(false);
+    rig.menu().SetActive(true);
+    EXPECT_EQ(rig.scene["Menu/Label"].GetComponent<engine::UILabel>()->text(), c.label);
+  }
+}
+
 }  // namespace
 }  // namespace game

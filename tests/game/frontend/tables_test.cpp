@@ -163,25 +163,28 @@ TEST(AchievementsTable, SpeaksTheLanguageThePlayerSwitchesTo) {
   EXPECT_EQ(Text(*table.rows()[0], "Title"), "Pilote d'hélicoptère");
 }
 
-TEST(HighScoreTable, PutsThePlayerRankedBelowTheTopTenInAsTheTenthRowHighlighted) {
-  auto boards = std::make_shared<FixedBoards>();
-  DependencyLocator::Register<ILeaderBoards>(boards);
-  MenuRig rig(R"(
+// The high-score table with its rows in a scroll view, and the row it is built of.
+constexpr const char* kScoresTable = R"(
     name: Scores
     components: [HighScoreTableUI: {tableHierarchy: Rows, highScoreTableGameObject: .,
                                     highScoreEntryPrefab: {template: Test/Row}}, UIPanel: {}]
     children: [{name: Rows, components: [UIScrollView: {}]}]
-  )",
-              {{"Test/Row", R"(
-                  name: Row
-                  components:
-                    - UiCollider: {followWidget: false, size: [600, 60]}
-                    - HighScoreTableUIItem: {rankLabel: Rank, nameLabel: Name, scoreLabel: Score}
-                  children:
-                    - {name: Rank, components: [UILabel: {}]}
-                    - {name: Name, components: [UILabel: {}]}
-                    - {name: Score, components: [UILabel: {}]}
-                )"}});
+  )";
+constexpr const char* kScoreRow = R"(
+    name: Row
+    components:
+      - UiCollider: {followWidget: false, size: [600, 60]}
+      - HighScoreTableUIItem: {rankLabel: Rank, nameLabel: Name, scoreLabel: Score}
+    children:
+      - {name: Rank, components: [UILabel: {}]}
+      - {name: Name, components: [UILabel: {}]}
+      - {name: Score, components: [UILabel: {}]}
+  )";
+
+TEST(HighScoreTable, PutsThePlayerRankedBelowTheTopTenInAsTheTenthRowHighlighted) {
+  auto boards = std::make_shared<FixedBoards>();
+  DependencyLocator::Register<ILeaderBoards>(boards);
+  MenuRig rig(kScoresTable, {{"Test/Row", kScoreRow}});
   for (int rank = 1; rank <= 30; ++rank)
     boards->data.global.entries.push_back(
         {"pilot" + std::to_string(rank), "Pilot " + std::to_string(rank), rank, 100 - rank});
@@ -200,6 +203,71 @@ TEST(HighScoreTable, PutsThePlayerRankedBelowTheTopTenInAsTheTenthRowHighlighted
 
   // The friends table of one has nothing to compare: the switch stays on the global one.
   boards->data.friends.entries.push_back({"me", "Me", 1, 3});
+  table.CycleTroughTables();
+  EXPECT_EQ(table.currentlyDisplayingTable, HighScoreTableUI::DisplayMode::Global);
+}
+
+// Ranked among the first ten, or in a table shorter than ten, the player is no row of their own:
+// the table's entries stand as they are, the player's own highlighted wherever it is listed.
+TEST(HighScoreTable, ListsTheEntriesAsTheyAreWhenThePlayerIsAmongTheTopTenOrTheTableIsShort) {
+  struct Case {
+    int entries;
+    int localRank;
+    std::size_t rows;
+  };
+  for (Case c : {Case{30, 7, 10}, Case{5, 25, 5}}) {
+    SCOPED_TRACE(c.entries);
+    auto boards = std::make_shared<FixedBoards>();
+    DependencyLocator::Register<ILeaderBoards>(boards);
+    MenuRig rig(kScoresTable, {{"Test/Row", kScoreRow}});
+    const std::string me = rig.players().GetCurrentPlayerID();
+    for (int rank = 1; rank <= c.entries; ++rank)
+      boards->data.global.entries.push_back(
+          {rank == c.localRank ? me : "pilot" + std::to_string(rank),
+           "Pilot " + std::to_string(rank), rank, 100 - rank});
+    boards->data.global.localUserRank = c.localRank;
+
+    auto& table = *rig.menu().GetComponent<HighScoreTableUI>();
+    table.Show();
+    ASSERT_TRUE(rig.scene.Eventually(1.0f, [&] { return table.AllowInteraction(); }));
+    const auto& rows = table.rows();
+    ASSERT_EQ(rows.size(), c.rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(Text(*rows[i], "Rank"), std::to_string(i + 1) + ".");
+      EXPECT_EQ(rows[i]->GetComponent<HighScoreTableUIItem>()->isPlayersRow(),
+                static_cast<int>(i) + 1 == c.localRank);
+    }
+  }
+}
+
+TEST(HighScoreTable, BuildsNothingWhileHiddenAndSwitchesBetweenTablesThatHaveSomeoneToCompare) {
+  auto boards = std::make_shared<FixedBoards>();
+  DependencyLocator::Register<ILeaderBoards>(boards);
+  MenuRig rig(kScoresTable, {{"Test/Row", kScoreRow}});
+  for (int rank = 1; rank <= 4; ++rank)
+    boards->data.global.entries.push_back({"pilot" + std::to_string(rank), "Pilot", rank, 9});
+  boards->data.friends.entries = {{"a", "Ann", 1, 5}, {"b", "Bo", 2, 4}, {"c", "Cy", 3, 3}};
+  auto& table = *rig.menu().GetComponent<HighScoreTableUI>();
+
+  table.Show();
+  ASSERT_TRUE(rig.scene.Eventually(1.0f, [&] { return table.AllowInteraction(); }));
+  EXPECT_EQ(table.rows().size(), 4u);
+  table.HideAll();
+  boards->data.global.entries.push_back({"pilot5", "Pilot", 5, 9});
+  boards->OnTablesUpdated().Raise();
+  rig.scene.RunSeconds(0.5f);
+  EXPECT_EQ(table.rows().size(), 4u) << "hidden, it does not answer the cache's news";
+
+  table.Show();
+  ASSERT_TRUE(rig.scene.Eventually(1.0f, [&] { return table.AllowInteraction(); }));
+  EXPECT_EQ(table.rows().size(), 5u) << "shown again, it is built afresh";
+  EXPECT_EQ(table.currentlyDisplayingTable, HighScoreTableUI::DisplayMode::Global);
+
+  table.CycleTroughTables();
+  EXPECT_EQ(table.currentlyDisplayingTable, HighScoreTableUI::DisplayMode::Friends);
+  ASSERT_TRUE(rig.scene.Eventually(1.0f, [&] { return table.AllowInteraction(); }));
+  ASSERT_EQ(table.rows().size(), 3u);
+  EXPECT_EQ(Text(*table.rows()[0], "Name"), "Ann");
   table.CycleTroughTables();
   EXPECT_EQ(table.currentlyDisplayingTable, HighScoreTableUI::DisplayMode::Global);
 }

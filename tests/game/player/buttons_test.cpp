@@ -54,5 +54,40 @@ TEST(QLInputButton, FollowsItsNamedButtonAndRunsItsAlternativeOnlyWhileItRuns) {
   EXPECT_FALSE(rig.scene["Enter"].active());
 }
 
+// A gun button reads held while it is held, and a tap however short for a few ticks, so that the
+// launcher sees it; other named buttons follow the key from tick to tick.
+TEST(QLInputButton, AGunButtonsTapReadsHeldForItsFewTicksAnOtherButtonsDoesNot) {
+  InputRig rig(R"(
+- name: InputDeviceManager
+  components: [EngineInputAssistant: {}]
+- {name: Fire, components: [QLInputButton: {buttonName: Fire}]}
+- {name: Submit, components: [QLInputButton: {buttonName: Submit}]}
+)");
+  rig.Frames();
+  auto& fire = *rig.scene["Fire"].GetComponent<QLInputButton>();
+  auto& submit = *rig.scene["Submit"].GetComponent<QLInputButton>();
+
+  rig.Key(SDLK_SPACE, true);
+  rig.Key(SDLK_SPACE, false);  // down and up within one tick
+  rig.Frames();
+  EXPECT_TRUE(fire.IsPressed()) << "a tap that came and went still reads as a press";
+  EXPECT_TRUE(submit.IsPressed()) << "for the one tick it was down";
+  rig.Frames();
+  EXPECT_FALSE(submit.IsPressed());
+  rig.Frames(engine::Input::kMinimumPressTicks - 2);
+  EXPECT_TRUE(fire.IsPressed()) << "held for its last tick";
+  rig.Frames();
+  EXPECT_FALSE(fire.IsPressed()) << "and then it is over";
+
+  rig.Key(SDLK_SPACE, true);
+  rig.Frames(engine::Input::kMinimumPressTicks + 5);
+  EXPECT_TRUE(fire.IsPressed()) << "held, it reads held however long";
+  EXPECT_TRUE(submit.IsPressed());
+  rig.Key(SDLK_SPACE, false);
+  rig.Frames();
+  EXPECT_FALSE(submit.IsPressed());
+  EXPECT_FALSE(fire.IsPressed()) << "a long press is over when it is let go";
+}
+
 }  // namespace
 }  // namespace game

@@ -123,6 +123,76 @@ TEST_F(Weapons, TakingTurnsReArmsTheOnlyLauncherAfterEachCoolDown) {
   EXPECT_EQ(combo._currentWeaponNumber, 0);
 }
 
+TEST_F(Weapons, AMaximumOfNoShotsFiresSingleShotsEachFollowedByACoolDown) {
+  WeaponLauncher& gun = *scene["Gun"].GetComponent<WeaponLauncher>();
+  gun.maxiumNumberOfShots = 0;
+  gun.FireButtonPress(true, nullptr);
+  std::vector<WeaponLauncher::State> seen;
+  for (int tick = 0; tick < 14; ++tick) {
+    scene.RunTicks(1);
+    if (seen.empty() || seen.back() != gun.weaponState) seen.push_back(gun.weaponState);
+  }
+  using S = WeaponLauncher::State;
+  ASSERT_GE(seen.size(), 7u);
+  EXPECT_EQ(std::vector<S>(seen.begin(), seen.begin() + 7),
+            (std::vector<S>{S::GetReady, S::IsReady, S::Fire, S::TryReloading, S::CoolDown, S::Idle,
+                            S::GetReady}));
+  EXPECT_EQ(Count("Round"), 2) << "one round a cycle";
+}
+
+// A combo hands its trigger and its target on: to all its launchers at once, or to one at a
+// time, the next taking over when the one firing cools down.
+// Two launchers, each with rounds of its own, and a boat to aim at.
+struct Combos : Weapons {
+  Combos()
+      : Weapons(R"(
+- name: Gun
+  components:
+    - WeaponLauncher: {firingRate: 20, maxiumNumberOfShots: 2, projectileSpeed: 900, projectileType: {template: Round}}
+- name: SecondGun
+  components:
+    - WeaponLauncher: {firingRate: 20, maxiumNumberOfShots: 2, projectileSpeed: 900, projectileType: {template: Shell}}
+- {name: Skiff, position: [0, 0, 400], components: [TargetingProperties: {}]}
+)") {
+    std::string shell(kRound);
+    scene.AddTemplate("Shell", shell.replace(shell.find("Round"), 5, "Shell"));
+  }
+};
+
+TEST_F(Combos, ACombosLaunchersFireTogetherOrInTurnAtTheCombosTarget) {
+  WeaponLauncher& gun = *scene["Gun"].GetComponent<WeaponLauncher>();
+  WeaponLauncher& other = *scene["SecondGun"].GetComponent<WeaponLauncher>();
+  TargetingProperties& target = *scene["Skiff"].GetComponent<TargetingProperties>();
+
+  ComboWeapon& combo = scene["Gun"].AddComponent<ComboWeapon>();
+  combo.weapons = {&gun, &other};
+  combo.firingMode = ComboWeapon::FiringModes::Simultaneous;
+  combo.FireButtonPress(true, &target);
+  scene.RunTicks(5);
+  EXPECT_EQ(Count("Round"), 1);
+  EXPECT_EQ(Count("Shell"), 1);
+  EXPECT_EQ(
+      scene.Find("Shell")->GetComponent<WeaponLauncherProjectile>()->_targetProperties.TryGet(),
+      &target);
+  combo.FireButtonPress(false, &target);
+  scene.RunSeconds(0.5f);
+  ASSERT_EQ(gun.weaponState, WeaponLauncher::State::Idle);
+  ASSERT_EQ(other.weaponState, WeaponLauncher::State::Idle);
+
+  const int rounds = Count("Round");
+  const int shells = Count("Shell");
+  combo.firingMode = ComboWeapon::FiringModes::TakeTurns;
+  combo.FireButtonPress(true, &target);
+  while (gun.weaponState != WeaponLauncher::State::CoolDown) scene.RunTicks(1);
+  EXPECT_EQ(Count("Round"), rounds + 3);
+  EXPECT_EQ(Count("Shell"), shells) << "the second waits its turn";
+  scene.RunTicks(1);
+  EXPECT_EQ(combo._currentWeaponNumber, 1);
+  EXPECT_FALSE(gun._isTriggerPressed) << "the first is let go";
+  scene.RunTicks(6);
+  EXPECT_GT(Count("Shell"), shells);
+}
+
 // Rounds against what they can hit: the sea collider, an enemy's hull, scenery.
 struct Rounds : Weapons {
   Rounds()

@@ -5,7 +5,11 @@
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_collider.h"
 #include "engine/widgets/widget.h"
+#include "game/progress/scoring/game_play_stats_script.h"
 #include "game/ui/indicators/level_object_indicator.h"
+#include "game/ui/screen_manager.h"
+#include "game/ui/screens/screen_object.h"
+#include "game/world/camera/camera_rig.h"
 
 namespace game {
 namespace {
@@ -89,6 +93,90 @@ TEST_F(ScreenSpaceTargetingTest, OnlyAShownFrameLocksWhatItMarks) {
   scene["Hud/Near/Frame"].GetComponent<engine::Widget>()->SetAlpha(1);
   scene.RunTicks(1);
   EXPECT_EQ(zone->closestObject.TryGet(), &scene["Near"]) << "shown again, it locks again";
+}
+
+// What leaves the game by the scoring's word: an enemy leaves the zone at once, a friendly only
+// when its frame slides out or its object goes out of the level.
+TEST_F(ScreenSpaceTargetingTest, AnEnemyRemovedFromTheGameLeavesTheZoneAtOnceAFriendlyDoesNot) {
+  struct Case {
+    LevelObjectType type;
+    bool stays;
+  };
+  auto& stats = scene["Near"].AddComponent<GamePlayStatsScript>();
+  for (Case c : {Case{LevelObjectType::Enemy, false}, Case{LevelObjectType::SubEnemy, false},
+                 Case{LevelObjectType::Friendly, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    stats.type = c.type;
+    zone->OnZoneEnter(Frame("Near"));
+    scene.RunTicks(1);
+    ASSERT_TRUE(zone->targetLock);
+    zone->OnRemoveLevelObjectFromGame(&scene["Near"], &stats);
+    EXPECT_EQ(zone->objectsWithinLockZone.size(), c.stays ? 1u : 0u);
+    scene.RunTicks(1);
+    EXPECT_EQ(zone->targetLock, c.stays);
+    zone->OnZoneExit(Frame("Near"));
+    scene.RunTicks(1);
+    EXPECT_FALSE(zone->targetLock) << "its frame has left the zone";
+  }
+}
+
+TEST_F(ScreenSpaceTargetingTest, ALoneTargetGoneInactiveEmptiesTheZone) {
+  zone->OnZoneEnter(Frame("Far"));
+  scene["Far"].SetActive(false);
+  scene.RunTicks(1);
+  EXPECT_FALSE(zone->targetLock);
+  EXPECT_EQ(zone->closestObject.TryGet(), nullptr);
+  EXPECT_TRUE(zone->objectsWithinLockZone.empty());
+}
+
+// The zone on a HUD over the world camera of the in-game screen, a boat ahead and a rock that
+// may stand between.
+class ScreenSpaceLineOfSightTest : public ::testing::Test {
+ protected:
+  ScreenSpaceLineOfSightTest() {
+    scene["Hud/Boat"].GetComponent<LevelObjectIndicator>()->pointAtGameObject = &scene["Boat"];
+    engine::SceneObject& manager = scene.world().CreateObject("ScreenManager");
+    manager.SetActive(false);
+    auto& screens = manager.AddComponent<ScreenManager>();
+    ScreenManager::instance = screens;
+    screens.ChangeScreen(scene["Screen"], false);
+    scene["Screen"].GetComponent<ScreenObject>()->currentWorldCamera = &scene["Rig"];
+    zone = scene["UI/Zone"].GetComponent<ScreenSpaceTargeting>();
+  }
+  ~ScreenSpaceLineOfSightTest() override { ScreenManager::instance = nullptr; }
+
+  engine::TestScene scene{R"(
+    - name: Rig
+      components: [CameraRig: {camera: Camera}]
+      children: [{name: Camera, components: [Camera]}]
+    - {name: Screen, components: [ScreenObject: {}]}
+    - {name: Boat, position: [0, 0, 300]}
+    - name: Rock
+      layer: 2
+      position: [0, 0, 150]
+      components: [BoxCollider: {size: [2000, 2000, 10]}]
+    - name: UI
+      components: [UIRoot: {}]
+      children: [{name: Zone, components: [ScreenSpaceTargeting: {rayCastLayerMask: 4}]}]
+    - name: Hud
+      children:
+        - name: Boat
+          components: [LevelObjectIndicator: {}]
+          children: [{name: Frame, components: [Widget: {}, UiCollider: {}]}]
+  )"};
+  ScreenSpaceTargeting* zone = nullptr;
+};
+
+TEST_F(ScreenSpaceLineOfSightTest, ARockBetweenTheZoneAndTheBoatKeepsItFromBeingLocked) {
+  zone->OnZoneEnter(*scene["Hud/Boat/Frame"].GetComponent<engine::UiCollider>());
+  scene.RunTicks(2);
+  EXPECT_FALSE(zone->targetLock);
+  EXPECT_EQ(zone->closestObject.TryGet(), nullptr);
+
+  scene["Rock"].SetActive(false);
+  scene.RunTicks(2);
+  EXPECT_TRUE(zone->targetLock) << "with the line clear";
+  EXPECT_EQ(zone->closestObject.TryGet(), &scene["Boat"]);
 }
 
 }  // namespace

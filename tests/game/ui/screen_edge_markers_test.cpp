@@ -1,0 +1,89 @@
+// The edge markers over the in-game screen's world camera: on the object while it is in view,
+// at the edge while it is not.
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/widget.h"
+#include "game/enemies/targets/boarding_objective_target.h"
+#include "game/ui/indicators/boarding_event_indicator.h"
+#include "game/ui/indicators/off_screen_indicator.h"
+#include "game/ui/screen_manager.h"
+#include "game/ui/screens/screen_object.h"
+#include "game/world/camera/camera_rig.h"
+
+namespace game {
+namespace {
+
+// A camera at the origin looking along z, a pirate and a ship with a boarding under way, and a
+// marker of each kind.
+class ScreenEdgeMarkersTest : public ::testing::Test {
+ protected:
+  ScreenEdgeMarkersTest() {
+    engine::SceneObject& manager = scene.world().CreateObject("ScreenManager");
+    manager.SetActive(false);
+    screens = &manager.AddComponent<ScreenManager>();
+    ScreenManager::instance = *screens;
+    screens->ChangeScreen(scene["Screen"], false);
+    scene["Screen"].GetComponent<ScreenObject>()->currentWorldCamera = &scene["Rig"];
+    auto* boarding = scene["Ship"].GetComponent<BoardingObjectiveTarget>();
+    boarding->objectiveTargetState = ObjectiveState::InProgress;
+    scene["Hud/Boarding"].GetComponent<BoardingEventIndicator>()->eventSender = &scene["Ship"];
+    scene.RunTicks(2);
+  }
+  ~ScreenEdgeMarkersTest() override { ScreenManager::instance = nullptr; }
+  glm::vec2 gui() const { return screens->guiResolution(); }
+
+  engine::TestScene scene{R"(
+    - name: Rig
+      components: [CameraRig: {camera: Camera}]
+      children: [{name: Camera, components: [Camera]}]
+    - {name: Screen, components: [ScreenObject: {}]}
+    - {name: Pirate, position: [0, 0, 300]}
+    - {name: Ship, position: [0, 0, 300], components: [BoardingObjectiveTarget: {}]}
+    - name: Hud
+      children:
+        - name: Pirate
+          components: [Widget: {}, OffScreenIndicator: {pointAtGameObject: /Pirate, borderEdge: 50, indicatorPlacement: Circle}]
+        - name: Boarding
+          components:
+            - BoardingEventIndicator: {onScreenSprite: On, offScreenSprite: Off, onScreenHideDistance: 100, markerHeight: 0}
+          children: [{name: On}, {name: Off}]
+  )"};
+  ScreenManager* screens = nullptr;
+};
+
+TEST_F(ScreenEdgeMarkersTest, AnEnemysMarkerShowsOnlyAtTheEdgeTurnedToPointTheWay) {
+  const auto& marker = *scene["Hud/Pirate"].GetComponent<engine::Widget>();
+  EXPECT_FALSE(marker.enabled()) << "in view, the boat needs no marker";
+  EXPECT_NEAR(scene["Hud/Pirate"].localPosition().x, gui().x / 2, 1);
+
+  scene["Pirate"].SetPosition({50000, 0, 300});
+  scene.RunTicks(1);
+  EXPECT_TRUE(marker.enabled());
+  const glm::vec3 at = scene["Hud/Pirate"].localPosition();
+  EXPECT_NEAR(at.x, std::floor(gui().x / 2) + std::floor(gui().y / 2) - 50, 1) << "on the ring";
+  EXPECT_NEAR(at.y, std::floor(gui().y / 2), 1);
+  EXPECT_NEAR(scene["Hud/Pirate"].localEulerAngles().z, 270, 0.5f) << "-90 degrees: right";
+}
+
+TEST_F(ScreenEdgeMarkersTest, ABoardingsMarkerOverTheShipHidesWhenTheCameraIsClose) {
+  engine::SceneObject& on = scene["Hud/Boarding/On"];
+  engine::SceneObject& off = scene["Hud/Boarding/Off"];
+  ASSERT_TRUE(scene["Hud/Boarding"].GetComponent<BoardingEventIndicator>()->ready());
+  EXPECT_TRUE(on.activeSelf()) << "300 units off";
+  EXPECT_FALSE(off.activeSelf());
+
+  scene["Rig"].SetPosition({0, 0, 220});
+  scene.RunTicks(1);
+  EXPECT_FALSE(on.activeSelf()) << "80 units off, inside the hide distance";
+  EXPECT_FALSE(off.activeSelf());
+
+  scene["Rig"].SetPosition({0, 0, 400});
+  scene.RunTicks(1);
+  EXPECT_FALSE(on.activeSelf()) << "behind the camera";
+  EXPECT_TRUE(off.activeSelf());
+}
+
+}  // namespace
+}  // namespace game
