@@ -536,7 +536,11 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
   if (loop.watch.report) CloseLine(loop, world);
   if (loop.memory) {
     loop.memory->Take(WallSeconds());
-    memoryLine_ = loop.memory->ToJson(SessionFacts(pilot));
+    // Under load the game runs slower than real time: its own minutes say how far it got.
+    std::string facts = SessionFacts(pilot);
+    facts +=
+        fmt::format("{}\"game_seconds\":{:.0f}", facts.empty() ? "" : ",", world.clock().gameTime);
+    memoryLine_ = loop.memory->ToJson(facts);
   }
   if (loop.watch.lastLevelID.empty() && loop.status == 0) {
     engine::log::Error("The game ended before a level was played");
