@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/platform/sdl_subsystems.h"
 #include "engine/storage/log.h"
@@ -48,10 +51,25 @@ struct DriverAllocations {
 
 constexpr unsigned kGlVersion = 0x1F02;  // GL_VERSION
 
+// Blocks of this size and more come from mappings of their own, which go back to the system
+// when freed. The software renderer's textures, targets and buffers are such blocks, made and
+// freed as screens, levels and window sizes come and go; by default the allocator raises this
+// bound to the largest block freed so far, and the next ones then land in its heap, where a
+// small block left above them keeps the heap from shrinking. Nothing of that size is made every
+// picture, so the mappings cost nothing that shows.
+constexpr int kOwnMappingBytes = 1 << 20;
+
+void KeepBigBlocksReturnable() {
+#if defined(__GLIBC__) && !defined(VANTORR_LSAN)
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
   [[maybe_unused]] const DriverAllocations driver;
+  KeepBigBlocksReturnable();
   std::unique_ptr<Window> window(new Window());
   window->sdl_ = std::make_unique<SdlSubsystems>(SdlSubsystems::Video);
   if (!window->sdl_->ok()) {

@@ -44,21 +44,22 @@ MemoryWatch::Sample MemoryWatch::Now() {
   return sample;
 }
 
-void MemoryWatch::Take(double wall) {
+void MemoryWatch::Take(double wall, double gameSeconds) {
   Sample sample = Now();
   sample.seconds = wall - start_;
+  sample.gameSeconds = gameSeconds;
   Add(sample);
 }
 
-void MemoryWatch::Poll(double wall) {
+void MemoryWatch::Poll(double wall, double gameSeconds) {
   if (wall - start_ < next_) return;
-  Take(wall);
+  Take(wall, gameSeconds);
   next_ = samples_.back().seconds + every_;
 }
 
-MemoryWatch::Sample MemoryWatch::At(double seconds) const {
+MemoryWatch::Sample MemoryWatch::At(double gameSeconds) const {
   for (const Sample& sample : samples_)
-    if (sample.seconds >= seconds) return sample;
+    if (sample.gameSeconds >= gameSeconds) return sample;
   return samples_.empty() ? Sample{} : samples_.back();
 }
 
@@ -71,23 +72,26 @@ MemoryWatch::Sample MemoryWatch::Peak() const {
   return peak;
 }
 
-MemoryWatch::Sample MemoryWatch::GrowthAfter(double seconds) const {
+MemoryWatch::Sample MemoryWatch::GrowthAfter(double gameSeconds) const {
   Sample before;
   Sample after;
   for (const Sample& sample : samples_) {
-    Sample& side = sample.seconds < seconds ? before : after;
+    Sample& side = sample.gameSeconds < gameSeconds ? before : after;
     side.residentMiB = std::max(side.residentMiB, sample.residentMiB);
     side.heapMiB = std::max(side.heapMiB, sample.heapMiB);
   }
-  return {seconds, std::max(0.0, after.residentMiB - before.residentMiB),
-          std::max(0.0, after.heapMiB - before.heapMiB)};
+  Sample growth;
+  growth.gameSeconds = gameSeconds;
+  growth.residentMiB = std::max(0.0, after.residentMiB - before.residentMiB);
+  growth.heapMiB = std::max(0.0, after.heapMiB - before.heapMiB);
+  return growth;
 }
 
 std::string MemoryWatch::ToJson(const std::string& extra) const {
   std::string out = "{" + extra + (extra.empty() ? "" : ",") + "\"memory_samples\":[";
   for (std::size_t i = 0; i < samples_.size(); ++i)
-    out += fmt::format("{}[{:.0f},{:.1f},{:.1f}]", i ? "," : "", samples_[i].seconds,
-                       samples_[i].residentMiB, samples_[i].heapMiB);
+    out += fmt::format("{}[{:.0f},{:.0f},{:.1f},{:.1f}]", i ? "," : "", samples_[i].seconds,
+                       samples_[i].gameSeconds, samples_[i].residentMiB, samples_[i].heapMiB);
   const Sample peak = Peak();
   const Sample settled = At(kSettledSeconds);
   const Sample end = samples_.empty() ? Sample{} : samples_.back();

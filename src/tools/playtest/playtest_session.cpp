@@ -488,7 +488,7 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
   if (options_.keyProbe && options_.window) loop.probe.emplace();
   if (options_.memoryEvery > 0) loop.memory.emplace(loop.started, options_.memoryEvery);
   while (!loop.finished && !world.quitRequested()) {
-    if (loop.memory) loop.memory->Poll(WallSeconds());
+    if (loop.memory) loop.memory->Poll(WallSeconds(), world.clock().ticks / kTicksPerSecond);
     if (pilot.done()) break;
     if (loop.shotsUntilTick && world.clock().ticks >= *loop.shotsUntilTick) break;
     hands.BeginPicture();
@@ -535,8 +535,12 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
   // A game quit in the middle of a level (a player who quits from its pause) still reports it.
   if (loop.watch.report) CloseLine(loop, world);
   if (loop.memory) {
-    loop.memory->Take(WallSeconds());
-    memoryLine_ = loop.memory->ToJson(SessionFacts(pilot));
+    loop.memory->Take(WallSeconds(), world.clock().ticks / kTicksPerSecond);
+    // Under load the game runs slower than real time: its own minutes say how far it got.
+    std::string facts = SessionFacts(pilot);
+    facts +=
+        fmt::format("{}\"game_seconds\":{:.0f}", facts.empty() ? "" : ",", world.clock().gameTime);
+    memoryLine_ = loop.memory->ToJson(facts);
   }
   if (loop.watch.lastLevelID.empty() && loop.status == 0) {
     engine::log::Error("The game ended before a level was played");

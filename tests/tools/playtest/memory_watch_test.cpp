@@ -6,8 +6,8 @@
 namespace playtest {
 namespace {
 
-// Minutes of a session as (seconds, resident, heap): what it reaches after minute ten is growth
-// only where it goes above what it reached before.
+// Minutes of a session as (wall seconds, game seconds, resident, heap): what it reaches after
+// the tenth game minute is growth only where it goes above what it reached before.
 MemoryWatch Session(std::initializer_list<MemoryWatch::Sample> samples) {
   MemoryWatch watch(0, 5);
   for (const MemoryWatch::Sample& sample : samples) watch.Add(sample);
@@ -21,10 +21,17 @@ TEST(MemoryWatch, GrowthIsThePeakAfterMinuteTenAboveThePeakBeforeIt) {
     double growth;
   };
   const Case cases[] = {
-      {"the same levels again", Session({{0, 200, 90}, {300, 280, 150}, {700, 275, 140}}), 0},
-      {"creeping up", Session({{0, 200, 90}, {300, 280, 150}, {700, 281, 150}, {900, 290, 150}}),
+      {"the same levels again",
+       Session({{0, 0, 200, 90}, {300, 300, 280, 150}, {700, 700, 275, 140}}), 0},
+      {"creeping up",
+       Session({{0, 0, 200, 90}, {300, 300, 280, 150}, {700, 700, 281, 150}, {900, 900, 290, 150}}),
        10},
-      {"no sample after minute ten", Session({{0, 200, 90}, {300, 280, 150}}), 0},
+      {"no sample after minute ten", Session({{0, 0, 200, 90}, {300, 300, 280, 150}}), 0},
+      // Slow under load: ten wall minutes in, the game is five minutes into what it does.
+      {"behind the wall",
+       Session(
+           {{0, 0, 200, 90}, {700, 350, 275, 150}, {900, 650, 250, 150}, {1300, 1100, 276, 150}}),
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -33,8 +40,8 @@ TEST(MemoryWatch, GrowthIsThePeakAfterMinuteTenAboveThePeakBeforeIt) {
 }
 
 TEST(MemoryWatch, ItsLineGivesThePeakAndTheFiguresAtMinuteTenAndAtTheEnd) {
-  const MemoryWatch watch =
-      Session({{0, 120, 50}, {590, 250, 120}, {605, 240, 110}, {1200, 260, 130}});
+  const MemoryWatch watch = Session(
+      {{0, 0, 120, 50}, {590, 590, 250, 120}, {605, 605, 240, 110}, {1200, 1200, 260, 130}});
   const nlohmann::json line = nlohmann::json::parse(watch.ToJson("\"pilot\":\"visitor\""));
   EXPECT_EQ(line["pilot"], "visitor");
   EXPECT_DOUBLE_EQ(line["peak_resident_mib"], 260);
