@@ -164,16 +164,38 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& fold
   return atlas;
 }
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Get(std::string_view name) {
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>>& Loaded() {
   static std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>> loaded;
+  return loaded;
+}
+std::uint64_t loadCount = 0;
+
+}  // namespace
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Get(std::string_view name) {
+  auto& loaded = Loaded();
   const std::string key(name);
   if (auto found = loaded.find(key); found != loaded.end()) return found->second;
   std::string error;
   std::shared_ptr<SpriteAtlas> atlas = Load(ContentFolder() / "sprites" / key, error);
   if (!atlas) log::Error("sprite atlas '{}': {}", key, error);
+  // Shared by every sprite of the atlas for the rest of the run: its texture stays.
+  if (atlas) atlas->image_->resident = true;
   loaded[key] = atlas;
+  ++loadCount;
   return atlas;
 }
+
+std::vector<std::shared_ptr<SpriteAtlas>> SpriteAtlas::loaded() {
+  std::vector<std::shared_ptr<SpriteAtlas>> out;
+  for (const auto& [name, atlas] : Loaded())
+    if (atlas) out.push_back(atlas);
+  return out;
+}
+
+std::uint64_t SpriteAtlas::loads() { return loadCount; }
 
 const AtlasSprite* SpriteAtlas::Find(std::string_view sprite) const {
   auto it = std::lower_bound(sprites_.begin(), sprites_.end(), sprite,
