@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -43,9 +44,9 @@ std::optional<Picture> ReadPng(const std::filesystem::path& file, std::string& e
   return picture;
 }
 
-// Shelf packing, tallest first; false when the pictures do not fit the side.
-bool Pack(const std::vector<Picture>& pictures, const std::vector<int>& order, int side,
-          std::vector<glm::ivec2>& at) {
+// Shelf packing, tallest first; false when the pictures do not fit `width` by `height`.
+bool Pack(const std::vector<Picture>& pictures, const std::vector<int>& order, int width,
+          int height, std::vector<glm::ivec2>& at) {
   at.assign(pictures.size(), glm::ivec2(0));
   int x = 0;
   int y = 0;
@@ -53,13 +54,13 @@ bool Pack(const std::vector<Picture>& pictures, const std::vector<int>& order, i
   for (int index : order) {
     const int w = pictures[index].width + 2 * kPadding;
     const int h = pictures[index].height + 2 * kPadding;
-    if (w > side) return false;
-    if (x + w > side) {
+    if (w > width) return false;
+    if (x + w > width) {
       x = 0;
       y += shelf;
       shelf = 0;
     }
-    if (y + h > side) return false;
+    if (y + h > height) return false;
     at[index] = {x + kPadding, y + kPadding};
     x += w;
     shelf = std::max(shelf, h);
@@ -69,13 +70,13 @@ bool Pack(const std::vector<Picture>& pictures, const std::vector<int>& order, i
 
 void Blit(const Picture& picture, glm::ivec2 at, UiImage& image) {
   std::vector<std::uint8_t>& out = image.pixels();
-  const int side = image.width();
+  const int stride = image.width();
   for (int y = -kPadding; y < picture.height + kPadding; ++y) {
     const int sy = std::clamp(y, 0, picture.height - 1);
     for (int x = -kPadding; x < picture.width + kPadding; ++x) {
       const int sx = std::clamp(x, 0, picture.width - 1);
       const std::size_t from = (static_cast<std::size_t>(sy) * picture.width + sx) * 4;
-      const std::size_t to = (static_cast<std::size_t>(at.y + y) * side + (at.x + x)) * 4;
+      const std::size_t to = (static_cast<std::size_t>(at.y + y) * stride + (at.x + x)) * 4;
       std::copy_n(picture.rgba.begin() + from, 4, out.begin() + to);
     }
   }
@@ -138,17 +139,28 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& fold
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(),
                    [&](int a, int b) { return pictures[a].height > pictures[b].height; });
+  // The smallest image that holds them, its sides powers of two and the squarer shape first: a
+  // square one of twice the size would be half empty, in memory and in each upload.
+  std::vector<glm::ivec2> shapes;
+  for (int width = kSmallestSide; width <= kLargestSide; width *= 2)
+    for (int height = kSmallestSide; height <= kLargestSide; height *= 2)
+      shapes.emplace_back(width, height);
+  std::stable_sort(shapes.begin(), shapes.end(), [](glm::ivec2 a, glm::ivec2 b) {
+    const std::int64_t areaA = static_cast<std::int64_t>(a.x) * a.y;
+    const std::int64_t areaB = static_cast<std::int64_t>(b.x) * b.y;
+    if (areaA != areaB) return areaA < areaB;
+    return std::abs(a.x - a.y) < std::abs(b.x - b.y);
+  });
   std::vector<glm::ivec2> at;
-  int side = kSmallestSide;
-  while (!Pack(pictures, order, side, at)) {
-    side *= 2;
-    if (side > kLargestSide) {
-      error = folder.string() + ": the sprites do not fit one image";
-      return nullptr;
-    }
+  const auto shape = std::find_if(shapes.begin(), shapes.end(), [&](glm::ivec2 size) {
+    return Pack(pictures, order, size.x, size.y, at);
+  });
+  if (shape == shapes.end()) {
+    error = folder.string() + ": the sprites do not fit one image";
+    return nullptr;
   }
   auto atlas = std::make_shared<SpriteAtlas>();
-  atlas->image_ = std::make_shared<UiImage>(side, side, UiImage::Format::Rgba8);
+  atlas->image_ = std::make_shared<UiImage>(shape->x, shape->y, UiImage::Format::Rgba8);
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     Blit(pictures[i], at[i], *atlas->image_);
     const auto border = borders.find(pictures[i].name);
