@@ -1135,12 +1135,15 @@ void Renderer::Draw(World& world, float interpolation, glm::ivec2 drawableSize) 
   s.lastInterpolation = std::clamp(interpolation, 0.0f, 1.0f);
   if (s.headless) {
     s.ui.Clear();
+    s.ui.TakePrepared();
     for (auto& entry : DebugLines::entries()) entry.drawn = true;
     return;
   }
   const double seconds =
       (static_cast<double>(world.clock().ticks) + std::clamp(interpolation, 0.0f, 1.0f)) / 60.0;
   s.time = static_cast<float>(std::fmod(seconds, 3600.0));
+  for (const std::shared_ptr<Texture>& texture : s.ui.TakePrepared())
+    if (texture) GpuTexture::Sync(*texture);
   s.EnsureTarget(drawableSize, Quality::level() == Quality::kMax ? s.options.samplesAtMax : 0);
   DrawAll(world, interpolation, drawableSize, s.drawTarget(), false);
   s.Resolve();

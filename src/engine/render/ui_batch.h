@@ -35,6 +35,11 @@ class UiBatch {
   void AddRect(Rect rect, Color color, Rect clip = Rect{0, 0, 1e9f, 1e9f});
   void Clear();
   std::size_t size() const { return quads_.size(); }
+  /// Has the next picture upload `texture` though no quad uses it yet, so that its first use
+  /// later costs no upload.
+  void Prepare(std::shared_ptr<Texture> texture) { prepared_.push_back(std::move(texture)); }
+  /// The textures to upload, handed over once.
+  std::vector<std::shared_ptr<Texture>> TakePrepared() { return std::move(prepared_); }
   const std::vector<Quad>& quads() const { return quads_; }
 
   struct Vertex {
@@ -53,6 +58,7 @@ class UiBatch {
 
  private:
   std::vector<Quad> quads_;
+  std::vector<std::shared_ptr<Texture>> prepared_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // sprite its nine-slice border ([left, bottom, right, top] in pixels); a picture it does not name
 // has none. Atlases load once per name and stay.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,6 +33,11 @@ class SpriteAtlas {
   /// The atlas of that name from the content folder, loaded once; null (with the error logged)
   /// when it cannot be loaded.
   static std::shared_ptr<SpriteAtlas> Get(std::string_view name);
+  /// Loads the atlas of that name now, if it is not yet, so that its first use costs nothing.
+  static void Preload(std::string_view name) { Get(name); }
+  /// Every atlas loaded so far, and a count that grows with each load (to see new ones).
+  static std::vector<std::shared_ptr<SpriteAtlas>> loaded();
+  static std::uint64_t loads();
   /// Loads every PNG of `folder`; null with `error` set when there is none or one is broken.
   static std::shared_ptr<SpriteAtlas> Load(const std::filesystem::path& folder, std::string& error);
 

@@ -33,6 +33,9 @@ class UiImage {
   std::uint64_t id() const { return id_; }
   /// Smooth (bilinear) or crisp sampling.
   bool smooth = true;
+  /// Its texture is made as soon as the image is known and stays while the image lives, used or
+  /// not: for the few shared pictures (sprite atlases) whose upload would stall a picture.
+  bool resident = false;
 
  private:
   static std::uint64_t NextId() {

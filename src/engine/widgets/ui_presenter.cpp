@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/ui_batch.h"
+#include "engine/widgets/sprite_atlas.h"
 #include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/ui_root.h"
@@ -24,6 +25,7 @@ std::shared_ptr<Texture> UiPresenter::TextureFor(const UiImage& image) {
         image.format() == UiImage::Format::Alpha8 ? TextureFormat::R8 : TextureFormat::Rgba8);
     cached.texture->smooth = image.smooth;
     cached.texture->keepPixels = false;  // the image keeps them, and each change comes whole
+    cached.resident = image.resident;
   }
   if (cached.version != image.version()) {
     cached.texture->SetPixels(std::span<const std::uint8_t>(image.pixels()));
@@ -37,6 +39,14 @@ void UiPresenter::Present(Renderer& renderer, glm::ivec2 drawableSize) {
   UIRoot::SetViewSize(drawableSize);
   UiCanvas::Build(list_);
   UiBatch& batch = renderer.ui();
+  // A sprite atlas loaded since the last picture (with a level, say) is uploaded now, not at
+  // the first picture that shows one of its sprites.
+  if (atlasLoads_ != SpriteAtlas::loads()) {
+    atlasLoads_ = SpriteAtlas::loads();
+    for (const std::shared_ptr<SpriteAtlas>& atlas : SpriteAtlas::loaded())
+      if (atlas->image() && !textures_.contains(atlas->image()->id()))
+        batch.Prepare(TextureFor(*atlas->image()));
+  }
   const UiImage* lastImage = nullptr;
   std::shared_ptr<Texture> lastTexture;
   for (const UiQuad& quad : list_.quads) {
@@ -55,7 +65,7 @@ void UiPresenter::Present(Renderer& renderer, glm::ivec2 drawableSize) {
     batch.Add(out);
   }
   std::erase_if(textures_, [&](const auto& entry) {
-    return picture_ - entry.second.lastPicture > kUnusedPictures;
+    return picture_ - entry.second.lastPicture > kUnusedPictures && !entry.second.resident;
   });
 }
 

@@ -30,12 +30,14 @@ class UiPresenter {
     std::shared_ptr<Texture> texture;
     std::uint32_t version = 0;
     std::uint64_t lastPicture = 0;
+    bool resident = false;  // kept while unused
   };
   std::shared_ptr<Texture> TextureFor(const UiImage& image);
 
   UiDrawList list_;
   std::unordered_map<std::uint64_t, Cached> textures_;
   std::uint64_t picture_ = 0;
+  std::uint64_t atlasLoads_ = 0;  // sprite atlases whose textures were prepared
 };
 
 }  // namespace engine

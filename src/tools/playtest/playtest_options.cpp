@@ -50,6 +50,9 @@ PlaytestOptions PlaytestOptions::Parse(const std::vector<std::string>& arguments
   app.add_flag("--key-probe", options.keyProbe,
                "For measuring, in a window: count the pictures from a key to the helicopter's "
                "changed motion");
+  app.add_option("--picture-log", options.pictureLog,
+                 "For measuring, in a window: write a line for each picture shown in play into "
+                 "this file");
 
   std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
   if (!reversed.empty()) reversed.pop_back();  // the program's own name

@@ -45,6 +45,9 @@ struct PlaytestOptions {
   /// and let go again and again, and the pictures from each event to the first that shows the
   /// helicopter's motion changed are counted. Meant for the idle pilot, whose hands are off.
   bool keyProbe = false;
+  /// For measuring, in a window: a file that gets a line for each picture shown in play, with
+  /// what went into it (its ticks, uploads, drawing, waiting, CPU time); empty: none.
+  std::string pictureLog;
 
   /// Parses the program's arguments; on a bad or a help request, `exitCode` is set and the text
   /// to print is in `message`.

@@ -42,6 +42,7 @@
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/key_probe.h"
 #include "tools/playtest/memory_watch.h"
+#include "tools/playtest/picture_log.h"
 #include "tools/playtest/pilot.h"
 #include "tools/playtest/shot_schedule.h"
 #include "tools/playtest/virtual_devices.h"
@@ -320,6 +321,8 @@ struct PlaytestSession::Loop {
   double firstPicture = -1;
   std::optional<KeyProbe> probe;      // with --key-probe in a window
   std::optional<MemoryWatch> memory;  // with --memory-every
+  std::optional<KeyProbe> probe;       // with --key-probe in a window
+  std::optional<PictureLog> pictures;  // with --picture-log in a window
   int status = 0;
   int levelsPlayed = 0;  // lines reported
   bool finished = false;
@@ -487,10 +490,12 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
   loop.finished = loop.status != 0;
   if (options_.keyProbe && options_.window) loop.probe.emplace();
   if (options_.memoryEvery > 0) loop.memory.emplace(loop.started, options_.memoryEvery);
+  if (!options_.pictureLog.empty() && options_.window) loop.pictures.emplace(options_.pictureLog);
   while (!loop.finished && !world.quitRequested()) {
     if (loop.memory) loop.memory->Poll(WallSeconds(), world.clock().ticks / kTicksPerSecond);
     if (pilot.done()) break;
     if (loop.shotsUntilTick && world.clock().ticks >= *loop.shotsUntilTick) break;
+    if (loop.pictures) loop.pictures->BeginTurn(WallSeconds());
     hands.BeginPicture();
     {
       const Cockpit::Glance glance(cockpit);
@@ -501,6 +506,7 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
     pump.Pump();
     if (world.quitRequested()) break;
     const int due = options_.window ? clock.TicksDue(WallSeconds()) : 1;
+    if (loop.pictures) loop.pictures->TicksBegin(WallSeconds());
     for (int i = 0; i < due && !loop.finished; ++i) {
       const std::uint64_t allocations = AllocationCounter::count();
       const double before = WallSeconds();
@@ -512,6 +518,7 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
       if (loop.probe) loop.probe->AfterTick(cockpit.helicopter());
       if (!loop.shotsUntilTick) AfterTick(loop, world, cockpit, tickMs, allocated);
     }
+    if (loop.pictures) loop.pictures->TicksEnd(WallSeconds(), due);
     std::optional<std::string> shotName;
     if (renderer && !options_.shotsDir.empty())
       shotName = shots.Due(static_cast<double>(world.clock().ticks) / kTicksPerSecond,
@@ -524,6 +531,10 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
       if (options_.window) {
         clock.PictureShown(WallSeconds());
         NotePicture(loop);
+        if (loop.pictures)
+          loop.pictures->Shown(WallSeconds(), world, *renderer, blend,
+                               loop.watch.report && loop.watch.inPlay && !loop.shotsUntilTick,
+                               WallSeconds() - loop.started);
       }
       if (loop.probe) loop.probe->AfterPicture(world.clock().ticks, blend);
     }

@@ -8,7 +8,10 @@
 namespace engine {
 namespace {
 constexpr int kVertexFloats = 3 + 3 + 4 + 2;
-}
+std::int64_t uploadCount = 0;
+}  // namespace
+
+std::int64_t GpuMesh::uploads() { return uploadCount; }
 
 GpuMesh::~GpuMesh() {
   if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
@@ -27,6 +30,7 @@ GpuMesh& GpuMesh::Sync(Mesh& mesh, GLuint instanceBuffer) {
     glGenBuffers(1, &gpu->indices_);
   }
   gpu->version_ = mesh.version();
+  ++uploadCount;
   std::vector<float> data;
   data.reserve(mesh.positions.size() * kVertexFloats);
   for (std::size_t i = 0; i < mesh.positions.size(); ++i) {

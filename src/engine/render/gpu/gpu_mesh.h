@@ -37,6 +37,9 @@ class GpuMesh {
 
   GLuint vertexArray() const { return vertexArray_; }
 
+  /// Meshes uploaded (made or refreshed) since the program started.
+  static std::int64_t uploads();
+
  private:
   GpuMesh() = default;
 

@@ -35,7 +35,11 @@ void UploadCube(const Texture& texture, GLuint name) {
   glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
 }
 
+std::int64_t uploadCount = 0;
+
 }  // namespace
+
+std::int64_t GpuTexture::uploads() { return uploadCount; }
 
 GpuTexture& GpuTexture::Sync(Texture& texture) {
   GpuTexture* gpu = texture.gpu();
@@ -48,7 +52,10 @@ GpuTexture& GpuTexture::Sync(Texture& texture) {
     glGenTextures(1, &gpu->texture_);
   }
   if (texture.isCubeMap()) {
-    if (fresh || texture.dirty().x1 > texture.dirty().x0) UploadCube(texture, gpu->texture_);
+    if (fresh || texture.dirty().x1 > texture.dirty().x0) {
+      UploadCube(texture, gpu->texture_);
+      ++uploadCount;
+    }
     texture.Uploaded();
     return *gpu;
   }
@@ -91,6 +98,7 @@ GpuTexture& GpuTexture::Sync(Texture& texture) {
     glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   }
   if (fresh || (dirty.x1 > dirty.x0)) {
+    ++uploadCount;
     const bool mip = texture.smooth && !r8;
     if (mip) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(

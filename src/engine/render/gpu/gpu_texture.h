@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
+
 namespace engine {
 
 class Texture;
@@ -21,6 +23,9 @@ class GpuTexture {
 
   GLuint texture() const { return texture_; }
   GLuint framebuffer() const { return framebuffer_; }
+
+  /// Textures made or updated (any rectangle of one) since the program started.
+  static std::int64_t uploads();
 
  private:
   GpuTexture() = default;

@@ -5,9 +5,13 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/storage/log.h"
+#include "engine/widgets/sprite_atlas.h"
 #include "game/core/config/ql_config.h"
 
 namespace game {
+namespace {
+constexpr const char* kAtlasesOfPlay[] = {"glyphs", "touch", "achievements"};
+}  // namespace
 
 void LevelLoader::Describe(engine::Type<LevelLoader>& type) {
   type.Field("minimumLoadingTime", &LevelLoader::minimumLoadingTime,
@@ -25,6 +29,9 @@ void LevelLoader::LoadLevel(const std::string& sceneFileName, const std::string&
   m_loadingStartTime = engine::Time::realTime();
   m_timeWeNeedToWait = 0;
   m_actualLoadingTime = 0;
+  // The pictures of the help cards, touch controls and pop-ups that a level may show in the
+  // middle of its play are read with the level, not by the picture that first shows one.
+  for (const char* atlas : kAtlasesOfPlay) engine::SpriteAtlas::Preload(atlas);
   loadingLevelOperation_ =
       engine::World::Get().LoadScene(sceneFileName, engine::LoadMode::Additive);
   StartRoutine(TrackLoading());
