@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -69,26 +70,36 @@ std::optional<int> Pack(const std::vector<Picture>& pictures, const std::vector<
   return y + shelf;
 }
 
-// The image's size: rows as wide as the widest picture or the side of a square of the same area,
-// whichever is more, in steps of kWidthStep, with the height the shelves take. A picture does not
-// need sides that are powers of two, so none is padded out to one: a 2048-pixel chart would
-// otherwise sit in a 4096-pixel square, a quarter of it used.
+// The image's size: of every row width from the widest picture's up, in steps of kWidthStep, the
+// one whose shelves give the smallest image (the squarer of two alike), with the height they
+// take. A picture does not need sides that are powers of two, so none is padded out to one: a
+// 2048-pixel chart would otherwise sit in a 4096-pixel square, a quarter of it used.
 std::optional<glm::ivec2> PackSnugly(const std::vector<Picture>& pictures,
                                      const std::vector<int>& order, std::vector<glm::ivec2>& at) {
-  std::int64_t area = 0;
   int widest = 0;
+  int tallest = 0;
   for (const Picture& picture : pictures) {
-    const int w = picture.width + 2 * kPadding;
-    widest = std::max(widest, w);
-    area += static_cast<std::int64_t>(w) * (picture.height + 2 * kPadding);
+    widest = std::max(widest, picture.width + 2 * kPadding);
+    tallest = std::max(tallest, picture.height + 2 * kPadding);
   }
-  const int square = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area))));
-  int width = std::max(widest, square);
-  width = (width + kWidthStep - 1) / kWidthStep * kWidthStep;
-  if (width > kLargestSide) return std::nullopt;
-  const std::optional<int> height = Pack(pictures, order, width, at);
-  if (!height || *height > kLargestSide) return std::nullopt;
-  return glm::ivec2(width, std::max(*height, 1));
+  const int first = std::max(kWidthStep, (widest + kWidthStep - 1) / kWidthStep * kWidthStep);
+  std::optional<glm::ivec2> best;
+  std::vector<glm::ivec2> tried;
+  for (int width = first; width <= kLargestSide; width += kWidthStep) {
+    const std::optional<int> height = Pack(pictures, order, width, tried);
+    if (!height || *height > kLargestSide) continue;
+    const glm::ivec2 size(width, std::max(*height, 1));
+    const std::int64_t area = static_cast<std::int64_t>(size.x) * size.y;
+    const std::int64_t bestArea = best ? static_cast<std::int64_t>(best->x) * best->y : 0;
+    if (!best || area < bestArea ||
+        (area == bestArea && std::abs(size.x - size.y) < std::abs(best->x - best->y))) {
+      best = size;
+      at = tried;
+    }
+    // Once everything lies on one shelf, wider rows only add empty room.
+    if (*height == tallest) break;
+  }
+  return best;
 }
 
 void Blit(const Picture& picture, glm::ivec2 at, UiImage& image) {
@@ -185,16 +196,38 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& fold
   return atlas;
 }
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Get(std::string_view name) {
+namespace {
+
+std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>>& Loaded() {
   static std::unordered_map<std::string, std::shared_ptr<SpriteAtlas>> loaded;
+  return loaded;
+}
+std::uint64_t loadCount = 0;
+
+}  // namespace
+
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Get(std::string_view name) {
+  auto& loaded = Loaded();
   const std::string key(name);
   if (auto found = loaded.find(key); found != loaded.end()) return found->second;
   std::string error;
   std::shared_ptr<SpriteAtlas> atlas = Load(ContentFolder() / "sprites" / key, error);
   if (!atlas) log::Error("sprite atlas '{}': {}", key, error);
+  // Shared by every sprite of the atlas for the rest of the run: its texture stays.
+  if (atlas) atlas->image_->resident = true;
   loaded[key] = atlas;
+  ++loadCount;
   return atlas;
 }
+
+std::vector<std::shared_ptr<SpriteAtlas>> SpriteAtlas::loaded() {
+  std::vector<std::shared_ptr<SpriteAtlas>> out;
+  for (const auto& [name, atlas] : Loaded())
+    if (atlas) out.push_back(atlas);
+  return out;
+}
+
+std::uint64_t SpriteAtlas::loads() { return loadCount; }
 
 const AtlasSprite* SpriteAtlas::Find(std::string_view sprite) const {
   auto it = std::lower_bound(sprites_.begin(), sprites_.end(), sprite,

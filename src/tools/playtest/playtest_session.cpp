@@ -319,9 +319,8 @@ struct PlaytestSession::Loop {
   std::optional<std::int64_t> shotsUntilTick;
   // Seconds from the start of the run to its first picture shown; none yet below 0.
   double firstPicture = -1;
-  std::optional<KeyProbe> probe;      // with --key-probe in a window
-  std::optional<MemoryWatch> memory;  // with --memory-every
   std::optional<KeyProbe> probe;       // with --key-probe in a window
+  std::optional<MemoryWatch> memory;   // with --memory-every
   std::optional<PictureLog> pictures;  // with --picture-log in a window
   int status = 0;
   int levelsPlayed = 0;  // lines reported
