@@ -14,6 +14,8 @@
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_event_system.h"
+#include "engine/widgets/ui_focus_mark.h"
+#include "engine/widgets/ui_key_navigation.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/ui_slider.h"
@@ -100,6 +102,22 @@ TEST(OptionsScreen, KeysReachTheAimSliderFromTheSchemeTabsAndTheInvertBoxAndStep
   aim.Send("OnKey", engine::Value(engine::Code(before < 1 ? engine::KeyCode::RightArrow
                                                           : engine::KeyCode::LeftArrow)));
   EXPECT_NEAR(std::abs(slider->value() - before), 0.1f, 1e-4f) << "a key steps it";
+}
+
+TEST(OptionsScreen, EveryCheckBoxAndSliderThatKeysReachMarksItsFocus) {
+  engine::TestScene scene("name: Nothing");
+  engine::SceneObject* options = scene.library().LoadTemplate("Menus/SettingsScreen");
+  ASSERT_TRUE(options);
+  int marked = 0;
+  for (const engine::UIKeyNavigation* navigation :
+       options->GetComponentsInChildren<engine::UIKeyNavigation>(true)) {
+    const engine::SceneObject& at = navigation->object();
+    if (!at.GetComponent<engine::UISlider>() && !at.GetComponent<engine::UIToggle>()) continue;
+    const auto* mark = at.GetComponent<engine::UIFocusMark>();
+    EXPECT_TRUE(mark && mark->mark) << at.parent()->parent()->name() << "/" << at.name();
+    ++marked;
+  }
+  EXPECT_GE(marked, 6) << "three schemes' sliders and boxes at the least";
 }
 
 TEST(OptionsScreen, ShowsTheGamesOwnVersionAtItsFootAndNoPlaceholderForABuild) {
