@@ -33,6 +33,20 @@ glm::vec2 CentreInView(const UiCanvas::Entry& entry) {
   return UiCanvas::ToView(*entry.root, entry.widget->object(), {r.center().x, r.center().y, 0});
 }
 
+// How far `at` lies to the side of the entry's extent across `axis` (0: x, 1: y), in view
+// pixels: none while it is level with any part of it, so a wide slider is as near as a small box
+// right beside it, whichever end its centre sits at.
+float AsideOf(const UiCanvas::Entry& entry, glm::vec2 at, int axis) {
+  const Rect r = entry.widget->localRect();
+  const glm::vec2 a =
+      UiCanvas::ToView(*entry.root, entry.widget->object(), {r.xMin(), r.yMin(), 0});
+  const glm::vec2 b =
+      UiCanvas::ToView(*entry.root, entry.widget->object(), {r.xMax(), r.yMax(), 0});
+  const float low = std::min(a[axis], b[axis]);
+  const float high = std::max(a[axis], b[axis]);
+  return at[axis] < low ? low - at[axis] : at[axis] > high ? at[axis] - high : 0.0f;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(UiEventSystem, Component);
@@ -287,7 +301,7 @@ SceneObject* UiEventSystem::NavigationTarget(glm::ivec2 direction) const {
     const glm::vec2 offset = CentreInView(entry) - origin;
     const float along = glm::dot(offset, want);
     if (along <= 1.0f) continue;
-    const float aside = std::abs(want.x * offset.y - want.y * offset.x);
+    const float aside = AsideOf(entry, origin, direction.x != 0 ? 1 : 0);
     // Straight ahead is nearer than the same distance off to the side.
     const float score = along + 2.0f * aside;
     if (score < bestScore) {

@@ -7,14 +7,20 @@
 #include <set>
 #include <string>
 
+#include "engine/input/key_code.h"
 #include "engine/platform/device.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/data_folder.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_event_system.h"
+#include "engine/widgets/ui_focus_mark.h"
+#include "engine/widgets/ui_key_navigation.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_scroll_view.h"
+#include "engine/widgets/ui_slider.h"
 #include "engine/widgets/ui_toggle.h"
+#include "engine/widgets/widget.h"
 #include "game/core/text/localisation_helper.h"
 #include "game/frontend/controls/control_scheme_config_widget.h"
 #include "game/frontend/controls/select_control_scheme_button.h"
@@ -65,6 +71,53 @@ TEST(OptionsScreen, TheInvertBoxTurnsTheAimOverAndSaysWhichWayUpAims) {
   scene[kControls + "Invert"].Send("OnClick");
   EXPECT_FALSE(rig.controls().m_PrefersInvertedYAxisForCurrentScheme);
   EXPECT_TRUE(scene[kControls + "InvertHint/UpAimsUp"].activeSelf());
+}
+
+TEST(OptionsScreen, KeysReachTheAimSliderFromTheSchemeTabsAndTheInvertBoxAndStepIt) {
+  MenuRig rig(OnRoot("Menus/SettingsScreen"));
+  engine::TestScene& scene = rig.scene;
+  engine::ExpectErrorLog("no input device manager");
+  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  scene[kOptions + "Functions/Controls"].Send("OnClick");
+  scene.RunTicks(90);  // the pane and its settings have faded in
+  engine::SceneObject& tab = scene[kOptions + "PopUp/Box/Controls/Schemes/KeyboardMouse"];
+  engine::SceneObject& aim = scene[kControls + "Aim"];
+  engine::SceneObject& box = scene[kControls + "Invert"];
+  engine::UiEventSystem& events = engine::UiEventSystem::Get();
+  events.SetScheme(engine::UiScheme::Controller);
+
+  // The tab sits above the slider's left end, nearer the box's column than the slider's centre.
+  events.SetSelected(&tab);
+  events.Navigate({0, -1});
+  EXPECT_EQ(events.selected(), &aim) << "down from the tab";
+  events.Navigate({0, -1});
+  EXPECT_EQ(events.selected(), &box) << "down from the slider";
+  events.Navigate({0, 1});
+  ASSERT_EQ(events.selected(), &aim) << "up from the box";
+  scene.RunTicks(1);
+  EXPECT_EQ(scene[kControls + "Aim/Focus"].GetComponent<engine::Widget>()->finalAlpha(), 1.0f)
+      << "the slider shows that it holds the focus";
+  auto* slider = aim.GetComponent<engine::UISlider>();
+  const float before = slider->value();
+  aim.Send("OnKey", engine::Value(engine::Code(before < 1 ? engine::KeyCode::RightArrow
+                                                          : engine::KeyCode::LeftArrow)));
+  EXPECT_NEAR(std::abs(slider->value() - before), 0.1f, 1e-4f) << "a key steps it";
+}
+
+TEST(OptionsScreen, EveryCheckBoxAndSliderThatKeysReachMarksItsFocus) {
+  engine::TestScene scene("name: Nothing");
+  engine::SceneObject* options = scene.library().LoadTemplate("Menus/SettingsScreen");
+  ASSERT_TRUE(options);
+  int marked = 0;
+  for (const engine::UIKeyNavigation* navigation :
+       options->GetComponentsInChildren<engine::UIKeyNavigation>(true)) {
+    const engine::SceneObject& at = navigation->object();
+    if (!at.GetComponent<engine::UISlider>() && !at.GetComponent<engine::UIToggle>()) continue;
+    const auto* mark = at.GetComponent<engine::UIFocusMark>();
+    EXPECT_TRUE(mark && mark->mark) << at.parent()->parent()->name() << "/" << at.name();
+    ++marked;
+  }
+  EXPECT_GE(marked, 6) << "three schemes' sliders and boxes at the least";
 }
 
 TEST(OptionsScreen, ShowsTheGamesOwnVersionAtItsFootAndNoPlaceholderForABuild) {
