@@ -114,19 +114,4 @@ bool ValueTween::Cancel(Handle handle) {
                        [&](const ActiveTween& t) { return t.id == handle.id; }) > 0;
 }
 
-bool ValueTween::Running(Handle handle) {
-  if (!Instance()) return false;
-  const auto& tweens = Instance()->tweens;
-  return std::any_of(tweens.begin(), tweens.end(),
-                     [&](const ActiveTween& t) { return t.id == handle.id && t.owner; });
-}
-
-int ValueTween::RunningOn(const SceneObject& owner) {
-  if (!Instance()) return 0;
-  const auto& tweens = Instance()->tweens;
-  return static_cast<int>(std::count_if(tweens.begin(), tweens.end(), [&](const ActiveTween& t) {
-    return t.owner && t.owner.Peek() == &owner;
-  }));
-}
-
 }  // namespace engine

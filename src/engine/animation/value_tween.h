@@ -36,8 +36,6 @@ class ValueTween {
   /// Stops every tween of `owner`; no callback runs. Returns how many stopped.
   static int Cancel(const SceneObject& owner);
   static bool Cancel(Handle handle);
-  static bool Running(Handle handle);
-  static int RunningOn(const SceneObject& owner);
 };
 
 }  // namespace engine

@@ -164,12 +164,6 @@ void Navigation::Cancel(const Component& requester) {
     if (request.requester == id) request.cancelled = true;
 }
 
-bool Navigation::HasRequest(const Component& requester) const {
-  const std::uint64_t id = Ref<Component>(const_cast<Component&>(requester)).id();
-  return std::any_of(requests_.begin(), requests_.end(),
-                     [&](const Request& r) { return r.requester == id; });
-}
-
 NavigationPath Navigation::FindPath(glm::vec3 from, glm::vec3 to, std::uint32_t mask) const {
   const int index = GraphFor(mask);
   if (index < 0) return {};

@@ -67,7 +67,6 @@ class Navigation {
   void RequestPath(const Component& requester, glm::vec3 from, glm::vec3 to,
                    std::uint32_t graphMask, PathCallback callback);
   void Cancel(const Component& requester);
-  bool HasRequest(const Component& requester) const;
 
   /// Makes the box match the blocking colliders now in it, over the next ticks. Does nothing
   /// without a graph; may be called every tick by many obstacles.

@@ -35,6 +35,12 @@ std::uint32_t CollisionMatrix::Mask(int layer) const {
   return layer >= 0 && layer < kLayers ? masks_[layer] : 0u;
 }
 
+std::string CollisionMatrix::LayerName(int layer) const {
+  if (layer >= 0 && layer < static_cast<int>(names_.size()) && !names_[layer].empty())
+    return names_[layer];
+  return std::to_string(layer);
+}
+
 int CollisionMatrix::LayerIndex(std::string_view name) const {
   for (std::size_t i = 0; i < names_.size(); ++i)
     if (names_[i] == name) return static_cast<int>(i);

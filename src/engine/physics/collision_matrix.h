@@ -31,6 +31,8 @@ class CollisionMatrix {
   /// Reads the YAML text; throws std::runtime_error with the line of a bad entry.
   void LoadText(std::string_view text);
   void LoadFile(const std::filesystem::path& file);
+  /// The layer's authored name, or its number as text.
+  std::string LayerName(int layer) const;
   /// By authored name; -1 when unknown.
   int LayerIndex(std::string_view name) const;
 

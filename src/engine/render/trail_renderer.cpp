@@ -43,13 +43,6 @@ void TrailRenderer::LateUpdate() {
   }
 }
 
-float TrailRenderer::length() const {
-  float total = 0;
-  for (std::size_t i = 1; i < points_.size(); ++i)
-    total += glm::distance(points_[i - 1].position, points_[i].position);
-  return total;
-}
-
 void TrailRenderer::AppendGeometry(std::vector<WorldVertex>& out, glm::vec3 eye) const {
   if (points_.size() < 2 || time <= 0) return;
   auto style = [&](const Point& p, float& width, glm::vec4& color) {

@@ -28,8 +28,6 @@ class TrailRenderer : public Component {
   void SetTime(float seconds);
   void Clear() { points_.clear(); }
   int pointCount() const { return static_cast<int>(points_.size()); }
-  /// Units along the trail, from the object to its oldest point.
-  float length() const;
 
   void AppendGeometry(std::vector<WorldVertex>& out, glm::vec3 eye) const;
 

@@ -6,14 +6,6 @@ namespace engine {
 
 void UiBatch::Add(const Quad& quad) { quads_.push_back(quad); }
 
-void UiBatch::AddRect(Rect rect, Color color, Rect clip) {
-  Quad quad;
-  quad.rect = rect;
-  quad.color = color;
-  quad.clip = clip;
-  quads_.push_back(std::move(quad));
-}
-
 void UiBatch::Clear() { quads_.clear(); }
 
 void UiBatch::Build(std::vector<Vertex>& vertices, std::vector<Run>& runs) const {

@@ -31,8 +31,6 @@ class UiBatch {
   };
 
   void Add(const Quad& quad);
-  /// A plain rectangle of colour.
-  void AddRect(Rect rect, Color color, Rect clip = Rect{0, 0, 1e9f, 1e9f});
   void Clear();
   std::size_t size() const { return quads_.size(); }
   /// Has the next picture upload `texture` though no quad uses it yet, so that its first use

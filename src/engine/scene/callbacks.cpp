@@ -17,20 +17,6 @@ Callback* Callbacks::Find(const Ref<SceneObject>& target, std::string_view opera
   return it == items_.end() ? nullptr : &*it;
 }
 
-bool Callbacks::Replace(const Ref<SceneObject>& target, std::string_view operation, Callback with) {
-  Callback* found = Find(target, operation);
-  if (!found) return false;
-  *found = std::move(with);
-  return true;
-}
-
-bool Callbacks::Remove(const Ref<SceneObject>& target, std::string_view operation) {
-  Callback* found = Find(target, operation);
-  if (!found) return false;
-  items_.erase(items_.begin() + (found - items_.data()));
-  return true;
-}
-
 void Callbacks::Invoke() const {
   // A receiver may edit this list, or destroy the component that holds it.
   std::vector<Callback> snapshot = items_;

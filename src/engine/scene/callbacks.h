@@ -5,7 +5,7 @@
 //
 //   onClick: [{target: ../Menu, operation: Open, argument: 3}, {target: Sound, operation: Play}]
 //
-// and code adds to it, searches it and replaces entries. `Invoke` sends each operation to every
+// and code adds to it, searches it and clears it. `Invoke` sends each operation to every
 // component of its target that has it (see SceneObject::Send).
 
 #include <string>
@@ -30,9 +30,6 @@ class Callbacks {
   void Add(Ref<SceneObject> target, std::string operation, Value argument = {});
   /// The first entry with that target and operation, or null.
   Callback* Find(const Ref<SceneObject>& target, std::string_view operation);
-  /// Replaces the first entry with that target and operation; false when there is none.
-  bool Replace(const Ref<SceneObject>& target, std::string_view operation, Callback with);
-  bool Remove(const Ref<SceneObject>& target, std::string_view operation);
   void Clear() { items_.clear(); }
 
   /// Sends every operation in order. The list may change meanwhile: the calls made are those of

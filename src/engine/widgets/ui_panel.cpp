@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/scene/field_codec.h"
-#include "engine/widgets/ui_canvas.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
 
@@ -24,10 +23,6 @@ REGISTER_COMPONENT(UIPanel, Component);
 
 void UIPanel::SetAlpha(float value) {
   alpha = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-}
-
-float UIPanel::finalAlpha() const {
-  return std::clamp(UiCanvas::AlphaForChildren(object()), 0.0f, 1.0f);
 }
 
 Rect UIPanel::clipRect() const {

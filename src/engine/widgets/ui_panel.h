@@ -23,9 +23,6 @@ class UIPanel : public Component, public TweenTarget {
   bool interactable = true;
 
   void SetAlpha(float value);
-  /// The alpha its children start from: this panel's (while enabled) times those of the
-  /// widgets on its object and of the widgets and enabled panels above it.
-  float finalAlpha() const;
   /// The clip rectangle in the object's local space; the root's rectangle when not clipping.
   Rect clipRect() const;
   /// The panel's width: the clip rectangle's when clipping, else the root's.

@@ -66,7 +66,7 @@ TEST(ValueTween, ACompletionMayStartAndCancelOthersAndADestroyedOwnerEndsSilentl
   scene.RunSeconds(1.5f);
   EXPECT_TRUE(second);
   EXPECT_FALSE(doomedCalled);
-  EXPECT_EQ(ValueTween::RunningOn(scene["A"]), 0);
+  EXPECT_EQ(ValueTween::Cancel(scene["A"]), 0) << "both steps are done";
 }
 
 TEST(ValueTween, ADelayHoldsTheFirstStep) {
@@ -76,10 +76,9 @@ TEST(ValueTween, ADelayHoldsTheFirstStep) {
                                                 [&](float v) { last = v; }, {}, {.delay = 0.5f});
   scene.RunSeconds(0.4f);
   EXPECT_EQ(last, -1.0f);
-  EXPECT_TRUE(ValueTween::Running(handle));
   scene.RunSeconds(0.7f);
   EXPECT_EQ(last, 1.0f);
-  EXPECT_FALSE(ValueTween::Running(handle));
+  EXPECT_FALSE(ValueTween::Cancel(handle)) << "it is over";
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(SceneSettings, AModuleReadsItsOwnKeyOfASceneFile) {
   EXPECT_EQ(scene.scene()->Settings<Halo>().size, 0.25f);
 }
 
-TEST(Callbacks, CodeAddsFindsReplacesAndRemovesEntries) {
+TEST(Callbacks, CodeAddsFindsAndClearsEntries) {
   TestScene scene(
       "{name: Switch, components: [Lantern], children: [{name: Lamp, components: [Lantern]}]}");
   Ref<SceneObject> lamp = &scene["Switch/Lamp"];
@@ -71,12 +71,15 @@ TEST(Callbacks, CodeAddsFindsReplacesAndRemovesEntries) {
   callbacks.Add(&scene["Switch"], "Light", 5);
   ASSERT_NE(callbacks.Find(lamp, "Light"), nullptr);
   EXPECT_EQ(callbacks.Find(lamp, "Dim"), nullptr);
-  EXPECT_TRUE(callbacks.Replace(lamp, "Light", Callback{lamp, "Light", 7}));
   callbacks.Invoke();
-  EXPECT_EQ(scene["Switch/Lamp"].GetComponent<Lantern>()->lit, 7);
-  EXPECT_TRUE(callbacks.Remove(lamp, "Light"));
-  EXPECT_FALSE(callbacks.Remove(lamp, "Light"));
+  EXPECT_EQ(scene["Switch/Lamp"].GetComponent<Lantern>()->lit, 2);
+  EXPECT_EQ(scene["Switch"].GetComponent<Lantern>()->lit, 5);
+  // A list is bound anew by clearing it and adding the one call it now makes.
+  callbacks.Clear();
+  callbacks.Add(&scene["Switch"], "Light", 5);
   callbacks.Invoke();
+  EXPECT_EQ(scene["Switch/Lamp"].GetComponent<Lantern>()->lit, 2)
+      << "a cleared entry is not called";
   EXPECT_EQ(scene["Switch"].GetComponent<Lantern>()->lit, 10);
 }
 

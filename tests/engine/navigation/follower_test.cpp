@@ -112,8 +112,12 @@ TEST_F(Harbour, DisablingDropsThePathAndTheReachedFlagSoANewTargetIsSought) {
   EXPECT_EQ(boat->arrivals, 2);
   EXPECT_LT(glm::distance(unit.position(), next.position()), boat->endReachedDistance + 0.01f);
 
+  // Switched off with a search in flight, it never takes the answer.
   unit.SetActive(false);
-  EXPECT_FALSE(Navigation::Get().HasRequest(*boat)) << "disable cancels the request";
+  unit.SetActive(true);
+  unit.SetActive(false);
+  Ticks(2);
+  EXPECT_FALSE(boat->hasPath()) << "a switched-off unit takes no path";
 }
 
 TEST_F(Harbour, AChaserKeepsSearchingAfterArrivingAndTracksAMovingAim) {

@@ -54,6 +54,8 @@ TEST_F(Zone, LayersThatDoNotMeetGetNothing) {
       "ignore:\n  - [5, Zones]\nlayers: [Default, Sea, 2, 3, 4, "
       "5, 6, 7, 8, Zones]\n");
   EXPECT_FALSE(Physics::collisionMatrix().Interacts(9, 5));
+  EXPECT_EQ(Physics::collisionMatrix().LayerName(9), "Zones");
+  EXPECT_EQ(Physics::collisionMatrix().LayerName(20), "20") << "an unnamed layer is its number";
   SailTo(0);
   SailTo(10);
   EXPECT_TRUE(zoneLog.events.empty());

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <ranges>
+#include <vector>
 
 #include "engine/render/debug_lines.h"
 #include "engine/render/particle_system.h"
@@ -12,6 +15,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/wake.h"
+#include "engine/render/world_vertex.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -130,7 +134,13 @@ TEST_F(EffectsTest, ATrailKeepsItsTimeAndMinusOneClearsIt) {
     missile.Translate({0, 0, 1});  // 60 units a second
     world.Tick();
   }
-  EXPECT_NEAR(trail.length(), 30, 2);
+  // The ribbon the renderer draws spans half a second of a 60-units-a-second flight.
+  std::vector<WorldVertex> ribbon;
+  trail.AppendGeometry(ribbon, missile.position() + glm::vec3(10, 0, 0));
+  ASSERT_FALSE(ribbon.empty());
+  const auto [nearest, farthest] = std::ranges::minmax(
+      ribbon | std::views::transform([](const WorldVertex& v) { return v.position.z; }));
+  EXPECT_NEAR(farthest - nearest, 30, 2);
   trail.SetTime(-1);
   EXPECT_EQ(trail.pointCount(), 0);
   RunSeconds(0.5f);

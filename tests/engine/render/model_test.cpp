@@ -138,7 +138,7 @@ TEST_F(RendererTest, WithoutAContextNothingIsDrawnAndNothingBreaks) {
   SceneObject& rig = world.CreateObject("Camera");
   rig.AddComponent<Camera>();
   world.CreateObject("Crate").AddComponent<ModelRenderer>().SetMesh(Mesh::Cube());
-  renderer.ui().AddRect(Rect{0, 0, 10, 10}, Color::red);
+  renderer.ui().Add({.rect = Rect{0, 0, 10, 10}, .color = Color::red});
   world.Tick();
   renderer.Draw(world, 0.5f, {640, 360});
   EXPECT_EQ(renderer.stats().drawCalls, 0);

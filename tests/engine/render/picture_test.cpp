@@ -267,7 +267,7 @@ TEST_F(PictureTest, RepeatedMeshesOfOneMaterialDrawInOneCall) {
 
 TEST_F(PictureTest, WithNoCameraOnThePanelColourShowsUnderTheUi) {
   camera_.SetEnabled(false);
-  renderer_->ui().AddRect(Rect{0, 0, 40, 30}, Color::red);
+  renderer_->ui().Add({.rect = Rect{0, 0, 40, 30}, .color = Color::red});
   Draw();
   const Pixel panel = At(0.9f, 0.9f);
   EXPECT_EQ(panel.r, 0);
@@ -284,7 +284,7 @@ TEST_F(PictureTest, UiQuadsAreClippedAndDrawnInOrderOverTheWorld) {
   const std::uint8_t coverage[4] = {255, 255, 255, 255};
   ASSERT_TRUE(glyphs->SetPixels({coverage, 4}));
   UiBatch& ui = renderer_->ui();
-  ui.AddRect(Rect{60, 40, 40, 40}, Color::blue);
+  ui.Add({.rect = Rect{60, 40, 40, 40}, .color = Color::blue});
   UiBatch::Quad glyph;
   glyph.rect = Rect{60, 40, 40, 40};
   glyph.texture = glyphs;
@@ -330,7 +330,8 @@ TEST_F(PictureTest, CameraOrderAndUiIndicesAreMadeAgainOnlyWhenTheyChange) {
   overlay.depth = 1;
   Cube("Red", {0, 0, 3}, Color::red);
   auto picture = [&](int quads) {
-    for (int i = 0; i < quads; ++i) renderer_->ui().AddRect(Rect{i * 2.0f, 0, 2, 2}, Color::blue);
+    for (int i = 0; i < quads; ++i)
+      renderer_->ui().Add({.rect = Rect{i * 2.0f, 0, 2, 2}, .color = Color::blue});
     Draw();
     return renderer_->stats();
   };
@@ -352,7 +353,8 @@ TEST_F(PictureTest, CameraOrderAndUiIndicesAreMadeAgainOnlyWhenTheyChange) {
 }
 
 TEST_F(PictureTest, ACaptureOfTheNextPictureHoldsItsUiAtTheCapturesScale) {
-  renderer_->ui().AddRect(Rect{0, 0, 80, 120}, Color::blue);  // the left half of the window
+  renderer_->ui().Add(
+      {.rect = Rect{0, 0, 80, 120}, .color = Color::blue});  // the left half of the window
   const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                      ("capture_ui_" + std::to_string(::getpid()) + ".png");
   renderer_->CaptureNext(file, 2);

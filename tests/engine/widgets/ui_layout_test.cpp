@@ -127,8 +127,8 @@ TEST(UiLayout, FinalAlphaIsWhatTheCanvasDrawsWithTwoWidgetsOnAnObjectAndADisable
   EXPECT_NEAR(scene["UI/Pair"].GetComponent<UILabel>()->finalAlpha(), 0.8f * 64.0f / 255.0f, 1e-4f);
   EXPECT_NEAR(scene["UI/Pair/Off/Leaf"].GetComponent<Widget>()->finalAlpha(),
               pair * 192.0f / 255.0f, 1e-4f);
-  EXPECT_NEAR(scene["UI/Pair/Off"].GetComponent<UIPanel>()->finalAlpha(), pair * 192.0f / 255.0f,
-              1e-4f);
+  EXPECT_NEAR(UiCanvas::AlphaForChildren(scene["UI/Pair/Off"]), pair * 192.0f / 255.0f, 1e-4f)
+      << "a disabled panel lends its children no alpha";
 }
 
 TEST(UiLayout, ATableLaysOutActiveChildrenInColumnsAfterTheLateUpdates) {

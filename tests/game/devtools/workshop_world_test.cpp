@@ -482,7 +482,7 @@ TEST(WorkshopScenes, TheIntroShotHoldsTheHelicopterAndHandsTheViewBack) {
   scene.RunSeconds(0.2f);
   ASSERT_TRUE(scene["IntroCamera"].activeSelf());
   EXPECT_EQ(rig.lookAtObject.TryGet(), &scene["Lighthouse"]);
-  EXPECT_TRUE(Get<EventCameraTrigger>(scene, "LighthouseIntro").shotInProgress());
+  EXPECT_FALSE(scene["PlayerCamera"].activeSelf()) << "the shot has the view";
   EXPECT_EQ(heli.vehicleState, VehicleState::Paused);
 
   scene.RunSeconds(2);
@@ -493,8 +493,7 @@ TEST(WorkshopScenes, TheIntroShotHoldsTheHelicopterAndHandsTheViewBack) {
   scene.RunSeconds(0.5f);
   EXPECT_FALSE(scene["IntroCamera"].activeSelf());
   EXPECT_EQ(rig.lookAtObject.TryGet(), nullptr);
-  EXPECT_TRUE(scene["PlayerCamera"].activeSelf());
-  EXPECT_FALSE(Get<EventCameraTrigger>(scene, "LighthouseIntro").shotInProgress());
+  EXPECT_TRUE(scene["PlayerCamera"].activeSelf()) << "the shot is over";
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ class EventCameraTrigger : public engine::Component {
   engine::Ref<engine::SceneObject> lookAtEventObject;  ///< What the shot introduces.
   engine::Ref<FixPositionedFollowCameraRig> introCam;
 
-  bool shotInProgress() const { return m_shotInProgress; }
-
   static void Describe(engine::Type<EventCameraTrigger>& type);
 
  protected:

@@ -1,9 +1,13 @@
 #include "game/world/effects/place_ice_decals_bounds.h"
 
+#include <string>
+
 #include "engine/math/rotation.h"
 #include "engine/math/rounding.h"
 #include "engine/math/vectors.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collision_matrix.h"
+#include "engine/physics/physics.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/world.h"
@@ -31,9 +35,13 @@ void PlaceIceDecalsBounds::OnEnable() { PlaceIce(); }
 void PlaceIceDecalsBounds::PlaceIce() {
   engine::World& world = engine::World::Get();
   const engine::BoxCollider* box = GetComponent<engine::BoxCollider>();
+  // The log names the layer whose number is the mask's value, as the placement always has.
   if (box)
-    engine::log::Info("Will Place on {}ice when object intersets with layer : {}", box->name(),
-                      layerMask);
+    engine::log::Info(
+        "Will Place on {}ice when object intersets with layer : {}", box->name(),
+        layerMask < engine::CollisionMatrix::kLayers
+            ? engine::Physics::collisionMatrix().LayerName(static_cast<int>(layerMask))
+            : std::to_string(layerMask));
   engine::SceneObject& group =
       world.CreateObject("Floating Ice Decals", environmentHierarchy.TryGet());
   m_group = &group;

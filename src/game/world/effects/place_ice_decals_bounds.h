@@ -20,7 +20,7 @@ class PlaceIceDecalsBounds : public engine::Component {
   float resolution = 250;                      ///< Units between candidate points.
   float offset = 1;                            ///< Units above the bottom of the box.
   float randomFloatingIceProbability = 0.05f;
-  std::uint32_t layerMask = 0;  ///< Named in the log only.
+  std::uint32_t layerMask = 0;  ///< Read as a layer number, named in the log only.
   float minScale = 100;
   float maxScale = 400;
   bool placeRandom = true;

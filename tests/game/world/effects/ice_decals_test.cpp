@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "engine/physics/collision_matrix.h"
+#include "engine/physics/physics.h"
+#include "engine/storage/log.h"
 #include "engine/testing/test_scene.h"
 #include "game/world/effects/place_ice_decals_bounds.h"
 #include "game/world/effects/place_ice_decals_physics_grid_cast.h"
@@ -58,6 +63,33 @@ TEST(PlaceIceDecalsTest, NothingPlacedLeavesNoGroupAndTheGridFindsTheShore) {
   auto& grid = *scene["Bay"].GetComponent<PlaceIceDecalsPhysicsGridCast>();
   grid.PlaceICE();
   EXPECT_EQ(grid.prefabsPlaced(), 1);  // only the cell over the rock
+}
+
+TEST(PlaceIceDecalsTest, TheLogNamesTheLayerWhoseNumberIsTheMask) {
+  engine::TestScene scene(R"(
+- {name: Environment}
+- name: Shore
+  active: false
+  components: [BoxCollider: {isTrigger: true, size: [500, 10, 1000]},
+               PlaceIceDecalsBounds: {icePrefab: {template: Floe}, placeRandom: false,
+                                      layerMask: 4, environmentHierarchy: /Environment}]
+)");
+  scene.AddTemplate("Floe", "{name: Floe}");
+  scene.Build();
+  engine::CollisionMatrix& matrix = engine::Physics::collisionMatrix();
+  const engine::CollisionMatrix saved = matrix;
+  matrix.LoadText("layers: [Default, '', '', '', Water]\n");
+  std::vector<std::string> lines;
+  const auto sink = engine::log::AddSink(
+      [&](engine::log::Level, std::string_view message) { lines.emplace_back(message); });
+  scene["Shore"].SetActive(true);
+  engine::log::RemoveSink(sink);
+  matrix = saved;
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                         [](const std::string& line) {
+                           return line.ends_with("intersets with layer : Water");
+                         }),
+            lines.end());
 }
 
 }  // namespace
