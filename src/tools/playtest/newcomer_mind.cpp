@@ -92,11 +92,13 @@ glm::vec2 StickRest(const ScreenView& view) {
 // range the boat comes into reach.
 constexpr float kBoarderMarkHeight = 0.18f;
 
-// An arrow at the screen's edge that points down: what it points to is under or close behind.
-bool PointsDown(glm::vec2 arrow) {
-  const glm::vec2 way = arrow - glm::vec2(0.5f);
-  return way.y < 0 && std::abs(way.x) < -way.y;
-}
+// How far an arrow may lean from straight down and still point down, across per down, in shares
+// of the view (about twenty degrees on a wide screen). The arrows swing down steadily as what they
+// point to comes round behind: one leaning further says which way to turn.
+constexpr float kDownLean = 0.25f;
+
+// An arrow at the screen's edge that points down: what it points to is under or behind.
+bool PointsDown(glm::vec2 way) { return way.y < 0 && std::abs(way.x) < -way.y * kDownLean; }
 
 // How far from an arrow's middle its badge is drawn, as a share of the view.
 constexpr float kBadgeReach = 0.09f;
@@ -439,7 +441,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     const glm::vec2 hull = ship ? ship->centre - glm::vec2(0, kShipMarkLift) : ahead;
     // Close by her: her marker has gone as the helicopter came over her, her arrow points
     // down, or she lies well under the sights.
-    const bool arrowDown = shipArrow && PointsDown(shipArrow->centre);
+    const bool arrowDown = shipArrow && PointsDown(shipArrow->centre - glm::vec2(0.5f));
     if ((!ship && !shipArrow && seconds - shipSeenAt_ < kRememberSeconds) || arrowDown ||
         (ship && ship->centre.y < ahead.y - kCloseUnder))
       shipCloseAt_ = seconds;
@@ -568,7 +570,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     // An arrow at the edge: a hard level turn towards its side (one straight below, behind,
     // either way); one straight up points on ahead, beyond the top of the view.
     const glm::vec2 way = target->centre - middle;
-    const bool below = way.y < 0 && std::abs(way.x) < -way.y;
+    const bool below = PointsDown(way);
     if (!below) {
       belowSince_ = -1;
     } else if (belowSince_ < 0) {

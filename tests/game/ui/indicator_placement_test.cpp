@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/animation/tween_scale.h"
 #include "engine/render/camera.h"
 #include "engine/testing/test_scene.h"
@@ -104,13 +108,51 @@ TEST_F(IndicatorPlacementTest, AnObjectBehindTheCameraIsPlacedOnTheBorderOrTheCi
 
   placement->indicatorPlacement = IndicatorPlacement::placementPosition::Circle;
   Track({-500, 0, 100});
+  // Off the left edge, level: on the circle's left half, a little below the middle as the way
+  // round to it is long, and turned to point outward.
   const float radius = kGui.y / 2 - 40;
-  EXPECT_NEAR(At().x, kGui.x / 2 - radius, 0.5f);
-  EXPECT_NEAR(At().y, kGui.y / 2, 0.5f);
-  EXPECT_NEAR(scene["Hud/Indicator"].localEulerAngles().z, 90, 0.01f);
+  glm::vec2 offset(At().x - kGui.x / 2, At().y - kGui.y / 2);
+  EXPECT_NEAR(glm::length(offset), radius, 0.5f);
+  EXPECT_LT(offset.x, -0.7f * radius);
+  EXPECT_LT(offset.y, 0);
+  float angle = glm::degrees(std::atan2(offset.y, offset.x));
+  EXPECT_NEAR(std::remainder(scene["Hud/Indicator"].localEulerAngles().z - (angle - 90), 360), 0,
+              0.1f);
   placement->rotateToPointAtObject = IndicatorPlacement::RotationMode::OnScreenOnly;
   Track({-500, 0, 101});
   EXPECT_NEAR(scene["Hud/Indicator"].localEulerAngles().z, 0, 0.01f);
+}
+
+// Circling a ring: the arrow keeps to the ring's side, goes down as the ring comes behind and
+// round the left after, one way and without a jump, and turns with its place on the circle.
+TEST_F(IndicatorPlacementTest, ACircleArrowSweepsOneWayAsTheCameraTurns) {
+  placement->indicatorPlacement = IndicatorPlacement::placementPosition::Circle;
+  const float radius = kGui.y / 2 - 40;
+  float previous = 0;
+  bool have = false;
+  for (int yaw = 0; yaw < 360; yaw += 2) {
+    scene["Camera"].SetRotation(
+        glm::angleAxis(glm::radians(-static_cast<float>(yaw)), glm::vec3(0, 1, 0)));
+    Track({0, 10, 100});
+    if (placement->trackedObjectPositionState == Position::WithinUIBounds) {
+      have = false;
+      continue;
+    }
+    glm::vec2 offset(At().x - kGui.x / 2, At().y - kGui.y / 2);
+    EXPECT_NEAR(glm::length(offset), radius, 0.5f);
+    float angle = glm::degrees(std::atan2(offset.y, offset.x));
+    EXPECT_NEAR(std::remainder(scene["Hud/Indicator"].localEulerAngles().z - (angle - 90), 360), 0,
+                0.1f);
+    if (yaw < 180) EXPECT_GT(offset.x, 0) << yaw;
+    if (yaw > 180) EXPECT_LT(offset.x, 0) << yaw;
+    if (have && angle > previous + 180) angle -= 360;
+    if (have) {
+      EXPECT_LE(angle, previous + 0.01f) << yaw;
+      EXPECT_LT(previous - angle, 8) << "no jump at " << yaw;
+    }
+    previous = angle;
+    have = true;
+  }
 }
 
 TEST_F(IndicatorPlacementTest, AFrameTooLargeForTheViewFadesOutAndPopsLessTheMoreItCovers) {

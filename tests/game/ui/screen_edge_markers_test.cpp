@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/widget.h"
 #include "game/enemies/targets/boarding_objective_target.h"
@@ -62,9 +64,14 @@ TEST_F(ScreenEdgeMarkersTest, AnEnemysMarkerShowsOnlyAtTheEdgeTurnedToPointTheWa
   scene.RunTicks(1);
   EXPECT_TRUE(marker.enabled());
   const glm::vec3 at = scene["Hud/Pirate"].localPosition();
-  EXPECT_NEAR(at.x, std::floor(gui().x / 2) + std::floor(gui().y / 2) - 50, 1) << "on the ring";
-  EXPECT_NEAR(at.y, std::floor(gui().y / 2), 1);
-  EXPECT_NEAR(scene["Hud/Pirate"].localEulerAngles().z, 270, 0.5f) << "-90 degrees: right";
+  // Beside the camera on the right: on the ring's right half, a little low as the way round to
+  // it is long, and turned to point out along the ring's radius.
+  const glm::vec2 offset(at.x - std::floor(gui().x / 2), at.y - std::floor(gui().y / 2));
+  EXPECT_NEAR(glm::length(offset), std::floor(gui().y / 2) - 50, 1) << "on the ring";
+  EXPECT_GT(offset.x, 0.7f * glm::length(offset));
+  EXPECT_LT(offset.y, 0);
+  const float outward = glm::degrees(std::atan2(offset.y, offset.x)) - 90;
+  EXPECT_NEAR(std::remainder(scene["Hud/Pirate"].localEulerAngles().z - outward, 360.0f), 0, 0.5f);
 }
 
 TEST_F(ScreenEdgeMarkersTest, ABoardingsMarkerOverTheShipHidesWhenTheCameraIsClose) {

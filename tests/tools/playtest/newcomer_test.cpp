@@ -73,7 +73,9 @@ TEST(NewcomerMind, TurnsTowardsAMarkerOrAnArrowOnTheLeft) {
   };
   for (const Case& test :
        {Case{"marker_objective", {0.2f, 0.55f}, 0.3f}, Case{"arrow_objective", {0.12f, 0.5f}, 0.1f},
-        Case{"arrow_enemy", {0.2f, 0.3f}, 0.1f}}) {
+        Case{"arrow_enemy", {0.2f, 0.3f}, 0.1f},
+        // Low on the left of the ring: behind on the left, so round to the left, not out ahead.
+        Case{"arrow_objective", {0.3f, 0.12f}, 0.1f}}) {
     ScreenView view;
     view.widgets.push_back(Picture("reticule", {0.5f, 0.5f}));
     view.widgets.push_back(Picture(test.picture, test.at));

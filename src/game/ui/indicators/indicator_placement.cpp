@@ -23,6 +23,7 @@
 #include "game/ui/gui_system.h"
 #include "game/ui/hud/hud_projection.h"
 #include "game/ui/indicators/indicator_properties.h"
+#include "game/ui/indicators/screen_edge_placement.h"
 
 namespace game {
 
@@ -298,7 +299,9 @@ void IndicatorPlacement::PlaceOffScreen(glm::vec3& gui) {
       gui.y = std::min(std::max(gui.y, border), guiResolution_.y - border);
       break;
     case Placement::Circle: {
-      float angle = std::atan2(gui.y - half.y, gui.x - half.x);
+      // The way the viewer turns to it, not the way of the projection: behind and beside the
+      // camera the projection barely moves as the view turns, and flips from side to side.
+      float angle = ScreenEdgePlacement::TurnAngle(*worldCamera_, PointAtWorldPosition());
       float radius = half.y - border;
       gui = glm::vec3(half.x + radius * std::cos(angle), half.y + radius * std::sin(angle), 0);
       bool rotate = rotateToPointAtObject == Rotation::OffScreenOnly ||

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/math/angles.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -35,7 +38,7 @@ ScreenEdgePlacement::Result ScreenEdgePlacement::Place(const engine::Camera& cam
     if (mode == Mode::Circle) {
       float halfWidth = std::floor(gui.x / 2);
       float halfHeight = std::floor(gui.y / 2);
-      float angle = std::atan2(s.y - halfHeight, s.x - halfWidth);
+      float angle = TurnAngle(camera, seen);
       float radius = halfHeight - edge;
       s.x = halfWidth + std::cos(angle) * radius;
       s.y = halfHeight + std::sin(angle) * radius;
@@ -47,6 +50,25 @@ ScreenEdgePlacement::Result ScreenEdgePlacement::Place(const engine::Camera& cam
   }
   result.position = s;
   return result;
+}
+
+float ScreenEdgePlacement::TurnAngle(const engine::Camera& camera, glm::vec3 point) {
+  constexpr float kDown = -glm::half_pi<float>();
+  glm::vec3 toPoint =
+      glm::inverse(camera.object().rotation()) * (point - camera.object().position());
+  if (glm::length(toPoint) < 1e-6f) return kDown;
+  glm::vec3 view = glm::normalize(toPoint);
+  // Square pixels: in front of the camera, the way across the view is the screen's way too.
+  glm::vec2 across(view.x, view.y);
+  across = glm::length(across) < 1e-6f ? glm::vec2(0, -1) : glm::normalize(across);
+  // How far round from the top or bottom edge of the view, to straight behind.
+  float offNose = glm::degrees(std::acos(std::clamp(view.z, -1.0f, 1.0f)));
+  float edge = std::clamp(camera.fieldOfView * 0.5f, 1.0f, 179.0f);
+  float behind = std::clamp((offNose - edge) / (180 - edge), 0.0f, 1.0f);
+  glm::vec2 way = across * (1 - behind) + glm::vec2(0, -1) * behind;
+  // Straight up and half-way behind, either side is as near: take down.
+  if (glm::length(way) < 1e-6f) return kDown;
+  return std::atan2(way.y, way.x);
 }
 
 }  // namespace game

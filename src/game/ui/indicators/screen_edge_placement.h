@@ -27,6 +27,12 @@ class ScreenEdgePlacement {
   /// `seen` is the point projected, `point` the one tested for being behind the camera.
   static Result Place(const engine::Camera& camera, glm::vec3 point, glm::vec3 seen, glm::vec2 gui,
                       int border, Mode mode, float z);
+
+  /// The way round the screen's centre, in radians (0 to the right, a quarter turn up), that the
+  /// viewer turns to bring an off-screen point into view. Just off the edge it is the way the
+  /// point left the screen; from there to straight behind it swings steadily down, so a point on
+  /// the left stays on the left half and one straight behind is under the view.
+  static float TurnAngle(const engine::Camera& camera, glm::vec3 point);
 };
 
 ENUM_NAMES(ScreenEdgePlacement::Mode, ScreenBorder, Circle);
