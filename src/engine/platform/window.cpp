@@ -57,7 +57,7 @@ constexpr unsigned kGlVersion = 0x1F02;  // GL_VERSION
 // bound to the largest block freed so far, and the next ones then land in its heap, where a
 // small block left above them keeps the heap from shrinking. Nothing of that size is made every
 // picture, so the mappings cost nothing that shows.
-constexpr int kOwnMappingBytes = 1 << 20;
+[[maybe_unused]] constexpr int kOwnMappingBytes = 1 << 20;
 
 void KeepBigBlocksReturnable() {
 #if defined(__GLIBC__) && !defined(VANTORR_LSAN)

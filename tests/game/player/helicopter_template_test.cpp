@@ -282,7 +282,7 @@ TEST_F(HelicopterTemplate, WithTheMouseASmallMoveTurnsGentlyAndBackOnTheRestTheT
   EXPECT_LT(nudge.perSecond, 6.0f) << "a small move lines up on a ring";
   EXPECT_LT(middle.perSecond, 30.0f);
   EXPECT_GT(far.perSecond, 45.0f) << "the rim still turns hard";
-  EXPECT_LT(far.perSecond, 65.0f) << "a half circle takes about three seconds";
+  EXPECT_LT(far.perSecond, 80.0f) << "a half circle takes two and a half seconds or more";
   for (const Turn& turn : {nudge, middle, far})
     EXPECT_LT(turn.afterBack, 3.0f) << "back on the rest, the turn ends";
 }

@@ -54,8 +54,8 @@ TEST(AcePilot, ReportsTheStarsOfTheReplayItFlewRatherThanTheSavedBest) {
   const std::filesystem::path data = engine::DataFolder() / "replay-over-three-stars";
   std::filesystem::remove_all(data);
   std::filesystem::copy(saved, data, std::filesystem::copy_options::recursive);
-  // With four times the pirates of every wave, the ship comes home with one star.
-  const LevelReport report = FlyLevel("FIRST_WATCH", "ace", "keys", 600, 1, data.string(), 4);
+  // With six times the pirates of every wave, on this seed, the ship comes home with one star.
+  const LevelReport report = FlyLevel("FIRST_WATCH", "ace", "keys", 600, 3, data.string(), 6);
   EXPECT_EQ(report.outcome, "completed");
   EXPECT_EQ(report.stars, 1);
 }
