@@ -56,6 +56,13 @@ TEST(MemoryWatch, ItsLineGivesThePeakAndTheFiguresAtMinuteTenAndAtTheEnd) {
 TEST(MemoryWatch, ReadsThisProcess) {
   const MemoryWatch::Sample now = MemoryWatch::Now();
   EXPECT_GT(now.residentMiB, 1);
+  // An address-checking build has an allocator of its own, which the C library's figure of its
+  // heap does not see.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return;
+#endif
+#endif
   EXPECT_GT(now.heapMiB, 0);
 }
 
