@@ -53,6 +53,11 @@ endfunction()
 
 # Called once at the end of the top-level list, when every module is known. An engine module's
 # tests hold the engine only; a game subsystem's tests and the programs hold everything.
+#
+# With VANTORR_SHARED_MODULES the engine and the game are each one shared library, and every test
+# and program links them instead of holding its own copy of all their objects. That is for the
+# development builds alone: there the sanitizers and the debug information make each copy some
+# 330 MB, and twenty such programs fill a small disk. The release build links the objects.
 function(vantorr_finish)
   get_property(engine GLOBAL PROPERTY VANTORR_ENGINE_MODULES)
   get_property(game GLOBAL PROPERTY VANTORR_GAME_MODULES)
@@ -61,17 +66,32 @@ function(vantorr_finish)
   # The test support (and its main) is for tests alone.
   set(shipped ${engine})
   list(REMOVE_ITEM shipped engine_testing)
+  if(VANTORR_SHARED_MODULES)
+    # Only a target that names an object library gets its objects; the others see its headers
+    # and its libraries. So the objects sit in the shared libraries once, and nowhere else.
+    add_library(vantorr_engine SHARED ${CMAKE_SOURCE_DIR}/cmake/shared_library.cpp)
+    target_link_libraries(vantorr_engine PUBLIC ${shipped})
+    add_library(vantorr_game SHARED ${CMAKE_SOURCE_DIR}/cmake/shared_library.cpp)
+    target_link_libraries(vantorr_game PUBLIC ${game} vantorr_engine)
+    set(engine_link vantorr_engine engine_testing)
+    set(game_link vantorr_game engine_testing)
+    set(program_link vantorr_game)
+  else()
+    set(engine_link ${engine})
+    set(game_link ${engine} ${game})
+    set(program_link ${shipped} ${game})
+  endif()
   foreach(program ${programs})
-    vantorr_link_modules(${program} "${shipped};${game}")
+    vantorr_link_modules(${program} "${program_link}")
   endforeach()
   # The game's own test support, in every game test program: what it puts back between tests.
   file(GLOB game_test_support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/game/*.cpp)
   foreach(test ${tests})
     if(test MATCHES "^test_game_")
-      vantorr_link_modules(${test} "${engine};${game}")
+      vantorr_link_modules(${test} "${game_link}")
       target_sources(${test} PRIVATE ${game_test_support})
     else()
-      vantorr_link_modules(${test} "${engine}")
+      vantorr_link_modules(${test} "${engine_link}")
     endif()
     target_link_libraries(${test} PRIVATE GTest::gtest GTest::gmock)
     gtest_discover_tests(${test} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60

@@ -21,6 +21,12 @@ if(VANTORR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every object may go into a shared library, and the precompiled header that they all share must
+# be built the same way, so programs are compiled for that too.
+if(VANTORR_SHARED_MODULES)
+  add_compile_options(-fPIC)
+endif()
+
 if(VANTORR_DEVTOOLS)
   add_compile_definitions(VANTORR_DEVTOOLS=1)
 endif()
