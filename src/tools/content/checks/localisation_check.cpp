@@ -22,11 +22,11 @@
 #include "game/core/config/ql_config.h"
 #include "game/core/text/language.h"
 #include "game/core/text/text_database.h"
-#include "game/ui/fonts/localized_font_loader.h"
 #include "game/ui/fonts/ui_font.h"
 #include "game/ui/labels/assign_text_database_text_to_label.h"
 #include "tools/content/checks/content_text_uses.h"
 #include "tools/content/checks/font_coverage.h"
+#include "tools/content/checks/language_font_table.h"
 
 namespace game {
 
@@ -34,8 +34,6 @@ namespace {
 
 constexpr const char* kDatabasePath = "TextDatabase";
 constexpr const char* kDatabaseFile = "data/TextDatabase.yaml";
-constexpr const char* kFontLoaderTemplate = "Prefabs/Systems/GUISystem";
-constexpr const char* kFontFolder = "Fonts/";
 constexpr const char* kNoVoice = "#N/A";
 // A row of this prefix names a language in that language, and is drawn with its fonts.
 constexpr std::string_view kLanguageNamePrefix = "Language_";
@@ -141,38 +139,24 @@ struct LanguageFonts {
 class Fonts {
  public:
   Fonts(engine::ContentLibrary& library, std::vector<std::string>& errors)
-      : library_(library), errors_(errors) {
-    if (engine::SceneObject* gui = library.LoadTemplate(kFontLoaderTemplate))
-      if (auto* found = gui->GetComponentInChildren<LocalizedFontLoader>(true)) {
-        regular_ = found->regularFont;
-        bold_ = found->boldFont;
-        defaultRegular_ = found->defaultRegularFont;
-        defaultBold_ = found->defaultBoldFont;
-      }
-  }
+      : library_(library), errors_(errors), table_(library) {}
 
   const LanguageFonts& Of(Language language) {
     auto [slot, isNew] = languages_.try_emplace(language);
     if (isNew) {
-      slot->second.fonts.push_back(Open(Choose(regular_, language, defaultRegular_)));
-      slot->second.fonts.push_back(Open(Choose(bold_, language, defaultBold_)));
+      slot->second.fonts.push_back(Open(table_.Regular(language)));
+      slot->second.fonts.push_back(Open(table_.Bold(language)));
     }
     return slot->second;
   }
 
  private:
-  static std::string Choose(const std::vector<LocalizedFont>& fonts, Language language,
-                            const std::string& fallback) {
-    for (const LocalizedFont& font : fonts)
-      if (font.language == language) return font.fontPrefabName;
-    return fallback;
-  }
-
   std::pair<std::string, std::shared_ptr<FontCoverage>> Open(const std::string& name) {
     auto [slot, isNew] = files_.try_emplace(name);
     if (isNew) {
-      const std::string where = fmt::format("templates/{}{}.yaml", kFontFolder, name);
-      engine::SceneObject* font = library_.LoadTemplate(kFontFolder + name);
+      const std::string where =
+          fmt::format("templates/{}{}.yaml", LanguageFontTable::kFontFolder, name);
+      engine::SceneObject* font = library_.LoadTemplate(LanguageFontTable::kFontFolder + name);
       UIFont* file = font ? font->GetComponent<UIFont>() : nullptr;
       if (!file) {
         errors_.push_back(fmt::format("{}: there is no font template '{}'", where, name));
@@ -188,11 +172,7 @@ class Fonts {
 
   engine::ContentLibrary& library_;
   std::vector<std::string>& errors_;
-  // The font loader's table; without one, every language draws in the loader's defaults.
-  std::vector<LocalizedFont> regular_;
-  std::vector<LocalizedFont> bold_;
-  std::string defaultRegular_ = LocalizedFontLoader().defaultRegularFont;
-  std::string defaultBold_ = LocalizedFontLoader().defaultBoldFont;
+  LanguageFontTable table_;
   std::map<Language, LanguageFonts> languages_;
   std::map<std::string, std::shared_ptr<FontCoverage>> files_;
 };

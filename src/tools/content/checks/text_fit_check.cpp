@@ -21,21 +21,19 @@
 #include "game/core/text/text_database.h"
 #include "game/core/text/text_database_utility.h"
 #include "game/frontend/tables/achievements_table_ui_item.h"
-#include "game/ui/fonts/localized_font_loader.h"
 #include "game/ui/fonts/ui_font.h"
 #include "game/ui/labels/assign_text_database_text_to_label.h"
 #include "game/ui/labels/ql_widget_utils.h"
 #include "game/ui/labels/resize_label_based_on_screen_width.h"
 #include "game/ui/popups/achievement_pop_up.h"
 #include "game/ui/texts/instantiate_ingame_text.h"
+#include "tools/content/checks/language_font_table.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kDatabasePath = "TextDatabase";
-constexpr const char* kFontLoaderTemplate = "Prefabs/Systems/GUISystem";
-constexpr const char* kFontFolder = "Fonts/";
 constexpr std::string_view kLanguageNamePrefix = "Language_";
 constexpr float kSmallestWindowHeight = 600;
 // UI units across a 4:3 window, the narrowest that the HUD is laid out for.
@@ -144,46 +142,27 @@ void CollectBelow(const engine::SceneObject& object, const engine::SceneObject& 
     CollectBelow(*child, root, here, where, rootHeight, out);
 }
 
-// The font files that the regular and bold reference fonts stand for in each language.
+// Makes the regular and bold reference fonts those of each language in turn.
 class LanguageFonts {
  public:
-  explicit LanguageFonts(engine::ContentLibrary& library) : library_(library) {
-    if (engine::SceneObject* gui = library.LoadTemplate(kFontLoaderTemplate))
-      if (auto* found = gui->GetComponentInChildren<LocalizedFontLoader>(true)) {
-        regular_ = found->regularFont;
-        bold_ = found->boldFont;
-        defaultRegular_ = found->defaultRegularFont;
-        defaultBold_ = found->defaultBoldFont;
-      }
-  }
+  explicit LanguageFonts(engine::ContentLibrary& library) : library_(library), table_(library) {}
 
   /// Makes the reference fonts those of the language; false when a font cannot be had (the
   /// localisation check names it).
   bool Use(Language language) {
-    return Replace(engine::FontStyle::Regular, regular_, language, defaultRegular_) &&
-           Replace(engine::FontStyle::Bold, bold_, language, defaultBold_);
+    return Replace(engine::FontStyle::Regular, table_.Regular(language)) &&
+           Replace(engine::FontStyle::Bold, table_.Bold(language));
   }
 
  private:
-  bool Replace(engine::FontStyle style, const std::vector<LocalizedFont>& fonts, Language language,
-               const std::string& fallback) {
-    std::string name = fallback;
-    for (const LocalizedFont& font : fonts)
-      if (font.language == language) {
-        name = font.fontPrefabName;
-        break;
-      }
-    engine::SceneObject* font = library_.LoadTemplate(kFontFolder + name);
+  bool Replace(engine::FontStyle style, const std::string& name) {
+    engine::SceneObject* font = library_.LoadTemplate(LanguageFontTable::kFontFolder + name);
     const UIFont* file = font ? font->GetComponent<UIFont>() : nullptr;
     return file && engine::FontLibrary::Get().Replace(style, file->file);
   }
 
   engine::ContentLibrary& library_;
-  // The font loader's table; without one, every language draws in the loader's defaults.
-  std::vector<LocalizedFont> regular_;
-  std::vector<LocalizedFont> bold_;
-  std::string defaultRegular_ = LocalizedFontLoader().defaultRegularFont;
-  std::string defaultBold_ = LocalizedFontLoader().defaultBoldFont;
+  LanguageFontTable table_;
 };
 
 // The language a row names when it is a language's own name, written in that language.

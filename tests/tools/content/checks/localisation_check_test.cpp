@@ -13,6 +13,7 @@
 #include "engine/scene/data_asset.h"
 #include "engine/storage/data_folder.h"
 #include "engine/testing/game_content.h"
+#include "gui_fonts.h"
 #include "tools/content/checks/content_text_uses.h"
 
 namespace game {
@@ -51,28 +52,7 @@ class LocalisationCheckTest : public ::testing::Test {
     folder = std::filesystem::temp_directory_path() / ("vantorr-localisation-" + name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    files["templates/Fonts/Latin-Regular.yaml"] =
-        "name: Latin-Regular\ncomponents: [UIFont: {file: "
-        "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf}]\n";
-    files["templates/Fonts/Latin-Bold.yaml"] =
-        "name: Latin-Bold\ncomponents: [UIFont: {file: "
-        "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf}]\n";
-    files["templates/Fonts/Asian-Regular.yaml"] =
-        "name: Asian-Regular\ncomponents: [UIFont: {file: "
-        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc}]\n";
-    files["templates/Fonts/Asian-Bold.yaml"] =
-        "name: Asian-Bold\ncomponents: [UIFont: {file: "
-        "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc}]\n";
-    files["templates/Prefabs/Systems/GUISystem.yaml"] = R"(name: GUISystem
-children:
-  - name: Fonts
-    components:
-      - LocalizedFontLoader:
-          defaultRegularFont: Latin-Regular
-          defaultBoldFont: Latin-Bold
-          regularFont: [{fontPrefabName: Asian-Regular, language: Japanese}, {fontPrefabName: Asian-Regular, language: Korean}]
-          boldFont: [{fontPrefabName: Asian-Bold, language: Japanese}, {fontPrefabName: Asian-Bold, language: Korean}]
-)";
+    AddGuiFonts(files);
     files["templates/Menus/Title.yaml"] = R"(name: Title
 components:
   - StartResumeButton: {startText: {FieldID: Title_Play}, resumeText: {FieldID: Title_Resume}}

@@ -10,6 +10,7 @@
 #include "engine/content/content_library.h"
 #include "engine/scene/data_asset.h"
 #include "engine/storage/data_folder.h"
+#include "gui_fonts.h"
 
 namespace game {
 namespace {
@@ -24,28 +25,7 @@ class TextFitCheckTest : public ::testing::Test {
   void SetUp() override {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     folder = std::filesystem::temp_directory_path() / ("vantorr-text-fit-" + name);
-    files["templates/Fonts/Latin-Regular.yaml"] =
-        "name: Latin-Regular\ncomponents: [UIFont: {file: "
-        "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf}]\n";
-    files["templates/Fonts/Latin-Bold.yaml"] =
-        "name: Latin-Bold\ncomponents: [UIFont: {file: "
-        "/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf}]\n";
-    files["templates/Fonts/Asian-Regular.yaml"] =
-        "name: Asian-Regular\ncomponents: [UIFont: {file: "
-        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc}]\n";
-    files["templates/Fonts/Asian-Bold.yaml"] =
-        "name: Asian-Bold\ncomponents: [UIFont: {file: "
-        "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc}]\n";
-    files["templates/Prefabs/Systems/GUISystem.yaml"] = R"(name: GUISystem
-children:
-  - name: Fonts
-    components:
-      - LocalizedFontLoader:
-          defaultRegularFont: Latin-Regular
-          defaultBoldFont: Latin-Bold
-          regularFont: [{fontPrefabName: Asian-Regular, language: Japanese}, {fontPrefabName: Asian-Regular, language: Korean}]
-          boldFont: [{fontPrefabName: Asian-Bold, language: Japanese}, {fontPrefabName: Asian-Bold, language: Korean}]
-)";
+    AddGuiFonts(files);
     files["templates/Menus/Pane.yaml"] = R"(name: Pane
 children:
   - name: Heading
