@@ -244,27 +244,35 @@ class HandsOff : public Pilot {
   }
 };
 
-// A trainee who leaves the controls alone after the hand-over flies through ring 1: it lies
-// straight ahead, at the height the helicopter settles at.
-TEST(RingCourse, HandsOffTheHelicopterFliesThroughRingOne) {
+// A trainee who leaves the controls alone after the hand-over flies through ring 1, which lies
+// straight ahead at the height the helicopter settles at, and on through ring 2, which lies
+// nearly straight on from it: the first ring that asks for a turn is the third, and the bend
+// there is gentle.
+TEST(RingCourse, HandsOffTheHelicopterFliesThroughRingsOneAndTwo) {
   PlaytestOptions options;
   options.level = "TUTORIAL";
   options.pilot = "idle";
-  options.seconds = 70;
+  options.seconds = 110;
   options.dataDir = (engine::DataFolder() / "hands-off").string();
   PlaytestSession session(options);
   auto pilot = std::make_unique<HandsOff>();
   HandsOff& hands = *pilot;
   session.UsePilot(std::move(pilot));
   bool ringOne = false;
+  bool ringTwo = false;
   session.afterTick = [&](engine::World&) {
     if (TutorialState() == "HandOver") hands.handedOver = true;
-    const game::PlayerObjectiveTarget* ring = Ring("Ring1");
-    if (ring && ring->objectiveTargetState == game::ObjectiveState::Completed) ringOne = true;
+    auto done = [](const char* name) {
+      const game::PlayerObjectiveTarget* ring = Ring(name);
+      return ring && ring->objectiveTargetState == game::ObjectiveState::Completed;
+    };
+    ringOne = ringOne || done("Ring1");
+    ringTwo = ringTwo || done("Ring2");
   };
   session.Run([](const LevelReport&) {});
   ASSERT_TRUE(hands.handedOver) << "control was never handed over";
   EXPECT_TRUE(ringOne) << "flown hands-off, the helicopter missed ring 1";
+  EXPECT_TRUE(ringTwo) << "flown hands-off, the helicopter missed ring 2";
 }
 
 }  // namespace
