@@ -33,6 +33,18 @@ ALCdevice* Device(void* device) { return static_cast<ALCdevice*>(device); }
 // A quarter of a second per buffer: four of them ride out a picture that takes a second.
 constexpr int kStreamBufferFrames = 12000;
 
+// How a sound fades with distance, in world units. The game's things are tens of units long and
+// meet hundreds of units apart: within a helicopter's length of the listener a sound is at full
+// loudness, and beyond it falls off gently, so that a hit on a boat at the guns' reach (600) is
+// still heard, at about a sixth. OpenAL's own reference of one unit would leave it at 1/600.
+constexpr float kFullLoudnessDistance = 50;
+constexpr float kRolloff = 0.5f;
+
+void SetDistanceFalloff(ALuint source) {
+  alSourcef(source, AL_REFERENCE_DISTANCE, kFullLoudnessDistance);
+  alSourcef(source, AL_ROLLOFF_FACTOR, kRolloff);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
@@ -122,6 +134,7 @@ AudioDevice::Source AudioDevice::Start(const AudioClip& clip, bool loop, double 
   if (alGetError() != AL_NO_ERROR) return 0;
   alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
   alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  SetDistanceFalloff(source);
   alSourcef(source, AL_SEC_OFFSET, static_cast<float>(offsetSeconds));
   alSourcePlay(source);
   return source;
@@ -138,6 +151,7 @@ AudioDevice::Source AudioDevice::StartStream(const AudioClip& clip, bool loop,
   alGetError();
   alGenSources(1, &source);
   if (alGetError() != AL_NO_ERROR) return 0;
+  SetDistanceFalloff(source);
   alGenBuffers(kStreamBuffers, stream.buffers.data());
   for (unsigned buffer : stream.buffers)
     if (Refill(stream, buffer)) alSourceQueueBuffers(source, 1, &buffer);

@@ -354,6 +354,39 @@ TEST_F(LoopbackTest, APausedSoundIsSilentAndResumes) {
   EXPECT_GT(Heard(), 0.1f);
 }
 
+TEST_F(LoopbackTest, ASoundAtTheGunsReachIsStillHeardAndOneCloseByIsAtFullLoudness) {
+  AudioItem hit;
+  hit.clip = Asset<AudioClip>(Tone(1.0), "Hit");
+  hit.name = "Hit";
+  hit.category = "Effects";
+  hit.loop = true;
+  hit.spatial = true;
+  audio.AddItem(hit);
+  auto heardAt = [&](glm::vec3 point) {
+    SoundHandle sound = audio.PlayAt("Hit", point);
+    Ticks(1);
+    Heard();  // the source starts within the first mix
+    const float heard = Heard();
+    sound.Stop();
+    Ticks(1);
+    Heard();
+    return heard;
+  };
+  audio.Play("Engine");
+  Ticks(1);
+  Heard();
+  const float beside = Heard();
+  audio.Stop("Engine");
+  Ticks(1);
+  Heard();
+  // Panning spreads a placed sound over both ears, so "full" is measured against one in front.
+  const float near = heardAt({0, 0, 30});
+  const float far = heardAt({0, 0, 600});
+  EXPECT_GT(near, beside * 0.5f) << "a boat's length away is not yet quieter";
+  EXPECT_GT(far, near * 0.1f) << "a hit at the lock's reach must be heard";
+  EXPECT_LT(far, near * 0.3f) << "yet farther is quieter";
+}
+
 TEST(AudioDevice, AClipMadeAtAFreedClipsAddressPlaysItsOwnSamples) {
   std::unique_ptr<AudioDevice> device = AudioDevice::OpenLoopback(kRate);
   ASSERT_TRUE(device);
