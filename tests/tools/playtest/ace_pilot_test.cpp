@@ -54,10 +54,11 @@ TEST(AcePilot, ReportsTheStarsOfTheReplayItFlewRatherThanTheSavedBest) {
   const std::filesystem::path data = engine::DataFolder() / "replay-over-three-stars";
   std::filesystem::remove_all(data);
   std::filesystem::copy(saved, data, std::filesystem::copy_options::recursive);
-  // With six times the pirates of every wave, on this seed, the ship comes home with one star.
-  const LevelReport report = FlyLevel("FIRST_WATCH", "ace", "keys", 600, 3, data.string(), 6);
+  // With five times the pirates of every wave, on this seed, the ship comes home with one star.
+  // Any tuning of the level may move that, so the test asks only for fewer than the saved three.
+  const LevelReport report = FlyLevel("FIRST_WATCH", "ace", "keys", 600, 8, data.string(), 5);
   EXPECT_EQ(report.outcome, "completed");
-  EXPECT_EQ(report.stars, 1);
+  EXPECT_LT(report.stars, 3) << "the stars of this flight, not the record's best";
 }
 
 // Crews set out from coves on both sides of the sound: the ace lets each come to the ship and
