@@ -1,14 +1,24 @@
 #include "game/ui/indicators/boarding_event_indicator.h"
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "game/enemies/targets/boarding_objective_target.h"
 #include "game/ui/gui/gui_element_base_class.h"
 #include "game/ui/hud/hud_projection.h"
+#include "game/ui/indicators/arrow_ring.h"
 #include "game/ui/screen_manager.h"
 
 namespace game {
+
+namespace {
+
+// Its arrow, the badge under it and the time beside the badge, along the ring (GUI units).
+constexpr float kArrowHalfWidth = 100;
+
+}  // namespace
 
 void BoardingEventIndicator::Describe(engine::Type<BoardingEventIndicator>& type) {
   type.Field("borderEdge", &BoardingEventIndicator::borderEdge, "GUI units from the edge")
@@ -78,9 +88,21 @@ void BoardingEventIndicator::Follow(engine::SceneObject& ship) {
   ScreenEdgePlacement::Result at = ScreenEdgePlacement::Place(
       *camera, boatPosition, boatPosition + glm::vec3(0, markerHeight, 0), screens->guiResolution(),
       borderEdge, indicatorPlacement, object().localPosition().z);
-  object().SetLocalPosition(at.position);
   engine::SceneObject* onScreen = onScreenSprite.TryGet();
   engine::SceneObject* offScreen = offScreenSprite.TryGet();
+  if (!at.onScreen && indicatorPlacement == IndicatorPlacement::Circle) {
+    // Off screen it shares the pirates' ring, and keeps clear of their arrows there: the time
+    // beside its badge makes it wider than theirs.
+    const glm::vec2 half = glm::floor(screens->guiResolution() * 0.5f);
+    const float radius = half.y - static_cast<float>(borderEdge);
+    const bool shown = offScreen && offScreen->activeSelf();
+    const float angle =
+        ArrowRing::Spread(this, shown ? radius : 0, glm::radians(at.angleDegrees), kArrowHalfWidth);
+    at.angleDegrees = glm::degrees(angle);
+    at.position.x = half.x + std::cos(angle) * radius;
+    at.position.y = half.y + std::sin(angle) * radius;
+  }
+  object().SetLocalPosition(at.position);
   if (!at.onScreen) {
     if (indicatorPlacement == IndicatorPlacement::Circle) {
       bool rotate = rotateToPointAtObject != RotationMode::OnScreenOnly;
