@@ -77,6 +77,11 @@ engine::SceneObject* BoardingEventIndicator::markedObject() const {
   return pointAtGameObject.TryGet();
 }
 
+int BoardingEventIndicator::crewsAlongside() const {
+  const BoardingObjectiveTarget* target = boardingObjectiveTarget_.TryGet();
+  return target ? target->ActivePursuers() : 0;
+}
+
 void BoardingEventIndicator::Follow(engine::SceneObject& ship) {
   if (BoardingObjectiveTarget* target = boardingObjectiveTarget_.TryGet())
     currentTime = target->currentTime;
