@@ -15,8 +15,11 @@ namespace game {
 
 namespace {
 
-// Its arrow, the badge under it and the time beside the badge, along the ring (GUI units).
-constexpr float kArrowHalfWidth = 100;
+// Along the ring its arrow and the badge under it reach 34 GUI units to either side, and the time
+// beside the badge reaches on to 152 on the side the marker's x axis points to, which is the way
+// round the ring that its angle falls. It takes its room on the ring about the middle of that.
+constexpr float kFromArrowToMiddle = (152 - 34) / 2.0f;
+constexpr float kHalfWidthAlongTheRing = (152 + 34) / 2.0f;
 
 }  // namespace
 
@@ -96,13 +99,14 @@ void BoardingEventIndicator::Follow(engine::SceneObject& ship) {
   engine::SceneObject* onScreen = onScreenSprite.TryGet();
   engine::SceneObject* offScreen = offScreenSprite.TryGet();
   if (!at.onScreen && indicatorPlacement == IndicatorPlacement::Circle) {
-    // Off screen it shares the pirates' ring, and keeps clear of their arrows there: the time
-    // beside its badge makes it wider than theirs.
+    // Off screen it shares the pirates' ring, and keeps clear of their arrows there.
     const glm::vec2 half = glm::floor(screens->guiResolution() * 0.5f);
     const float radius = half.y - static_cast<float>(borderEdge);
     const bool shown = offScreen && offScreen->activeSelf();
+    const float toMiddle = radius > 0 ? kFromArrowToMiddle / radius : 0;
+    const float middle = glm::radians(at.angleDegrees) - toMiddle;
     const float angle =
-        ArrowRing::Spread(this, shown ? radius : 0, glm::radians(at.angleDegrees), kArrowHalfWidth);
+        ArrowRing::Spread(this, shown ? radius : 0, middle, kHalfWidthAlongTheRing) + toMiddle;
     at.angleDegrees = glm::degrees(angle);
     at.position.x = half.x + std::cos(angle) * radius;
     at.position.y = half.y + std::sin(angle) * radius;
