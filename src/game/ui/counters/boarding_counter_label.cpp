@@ -11,6 +11,7 @@
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/ui/indicators/boarding_event_indicator.h"
 #include "game/ui/indicators/kinds/stop_boarding_objective_game_play_event_indicator.h"
+#include "game/ui/labels/ql_widget_utils.h"
 
 namespace game {
 
@@ -61,9 +62,8 @@ void BoardingCounterLabel::ShowCrews(int crews) {
   std::string text;
   if (crews >= 2 && !crewsTexts.empty() && TextDatabase::IsReady()) {
     const std::size_t row = std::min<std::size_t>(crews - 2, crewsTexts.size() - 1);
-    const std::vector<std::string> lines =
-        TextDatabase::Instance->GetLocalizedText(crewsTexts[row].FieldID);
-    if (!lines.empty()) text = lines.front();
+    text = QLWidgetUtils::FormatTextArrayToWidgetLabel(
+        TextDatabase::Instance->GetLocalizedText(crewsTexts[row].FieldID));
   }
   label->SetText(text);
 }
