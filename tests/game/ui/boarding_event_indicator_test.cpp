@@ -4,6 +4,7 @@
 
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
+#include "game/core/text/text_database.h"
 #include "game/enemies/targets/boarding_objective_target.h"
 
 namespace game {
@@ -25,13 +26,21 @@ class BoardingEventIndicatorTest : public ::testing::Test {
       components: [BoardingObjectiveTarget: {}]
     - {name: Skiff, position: [31, 0, 60]}
     - {name: SecondSkiff, position: [-31, 0, -20]}
+    - {name: ThirdSkiff, position: [31, 0, -20]}
+    - {name: FourthSkiff, position: [-31, 0, 60]}
     - name: Hud
       children:
         - name: Marker
           components: [BoardingEventIndicator: {onScreenSprite: On, offScreenSprite: Off}]
           children:
             - name: On
-              children: [{name: Time, components: [UILabel: {}, BoardingCounterLabel: {}]}]
+              children:
+                - name: Time
+                  components:
+                    - UILabel: {}
+                    - BoardingCounterLabel: {crewsLabel: Crews,
+                                             crewsTexts: [{FieldID: Crews2}, {FieldID: Crews3}]}
+                  children: [{name: Crews, components: [UILabel: {}]}]
             - {name: Off}
   )"};
   BoardingEventIndicator* indicator = nullptr;
@@ -74,6 +83,39 @@ TEST_F(BoardingEventIndicatorTest, StandsOverTheBoatAtTheShipsRailsWhileOneLiesT
   EXPECT_EQ(indicator->markedObject(), &scene["SecondSkiff"]) << "a sunk boat is not marked";
   scene["SecondSkiff"].SetActive(false);
   EXPECT_EQ(indicator->markedObject(), &scene["Boat"]);
+}
+
+// The time runs as many times as fast as there are crews at work: the line under it says so.
+TEST_F(BoardingEventIndicatorTest, SaysHowManyCrewsAreAtWorkWhileThereIsMoreThanOne) {
+  auto texts = std::make_shared<TextDatabase>();
+  for (const auto& [id, line] : {std::pair{"Crews2", "TWO"}, std::pair{"Crews3", "THREE"}}) {
+    TextDatabaseData row;
+    row.FieldID = id;
+    row.English = {line};
+    texts->dataArray.push_back(row);
+  }
+  TextDatabase::Instance = texts;
+  TextDatabase::state = TextDatabase::State::Ready;
+  const auto* crews = scene["Hud/Marker/On/Time/Crews"].GetComponent<engine::UILabel>();
+  struct Case {
+    std::vector<const char*> alongside;
+    const char* shown;
+  };
+  for (const Case& each :
+       std::vector<Case>{{{"Skiff"}, ""},
+                         {{"Skiff", "SecondSkiff"}, "TWO"},
+                         {{"Skiff", "SecondSkiff", "ThirdSkiff"}, "THREE"},
+                         {{"Skiff", "SecondSkiff", "ThirdSkiff", "FourthSkiff"}, "THREE"},
+                         {{}, ""}}) {
+    target->pursuers.clear();
+    for (const char* boat : each.alongside) target->pursuers.emplace_back(&scene[boat]);
+    scene.RunTicks(1);
+    EXPECT_EQ(crews->text(), each.shown) << each.alongside.size() << " alongside";
+  }
+  target->pursuers = {&scene["Skiff"], &scene["SecondSkiff"]};
+  scene["SecondSkiff"].SetActive(false);
+  scene.RunTicks(1);
+  EXPECT_EQ(crews->text(), "") << "a sunk boat's crew is at work no more";
 }
 
 TEST_F(BoardingEventIndicatorTest, GoesAtOnceWhenTheBoardingIsOverOrReset) {

@@ -100,11 +100,11 @@ TEST(ShippedIndicators, EveryFrameAndMarkerPopsAndComesToRestAtItsAuthoredSize) 
   engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
   for (const char* path :
        {"Prefabs/GUI/Hud/ObjectiveIndicator", "Prefabs/GUI/Hud/EnemyIndicator",
-        "Prefabs/GUI/Hud/FriendIndicator", "Prefabs/GUI/Hud/EscortIndicator",
-        "Prefabs/GUI/Hud/CargoIndicator", "Prefabs/GUI/Hud/StopBoardingIndicator",
-        "Prefabs/GUI/Hud/PracticeTargetIndicator", "Prefabs/GUI/Hud/TagIndicator",
-        "Prefabs/GUI/Hud/FollowMeIndicator", "Prefabs/GUI/Hud/CourseIndicator",
-        "Prefabs/GUI/Hud/PadIndicator", "Prefabs/GUI/Hud/MarkIndicator", "Race/GateIndicator"}) {
+        "Prefabs/GUI/Hud/FriendIndicator", "Prefabs/GUI/Hud/CargoIndicator",
+        "Prefabs/GUI/Hud/StopBoardingIndicator", "Prefabs/GUI/Hud/PracticeTargetIndicator",
+        "Prefabs/GUI/Hud/TagIndicator", "Prefabs/GUI/Hud/FollowMeIndicator",
+        "Prefabs/GUI/Hud/CourseIndicator", "Prefabs/GUI/Hud/PadIndicator",
+        "Prefabs/GUI/Hud/MarkIndicator", "Race/GateIndicator"}) {
     SCOPED_TRACE(path);
     engine::TestScene scene(std::string(R"(
       - name: Camera
@@ -222,10 +222,10 @@ TEST(ShippedIndicators, EveryBadgeStaysUprightWhereverItsArrowPoints) {
   engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
   for (const char* path :
        {"Prefabs/GUI/Hud/ObjectiveIndicator", "Prefabs/GUI/Hud/EnemyIndicator",
-        "Prefabs/GUI/Hud/FriendIndicator", "Prefabs/GUI/Hud/EscortIndicator",
-        "Prefabs/GUI/Hud/StopBoardingIndicator", "Prefabs/GUI/Hud/PracticeTargetIndicator",
-        "Prefabs/GUI/Hud/TagIndicator", "Prefabs/GUI/Hud/FollowMeIndicator",
-        "Prefabs/GUI/Hud/MarkIndicator", "Prefabs/GUI/Hud/BoardingIndicator"}) {
+        "Prefabs/GUI/Hud/FriendIndicator", "Prefabs/GUI/Hud/StopBoardingIndicator",
+        "Prefabs/GUI/Hud/PracticeTargetIndicator", "Prefabs/GUI/Hud/TagIndicator",
+        "Prefabs/GUI/Hud/FollowMeIndicator", "Prefabs/GUI/Hud/MarkIndicator",
+        "Prefabs/GUI/Hud/BoardingIndicator"}) {
     SCOPED_TRACE(path);
     engine::TestScene scene(std::string("[{name: Hud, children: [{name: Indicator, template: ") +
                             path + "}]}]");

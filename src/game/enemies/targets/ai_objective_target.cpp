@@ -251,6 +251,13 @@ void AIObjectiveTarget::RemovePursuerFromAssignedToTarget() {
   stats.numberOfPursuersAssignedToTarget = std::max(0, stats.numberOfPursuersAssignedToTarget - 1);
 }
 
+int AIObjectiveTarget::ActivePursuers() const {
+  return static_cast<int>(std::count_if(pursuers.begin(), pursuers.end(), [](const auto& unit) {
+    const SceneObject* boat = unit.TryGet();
+    return boat && boat->active();
+  }));
+}
+
 void AIObjectiveTarget::RemovePursuer(SceneObject* unit) {
   auto at =
       std::find_if(pursuers.begin(), pursuers.end(),

@@ -81,6 +81,9 @@ class AIObjectiveTarget : public engine::Component {
   /// The ship is switched off or its hull destroyed; a missing ship counts as sunk.
   static bool HasSunk(const game::CargoShip* ship);
 
+  /// The units at work now that are still in the game: each makes the timer run the faster.
+  int ActivePursuers() const;
+
   /// Drops one entry of `unit` from `pursuers`, where present.
   void RemovePursuer(engine::SceneObject* unit);
 

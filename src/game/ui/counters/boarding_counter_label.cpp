@@ -1,18 +1,26 @@
 #include "game/ui/counters/boarding_counter_label.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/ui_label.h"
+#include "game/core/text/text_database.h"
+#include "game/enemies/targets/boarding_objective_target.h"
+#include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/ui/indicators/boarding_event_indicator.h"
 #include "game/ui/indicators/kinds/stop_boarding_objective_game_play_event_indicator.h"
+#include "game/ui/labels/ql_widget_utils.h"
 
 namespace game {
 
 void BoardingCounterLabel::Describe(engine::Type<BoardingCounterLabel>& type) {
   type.Field("boardingEventIndicator", &BoardingCounterLabel::boardingEventIndicator,
              "two levels up when empty")
-      .Field("countdownSound", &BoardingCounterLabel::countdownSound, "audio item of a tick");
+      .Field("countdownSound", &BoardingCounterLabel::countdownSound, "audio item of a tick")
+      .Field("crewsLabel", &BoardingCounterLabel::crewsLabel)
+      .Field("crewsTexts", &BoardingCounterLabel::crewsTexts, "for two crews, three, ...");
 }
 REGISTER_COMPONENT(BoardingCounterLabel, engine::Component);
 
@@ -39,9 +47,31 @@ const float* BoardingCounterLabel::ShownTime() const {
   return nullptr;
 }
 
+int BoardingCounterLabel::ShownCrews() const {
+  if (const auto* marker = boardingMarker_.TryGet()) return marker->crewsAlongside();
+  const auto* indicator = boardingEventIndicator.TryGet();
+  const StopBoardingObjectiveTarget* stop = indicator ? indicator->target() : nullptr;
+  const AIObjectiveTarget* boarding = stop ? stop->aiBoardingObjectiveTarget.TryGet() : nullptr;
+  return boarding ? boarding->ActivePursuers() : 0;
+}
+
+void BoardingCounterLabel::ShowCrews(int crews) {
+  shownCrews_ = crews;
+  engine::UILabel* label = crewsLabel.TryGet();
+  if (!label) return;
+  std::string text;
+  if (crews >= 2 && !crewsTexts.empty() && TextDatabase::IsReady()) {
+    const std::size_t row = std::min<std::size_t>(crews - 2, crewsTexts.size() - 1);
+    text = QLWidgetUtils::FormatTextArrayToWidgetLabel(
+        TextDatabase::Instance->GetLocalizedText(crewsTexts[row].FieldID));
+  }
+  label->SetText(text);
+}
+
 void BoardingCounterLabel::Update() {
   const float* time = ShownTime();
   if (time && object().GetComponent<engine::UILabel>()) stringFormatter_.SetCurrentTime(*time);
+  if (const int crews = ShownCrews(); crews != shownCrews_) ShowCrews(crews);
 }
 
 void BoardingCounterLabel::LateUpdate() {

@@ -37,6 +37,8 @@ class BoardingEventIndicator : public GamePlayEventIndicator {
   engine::SceneObject* markedObject() const;
 
   bool ready() const { return ready_; }
+  /// The boats at the ship's rails whose crews are going aboard.
+  int crewsAlongside() const;
 
   static void Describe(engine::Type<BoardingEventIndicator>& type);
 

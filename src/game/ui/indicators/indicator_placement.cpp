@@ -22,6 +22,7 @@
 #include "game/core/systems/game_systems.h"
 #include "game/ui/gui_system.h"
 #include "game/ui/hud/hud_projection.h"
+#include "game/ui/indicators/arrow_ring.h"
 #include "game/ui/indicators/indicator_properties.h"
 #include "game/ui/indicators/screen_edge_placement.h"
 
@@ -301,8 +302,14 @@ void IndicatorPlacement::PlaceOffScreen(glm::vec3& gui) {
     case Placement::Circle: {
       // The way the viewer turns to it, not the way of the projection: behind and beside the
       // camera the projection barely moves as the view turns, and flips from side to side.
-      float angle = ScreenEdgePlacement::TurnAngle(*worldCamera_, PointAtWorldPosition());
       float radius = half.y - border;
+      // Only an arrow that shows takes room on the ring; one hidden behind its distances does not
+      // push the others aside.
+      engine::Widget* group = offScreenGroup_.TryGet();
+      const bool shown = group && group->alpha() > 0;
+      float angle =
+          ArrowRing::Spread(this, shown ? radius : 0,
+                            ScreenEdgePlacement::TurnAngle(*worldCamera_, PointAtWorldPosition()));
       gui = glm::vec3(half.x + radius * std::cos(angle), half.y + radius * std::sin(angle), 0);
       bool rotate = rotateToPointAtObject == Rotation::OffScreenOnly ||
                     rotateToPointAtObject == Rotation::Both;

@@ -15,6 +15,8 @@ class StopBoardingObjectiveGamePlayEventIndicator
   float currentTime = 0;  ///< Seconds until the ship is boarded.
 
   void Initialize() override;
+  /// The objective target whose time is carried, once known.
+  const StopBoardingObjectiveTarget* target() const { return stopBoarding_.TryGet(); }
 
   static void Describe(engine::Type<StopBoardingObjectiveGamePlayEventIndicator>& type);
 

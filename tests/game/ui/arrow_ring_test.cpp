@@ -1,0 +1,86 @@
+#include "game/ui/indicators/arrow_ring.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/testing/test_scene.h"
+
+namespace game {
+namespace {
+
+using Arrow = ArrowRing::Arrow;
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kRadius = 450;
+constexpr float kHalf = ArrowRing::kArrowHalfWidth;
+
+// Along the ring, in GUI units, from one arrow's centre to the next's.
+float Apart(const Arrow& a, const Arrow& b) {
+  float turn = std::remainder(b.spread - a.spread, 2 * kPi);
+  return std::abs(turn) * kRadius;
+}
+
+std::vector<Arrow> Fanned(std::vector<float> angles, float radius = kRadius) {
+  std::vector<Arrow> arrows;
+  int who = 0;
+  for (float angle : angles) arrows.push_back({&angles[who++], radius, angle, kHalf, 0});
+  ArrowRing::Fan(arrows);
+  return arrows;
+}
+
+TEST(ArrowRing, ArrowsThatPointAlikeFanOutAboutTheirWayInTheOrderGiven) {
+  // Three pirates out of one cove, to the upper right.
+  const std::vector<Arrow> arrows = Fanned({0.5f, 0.5f, 0.52f});
+  for (std::size_t i = 1; i < arrows.size(); ++i)
+    EXPECT_NEAR(Apart(arrows[i - 1], arrows[i]), 2 * kHalf, 0.01f);
+  EXPECT_LT(arrows[0].spread, arrows[1].spread) << "the first given keeps the lower place";
+  EXPECT_LT(arrows[1].spread, arrows[2].spread);
+  const float middle = (arrows[0].spread + arrows[1].spread + arrows[2].spread) / 3;
+  EXPECT_NEAR(middle, (0.5f + 0.5f + 0.52f) / 3, 1e-4f) << "they still point the way together";
+}
+
+TEST(ArrowRing, ArrowsClearOfEachOtherOrOnOtherRingsStayWhereTheyPoint) {
+  const std::vector<Arrow> apart = Fanned({0, kPi / 2, -kPi / 2, kPi});
+  for (const Arrow& each : apart) EXPECT_FLOAT_EQ(each.spread, each.angle);
+  std::vector<Arrow> rings = {{nullptr, kRadius, 0.3f, kHalf, 0},
+                              {nullptr, kRadius - 100, 0.3f, kHalf, 0}};
+  ArrowRing::Fan(rings);
+  EXPECT_FLOAT_EQ(rings[0].spread, 0.3f);
+  EXPECT_FLOAT_EQ(rings[1].spread, 0.3f) << "a friend's ring inside the pirates' one";
+}
+
+TEST(ArrowRing, AFanAcrossTheLeftOfTheScreenIsNotCutWhereTheAnglesWrap) {
+  const std::vector<Arrow> arrows = Fanned({kPi - 0.01f, -kPi + 0.01f});
+  EXPECT_NEAR(Apart(arrows[0], arrows[1]), 2 * kHalf, 0.01f);
+  EXPECT_NEAR(std::abs(std::remainder(arrows[0].spread + arrows[1].spread, 2 * kPi)), 0, 1e-3f)
+      << "centred on the left, where both point";
+}
+
+TEST(ArrowRing, RunsThatMeetOnceFannedMergeIntoOne) {
+  // Two pairs a little apart: each pair's fan reaches the other.
+  const std::vector<Arrow> arrows = Fanned({0, 0, 0.2f, 0.2f});
+  for (std::size_t i = 1; i < arrows.size(); ++i)
+    EXPECT_GE(Apart(arrows[i - 1], arrows[i]), 2 * kHalf - 0.01f);
+}
+
+TEST(ArrowRing, EachArrowStandsWhereTheFanOfTheFrameBeforePutItAndAHiddenOneTakesNoRoom) {
+  engine::TestScene scene("[]");
+  const int first = 0;
+  const int second = 0;
+  const int hidden = 0;
+  // In its first frame on the ring an arrow has no place yet: it stands where it points.
+  EXPECT_FLOAT_EQ(ArrowRing::Spread(&first, kRadius, 1), 1);
+  EXPECT_FLOAT_EQ(ArrowRing::Spread(&second, kRadius, 1), 1);
+  EXPECT_FLOAT_EQ(ArrowRing::Spread(&hidden, 0, 1), 1);
+  scene.RunTicks(1);
+  const float a = ArrowRing::Spread(&first, kRadius, 1.01f);
+  const float b = ArrowRing::Spread(&second, kRadius, 1.01f);
+  EXPECT_NEAR((b - a) * kRadius, 2 * kHalf, 0.01f) << "one frame on, the two stand apart";
+  EXPECT_NEAR((a + b) / 2, 1.01f, 1e-4f) << "and they follow the way they point";
+  EXPECT_FLOAT_EQ(ArrowRing::Spread(&hidden, 0, 1), 1);
+}
+
+}  // namespace
+}  // namespace game
