@@ -204,6 +204,21 @@ bool WriteQueue::HasQueued(const std::filesystem::path& file) const {
   return false;
 }
 
+ReadResult WriteQueue::Read(const std::filesystem::path& file) {
+  if (const std::optional<Content> queued = Queued(file)) {
+    if (queued->deleted) return {FileError::Missing, {}};
+    return {FileError::None, queued->bytes};
+  }
+  if (HasQueued(file)) Wait();
+  return ReadFile(file);
+}
+
+bool WriteQueue::Exists(const std::filesystem::path& file) {
+  if (const std::optional<Content> queued = Queued(file)) return !queued->deleted;
+  if (HasQueued(file)) Wait();
+  return FileExists(file);
+}
+
 void WriteQueue::DeliverLanded() {
   std::vector<Outcome> landed;
   {

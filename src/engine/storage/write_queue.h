@@ -82,6 +82,11 @@ class WriteQueue {
   std::optional<Content> Queued(const std::filesystem::path& file) const;
   /// True while anything for `file` has not landed.
   bool HasQueued(const std::filesystem::path& file) const;
+  /// The file as it will be once its queued writes have landed: from the queue when that tells,
+  /// else from the disk, after waiting for the writes that only landing tells.
+  ReadResult Read(const std::filesystem::path& file);
+  /// Whether a regular file will be there, in the same way.
+  bool Exists(const std::filesystem::path& file);
 
   /// Tells, on the calling thread, the outcome of every write that has landed since the last
   /// call, in the order the writes were queued.

@@ -36,24 +36,6 @@ std::string HighScoreFile() { return std::string(ResourceKeys::FileNames::HighSc
 
 engine::WriteQueue& Writes() { return engine::WriteQueue::Instance(); }
 
-// What the file will hold once the queue has landed: its queued state, else the disk's.
-bool RecordExists(const std::filesystem::path& file) {
-  const std::optional<engine::WriteQueue::Content> queued = Writes().Queued(file);
-  if (queued) return !queued->deleted;
-  if (Writes().HasQueued(file)) Writes().Wait();
-  return engine::FileExists(file);
-}
-
-engine::ReadResult ReadRecord(const std::filesystem::path& file) {
-  const std::optional<engine::WriteQueue::Content> queued = Writes().Queued(file);
-  if (queued) {
-    if (queued->deleted) return {engine::FileError::Missing, {}};
-    return {engine::FileError::None, queued->bytes};
-  }
-  if (Writes().HasQueued(file)) Writes().Wait();
-  return engine::ReadFile(file);
-}
-
 }  // namespace
 
 engine::Task<bool> GameDatabase::Init() {
@@ -79,7 +61,7 @@ std::optional<std::string> GameDatabase::PlayerFileName(std::string_view playerI
 bool GameDatabase::CheckForStoredRecord(const std::string& fileName) {
   engine::log::Info("GameDatabase.CheckForStoredRecord: {} Storage Type: {}", fileName,
                     engine::EnumName(storageType));
-  return RecordExists(FileOf(fileName));
+  return Writes().Exists(FileOf(fileName));
 }
 
 bool GameDatabase::CheckIfPlayerFileRecordExists(const std::string& playerID) {
@@ -154,7 +136,7 @@ bool GameDatabase::SaveRecord(const std::string& fileName, const engine::nrbf::V
 void GameDatabase::LoadRecord(const std::string& fileName,
                               const std::function<bool(const engine::nrbf::Value&)>& read) {
   const std::filesystem::path file = FileOf(fileName);
-  const engine::ReadResult stored = ReadRecord(file);
+  const engine::ReadResult stored = Writes().Read(file);
   if (stored.error == engine::FileError::None) {
     const engine::nrbf::ReadResult parsed = engine::nrbf::ReadNrbf(stored.bytes);
     if (parsed.ok() && read(parsed.root)) return;

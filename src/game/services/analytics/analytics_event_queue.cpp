@@ -19,7 +19,7 @@ void AnalyticsEventQueue::Push(const std::string& line) {
   if (entry.size() > capBytes_) return;  // could never be kept
   engine::WriteQueue& writes = engine::WriteQueue::Instance();
   if (!heldBytes_) {
-    writes.Wait();  // once, for a file that may still be being written
+    if (writes.HasQueued(file_)) writes.Wait();  // once, for a file still being written
     std::error_code unknown;
     const std::uintmax_t size = std::filesystem::file_size(file_, unknown);
     heldBytes_ = unknown ? 0 : size;

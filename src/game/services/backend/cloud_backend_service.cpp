@@ -19,22 +19,10 @@ namespace game {
 namespace {
 constexpr const char* kRemoteConfigFile = "remote_config.json";
 
-// What the file holds once its queued writes have landed.
-engine::ReadResult ReadQueuedOrDisk(const std::filesystem::path& file) {
-  engine::WriteQueue& writes = engine::WriteQueue::Instance();
-  const std::optional<engine::WriteQueue::Content> queued = writes.Queued(file);
-  if (queued) {
-    if (queued->deleted) return {engine::FileError::Missing, {}};
-    return {engine::FileError::None, queued->bytes};
-  }
-  if (writes.HasQueued(file)) writes.Wait();
-  return engine::ReadFile(file);
-}
-
 // The stored object of a save file; a damaged file is moved aside, so that the player's data is
 // kept for a person to look at, and reads as empty.
 nlohmann::ordered_json ReadSave(const std::filesystem::path& file) {
-  const engine::ReadResult read = ReadQueuedOrDisk(file);
+  const engine::ReadResult read = engine::WriteQueue::Instance().Read(file);
   if (read.error == engine::FileError::Missing) return nlohmann::ordered_json::object();
   nlohmann::ordered_json json = nlohmann::ordered_json::parse(read.bytes, nullptr, false);
   if (read.error == engine::FileError::None && json.is_object()) return json;
@@ -100,7 +88,7 @@ std::filesystem::path CloudBackendService::NameFile() const {
 engine::Task<std::string> CloudBackendService::GetPlayerName() {
   co_await engine::NextFrame();
   if (!authenticated_) throw std::runtime_error("BackendService: the player is not signed in");
-  const engine::ReadResult read = ReadQueuedOrDisk(NameFile());
+  const engine::ReadResult read = engine::WriteQueue::Instance().Read(NameFile());
   if (read.error == engine::FileError::None && !read.bytes.empty()) co_return read.bytes;
   // A player without a name is given one, kept from then on.
   std::string name = fmt::format("Pilot-{:08X}", std::random_device{}());
