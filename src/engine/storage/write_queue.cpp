@@ -21,13 +21,19 @@ void WriteQueue::Start() {
   stopping_ = false;
   thread_ = std::thread([this] { Run(); });
   if (this == &Instance()) {
-    // A way out that forgets to stop the queue still lands what it holds.
-    static const bool stopsAtExit = std::atexit([] { Instance().Stop(); }) == 0;
+    // A way out that forgets to stop the queue still lands what it holds. The outcomes are not
+    // told then: those who would hear them may be gone already.
+    static const bool stopsAtExit = std::atexit([] { Instance().Drain(); }) == 0;
     (void)stopsAtExit;
   }
 }
 
 void WriteQueue::Stop() {
+  Drain();
+  DeliverLanded();
+}
+
+void WriteQueue::Drain() {
   {
     std::lock_guard lock(mutex_);
     if (!thread_.joinable()) return;
@@ -35,11 +41,8 @@ void WriteQueue::Stop() {
   }
   changed_.notify_all();
   thread_.join();
-  {
-    std::lock_guard lock(mutex_);
-    thread_ = std::thread();
-  }
-  DeliverLanded();
+  std::lock_guard lock(mutex_);
+  thread_ = std::thread();
 }
 
 bool WriteQueue::running() const {

@@ -118,6 +118,8 @@ class WriteQueue {
     FileError error;
   };
 
+  // Lands everything queued and ends the thread, telling nothing.
+  void Drain();
   void Queue(Write write);
   bool MergeIntoLast(Write& write);
   void Run();
