@@ -247,18 +247,14 @@ std::uint64_t WriteQueue::queuedCount() const {
   return queuedCount_;
 }
 
-std::uint64_t WriteQueue::landedCount() const {
-  std::lock_guard lock(mutex_);
-  return landedCount_;
-}
-
-}  // namespace engine
-
-namespace engine {
-
 std::size_t WriteQueue::waiting() const {
   std::lock_guard lock(mutex_);
   return waiting_.size();
+}
+
+std::uint64_t WriteQueue::landedCount() const {
+  std::lock_guard lock(mutex_);
+  return landedCount_;
 }
 
 }  // namespace engine

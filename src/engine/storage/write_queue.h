@@ -13,9 +13,9 @@
 //   `DeliverLanded` (once a tick); merged writes all hear the outcome of the write that carried
 //   their bytes.
 // - `Stop` lands everything queued before the thread ends; the game stops the queue when it
-//   quits, before it lets its data folder go.
-// - What a file will hold once its writes have landed is known at once (`Queued`), so that a
-//   read never sees an older file than the game wrote.
+//   quits, before it lets its data folder go (a program that forgets still lands it at exit).
+// - What a file will hold once its writes have landed is known at once (`Queued`, `Read`,
+//   `Exists`), so that a read never sees an older file than the game wrote.
 //
 // Until `Start`, and after `Stop`, there is no thread: a write is done at once, on the caller's
 // thread, and its outcome is told inside the call. Tests and tools that write a file and read it
@@ -25,7 +25,8 @@
 //   Replace(file, bytes) | the file holds exactly `bytes` (written whole, as WriteFileAtomic)
 //   Append(file, bytes)  | `bytes` added at the end of the file (as AppendFile)
 //   Trim(file, keep)     | only the newest whole lines of at most `keep` bytes stay in the file
-//   Delete(file)         | the file is gone (Missing when nothing was there)
+//   Delete(file)         | the file is gone (Missing when nothing was there and no waiting
+//                        | write that would have made it was taken in)
 #pragma once
 
 #include <condition_variable>

@@ -88,7 +88,7 @@ engine::Task<bool> DeviceGameService::ReportScore(std::string internalId, int ne
     Record record = Load();
     int& best = record.scores.try_emplace(internalId, newScore).first->second;
     best = std::max(best, newScore);
-    error = co_await Save(std::move(record));
+    error = co_await Save(record);
     if (!error && internalId == kStarsLeaderboard) cachedStars_ = best;
   }
   if (error) {
@@ -121,7 +121,7 @@ engine::Task<bool> DeviceGameService::ReportAchievement(std::string achievementI
     const int percent = static_cast<int>(std::trunc(fraction * kPercent));
     int& highest = record.achievements.try_emplace(achievementID, percent).first->second;
     highest = std::max(highest, percent);
-    error = co_await Save(std::move(record));
+    error = co_await Save(record);
   }
   if (error) {
     engine::log::Info("Request to submit achievement progress failed with error. Error: {}",
