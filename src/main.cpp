@@ -22,6 +22,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/storage/write_queue.h"
 #include "engine/widgets/ui_presenter.h"
 #include "game/core/flow/game_loader_v2.h"
 #include "game/core/systems/game_systems.h"
@@ -142,6 +143,8 @@ int RunGame(int argc, char** argv) {
   engine::log::SetTerminalLevel(options.verbose ? engine::log::Level::Info
                                                 : engine::log::Level::Error);
   engine::log::OpenFile(engine::DataFolder() / "log.txt", kLogFileBytes);
+  // Files are put on the disk behind the ticks, never inside one.
+  engine::WriteQueue::Instance().Start();
   engine::log::Info("Kestle Vantorr {} on {}", engine::Device::appVersion(),
                     engine::Device::operatingSystem());
   engine::QuitSignals::Install();
@@ -190,6 +193,8 @@ int RunGame(int argc, char** argv) {
     world.Quit();
   }
   engine::StoredSettings::Instance().FlushIfChanged();
+  // Everything the game wrote is on the disk before it ends.
+  engine::WriteQueue::Instance().Stop();
   engine::log::Flush();
   return status;
 }

@@ -9,6 +9,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/log.h"
+#include "engine/storage/write_queue.h"
 
 namespace engine {
 namespace {
@@ -213,7 +214,10 @@ StoredSettings& StoredSettings::Instance() {
 
 StoredSettings::StoredSettings(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
-StoredSettings::~StoredSettings() { Save(); }
+StoredSettings::~StoredSettings() {
+  Save();
+  alive_.reset();
+}
 
 void StoredSettings::Load() {
   ReadResult read = ReadFile(file_);
@@ -353,7 +357,14 @@ std::string StoredSettings::TextLocked() const {
   return text;
 }
 
-bool StoredSettings::Save() { return Write(); }
+bool StoredSettings::Save() {
+  Write();
+  // Waits for the write, and for those queued before it, so that the answer is the disk's.
+  WriteQueue& queue = WriteQueue::Instance();
+  if (queue.running()) queue.Flush();
+  std::lock_guard lock(mutex_);
+  return !unsaved_;
+}
 
 void StoredSettings::FlushIfChanged() {
   if (changed_.load(std::memory_order_relaxed)) {
@@ -361,30 +372,41 @@ void StoredSettings::FlushIfChanged() {
   }
 }
 
-bool StoredSettings::Write() {
-  FileError error;
+void StoredSettings::Write() {
+  std::string text;
+  std::uint64_t write = 0;
   {
     std::lock_guard lock(mutex_);
     changed_ = false;
-    if (!unsaved_) {
-      return true;
+    if (!unsaved_) return;
+    text = TextLocked();
+    write = ++writesQueued_;
+    // The disk will hold these settings once the write lands; a failure says otherwise again.
+    unsaved_ = false;
+  }
+  std::weak_ptr<int> alive = alive_;
+  WriteQueue::Instance().Replace(file_, std::move(text), [this, alive, write](FileError error) {
+    if (!alive.expired()) Landed(write, error);
+  });
+}
+
+void StoredSettings::Landed(std::uint64_t write, FileError error) {
+  {
+    std::lock_guard lock(mutex_);
+    if (error == FileError::None) {
+      // A newer write may still be on its way; this one only tells that the disk took one.
+      if (write == writesQueued_) failureReported_ = false;
+      return;
     }
-    error = WriteFileAtomic(file_, TextLocked());
-    unsaved_ = error != FileError::None;
     // A failed write is tried again at every flush, so that the changes reach the disk as soon
     // as it can take them; it is reported once until a write succeeds.
-    if (unsaved_) changed_ = true;
-  }
-  if (error != FileError::None) {
-    if (!failureReported_) {
-      log::Error("Cannot write the settings file {}; the changes are kept until it can be written",
-                 file_.string());
-    }
+    unsaved_ = true;
+    changed_ = true;
+    if (failureReported_) return;
     failureReported_ = true;
-    return false;
   }
-  failureReported_ = false;
-  return true;
+  log::Error("Cannot write the settings file {}; the changes are kept until it can be written",
+             file_.string());
 }
 
 }  // namespace engine

@@ -1,19 +1,23 @@
 // The player's settings and small records (volumes, controls, best times): whole numbers, floats
 // and strings by key, kept on the disk so that they survive the game being killed. Changes are
-// gathered during a tick and written once, atomically, at its end; the file is text that a
-// person can read, one setting a line, in key order.
+// gathered during a tick and written once, atomically, at its end, through the write queue, so
+// that the tick does not wait for the disk; the file is text that a person can read, one setting
+// a line, in key order.
 #pragma once
 
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/storage/files.h"
 
 namespace engine {
 
@@ -43,11 +47,12 @@ class StoredSettings {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  /// Writes the changes now; true when the disk holds every setting.
+  /// Writes the changes now and waits for the disk; true when it holds every setting. For tools
+  /// and the end of the game: a tick calls FlushIfChanged instead.
   bool Save();
-  /// Called once a tick: writes only if something changed since the last write, and costs
-  /// nothing otherwise. After a failed write it tries again at every flush until one succeeds;
-  /// a full disk is reported once, not every tick.
+  /// Called once a tick: queues a write only if something changed since the last one, and costs
+  /// nothing otherwise. A failed write is told at a later tick and tried again at every flush
+  /// until one succeeds; a full disk is reported once, not every tick.
   void FlushIfChanged();
 
   /// Replaces the settings with those of a settings file's text, as a load does; false, and no
@@ -65,7 +70,8 @@ class StoredSettings {
   std::optional<T> Get(std::string_view key) const;
   void Store(std::string_view key, Value value);
   void Load();
-  bool Write();
+  void Write();
+  void Landed(std::uint64_t write, FileError error);
   std::string TextLocked() const;
 
   std::filesystem::path file_;
@@ -75,6 +81,9 @@ class StoredSettings {
   std::atomic<bool> changed_ = false;  // Since the last attempt to write.
   bool unsaved_ = false;               // The disk holds something else.
   bool failureReported_ = false;       // Since the last write that succeeded.
+  std::uint64_t writesQueued_ = 0;
+  // Outcomes of writes told after the settings are gone are not theirs to hear.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

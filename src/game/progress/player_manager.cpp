@@ -196,15 +196,18 @@ void PlayerManager::MigrateLocalPlayerToGameCenter(PlayerData& playerRecord) {
   playerRecord.UpdateSettings(std::string(LINKED_TO_GAME_SERVICE), "True");
   engine::StoredSettings::Instance().SetString(PREVIOUS_PLAYER_ID, id);
   // The default player's file goes only once the record is safe under its new name: after a
-  // failed write it is the only copy on the device.
-  const bool saved = SaveToDatabase();
-  if (!saved) {
-    engine::log::Error("PlayerManager kept {} since the record could not be saved as {}",
-                       DEFAULT_PLAYER, id);
-  }
-  if (saved && database_ && previousID == DEFAULT_PLAYER && id != DEFAULT_PLAYER) {
-    database_->DeletePlayerRecord(std::string(DEFAULT_PLAYER));
-  }
+  // failed write it is the only copy on the device. The write lands behind the game's back, so
+  // the deletion waits for its outcome, which comes at a later tick.
+  const bool replacesDefault = previousID == DEFAULT_PLAYER && id != DEFAULT_PLAYER;
+  IGameDatabase* database = database_;
+  SaveToDatabase([database, replacesDefault, id](bool saved) {
+    if (!saved) {
+      engine::log::Error("PlayerManager kept {} since the record could not be saved as {}",
+                         DEFAULT_PLAYER, id);
+    } else if (replacesDefault && database) {
+      database->DeletePlayerRecord(std::string(DEFAULT_PLAYER));
+    }
+  });
   ReportMigratedPlayerScoresToGameCenter();
   OnPlayerHasChanged.Raise();
 }
@@ -359,7 +362,7 @@ void PlayerManager::AddMissingLevelRecords() {
 void PlayerManager::PlayerDataHasBeenInitialized() {
   engine::StoredSettings& stored = engine::StoredSettings::Instance();
   stored.SetString(PREVIOUS_PLAYER_ID, record_->playerID);
-  stored.Save();
+  stored.FlushIfChanged();
   SaveToDatabase();
   UpdateAuthenticationStateForCurrentPlayer();
   SetIsReady(true);
@@ -616,10 +619,13 @@ void PlayerManager::UpdateWithAchievement(const std::string& shortID, float prog
 
 // --- saving ----------------------------------------------------------------------------------
 
-bool PlayerManager::SaveToDatabase() {
-  if (!database_ || !record_) return false;
+bool PlayerManager::SaveToDatabase(IGameDatabase::Saved saved) {
+  if (!database_ || !record_) {
+    if (saved) saved(false);
+    return false;
+  }
   try {
-    return database_->SavePlayerData(*record_);
+    return database_->SavePlayerData(*record_, std::move(saved));
   } catch (const std::exception& e) {
     // Keep the record in memory and play on; the next save tries again.
     engine::log::Error("PlayerManager could not save the player record: {}", e.what());

@@ -23,6 +23,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/task.h"
+#include "game/core/data/i_game_database.h"
 #include "game/core/systems/subsystem_behaviour.h"
 
 namespace game {
@@ -30,7 +31,6 @@ namespace game {
 class ISocialService;
 
 class AchievementRecord;
-class IGameDatabase;
 class LevelRecord;
 class LevelStackObject;
 class PlayerData;
@@ -147,7 +147,8 @@ class PlayerManager : public SubsystemBehaviour {
   ISocialService* Social() const;
   bool SocialSignedIn() const;
   void FinishLoading();
-  bool SaveToDatabase();
+  /// `saved` hears, at once or at a later tick, whether the record reached the disk.
+  bool SaveToDatabase(IGameDatabase::Saved saved = {});
   const LevelStackObject* Catalogue() const;
   int LevelIndex(const std::string& levelID) const;
   bool CountsForStars(const LevelRecord& record) const;

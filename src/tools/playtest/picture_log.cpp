@@ -6,6 +6,7 @@
 #include "engine/render/gpu/gpu_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
+#include "engine/storage/write_queue.h"
 
 namespace playtest {
 namespace {
@@ -23,11 +24,12 @@ PictureLog::PictureLog(const std::string& file) : out_(std::fopen(file.c_str(), 
   }
   std::fputs(
       "play_s\tgame_s\tinterval_ms\tticks\ttick_ms\tmesh_up\ttex_up\tdraw_ms\tshow_ms\t"
-      "wait_ms\tcalls\ttriangles\tblend\tmain_cpu_ms\tcpu_ms\tpreempted\tfaults\n",
+      "wait_ms\tcalls\ttriangles\tblend\tmain_cpu_ms\tcpu_ms\tpreempted\tfaults\twrites\n",
       out_);
   usage_ = Now();
   meshes_ = engine::GpuMesh::uploads();
   textures_ = engine::GpuTexture::uploads();
+  writes_ = engine::WriteQueue::Instance().queuedCount();
 }
 
 PictureLog::~PictureLog() {
@@ -64,11 +66,12 @@ void PictureLog::Shown(double now, const engine::World& world, const engine::Ren
   const Usage usage = Now();
   const std::int64_t meshes = engine::GpuMesh::uploads();
   const std::int64_t textures = engine::GpuTexture::uploads();
+  const std::uint64_t writes = engine::WriteQueue::Instance().queuedCount();
   if (out_ && inPlay && lastShown_ >= 0) {
     const engine::RenderStats& stats = renderer.stats();
     std::fprintf(out_,
                  "%.4f\t%.3f\t%.2f\t%d\t%.2f\t%lld\t%lld\t%.2f\t%.2f\t%.2f\t%d\t%d\t%.3f\t%."
-                 "2f\t%.2f\t%lld\t%lld\n",
+                 "2f\t%.2f\t%lld\t%lld\t%llu\n",
                  sinceStart, world.clock().gameTime, (now - lastShown_) * 1000.0, ticks_,
                  (ticksEnded_ - ticksBegan_) * 1000.0, static_cast<long long>(meshes - meshes_),
                  static_cast<long long>(textures - textures_), stats.milliseconds,
@@ -76,11 +79,13 @@ void PictureLog::Shown(double now, const engine::World& world, const engine::Ren
                  blend, (usage.mainCpu - usage_.mainCpu) * 1000.0,
                  (usage.cpu - usage_.cpu) * 1000.0,
                  static_cast<long long>(usage.preempted - usage_.preempted),
-                 static_cast<long long>(usage.faults - usage_.faults));
+                 static_cast<long long>(usage.faults - usage_.faults),
+                 static_cast<unsigned long long>(writes - writes_));
   }
   usage_ = usage;
   meshes_ = meshes;
   textures_ = textures;
+  writes_ = writes;
   lastShown_ = now;
 }
 

@@ -17,6 +17,8 @@
 //   cpu_ms        CPU time of the whole process (the renderer's threads too) over the interval
 //   preempted     times the game's thread was made to give up its core over the interval
 //   faults        minor page faults of the process over the interval (memory newly touched)
+//   writes        files written, appended to or deleted over the interval (handed to the write
+//                 queue, which lands them behind the game's back)
 
 #include <cstdint>
 #include <cstdio>
@@ -65,6 +67,7 @@ class PictureLog {
   int ticks_ = 0;
   std::int64_t meshes_ = 0;
   std::int64_t textures_ = 0;
+  std::uint64_t writes_ = 0;
   Usage usage_;
 };
 

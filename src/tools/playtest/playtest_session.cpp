@@ -23,6 +23,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/log.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/storage/write_queue.h"
 #include "engine/widgets/ui_presenter.h"
 #include "game/core/config/resource_keys.h"
 #include "game/core/flow/game_manager.h"
@@ -407,6 +408,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
   }
   engine::SetDataFolder(data);
   engine::log::OpenFile(engine::DataFolder() / "log.txt", kLogFileBytes);
+  engine::WriteQueue::Instance().Start();
   std::uint64_t errors = 0;
   const engine::log::SinkId sink =
       engine::log::AddSink([&errors](engine::log::Level level, std::string_view) {
@@ -432,6 +434,8 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
 
   const int status = Play(report, pilot, window.get(), errors);
   engine::StoredSettings::Instance().FlushIfChanged();
+  // The data folder may go next: whatever the game wrote lands first.
+  engine::WriteQueue::Instance().Stop();
   engine::log::RemoveSink(sink);
   engine::log::Flush();
   if (temporary) {

@@ -1,6 +1,8 @@
 #include "game/core/data/game_database.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/storage/log.h"
 #include "engine/storage/nrbf_writer.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/storage/write_queue.h"
 #include "engine/testing/expected_errors.h"
 #include "fresh_game_data.h"
 #include "game/progress/player_data.h"
@@ -158,6 +161,49 @@ TEST_F(GameDatabaseTest, DeletesWhatIsThereAndReportsWhatIsNot) {
   engine::ExpectErrorLog("Cant Delete File: log.dat as it does not exist");
   database.DeleteStoredRecord("log.dat");
   EXPECT_EQ(errors, std::vector<std::string>{"Cant Delete File: log.dat as it does not exist"});
+}
+
+// With the writes behind the ticks, as the game makes them: a write held back (an append to a
+// named pipe that has no reader yet) keeps every later one waiting behind it.
+TEST_F(GameDatabaseTest, BehindTheTicksSeesItsOwnSavesAtOnceAndTellsAFailureAtTheNextDelivery) {
+  engine::WriteQueue& writes = engine::WriteQueue::Instance();
+  const std::filesystem::path gate = engine::DataFolder() / "gate";
+  ASSERT_EQ(::mkfifo(gate.c_str(), 0600), 0);
+  writes.Start();
+  writes.Append(gate, "x");
+
+  ASSERT_TRUE(database.SaveData(Logbook{"Vantorr", {1, 2, 3}}, "log.dat"));
+  ASSERT_TRUE(database.SaveData(Logbook{"V", {7}}, "log.dat"));
+  EXPECT_FALSE(engine::FileExists(engine::DataFolder() / "log.dat")) << "still held back";
+  EXPECT_TRUE(database.CheckForStoredRecord("log.dat"));
+  std::vector<Logbook> loaded = Load("log.dat");
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_EQ(loaded[0].pilot, "V");
+  database.DeleteStoredRecord("log.dat");
+  EXPECT_FALSE(database.CheckForStoredRecord("log.dat"));
+
+  // A record whose name is taken by a folder cannot be put there.
+  ASSERT_EQ(engine::MakeFolders(engine::DataFolder() / "taken.dat" / "inside"),
+            engine::FileError::None);
+  std::optional<bool> told;
+  engine::ExpectErrorLog("GameDatabase: taken.dat cannot be written to the disk");
+  EXPECT_TRUE(database.SaveData(Logbook{"A", {}}, "taken.dat", [&](bool saved) { told = saved; }))
+      << "the call answers only for what it knows at once";
+
+  const int reader = ::open(gate.c_str(), O_RDONLY | O_NONBLOCK);  // open to the end of the test
+  ASSERT_GE(reader, 0);
+  writes.Wait();
+  EXPECT_FALSE(told) << "told on the game's thread, at the next delivery";
+  EXPECT_TRUE(errors.empty());
+  writes.DeliverLanded();
+  EXPECT_EQ(told, std::optional<bool>(false));
+  EXPECT_EQ(errors,
+            std::vector<std::string>{"GameDatabase: taken.dat cannot be written to the disk"});
+  EXPECT_FALSE(engine::FileExists(engine::DataFolder() / "log.dat")) << "saved, then deleted";
+
+  ASSERT_TRUE(database.SaveData(Logbook{"B", {2}}, "log.dat"));
+  writes.Stop();
+  EXPECT_EQ(Load("log.dat").at(0).pilot, "B") << "landed when the queue stopped";
 }
 
 TEST(GameDatabase, MakesSafeFileNamesOfPlayerIdsAndRefusesTheUnusable) {

@@ -242,8 +242,10 @@ class Account : public ISocialService {
 // The device's save database, whose writes can be made to fail.
 class FlakyDatabase : public GameDatabase {
  public:
-  bool SavePlayerData(const PlayerData& record) override {
-    return !failing && GameDatabase::SavePlayerData(record);
+  bool SavePlayerData(const PlayerData& record, Saved saved = {}) override {
+    if (!failing) return GameDatabase::SavePlayerData(record, std::move(saved));
+    if (saved) saved(false);
+    return false;
   }
   bool failing = false;
 };

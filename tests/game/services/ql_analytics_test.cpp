@@ -11,7 +11,9 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/storage/write_queue.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/level/registry/level_systems.h"
@@ -216,6 +218,30 @@ TEST(AnalyticsEventQueue, LetsTheOldestEventsGoFirstPastItsCapAndDeletesOnReques
   EXPECT_EQ(queue.Lines(), (Strings{"three", "four"}));
   queue.Clear();
   EXPECT_TRUE(queue.Lines().empty());
+}
+
+TEST(AnalyticsEventQueue, PastItsCapRewritesTheFileOnceForManyEventsNotForEachOne) {
+  engine::WriteQueue& writes = engine::WriteQueue::Instance();
+  writes.Start();
+  const std::filesystem::path file = engine::DataFolder() / "queue.jsonl";
+  AnalyticsEventQueue queue(file, 400);
+  const std::uint64_t before = writes.queuedCount();
+  constexpr int kEvents = 200;  // ten bytes each: five times the cap
+  for (int i = 0; i < kEvents; ++i) queue.Push(fmt::format("event-{:03}", i));
+  const std::uint64_t rewrites = writes.queuedCount() - before - kEvents;
+  EXPECT_LE(rewrites, 20u) << "a quarter of the cap is freed at each rewrite";
+  EXPECT_GE(rewrites, 10u);
+
+  const Strings lines = queue.Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "event-199");
+  EXPECT_LE(engine::ReadFile(file).bytes.size(), 400u);
+  EXPECT_GE(lines.size(), 30u) << "at least three quarters of the cap is kept";
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i], fmt::format("event-{:03}", kEvents - lines.size() + i))
+        << "newest, in order";
+  }
+  writes.Stop();
 }
 
 }  // namespace

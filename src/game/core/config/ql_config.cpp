@@ -69,7 +69,7 @@ int QLConfig::QualityLevelIndex() { return SelectedQualityLevel(); }
 
 void QLConfig::SaveUseSocialUserPreference(bool useSocial) {
   Settings().SetInt(UseSocialFeaturesPlayerPrefsKey, useSocial ? 1 : 0);
-  Settings().Save();
+  Settings().FlushIfChanged();
 }
 
 bool QLConfig::PlatformHasSocialFeatures(game::Platform platform) {

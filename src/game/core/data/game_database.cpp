@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/storage/base64.h"
@@ -11,6 +12,7 @@
 #include "engine/storage/nrbf_reader.h"
 #include "engine/storage/nrbf_writer.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/storage/write_queue.h"
 #include "game/core/config/resource_keys.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/progress/high_score_data.h"
@@ -31,6 +33,8 @@ std::filesystem::path FileOf(const std::string& fileName) {
 engine::StoredSettings& Settings() { return engine::StoredSettings::Instance(); }
 
 std::string HighScoreFile() { return std::string(ResourceKeys::FileNames::HighScoreData_SaveFile); }
+
+engine::WriteQueue& Writes() { return engine::WriteQueue::Instance(); }
 
 }  // namespace
 
@@ -57,7 +61,7 @@ std::optional<std::string> GameDatabase::PlayerFileName(std::string_view playerI
 bool GameDatabase::CheckForStoredRecord(const std::string& fileName) {
   engine::log::Info("GameDatabase.CheckForStoredRecord: {} Storage Type: {}", fileName,
                     engine::EnumName(storageType));
-  return engine::FileExists(FileOf(fileName));
+  return Writes().Exists(FileOf(fileName));
 }
 
 bool GameDatabase::CheckIfPlayerFileRecordExists(const std::string& playerID) {
@@ -79,8 +83,11 @@ void GameDatabase::DeleteStoredRecord(const std::string& fileName) {
     engine::log::Error("Cant Delete File: {} as it does not exist", fileName);
     return;
   }
-  if (engine::DeleteFile(FileOf(fileName)) != engine::FileError::None)
-    engine::log::Error("GameDatabase: {} cannot be deleted", fileName);
+  Writes().Delete(FileOf(fileName), [fileName](engine::FileError error) {
+    // Missing: gone by the time the deletion landed, which is what was asked.
+    if (error != engine::FileError::None && error != engine::FileError::Missing)
+      engine::log::Error("GameDatabase: {} cannot be deleted", fileName);
+  });
 }
 
 void GameDatabase::DeletePlayerRecord(const std::string& playerID) {
@@ -93,28 +100,43 @@ void GameDatabase::DeletePlayerRecord(const std::string& playerID) {
   Settings().DeleteKey(*file);
 }
 
-bool GameDatabase::SaveRecord(const std::string& fileName, const engine::nrbf::Value& root) {
+bool GameDatabase::SaveRecord(const std::string& fileName, const engine::nrbf::Value& root,
+                              Saved saved) {
   std::string bytes;
   try {
     bytes = engine::nrbf::WriteNrbf(root);
   } catch (const std::invalid_argument& error) {
     engine::log::Error("GameDatabase: {} cannot be written: {}", fileName, error.what());
+    if (saved) saved(false);
     return false;
   }
-  if (engine::MakeFolders(engine::DataFolder()) != engine::FileError::None ||
-      engine::WriteFileAtomic(FileOf(fileName), bytes) != engine::FileError::None) {
+  if (engine::MakeFolders(engine::DataFolder()) != engine::FileError::None) {
     engine::log::Error("GameDatabase: {} cannot be written to the disk", fileName);
+    if (saved) saved(false);
     return false;
   }
-  // The file holds the record now; an older Base64 copy would only bring back old progress.
-  if (Settings().HasKey(fileName)) Settings().DeleteKey(fileName);
-  return true;
+  // Without a thread the outcome is told inside the call, and is this call's answer.
+  auto written = std::make_shared<bool>(true);
+  Writes().Replace(FileOf(fileName), std::move(bytes),
+                   [fileName, written, saved = std::move(saved)](engine::FileError error) {
+                     *written = error == engine::FileError::None;
+                     if (!*written) {
+                       engine::log::Error("GameDatabase: {} cannot be written to the disk",
+                                          fileName);
+                     } else if (Settings().HasKey(fileName)) {
+                       // The file holds the record now; an older Base64 copy would only bring
+                       // back old progress.
+                       Settings().DeleteKey(fileName);
+                     }
+                     if (saved) saved(*written);
+                   });
+  return *written;
 }
 
 void GameDatabase::LoadRecord(const std::string& fileName,
                               const std::function<bool(const engine::nrbf::Value&)>& read) {
   const std::filesystem::path file = FileOf(fileName);
-  const engine::ReadResult stored = engine::ReadFile(file);
+  const engine::ReadResult stored = Writes().Read(file);
   if (stored.error == engine::FileError::None) {
     const engine::nrbf::ReadResult parsed = engine::nrbf::ReadNrbf(stored.bytes);
     if (parsed.ok() && read(parsed.root)) return;
@@ -137,13 +159,14 @@ void GameDatabase::LoadRecord(const std::string& fileName,
                        parsed.ok() ? "it holds another record" : parsed.error);
 }
 
-bool GameDatabase::SavePlayerData(const PlayerData& playerRecord) {
+bool GameDatabase::SavePlayerData(const PlayerData& playerRecord, Saved saved) {
   const std::optional<std::string> file = PlayerFileName(playerRecord.playerID);
   if (!file) {
     engine::log::Error("GameDatabase: \"{}\" is not a player id", playerRecord.playerID);
+    if (saved) saved(false);
     return false;
   }
-  return SaveData(playerRecord, *file);
+  return SaveData(playerRecord, *file, std::move(saved));
 }
 
 void GameDatabase::NewLoadPlayerData(const std::string& playerID,

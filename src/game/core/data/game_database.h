@@ -5,6 +5,9 @@
 // kept as Base64 in the stored settings (by older versions) is read only when there is no
 // readable file, and removed once the file has been written.
 //
+// Saves and deletions go through the write queue, in the order they are made; a check or a load
+// sees what a queued write will leave, not the older file still on the disk.
+//
 // Player ids become file names with "/", "%" and control characters percent-encoded; the ids ""
 // and "HighScoreData" are refused, since they would name no file or the high-score file.
 
@@ -31,7 +34,7 @@ class GameDatabase : public IGameDatabase {
   void DeletePlayerRecord(const std::string& playerID) override;
   void NewLoadPlayerData(const std::string& playerID,
                          std::function<void(PlayerData&)> callback) override;
-  bool SavePlayerData(const PlayerData& playerRecord) override;
+  bool SavePlayerData(const PlayerData& playerRecord, Saved saved = {}) override;
   bool CheckIfHighScoreDataExists() override;
   void LoadHighScoreData(std::function<void(HighScoreData&)> callback) override;
   bool SaveHighScoreData(const HighScoreData& highScoreData) override;
@@ -42,7 +45,8 @@ class GameDatabase : public IGameDatabase {
   static std::optional<std::string> PlayerFileName(std::string_view playerID);
 
  protected:
-  bool SaveRecord(const std::string& fileName, const engine::nrbf::Value& root) override;
+  bool SaveRecord(const std::string& fileName, const engine::nrbf::Value& root,
+                  Saved saved) override;
   void LoadRecord(const std::string& fileName,
                   const std::function<bool(const engine::nrbf::Value&)>& read) override;
 

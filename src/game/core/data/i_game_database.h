@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/scene/task.h"
 #include "engine/storage/nrbf_record.h"
@@ -18,6 +19,9 @@ class PlayerData;
 
 class IGameDatabase {
  public:
+  /// Told on the game's thread whether a save reached the disk.
+  using Saved = std::function<void(bool saved)>;
+
   virtual ~IGameDatabase() = default;
 
   virtual bool Initialized() const = 0;
@@ -29,18 +33,20 @@ class IGameDatabase {
   /// Delivers the record once, repaired, when one can be read; nothing otherwise.
   virtual void NewLoadPlayerData(const std::string& playerID,
                                  std::function<void(PlayerData&)> callback) = 0;
-  /// False, with the reason logged, when it could not be written.
-  virtual bool SavePlayerData(const PlayerData& playerRecord) = 0;
+  /// False, with the reason logged, when it could not be written. Written through the write
+  /// queue: while that has a thread, a disk that fails is logged and told to `saved` at a later
+  /// tick instead, and the call answers only for what it knows at once.
+  virtual bool SavePlayerData(const PlayerData& playerRecord, Saved saved = {}) = 0;
   virtual bool CheckIfHighScoreDataExists() = 0;
   virtual void LoadHighScoreData(std::function<void(HighScoreData&)> callback) = 0;
   virtual bool SaveHighScoreData(const HighScoreData& highScoreData) = 0;
   virtual bool CheckForStoredRecord(const std::string& fileName) = 0;
   virtual void DeleteStoredRecord(const std::string& fileName) = 0;
 
-  /// False, with the reason logged, when it could not be written.
+  /// False, with the reason logged, when it could not be written (see SavePlayerData).
   template <typename T>
-  bool SaveData(const T& data, const std::string& fileName) {
-    return SaveRecord(fileName, NrbfCodec<T>::Write(data));
+  bool SaveData(const T& data, const std::string& fileName, Saved saved = {}) {
+    return SaveRecord(fileName, NrbfCodec<T>::Write(data), std::move(saved));
   }
   /// The record from its file, or from its twin in the stored settings when no file can be read;
   /// `callback` runs at most once, inside the call.
@@ -55,7 +61,8 @@ class IGameDatabase {
   }
 
  protected:
-  virtual bool SaveRecord(const std::string& fileName, const engine::nrbf::Value& root) = 0;
+  virtual bool SaveRecord(const std::string& fileName, const engine::nrbf::Value& root,
+                          Saved saved) = 0;
   /// `read` returns false when the root is not the record it expects.
   virtual void LoadRecord(const std::string& fileName,
                           const std::function<bool(const engine::nrbf::Value&)>& read) = 0;

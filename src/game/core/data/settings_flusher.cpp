@@ -4,6 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/storage/stored_settings.h"
+#include "engine/storage/write_queue.h"
 
 namespace game {
 
@@ -16,8 +17,12 @@ void SettingsFlusher::Install(engine::World& world) {
   auto token = std::make_shared<int>(0);
   installedIn = &world;
   installed = token;
-  world.AddPhaseHook(engine::World::Phase::EndOfTick,
-                     [token] { engine::StoredSettings::Instance().FlushIfChanged(); });
+  world.AddPhaseHook(engine::World::Phase::EndOfTick, [token] {
+    // Outcomes of the writes that landed since the last tick first: a failed
+    // settings write is queued again by the flush.
+    engine::WriteQueue::Instance().DeliverLanded();
+    engine::StoredSettings::Instance().FlushIfChanged();
+  });
 }
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #include "game/services/analytics/analytics_event_queue.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <system_error>
 
 #include "engine/storage/files.h"
 #include "engine/storage/log.h"
+#include "engine/storage/write_queue.h"
 
 namespace game {
 
@@ -15,32 +17,31 @@ AnalyticsEventQueue::AnalyticsEventQueue(std::filesystem::path file, std::size_t
 void AnalyticsEventQueue::Push(const std::string& line) {
   const std::string entry = line + '\n';
   if (entry.size() > capBytes_) return;  // could never be kept
-  // The file is read only when the event does not fit behind what it holds.
-  std::error_code unknown;
-  const std::uintmax_t size = std::filesystem::file_size(file_, unknown);
-  engine::FileError error = engine::FileError::None;
-  if (!unknown && size + entry.size() <= capBytes_) {
-    error = engine::AppendFile(file_, entry);
-  } else {
-    engine::ReadResult held = engine::ReadFile(file_);
-    std::string_view kept = held.bytes;
-    // Drop whole lines from the front until the new one fits.
-    while (kept.size() + entry.size() > capBytes_) {
-      const std::size_t end = kept.find('\n');
-      kept = end == std::string_view::npos ? std::string_view{} : kept.substr(end + 1);
-    }
-    if (kept.size() == held.bytes.size())
-      error = engine::AppendFile(file_, entry);
-    else
-      error = engine::WriteFileAtomic(file_, std::string(kept) + entry);
+  engine::WriteQueue& writes = engine::WriteQueue::Instance();
+  if (!heldBytes_) {
+    if (writes.HasQueued(file_)) writes.Wait();  // once, for a file still being written
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(file_, unknown);
+    heldBytes_ = unknown ? 0 : size;
   }
-  if (error != engine::FileError::None && !failureReported_) {
-    failureReported_ = true;
-    engine::log::Warning("Analytics: cannot write {}; events are lost", file_.string());
+  std::shared_ptr<bool> reported = failureReported_;
+  const auto told = [reported, file = file_](engine::FileError error) {
+    if (error == engine::FileError::None || *reported) return;
+    *reported = true;
+    engine::log::Warning("Analytics: cannot write {}; events are lost", file.string());
+  };
+  if (*heldBytes_ + entry.size() > capBytes_) {
+    // Room for this event and a quarter of the cap's worth after it.
+    const std::size_t keep = std::min(capBytes_ - capBytes_ / 4, capBytes_ - entry.size());
+    writes.Trim(file_, keep, told);
+    heldBytes_ = std::min<std::uintmax_t>(*heldBytes_, keep);
   }
+  writes.Append(file_, entry, told);
+  *heldBytes_ += entry.size();
 }
 
 std::vector<std::string> AnalyticsEventQueue::Lines() const {
+  engine::WriteQueue::Instance().Wait();
   std::vector<std::string> lines;
   const engine::ReadResult read = engine::ReadFile(file_);
   std::string_view rest = read.bytes;
@@ -53,6 +54,9 @@ std::vector<std::string> AnalyticsEventQueue::Lines() const {
   return lines;
 }
 
-void AnalyticsEventQueue::Clear() { engine::DeleteFile(file_); }
+void AnalyticsEventQueue::Clear() {
+  engine::WriteQueue::Instance().Delete(file_);
+  heldBytes_ = 0;
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/log.h"
+#include "engine/storage/write_queue.h"
 #include "game/core/services/dependency_locator.h"
 
 namespace game {
@@ -20,7 +22,7 @@ constexpr const char* kRemoteConfigFile = "remote_config.json";
 // The stored object of a save file; a damaged file is moved aside, so that the player's data is
 // kept for a person to look at, and reads as empty.
 nlohmann::ordered_json ReadSave(const std::filesystem::path& file) {
-  const engine::ReadResult read = engine::ReadFile(file);
+  const engine::ReadResult read = engine::WriteQueue::Instance().Read(file);
   if (read.error == engine::FileError::Missing) return nlohmann::ordered_json::object();
   nlohmann::ordered_json json = nlohmann::ordered_json::parse(read.bytes, nullptr, false);
   if (read.error == engine::FileError::None && json.is_object()) return json;
@@ -86,13 +88,20 @@ std::filesystem::path CloudBackendService::NameFile() const {
 engine::Task<std::string> CloudBackendService::GetPlayerName() {
   co_await engine::NextFrame();
   if (!authenticated_) throw std::runtime_error("BackendService: the player is not signed in");
-  const engine::ReadResult read = engine::ReadFile(NameFile());
+  const engine::ReadResult read = engine::WriteQueue::Instance().Read(NameFile());
   if (read.error == engine::FileError::None && !read.bytes.empty()) co_return read.bytes;
   // A player without a name is given one, kept from then on.
   std::string name = fmt::format("Pilot-{:08X}", std::random_device{}());
-  if (engine::MakeFolders(NameFile().parent_path()) != engine::FileError::None ||
-      engine::WriteFileAtomic(NameFile(), name) != engine::FileError::None) {
-    engine::log::Error("BackendService: could not keep the player name in {}", NameFile().string());
+  const std::filesystem::path file = NameFile();
+  const auto notKept = [file] {
+    engine::log::Error("BackendService: could not keep the player name in {}", file.string());
+  };
+  if (engine::MakeFolders(file.parent_path()) != engine::FileError::None) {
+    notKept();
+  } else {
+    engine::WriteQueue::Instance().Replace(file, name, [notKept](engine::FileError error) {
+      if (error != engine::FileError::None) notKept();
+    });
   }
   co_return name;
 }
@@ -102,31 +111,44 @@ engine::Task<bool> CloudBackendService::UploadData(std::string key, std::string 
 }
 
 engine::Task<bool> CloudBackendService::UploadData(std::vector<Entry> payload) {
-  std::optional<std::string> error;
   if (payload.empty()) {
     engine::log::Error("UploadData, dictionary is null or empty");
-    error = "";
-  } else {
-    error = Store(payload);
-    if (error) engine::log::Error("Failed to save data: {}", *error);
+    co_await engine::NextFrame();
+    co_return false;
   }
+  // The save is written behind the game's back; the upload ends when the write has landed.
+  auto landed = std::make_shared<std::optional<std::string>>();
+  auto done = std::make_shared<bool>(false);
+  Store(payload, [landed, done](std::optional<std::string> error) {
+    *landed = std::move(error);
+    *done = true;
+  });
   co_await engine::NextFrame();
-  co_return !error;
+  while (!*done) co_await engine::NextFrame();
+  if (*landed) engine::log::Error("Failed to save data: {}", **landed);
+  co_return !*landed;
 }
 
-std::optional<std::string> CloudBackendService::Store(const std::vector<Entry>& payload) {
-  if (!authenticated_) return "the player is not signed in";
-  nlohmann::ordered_json save = ReadSave(SaveFile());
+void CloudBackendService::Store(const std::vector<Entry>& payload, Stored stored) {
+  if (!authenticated_) return stored("the player is not signed in");
+  const std::filesystem::path file = SaveFile();
+  nlohmann::ordered_json save = ReadSave(file);
   for (const auto& [key, text] : payload) {
     nlohmann::ordered_json value = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (value.is_discarded()) return "the value of " + key + " is not JSON";
+    if (value.is_discarded()) return stored("the value of " + key + " is not JSON");
     save[key] = std::move(value);
   }
-  if (engine::MakeFolders(SaveFile().parent_path()) != engine::FileError::None ||
-      engine::WriteFileAtomic(SaveFile(), save.dump()) != engine::FileError::None) {
-    return "could not write " + SaveFile().string();
+  if (engine::MakeFolders(file.parent_path()) != engine::FileError::None) {
+    return stored("could not write " + file.string());
   }
-  return std::nullopt;
+  engine::WriteQueue::Instance().Replace(
+      file, save.dump(), [file, stored = std::move(stored)](engine::FileError error) {
+        if (error == engine::FileError::None) {
+          stored(std::nullopt);
+        } else {
+          stored("could not write " + file.string());
+        }
+      });
 }
 
 engine::Task<std::optional<std::string>> CloudBackendService::Download(std::string key) {

@@ -7,6 +7,7 @@
 // outside service's would, but the file is written inside the call, so nothing is pending at quit.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,10 @@ class CloudBackendService : public IBackendService {
   void OnSignedIn(const std::string& playerId);
   void OnSignInFailed(const std::string& error);
   /// Merges the entries into the stored object and writes it; the error text, or none.
-  std::optional<std::string> Store(const std::vector<Entry>& payload);
+  /// Told nothing when the save holds the payload, else why not; at once, or when the write
+  /// lands.
+  using Stored = std::function<void(std::optional<std::string> error)>;
+  void Store(const std::vector<Entry>& payload, Stored stored);
 
   DependencyState state_ = DependencyState::None;
   bool authenticated_ = false;

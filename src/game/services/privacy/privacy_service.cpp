@@ -189,7 +189,8 @@ const bool* PrivacyService::Find(const std::string& id) const {
 void PrivacyService::Save() {
   engine::StoredSettings& settings = engine::StoredSettings::Instance();
   settings.SetString(kStoredAnswers, WriteAnswers(answers_));
-  settings.Save();
+  // On its way to the disk at once, without the tick waiting for it.
+  settings.FlushIfChanged();
 }
 
 std::optional<std::vector<std::pair<std::string, bool>>> PrivacyService::ParseAnswers(

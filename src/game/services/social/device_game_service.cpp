@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "engine/storage/log.h"
+#include "engine/storage/write_queue.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/services/internet_reachability_verifier.h"
 
@@ -86,7 +88,7 @@ engine::Task<bool> DeviceGameService::ReportScore(std::string internalId, int ne
     Record record = Load();
     int& best = record.scores.try_emplace(internalId, newScore).first->second;
     best = std::max(best, newScore);
-    error = Save(record);
+    error = co_await Save(record);
     if (!error && internalId == kStarsLeaderboard) cachedStars_ = best;
   }
   if (error) {
@@ -119,7 +121,7 @@ engine::Task<bool> DeviceGameService::ReportAchievement(std::string achievementI
     const int percent = static_cast<int>(std::trunc(fraction * kPercent));
     int& highest = record.achievements.try_emplace(achievementID, percent).first->second;
     highest = std::max(highest, percent);
-    error = Save(record);
+    error = co_await Save(record);
   }
   if (error) {
     engine::log::Info("Request to submit achievement progress failed with error. Error: {}",
@@ -190,7 +192,8 @@ std::optional<int> DeviceGameService::AchievementPercent(const std::string& achi
 
 DeviceGameService::Record DeviceGameService::Load() const {
   Record record;
-  const engine::ReadResult read = engine::ReadFile(file_);
+  // The reports on their way to the file count as in it.
+  const engine::ReadResult read = engine::WriteQueue::Instance().Read(file_);
   if (read.error == engine::FileError::Missing) return record;
   const nlohmann::json json = nlohmann::json::parse(read.bytes, nullptr, false);
   try {
@@ -211,12 +214,15 @@ DeviceGameService::Record DeviceGameService::Load() const {
   return record;
 }
 
-std::optional<std::string> DeviceGameService::Save(const Record& record) const {
+engine::Task<std::optional<std::string>> DeviceGameService::Save(Record record) const {
   const nlohmann::json json = {{"scores", record.scores}, {"achievements", record.achievements}};
-  if (engine::WriteFileAtomic(file_, json.dump()) != engine::FileError::None) {
-    return "could not write " + file_.string();
-  }
-  return std::nullopt;
+  // Put on the disk behind the game's back; the report ends when it has landed.
+  auto landed = std::make_shared<std::optional<engine::FileError>>();
+  engine::WriteQueue::Instance().Replace(file_, json.dump(),
+                                         [landed](engine::FileError error) { *landed = error; });
+  co_await engine::Until([landed] { return landed->has_value(); });
+  if (**landed != engine::FileError::None) co_return "could not write " + file_.string();
+  co_return std::nullopt;
 }
 
 }  // namespace game

@@ -60,7 +60,8 @@ class DeviceGameService : public ISocialService {
     std::map<std::string, int> achievements;  // whole percent
   };
   Record Load() const;
-  std::optional<std::string> Save(const Record& record) const;
+  /// Nothing when the record reached the disk, else why not.
+  engine::Task<std::optional<std::string>> Save(Record record) const;
   void SetAuthentication(game::AuthenticationState state);
 
   std::filesystem::path file_;

@@ -1,0 +1,199 @@
+#include "engine/storage/write_queue.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/storage/files.h"
+#include "engine/storage/log.h"
+#include "engine/storage/stored_settings.h"
+#include "engine/testing/expected_errors.h"
+#include "temporary_data_folder.h"
+
+namespace engine {
+namespace {
+
+// A write that cannot land until the test lets it: an append to a named pipe waits in its open
+// until the pipe has a reader, and the writes queued behind it wait with it. The reader stays
+// open to the end of the test's process: a pipe written without one would end it.
+class Gate {
+ public:
+  explicit Gate(std::filesystem::path path) : path_(std::move(path)) {
+    EXPECT_EQ(::mkfifo(path_.c_str(), 0600), 0);
+  }
+  ~Gate() { Open(); }
+  const std::filesystem::path& path() const { return path_; }
+  void Open() {
+    if (reader_ < 0) reader_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+  }
+
+ private:
+  std::filesystem::path path_;
+  int reader_ = -1;
+};
+
+class WriteQueueTest : public TemporaryDataFolder {
+ protected:
+  ~WriteQueueTest() override { queue.Stop(); }
+
+  // Records an outcome under `name`.
+  WriteQueue::Done Heard(std::string name) {
+    return [this, name](FileError error) { heard.emplace_back(name, error); };
+  }
+  // Returns once the thread is held in the gate's write, with nothing waiting behind it.
+  void Block(Gate& gate) {
+    queue.Append(gate.path(), "x", Heard("gate"));
+    while (queue.waiting() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  WriteQueue queue;
+  std::vector<std::pair<std::string, FileError>> heard;
+};
+
+std::string OnDisk(const std::filesystem::path& file) { return ReadFile(file).bytes; }
+
+TEST_F(WriteQueueTest, WithoutAThreadAWriteLandsAndIsToldInsideTheCall) {
+  queue.Replace(folder() / "a", "one", Heard("a"));
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].second, FileError::None);
+  EXPECT_EQ(OnDisk(folder() / "a"), "one");
+  queue.Delete(folder() / "missing", Heard("missing"));
+  EXPECT_EQ(heard.back().second, FileError::Missing);
+  EXPECT_EQ(queue.Queued(folder() / "a"), std::nullopt) << "nothing waits";
+}
+
+TEST_F(WriteQueueTest, LandsInOrderAndMergesOnlyIntoTheLastWaitingWrite) {
+  Gate gate(folder() / "gate");
+  queue.Start();
+  Block(gate);
+  const std::uint64_t landedBefore = queue.landedCount();
+  const std::filesystem::path a = folder() / "a", b = folder() / "b", c = folder() / "c";
+  queue.Replace(a, "1", Heard("a1"));
+  queue.Replace(a, "2", Heard("a2"));  // merged: the newest state wins
+  queue.Replace(b, "x", Heard("b"));
+  queue.Replace(a, "3", Heard("a3"));  // not merged: b is between
+  queue.Append(a, "+", Heard("a+"));   // merged into the replace before it
+  queue.Delete(c, Heard("c"));
+
+  // What a read must see before anything has landed.
+  ASSERT_TRUE(queue.Queued(a));
+  EXPECT_EQ(queue.Queued(a)->bytes, "3+");
+  ASSERT_TRUE(queue.Queued(c));
+  EXPECT_TRUE(queue.Queued(c)->deleted);
+  EXPECT_FALSE(FileExists(a));
+  EXPECT_TRUE(heard.empty());
+
+  gate.Open();
+  queue.Flush();
+  EXPECT_EQ(OnDisk(a), "3+");
+  EXPECT_EQ(OnDisk(b), "x");
+  EXPECT_EQ(queue.landedCount() - landedBefore, 5u) << "the gate, a1 and a2, b, a3 and a+, c";
+  const std::vector<std::pair<std::string, FileError>> expected = {
+      {"gate", FileError::None}, {"a1", FileError::None}, {"a2", FileError::None},
+      {"b", FileError::None},    {"a3", FileError::None}, {"a+", FileError::None},
+      {"c", FileError::Missing}};
+  EXPECT_EQ(heard, expected);
+}
+
+TEST_F(WriteQueueTest, AFailedWriteIsToldOnTheGameThreadAtTheNextDelivery) {
+  queue.Start();
+  const std::thread::id game = std::this_thread::get_id();
+  std::thread::id toldOn;
+  FileError told = FileError::None;
+  int tellings = 0;
+  queue.Replace(folder() / "absent" / "record.dat", "bytes", [&](FileError error) {
+    toldOn = std::this_thread::get_id();
+    told = error;
+    ++tellings;
+  });
+  queue.Wait();
+  EXPECT_EQ(tellings, 0) << "landed, but not told until the game asks";
+  queue.DeliverLanded();
+  EXPECT_EQ(tellings, 1);
+  EXPECT_EQ(told, FileError::WriteFailed);
+  EXPECT_EQ(toldOn, game);
+  queue.DeliverLanded();
+  EXPECT_EQ(tellings, 1) << "told once";
+}
+
+TEST_F(WriteQueueTest, StopLandsEverythingQueuedAndTellsIt) {
+  Gate gate(folder() / "gate");
+  queue.Start();
+  Block(gate);
+  for (int i = 0; i < 5; ++i) {
+    queue.Replace(folder() / ("file-" + std::to_string(i)), std::to_string(i),
+                  Heard(std::to_string(i)));
+  }
+  std::thread opener([&gate] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    gate.Open();
+  });
+  queue.Stop();
+  opener.join();
+  EXPECT_FALSE(queue.running());
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(OnDisk(folder() / ("file-" + std::to_string(i))), std::to_string(i)) << i;
+  }
+  EXPECT_EQ(heard.size(), 6u) << "the gate and the five, told by the stop";
+
+  // After the stop a write lands in the call again.
+  queue.Replace(folder() / "after", "now");
+  EXPECT_EQ(OnDisk(folder() / "after"), "now");
+}
+
+TEST_F(WriteQueueTest, TrimKeepsTheNewestWholeLines) {
+  const std::filesystem::path file = folder() / "events";
+  queue.Append(file, "one\ntwo\nthree\n");
+  queue.Trim(file, 9);
+  EXPECT_EQ(OnDisk(file), "three\n");
+  queue.Trim(file, 100);
+  EXPECT_EQ(OnDisk(file), "three\n");
+  queue.Trim(folder() / "none", 4, Heard("none"));
+  EXPECT_EQ(heard.back().second, FileError::None) << "nothing to trim is no failure";
+}
+
+// The game's own settings through the game's own queue, as a tick writes them.
+TEST_F(WriteQueueTest, SettingsWrittenBehindTheTicksKeepTheNewestAndReportAFailureOnce) {
+  ExpectErrorLog("Cannot write the settings file");
+  WriteQueue& writes = WriteQueue::Instance();
+  Gate gate(folder() / "gate");
+  writes.Start();
+  writes.Append(gate.path(), "x");
+  const std::filesystem::path file = folder() / "later" / "settings.txt";
+  std::vector<std::string> errors;
+  const log::SinkId sink = log::AddSink([&](log::Level level, std::string_view message) {
+    if (level == log::Level::Error) errors.emplace_back(message);
+  });
+  {
+    StoredSettings settings(file);
+    for (int volume = 1; volume <= 3; ++volume) {
+      settings.SetInt("volume", volume);
+      settings.FlushIfChanged();  // queued behind the gate, each merged into the one before
+    }
+    gate.Open();
+    writes.Wait();
+    EXPECT_TRUE(errors.empty()) << "told at the next tick, not by the writing thread";
+    writes.DeliverLanded();
+    EXPECT_EQ(errors.size(), 1u) << "the folder is missing";
+    settings.FlushIfChanged();  // tried again, fails again, not reported again
+    writes.Flush();
+    EXPECT_EQ(errors.size(), 1u);
+
+    ASSERT_EQ(MakeFolders(file.parent_path()), FileError::None);
+    EXPECT_TRUE(settings.Save()) << "a save waits for the disk's answer";
+    EXPECT_EQ(StoredSettings(file).GetInt("volume"), 3);
+    settings.SetInt("volume", 4);
+  }
+  writes.Stop();
+  log::RemoveSink(sink);
+  EXPECT_EQ(StoredSettings(file).GetInt("volume"), 4) << "written when the settings went";
+}
+
+}  // namespace
+}  // namespace engine
