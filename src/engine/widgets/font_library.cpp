@@ -48,10 +48,11 @@ std::string Lookup(const char* pattern, bool& exact, const char* family) {
 }
 
 // Fonts are read from their files as glyphs are needed, not mapped whole. A mapped font keeps
-// every page that a glyph ever touched among the process's pages: the CJK fonts are 20 MiB each,
-// and each language's texts, each level's help cards in it, touched more of them, so the
-// resident size crept up for as long as new texts were shown. Read this way, the font costs
-// what the library keeps of its tables (about 1 MiB) and the few bytes a glyph is read into.
+// every page that a glyph ever touched among the process's pages: the CJK fonts are 19 MiB each,
+// and each text first shown in Japanese or Korean touched more of them, so the resident size
+// crept up for as long as new texts were shown. Read this way, a font costs the tables that the
+// font engine reads once when it opens it (some MiB for a CJK font) and nothing more with the
+// texts.
 unsigned long ReadFont(FT_Stream stream, unsigned long offset, unsigned char* buffer,
                        unsigned long count) {
   const int file = static_cast<int>(stream->descriptor.value);
