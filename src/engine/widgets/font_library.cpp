@@ -3,8 +3,12 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "engine/storage/log.h"
@@ -43,6 +47,47 @@ std::string Lookup(const char* pattern, bool& exact, const char* family) {
   return file;
 }
 
+// Fonts are read from their files as glyphs are needed, not mapped whole. A mapped font keeps
+// every page that a glyph ever touched among the process's pages: the CJK fonts are 19 MiB each,
+// and each text first shown in Japanese or Korean touched more of them, so the resident size
+// crept up for as long as new texts were shown. Read this way, a font costs the tables that the
+// font engine reads once when it opens it (some MiB for a CJK font) and nothing more with the
+// texts.
+unsigned long ReadFont(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                       unsigned long count) {
+  const int file = static_cast<int>(stream->descriptor.value);
+  if (count == 0) return offset <= stream->size ? 0 : 1;  // a seek: 0 when it is in the file
+  unsigned long done = 0;
+  while (done < count) {
+    const ssize_t got = pread(file, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<unsigned long>(got);
+  }
+  return done;
+}
+
+void CloseFont(FT_Stream stream) {
+  close(static_cast<int>(stream->descriptor.value));
+  stream->descriptor.value = -1;
+}
+
+bool OpenFontStream(const std::string& file, FT_StreamRec& stream) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || status.st_size <= 0) {
+    close(descriptor);
+    return false;
+  }
+  stream = FT_StreamRec{};
+  stream.descriptor.value = descriptor;
+  stream.size = static_cast<unsigned long>(status.st_size);
+  stream.read = ReadFont;
+  stream.close = CloseFont;
+  return true;
+}
+
 }  // namespace
 
 std::filesystem::path FindFontFile(const char* pattern) {
@@ -62,15 +107,26 @@ struct FontLibrary::Faces {
   int cjk = -1;
   int sans = -1;
 
+  // What each face reads its file through; a face holds its stream's address until it is done.
+  std::vector<std::unique_ptr<FT_StreamRec>> streams;
+
   // The face of a file opened before is that one again: a style switched back and forth between
   // two languages' fonts opens each file once, not once a switch.
   std::unordered_map<std::string, int> byFile;
 
   int Open(const std::string& file) {
     if (auto open = byFile.find(file); open != byFile.end()) return open->second;
+    if (file.empty()) return -1;
+    auto stream = std::make_unique<FT_StreamRec>();
+    if (!OpenFontStream(file, *stream)) return -1;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = stream.get();
     FT_Face face = nullptr;
-    if (file.empty() || FT_New_Face(library, file.c_str(), 0, &face) != 0) return -1;
+    // A face that fails to open has closed its stream.
+    if (FT_Open_Face(library, &args, 0, &face) != 0) return -1;
     faces.push_back(face);
+    streams.push_back(std::move(stream));
     const int index = static_cast<int>(faces.size()) - 1;
     byFile.emplace(file, index);
     return index;
