@@ -296,6 +296,36 @@ TEST(UiEvents, AHeldDirectionRepeatsInRealTime) {
   EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/D"]) << "repeats after a short wait";
 }
 
+// A key that steered the helicopter is still down when the result screen comes up with its
+// first button chosen: the screen's focus stays put until the key is let go, and a fresh press
+// of it then moves the focus as ever.
+TEST(UiEvents, ADirectionHeldFromBeforeANewScreenMovesNothingUntilLetGo) {
+  TestScene scene(R"(
+    name: UI
+    components: [UIRoot: {}]
+    children:
+      - {name: Hud, components: [Widget: {}]}
+      - name: Result
+        active: false
+        children:
+          - {name: Retry, position: [-200, 0, 0], components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {startsSelected: true}]}
+          - {name: Leave, position: [200, 0, 0], components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {}]}
+  )");
+  TestDevices devices(scene);
+  scene.RunTicks(1);
+  UiEventSystem& events = UiEventSystem::Get();
+  devices.Key(SDLK_RIGHT, true);
+  scene.RunTicks(60);  // flying, the key held
+  scene["UI/Result"].SetActive(true);
+  ASSERT_EQ(events.selected(), &scene["UI/Result/Retry"]);
+  scene.RunTicks(120);
+  EXPECT_EQ(events.selected(), &scene["UI/Result/Retry"]) << "held since the flight";
+  devices.Key(SDLK_RIGHT, false);
+  scene.RunTicks(1);
+  devices.Tap(SDLK_RIGHT);
+  EXPECT_EQ(events.selected(), &scene["UI/Result/Leave"]) << "a new press moves it";
+}
+
 // The focus is to be seen whatever was used last: the pointer takes it onto what it is over,
 // leaves it there when it moves off into empty space, and keys go on from it.
 TEST(UiEvents, TheFocusFollowsThePointerAndStaysInSightWhenThePointerMovesAway) {
