@@ -73,6 +73,12 @@ bool UiEventSystem::cancelTakenThisTick() const {
   return focus && focus->active() && focus->GetComponent<UIKeyNavigation>();
 }
 
+void UiEventSystem::NoteCancelAnswered() { cancelAnsweredAt_ = Time::frameCount(); }
+
+bool UiEventSystem::cancelAnsweredThisTick() const {
+  return cancelAnsweredAt_ == Time::frameCount();
+}
+
 bool UiEventSystem::CancelDownThisTick() const {
   const Input& input = Input::Get();
   auto down = [&](KeyCode key) {

@@ -89,6 +89,10 @@ class UiEventSystem : public Component {
   /// way back), so that nothing else should answer the same press; asked before the keys are
   /// read in the tick, it tells whether they will be taken so.
   bool cancelTakenThisTick() const;
+  /// A way back (a question's "stay") has answered this tick's cancel press: whatever else
+  /// shares the key (the pause) leaves that press alone.
+  void NoteCancelAnswered();
+  bool cancelAnsweredThisTick() const;
   /// Whether the selection now being changed follows the pointer (a hover or a press), not a
   /// key or a pad: what the pointer is on is already in sight, and nothing scrolls for it.
   bool selectingByPointer() const { return selectingByPointer_; }
@@ -167,7 +171,8 @@ class UiEventSystem : public Component {
   int hookGeneration_ = 0;
   int afterLateHook_ = 0;
   bool selectingByPointer_ = false;
-  std::int64_t cancelTakenAt_ = -1;  // the tick of the last cancel that a focus took
+  std::int64_t cancelTakenAt_ = -1;     // the tick of the last cancel that a focus took
+  std::int64_t cancelAnsweredAt_ = -1;  // the tick of the last cancel that a way back answered
 };
 
 }  // namespace engine
