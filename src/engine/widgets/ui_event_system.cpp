@@ -73,6 +73,12 @@ bool UiEventSystem::cancelTakenThisTick() const {
   return focus && focus->active() && focus->GetComponent<UIKeyNavigation>();
 }
 
+void UiEventSystem::NoteCancelAnswered() { cancelAnsweredAt_ = Time::frameCount(); }
+
+bool UiEventSystem::cancelAnsweredThisTick() const {
+  return cancelAnsweredAt_ == Time::frameCount();
+}
+
 bool UiEventSystem::CancelDownThisTick() const {
   const Input& input = Input::Get();
   auto down = [&](KeyCode key) {
@@ -415,9 +421,14 @@ void UiEventSystem::ReadKeys() {
   if (scheme_ == UiScheme::Controller) KeepFocusVisible();
 
   const double now = Time::realTime();
+  // A held direction repeats only on the focus that its own steps left. Once something else has
+  // placed the focus (a screen that came up with its first button chosen, at the end of a flight
+  // in which that key steered), the key is held for what it did before and moves nothing until
+  // it is let go.
+  const bool ownFocus = selected() == heldFocus_.TryGet();
   if (direction == glm::ivec2(0)) {
     heldDirection_ = direction;
-  } else if (direction != heldDirection_ || now >= nextRepeat_) {
+  } else if (direction != heldDirection_ || (now >= nextRepeat_ && ownFocus)) {
     nextRepeat_ =
         now + (direction != heldDirection_ ? settings.repeatDelay : settings.repeatInterval);
     heldDirection_ = direction;
@@ -429,6 +440,7 @@ void UiEventSystem::ReadKeys() {
     } else {
       Navigate(direction);
     }
+    heldFocus_ = Ref<SceneObject>(selected());
   }
   if (submit) Submit();
   if (cancel && selected()) {

@@ -16,10 +16,12 @@
 // panels are interactable; presses that hit nothing go to the fall-through object when it is
 // active. The release goes to whatever got the press. Keys and pads move the selection by the
 // explicit links of UIKeyNavigation or else to the nearest navigable widget in that direction,
-// with repeats in real time; a submit key presses and clicks the selected object once per new
-// press. While keys or a pad are in use there is always a visible selection, never on something
-// hidden or disabled. The pointer moves the selection too, onto what keys can reach, so there
-// is one focus whatever was used last. The current scheme follows the last device used.
+// with repeats in real time (a direction still held when something else placed the focus, as a
+// new screen does, moves nothing until it is let go); a submit key presses and clicks the
+// selected object once per new press. While keys or a pad are in use there is always a visible
+// selection, never on something hidden or disabled. The pointer moves the selection too, onto what
+// keys can reach, so there is one focus whatever was used last. The current scheme follows the last
+// device used.
 
 #include <cstdint>
 #include <functional>
@@ -87,6 +89,10 @@ class UiEventSystem : public Component {
   /// way back), so that nothing else should answer the same press; asked before the keys are
   /// read in the tick, it tells whether they will be taken so.
   bool cancelTakenThisTick() const;
+  /// A way back (a question's "stay") has answered this tick's cancel press: whatever else
+  /// shares the key (the pause) leaves that press alone.
+  void NoteCancelAnswered();
+  bool cancelAnsweredThisTick() const;
   /// Whether the selection now being changed follows the pointer (a hover or a press), not a
   /// key or a pad: what the pointer is on is already in sight, and nothing scrolls for it.
   bool selectingByPointer() const { return selectingByPointer_; }
@@ -152,6 +158,7 @@ class UiEventSystem : public Component {
   bool dragging_ = false;
   bool pointerDown_ = false;
   glm::ivec2 heldDirection_{0};
+  Ref<SceneObject> heldFocus_;  // the selection that the held direction's last step left
   double nextRepeat_ = 0;
   mutable std::vector<UiCanvas::Entry> entries_;  // kept to allocate nothing once warm
   struct Layout {
@@ -164,7 +171,8 @@ class UiEventSystem : public Component {
   int hookGeneration_ = 0;
   int afterLateHook_ = 0;
   bool selectingByPointer_ = false;
-  std::int64_t cancelTakenAt_ = -1;  // the tick of the last cancel that a focus took
+  std::int64_t cancelTakenAt_ = -1;     // the tick of the last cancel that a focus took
+  std::int64_t cancelAnsweredAt_ = -1;  // the tick of the last cancel that a way back answered
 };
 
 }  // namespace engine

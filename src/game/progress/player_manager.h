@@ -40,7 +40,7 @@ class ScoreRecord;
 class PlayerManager : public SubsystemBehaviour {
  public:
   static constexpr std::string_view DEFAULT_PLAYER = "DEFAULT_PLAYER";
-  static constexpr std::string_view DEFAULT_PLAYER_NAME = "Vantorr";
+  static constexpr std::string_view DEFAULT_PLAYER_NAME = "Kestle Vantorr";
   static constexpr std::string_view PREVIOUS_PLAYER_ID = "PrevPID";
   static constexpr std::string_view FIRST_SESSION_DATE = "FirstSessionDate";
   static constexpr std::string_view FIRST_COMPLETION_DATE = "FirstCompletionDate";

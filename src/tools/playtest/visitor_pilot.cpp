@@ -203,7 +203,8 @@ bool VisitorPilot::Leave(Cockpit& cockpit) {
   if (!InLevel()) return true;
   const std::string screen = cockpit.screenName();
   if (screen == "Pause") {
-    Click(cockpit, "Menu/Quit");
+    // Leaving asks first: the question's own button, once it is up.
+    if (!Click(cockpit, "LeaveQuestion/Box/Leave")) Click(cockpit, "Menu/Quit");
   } else if (screen == "LevelCompleted") {
     Click(cockpit, "Panel/Continue");
   } else if (screen == "LevelFailed") {

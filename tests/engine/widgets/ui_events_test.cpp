@@ -6,6 +6,7 @@
 #include "engine/widgets/ui_button.h"
 #include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_key_navigation.h"
+#include "engine/widgets/ui_scroll_indicator.h"
 #include "engine/widgets/ui_scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "ui_test_devices.h"
@@ -296,6 +297,36 @@ TEST(UiEvents, AHeldDirectionRepeatsInRealTime) {
   EXPECT_EQ(UiEventSystem::Get().selected(), &scene["UI/D"]) << "repeats after a short wait";
 }
 
+// A key that steered the helicopter is still down when the result screen comes up with its
+// first button chosen: the screen's focus stays put until the key is let go, and a fresh press
+// of it then moves the focus as ever.
+TEST(UiEvents, ADirectionHeldFromBeforeANewScreenMovesNothingUntilLetGo) {
+  TestScene scene(R"(
+    name: UI
+    components: [UIRoot: {}]
+    children:
+      - {name: Hud, components: [Widget: {}]}
+      - name: Result
+        active: false
+        children:
+          - {name: Retry, position: [-200, 0, 0], components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {startsSelected: true}]}
+          - {name: Leave, position: [200, 0, 0], components: [Widget: {}, UiCollider: {}, UIKeyNavigation: {}]}
+  )");
+  TestDevices devices(scene);
+  scene.RunTicks(1);
+  UiEventSystem& events = UiEventSystem::Get();
+  devices.Key(SDLK_RIGHT, true);
+  scene.RunTicks(60);  // flying, the key held
+  scene["UI/Result"].SetActive(true);
+  ASSERT_EQ(events.selected(), &scene["UI/Result/Retry"]);
+  scene.RunTicks(120);
+  EXPECT_EQ(events.selected(), &scene["UI/Result/Retry"]) << "held since the flight";
+  devices.Key(SDLK_RIGHT, false);
+  scene.RunTicks(1);
+  devices.Tap(SDLK_RIGHT);
+  EXPECT_EQ(events.selected(), &scene["UI/Result/Leave"]) << "a new press moves it";
+}
+
 // The focus is to be seen whatever was used last: the pointer takes it onto what it is over,
 // leaves it there when it moves off into empty space, and keys go on from it.
 TEST(UiEvents, TheFocusFollowsThePointerAndStaysInSightWhenThePointerMovesAway) {
@@ -398,6 +429,40 @@ TEST(UiEvents, AScrollViewReachesItsLastEntryByWheelDragAndKeys) {
     }
     for (int i = kRows - 2; i >= 0; --i) devices.Tap(SDLK_UP);
     EXPECT_TRUE(InSight(scene, 0)) << "back up to the first";
+  }
+}
+
+// The thumb beside a list: hidden while every row is in sight; with rows 60 apart, a window 200
+// high over 7 rows (410 high) shows about half, so the thumb is half the track, at its top, and at
+// its foot once the last row is in sight.
+TEST(UiEvents, AScrollIndicatorShowsTheShareInSightAndWhereItLies) {
+  for (int rows : {3, 7}) {
+    std::string yaml = ListOf(rows);
+    yaml += R"(
+    - name: Thumb
+      components:
+        - Widget: {width: 10, height: 10}
+        - UIScrollIndicator: {scrollView: ../Window, trackLength: 200, shortest: 20}
+)";
+    TestScene scene(yaml);
+    TestDevices devices(scene);
+    scene.RunTicks(1);
+    const Widget& thumb = *scene["UI/Thumb"].GetComponent<Widget>();
+    if (rows == 3) {
+      EXPECT_EQ(thumb.alpha(), 0.0f) << "everything is in sight";
+      continue;
+    }
+    EXPECT_EQ(thumb.alpha(), 1.0f);
+    EXPECT_NEAR(thumb.height, 200 * 200 / 410, 1);
+    EXPECT_NEAR(scene["UI/Thumb"].localPosition().y, 100 - thumb.height / 2.0f, 1) << "at the top";
+    devices.MoveTo({0, 0});
+    scene.RunTicks(1);
+    for (int i = 0; i < 20; ++i) {
+      devices.Wheel(-1);
+      scene.RunTicks(1);
+    }
+    EXPECT_NEAR(scene["UI/Thumb"].localPosition().y, -100 + thumb.height / 2.0f, 1)
+        << "at the foot";
   }
 }
 

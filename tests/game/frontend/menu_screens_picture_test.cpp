@@ -448,7 +448,7 @@ TEST(MenuScreens, TheStarsEarnedReachTheHighScoresOnThePlayersOwnRow) {
   ASSERT_TRUE(rig.scene.Eventually(
       2, [&] { return table.rows().size() == 1u && table.AllowInteraction(); }));
   engine::SceneObject& row = *table.rows().front();
-  EXPECT_EQ(row.FindChild("Name")->GetComponent<engine::UILabel>()->text(), "Vantorr");
+  EXPECT_EQ(row.FindChild("Name")->GetComponent<engine::UILabel>()->text(), "Kestle Vantorr");
   EXPECT_EQ(row.FindChild("Score")->GetComponent<engine::UILabel>()->text(), "5");
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "engine/input/key_code.h"
@@ -100,6 +101,27 @@ TEST_F(ShippedChartTest, NoLevelWaitsOnTheFlightSchoolAndEachEscortOpensTheNext)
   }
   for (const LevelDefinition& level : manager.Levels())
     EXPECT_TRUE(manager.IsLevelUnlocked(level.levelID)) << level.levelID;
+}
+
+// Before a level is chosen the line under the chart tells what it is about, whichever waypoint
+// has the focus, open or locked; each of the campaign's levels has its own.
+TEST_F(ShippedChartTest, TheLineUnderTheChartTellsWhatTheLevelInFocusIsAbout) {
+  const auto line = [&] {
+    rig.scene.RunTicks(2);
+    return rig.scene["Menu/Screen/Panel/Description"].GetComponent<engine::UILabel>()->text();
+  };
+  std::set<std::string> told;
+  for (const engine::Ref<ProgressMapIcon>& ref : map().waypoints) {
+    map().FocusOnWayPoint(ref->iconIndex);
+    const std::string text = line();
+    EXPECT_FALSE(text.empty()) << ref->levelID;
+    told.insert(text);
+  }
+  EXPECT_EQ(told.size(), map().waypoints.size()) << "two levels are told alike";
+  map().FocusOnWayPoint(1);
+  EXPECT_EQ(line(),
+            "Your first escort: see a cargo ship safe to harbour while pirate skiffs try "
+            "to board her.");
 }
 
 TEST_F(ShippedChartTest, AClickOnALockedWaypointShowsWhyAndStartsNothing) {

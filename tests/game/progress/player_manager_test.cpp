@@ -57,7 +57,7 @@ TEST_F(PlayerManagerTest, AFirstRunMakesSavesAndNotesTheDefaultPlayer) {
   ASSERT_TRUE(players.CheckIfAPlayerRecordIsLoaded());
   EXPECT_TRUE(players.isReady());
   EXPECT_EQ(players.GetCurrentPlayerID(), "DEFAULT_PLAYER");
-  EXPECT_EQ(players.GetCurrentPlayerName(), "Vantorr");
+  EXPECT_EQ(players.GetCurrentPlayerName(), "Kestle Vantorr");
   EXPECT_TRUE(players.HasPlayerSettingForKey("FirstSessionDate"));
   EXPECT_EQ(engine::StoredSettings::Instance().GetString("PrevPID"), "DEFAULT_PLAYER");
   EXPECT_TRUE(database->CheckIfPlayerFileRecordExists("DEFAULT_PLAYER"));

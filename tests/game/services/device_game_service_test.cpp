@@ -39,7 +39,7 @@ TEST_F(DeviceGameServiceTest, LoginWaitsForItsOwnOutcomeAndAnnouncesEachState) {
   EXPECT_EQ(service.AuthenticationState(), AuthenticationState::AuthenticatedOnline);
   EXPECT_EQ(events, (std::vector<bool>{false, true}));
   EXPECT_EQ(service.LocalPlayerId(), "DEFAULT_PLAYER");
-  EXPECT_EQ(service.LocalPlayerName(), "Vantorr");
+  EXPECT_EQ(service.LocalPlayerName(), "Kestle Vantorr");
   EXPECT_TRUE(Await(service.Login()));  // a retry answers for itself
 }
 
@@ -64,6 +64,11 @@ TEST_F(DeviceGameServiceTest, KeepsTheBestScoreAndShowsAnEmptyBoardAsEmpty) {
   EXPECT_EQ(service.GetLocalUserRankOn(true), -1);
   EXPECT_EQ(service.GetLocalUserOnlineScore(), 0);
   EXPECT_THROW(service.GetLocalUserRankOn(false), std::logic_error);
+
+  // The flight school counts no stars: its report of nothing ranks nobody and lists nobody.
+  EXPECT_TRUE(Await(service.ReportScore(0)));
+  EXPECT_EQ(service.GetLocalUserRankOn(true), -1);
+  EXPECT_TRUE(Await(service.FetchScores(QLTimeScope::AllTime, true, 10)).empty());
 
   EXPECT_TRUE(Await(service.ReportScore(12)));
   EXPECT_TRUE(Await(service.ReportScore(9)));

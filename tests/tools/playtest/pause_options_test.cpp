@@ -1,6 +1,8 @@
 // The options opened from the pause menu of a level in play, and left again with Escape and with
 // the pad's back button (B, the menus' cancel): each goes back one step, to the pause menu, and
-// the level stays paused, although Escape is also the key that pauses and resumes.
+// the level stays paused, although Escape is also the key that pauses and resumes. Leaving the
+// mission from the pause menu asks first: Escape at the question stays in the pause, and only
+// the question's LEAVE ends the level.
 // A pilot of the test's own presses the keys and the pad; the shipped game answers.
 
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@ const std::filesystem::path kContent = engine::GameContentFolder();
 constexpr int kEscape = 27;
 constexpr int kReturn = 13;
 constexpr int kDownArrow = 0x40000051;
+constexpr int kLeftArrow = 0x40000050;
 // Ticks a screen is left to settle (its fade and tweens) before the next press.
 constexpr long kSettleTicks = 60;
 
@@ -133,6 +136,90 @@ TEST(PauseMenu, EscapeAndThePadsBackButtonLeaveOptionsOpenedFromPauseOneStepBack
 
   EXPECT_EQ(shown, (std::vector<std::string>{"Pause", "Settings", "Pause", "Settings", "Pause"}));
   EXPECT_FALSE(resumed) << "leaving the options is not leaving the pause";
+}
+
+// Pauses the level, goes down to LEAVE MISSION and confirms it, backs out of the question with
+// Escape, asks again and answers LEAVE.
+class LeavingPilot : public Pilot {
+ public:
+  void Fly(Cockpit& cockpit) override {
+    VirtualDevices& hands = cockpit.hands();
+    if (step_ == 0 && !cockpit.inLevelPlay()) {
+      GetThroughMenus(cockpit);
+      return;
+    }
+    const std::string screen = cockpit.screenName();
+    const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
+    if (screen != lastScreen_ || (screens && screens->screenChangeInProgress)) {
+      lastScreen_ = screen;
+      sinceChange_ = 0;
+      return;
+    }
+    if (++sinceChange_ < kSettleTicks) return;
+    sinceChange_ = 0;
+    if (step_ == 0) {
+      if (cockpit.inLevelPlay() && game::PauseController::AllowPause())
+        Next(hands, kEscape);
+      else if (cockpit.inLevelPlay())
+        hands.Tap(kReturn);  // the question of how to fly and the card of the controls
+      return;
+    }
+    if (screen != "Pause") return;
+    // From RESUME down to LEAVE MISSION and confirm it, twice; Escape at the first question,
+    // and LEAVE (left of STAY, which has the focus) at the second.
+    static constexpr int kKeys[] = {kDownArrow, kDownArrow, kDownArrow, kReturn,
+                                    kEscape,    kDownArrow, kDownArrow, kDownArrow,
+                                    kReturn,    kLeftArrow, kReturn};
+    if (step_ - 1 < static_cast<int>(std::size(kKeys))) Next(hands, kKeys[step_ - 1]);
+  }
+
+  int step() const { return step_; }
+
+ private:
+  void Next(VirtualDevices& hands, int key) {
+    hands.Tap(key);
+    ++step_;
+  }
+
+  int step_ = 0;
+  long sinceChange_ = 0;
+  std::string lastScreen_;
+};
+
+TEST(PauseMenu, LeavingTheMissionAsksFirstAndEscapeAtTheQuestionStaysInThePause) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.seconds = 90;
+  options.dataDir = (engine::DataFolder() / "pause-leave").string();
+  PlaytestSession session(options);
+  session.UseContentFolder(kContent);
+  auto pilot = std::make_unique<LeavingPilot>();
+  const LeavingPilot& leaving = *pilot;
+  session.UsePilot(std::move(pilot));
+  bool asked = false;            // the question came up
+  bool resumed = false;          // the level came out of its pause once it was paused
+  bool leftBeforeLeave = false;  // the level ended before the question's LEAVE was pressed
+  bool paused = false;
+  bool leftToTheTitle = false;
+  session.afterTick = [&](engine::World& world) {
+    const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
+    engine::SceneObject* question = world.Find("LeaveQuestion");
+    if (question && question->active()) asked = true;
+    const game::LevelManager* level =
+        game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
+    if (level && level->levelState == game::LevelState::Paused) paused = true;
+    if (paused && level && level->levelState == game::LevelState::Ingame) resumed = true;
+    if (paused && !level && leaving.step() < 12) leftBeforeLeave = true;
+    if (screens && screens->currentScreenType == game::ScreenManager::ScreenTypes::Title && paused)
+      leftToTheTitle = true;
+  };
+  session.Run([](const LevelReport&) {});
+
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(leftBeforeLeave) << "LEAVE MISSION left at once, or Escape answered LEAVE";
+  EXPECT_FALSE(resumed) << "Escape at the question also resumed the flight";
+  EXPECT_EQ(leaving.step(), 12) << "the pilot got through every press";
+  EXPECT_TRUE(leftToTheTitle);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ const std::filesystem::path kContent = engine::GameContentFolder();
 constexpr int kPauseKey = 'p';
 constexpr int kReturn = 13;
 constexpr int kDownArrow = 0x40000051;
+constexpr int kLeftArrow = 0x40000050;
 constexpr long kSettleTicks = 60;
 
 bool QuestionUp(Cockpit& cockpit) {
@@ -41,7 +42,7 @@ bool QuestionUp(Cockpit& cockpit) {
 }
 
 // Through the consent dialog into the flight school; once the question is up it pauses, and
-// leaves the level from the pause menu with the keys.
+// leaves the level from the pause menu with the keys, answering LEAVE (left of STAY) when asked.
 class LeavesUnansweredPilot : public Pilot {
  public:
   void Fly(Cockpit& cockpit) override {
@@ -67,7 +68,11 @@ class LeavesUnansweredPilot : public Pilot {
         if (screen == "Pause") Next(hands, kDownArrow);
         break;
       case 4:
+      case 6:
         if (screen == "Pause") Next(hands, kReturn);
+        break;
+      case 5:
+        if (screen == "Pause") Next(hands, kLeftArrow);
         break;
       default:
         break;
@@ -104,7 +109,7 @@ TEST(UnansweredControls, LeavingTheFlightSchoolWhileItAsksKeepsPlayOnTheTitle) {
   bool availableOnTitle = false;
   session.afterTick = [&](engine::World& world) {
     lastStep = flying->step();
-    if (lastStep < 5) return;
+    if (lastStep < 7) return;
     const game::ScreenManager* screens = game::GameSystems::ScreenManager();
     if (!screens || screens->currentScreenType != game::ScreenManager::ScreenTypes::Title) return;
     ++titleTicks;
@@ -118,7 +123,7 @@ TEST(UnansweredControls, LeavingTheFlightSchoolWhileItAsksKeepsPlayOnTheTitle) {
   };
   session.Run([](const LevelReport&) {});
 
-  EXPECT_EQ(lastStep, 5) << "the pilot never left the flight school from its pause";
+  EXPECT_EQ(lastStep, 7) << "the pilot never left the flight school from its pause";
   EXPECT_GT(titleTicks, 120) << "the title never came back";
   EXPECT_EQ(schemeOnTitle, "KeyboardMouse");
   EXPECT_TRUE(availableOnTitle);

@@ -65,6 +65,7 @@ bool CancelKeyClicksButton::AnsweredThisTick() {
 void CancelKeyClicksButton::Click() {
   answeredWorld_ = &engine::World::Get();
   answeredTick_ = engine::Time::frameCount();
+  if (engine::UiEventSystem::Exists()) engine::UiEventSystem::Get().NoteCancelAnswered();
   engine::SceneObject* target = button.TryGet();
   if (onlyFocusButton) {
     if (engine::UiEventSystem::Exists()) engine::UiEventSystem::Get().SetSelected(target);

@@ -208,6 +208,12 @@ bool AQuestionTakesThisCancel() {
   return engine::UiEventSystem::Exists() && engine::UiEventSystem::Get().cancelTakenThisTick();
 }
 
+// A question over the pause menu (leave the mission?) answered this tick's cancel press with its
+// way back: the press closes the question, and the pause stays.
+bool AWayBackTookThisCancel() {
+  return engine::UiEventSystem::Exists() && engine::UiEventSystem::Get().cancelAnsweredThisTick();
+}
+
 }  // namespace
 
 void LevelManager::PauseLevel() {
@@ -227,7 +233,7 @@ void LevelManager::ResumeLevel() {
   if (levelState != LevelState::Paused) return;
   if (!InLevelLoadedGameState() ||
       !CurrentScreenIs(static_cast<int>(ScreenManager::ScreenTypes::Pause)) ||
-      ScreenChangeRefused())
+      ScreenChangeRefused() || AWayBackTookThisCancel())
     return;
   ChangeLevelState("InGame");
   SetLevelAudioPaused(false);

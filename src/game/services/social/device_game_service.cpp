@@ -158,8 +158,9 @@ engine::Task<std::vector<HighScoreEntry>> DeviceGameService::FetchScores(QLTimeS
   const Record record = Load();
   const auto stars = record.scores.find(kStarsLeaderboard);
   cachedStars_ = stars == record.scores.end() ? std::nullopt : std::optional<int>(stars->second);
-  // The device's board holds the local player alone, and only once a score was reported.
-  if (cachedStars_ && size > 0) {
+  // The device's board holds the local player alone, and only once a star was won: a board of
+  // one player at nothing would rank them first for nothing.
+  if (cachedStars_ && *cachedStars_ > 0 && size > 0) {
     entries.push_back({kPlayerId, kPlayerName, 1, *cachedStars_});
     engine::log::Info("Converted: {}", entries.back().ToString());
   }
@@ -168,8 +169,8 @@ engine::Task<std::vector<HighScoreEntry>> DeviceGameService::FetchScores(QLTimeS
 
 int DeviceGameService::GetLocalUserRankOn(bool global) const {
   if (!global) throw std::logic_error("GetLocalUserRankOn not supported for friends");
-  // The device's board holds the local player alone.
-  return cachedStars_ ? 1 : -1;
+  // The device's board holds the local player alone, once a star was won.
+  return cachedStars_ && *cachedStars_ > 0 ? 1 : -1;
 }
 
 int DeviceGameService::GetLocalUserOnlineScore() const { return cachedStars_.value_or(0); }

@@ -1,9 +1,10 @@
 #pragma once
 
-// The game service kept on this device. Sign-in makes the player "DEFAULT_PLAYER", shown as
-// "Vantorr"; the best score of each leaderboard and the highest progress of each achievement are
-// kept in `game_service.json` in the data folder, written atomically. The leaderboard holds only
-// scores that were really reported, so a new player's board is empty. There are no native
+// The game service kept on this device. Sign-in makes the player "DEFAULT_PLAYER", shown as the
+// pilot the game is about, "Kestle Vantorr"; the best score of each leaderboard and the highest
+// progress of each achievement are kept in `game_service.json` in the data folder, written
+// atomically. The leaderboard holds only scores above nothing that were really reported, so a new
+// player's board is empty and a player without a star has no rank. There are no native
 // screens on the desktop. Each answer comes in a later tick.
 
 #include <filesystem>
@@ -18,7 +19,7 @@ namespace game {
 class DeviceGameService : public ISocialService {
  public:
   static constexpr const char* kPlayerId = "DEFAULT_PLAYER";
-  static constexpr const char* kPlayerName = "Vantorr";
+  static constexpr const char* kPlayerName = "Kestle Vantorr";
 
   explicit DeviceGameService(std::filesystem::path file);
   DeviceGameService();
