@@ -633,6 +633,9 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   // A pirate too close under the nose: it flies straight out for a while before it turns in
   // again. One still well under the sights right after such a run lies far below: down to it.
   const bool pirateUnder = kind->hostile && kind->onScreen && closeBelow;
+  // By her, the nose may go down only gently: a pirate under the lock zone is too steep below.
+  const bool tooSteep =
+      keepHeight && kind->hostile && kind->onScreen && target->centre.y < ahead.y - kLockReach.y;
   const bool running = kind->hostile && seconds < runOutUntil_;
   if (pirateUnder && !running && seconds < runOutUntil_ + 1 && seconds >= descendUntil_)
     descendUntil_ = seconds + kDescendSeconds;
@@ -668,7 +671,8 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
         goRoundSide_ = target->centre.x < (ship ? ship->centre.x : ahead.x) ? -1.0f : 1.0f;
       }
     }
-  } else if ((toShoot || toHold) && closeBelow && std::abs(target->centre.x - ahead.x) < 0.3f) {
+  } else if ((toShoot || toHold) && (closeBelow || tooSteep) &&
+             std::abs(target->centre.x - ahead.x) < 0.3f) {
     // Too close under the nose to bring the sights down on it: out and round again.
     intent.aim = rest_;
     intent.throttle = 1;
