@@ -191,6 +191,24 @@ std::vector<const SeenWidget*> Named(const ScreenView& view,
   return found;
 }
 
+// How far under a boarding marker its boat's bracket may lie, and how far to a side, in shares
+// of the view: farther off the marker stands lower over the boat.
+constexpr float kUnderMarkDepth = 0.3f;
+constexpr float kUnderMarkSide = 0.06f;
+
+// Of the pirates' brackets, the one right under a boarding marker, nearest it; null when none.
+const SeenWidget* Under(const SeenWidget& marker, const std::vector<const SeenWidget*>& brackets) {
+  const SeenWidget* best = nullptr;
+  for (const SeenWidget* bracket : brackets) {
+    const float depth = marker.centre.y - bracket->centre.y;
+    if (depth < -0.02f || depth > kUnderMarkDepth ||
+        std::abs(bracket->centre.x - marker.centre.x) > kUnderMarkSide)
+      continue;
+    if (!best || depth < marker.centre.y - best->centre.y) best = bracket;
+  }
+  return best;
+}
+
 const SeenWidget* NearestTo(const std::vector<const SeenWidget*>& seen, glm::vec2 place) {
   const SeenWidget* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
@@ -476,7 +494,21 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     for (const SeenWidget* each : Named(view, pirateAway.pictures))
       if (std::find(boardersAway.begin(), boardersAway.end(), each) == boardersAway.end())
         coming.push_back(each);
-    if (const SeenWidget* nearest = NearestTo(afterHer, from)) {
+    // The boat under her boarding marker is the one whose crew is going aboard: it comes before
+    // any other, and away from her, its marker or its arrow is the way back to her.
+    const SeenWidget* underBoarder = boarder ? Under(*boarder, pirates) : nullptr;
+    const SeenWidget* boarderArrow = NearestTo(boardersAway, ahead);
+    if (boarderArrow && boarderArrow->centre.y >= 0.5f + kNearMarker) boarderArrow = nullptr;
+    if (underBoarder) {
+      target = underBoarder;
+      kind = &pirate;
+    } else if (boarder && !nearHer) {
+      target = boarder;
+      kind = &boarding;
+    } else if (boarderArrow && !nearHer) {
+      target = boarderArrow;
+      kind = &pirateAway;
+    } else if (const SeenWidget* nearest = NearestTo(afterHer, from)) {
       target = nearest;
       kind = &pirate;
     } else if (const SeenWidget* arrow = NearestTo(coming, ahead); arrow && sortie) {
@@ -598,7 +630,24 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   const bool closeBelow = kind->onScreen && target->centre.y < ahead.y - 0.25f;
   const bool toHold = !kind->hostile && TaskSays({"hold", "lock", "tag", "check in"});
   const bool toShoot = kind->hostile || (TaskSays({"shoot", "bring them", "down"}) && !toHold);
-  if (Says(text, "too close")) {
+  // A pirate too close under the nose: it flies straight out for a while before it turns in
+  // again. One still well under the sights right after such a run lies far below: down to it.
+  const bool pirateUnder = kind->hostile && kind->onScreen && closeBelow;
+  // By her, the nose may go down only gently: a pirate under the lock zone is too steep below.
+  const bool tooSteep =
+      keepHeight && kind->hostile && kind->onScreen && target->centre.y < ahead.y - kLockReach.y;
+  const bool running = kind->hostile && seconds < runOutUntil_;
+  if (pirateUnder && !running && seconds < runOutUntil_ + 1 && seconds >= descendUntil_)
+    descendUntil_ = seconds + kDescendSeconds;
+  const bool descending = kind->hostile && kind->onScreen && seconds < descendUntil_;
+  if (running) {
+    intent.aim = rest_;
+    intent.throttle = 1;
+    intent.doing = std::string("opening out from ") + kind->what + " (" + target->picture + ")";
+  } else if (descending) {
+    intent.throttle = 0;
+    intent.doing = std::string("going down to ") + kind->what + " (" + target->picture + ")";
+  } else if (Says(text, "too close")) {
     intent.throttle = -1;
   } else if (SaysAny(text, {"too far", "get back", "lost the"})) {
     intent.throttle = 1;
@@ -622,11 +671,13 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
         goRoundSide_ = target->centre.x < (ship ? ship->centre.x : ahead.x) ? -1.0f : 1.0f;
       }
     }
-  } else if ((toShoot || toHold) && closeBelow && std::abs(target->centre.x - ahead.x) < 0.3f) {
+  } else if ((toShoot || toHold) && (closeBelow || tooSteep) &&
+             std::abs(target->centre.x - ahead.x) < 0.3f) {
     // Too close under the nose to bring the sights down on it: out and round again.
     intent.aim = rest_;
     intent.throttle = 1;
     intent.doing = std::string("opening out from ") + kind->what + " (" + target->picture + ")";
+    if (kind->hostile) runOutUntil_ = seconds + kRunOutSeconds;
   } else if (closeBelow) {
     intent.throttle = -1;
   } else if (farAhead && !(landing && kind == &objective)) {
@@ -642,7 +693,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     intent.doing = "going round the ship: the rounds do not reach the pirate held";
   }
   // By her, it does not dive after a pirate at her side, which would take it into her decks.
-  if (keepHeight) intent.aim.y = std::max(intent.aim.y, rest_.y - kMostDive);
+  if (keepHeight && !descending) intent.aim.y = std::max(intent.aim.y, rest_.y - kMostDive);
   intent.fire = kind->onScreen && toShoot && InLockZone(*target, ahead);
   // One bracket fewer is a pirate sunk: the guns do reach.
   if (static_cast<int>(pirates.size()) < bracketsSeen_) unhitLooks_ = 0;

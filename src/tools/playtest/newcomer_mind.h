@@ -97,6 +97,12 @@ class NewcomerMind {
   /// With what it is after under it, seconds it flies straight out, then seconds it turns back.
   static constexpr double kOpenOutSeconds = 3;
   static constexpr double kTurnBackSeconds = 5;
+  /// Seconds it keeps flying straight out from a pirate too close under the nose once it has
+  /// begun, whatever the pirate's marker does meanwhile: a shorter run only circles it.
+  static constexpr double kRunOutSeconds = 4;
+  /// A pirate still well under the sights just after such a run lies far below, not close by:
+  /// for so many seconds after it was last seen so, the nose goes down to it.
+  static constexpr double kDescendSeconds = 2;
 
  private:
   bool Menu(const ScreenView& view, Intent& intent);
@@ -128,6 +134,8 @@ class NewcomerMind {
   double goRoundUntil_ = -1;   // till then it goes round the ship's end
   float goRoundSide_ = 1;      // -1 round her left end, +1 round her right
   double alarmSince_ = -1;     // since when the screen says a crew is boarding; -1: it does not
+  double runOutUntil_ = -1;    // till then it flies straight out from a pirate under it
+  double descendUntil_ = -1;   // till then it goes down to a pirate far below
 };
 
 }  // namespace playtest

@@ -213,6 +213,47 @@ TEST(NewcomerMind, GoesRoundTheShipWhenAPirateHeldByHerSideIsNotSunk) {
     EXPECT_FALSE(goesRound(hitting.Decide(view, at))) << "look " << look;
 }
 
+TEST(NewcomerMind, KeepingAShipGoesFirstForTheBoatUnderHerBoardingMarker) {
+  // Far off her, two pirates ahead; the one under her boarding marker, which counts her time
+  // down, is the one going aboard, though the other is nearer the sights and nearer her marker.
+  ScreenView view = KeepingAShip();
+  view.widgets.push_back(Picture("lock_bracket_red", {0.3f, 0.72f}));
+  view.widgets.push_back(Picture("lock_bracket_red", {0.7f, 0.7f}));
+  view.widgets.push_back(Picture("marker_enemy", {0.7f, 0.8f}));
+  view.widgets.push_back(Words("0:40", {0.7f, 0.84f}));
+  NewcomerMind mind(false);
+
+  const NewcomerMind::Intent intent = mind.Decide(view, 10);
+
+  EXPECT_GT(intent.aim.x, 0.5f) << intent.doing;
+  EXPECT_TRUE(intent.lost.empty()) << intent.lost;
+}
+
+TEST(NewcomerMind, OpensOutFromAPirateUnderTheNoseAndGoesDownToOneStillFarBelow) {
+  // Keeping a ship, by her, a pirate's bracket at her side right under the nose: too close for
+  // the sights.
+  ScreenView view = KeepingAShip();
+  view.widgets[2].centre = {0.4f, 0.4f};
+  view.widgets.push_back(Picture("lock_bracket_red", {0.45f, 0.3f}));
+  const auto opensOut = [](const NewcomerMind::Intent& intent) {
+    return intent.doing.find("opening out") != std::string::npos && intent.throttle == 1 &&
+           intent.aim == glm::vec2(0.5f);
+  };
+  NewcomerMind mind(false);
+  ASSERT_TRUE(opensOut(mind.Decide(view, 10))) << mind.Decide(view, 10).doing;
+
+  // The run goes on though the bracket has slid off to a side meanwhile.
+  ScreenView aside = view;
+  aside.widgets.back().centre = {0.1f, 0.3f};
+  EXPECT_TRUE(opensOut(mind.Decide(aside, 10 + NewcomerMind::kRunOutSeconds - 0.5)));
+
+  // Still well under the sights once the run is done: it lies far below, and the nose goes
+  // down to it, under the gentle descent kept by her decks.
+  const NewcomerMind::Intent down = mind.Decide(view, 10 + NewcomerMind::kRunOutSeconds + 0.25);
+  EXPECT_NE(down.doing.find("going down"), std::string::npos) << down.doing;
+  EXPECT_LT(down.aim.y, 0.5f - NewcomerMind::kMostDive) << down.doing;
+}
+
 TEST(NewcomerMind, AnswersWhatItFliesWithWithTheControlsInHand) {
   ScreenView view;
   SeenButton keys{"Keyboard and mouse", {0.3f, 0.4f}, {0.2f, 0.1f}, true, false};
