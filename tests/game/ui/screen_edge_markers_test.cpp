@@ -5,10 +5,12 @@
 
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/widget.h"
 #include "game/enemies/targets/boarding_objective_target.h"
 #include "game/ui/indicators/boarding_event_indicator.h"
+#include "game/ui/indicators/indicator_placement.h"
 #include "game/ui/indicators/off_screen_indicator.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/screens/screen_object.h"
@@ -51,6 +53,15 @@ class ScreenEdgeMarkersTest : public ::testing::Test {
           components:
             - BoardingEventIndicator: {onScreenSprite: On, offScreenSprite: Off, onScreenHideDistance: 100, markerHeight: 0}
           children: [{name: On}, {name: Off}]
+        - name: Raider
+          components:
+            - Widget: {}
+            - IndicatorPlacement: {indicatorPlacement: Circle, borderEdge: 90, onScreenWidgets: On,
+                                   offScreenWidgets: Off, offScreenSpriteWidget: Off/Arrow}
+          children:
+            - {name: On, components: [Widget: {}]}
+            - {name: Off, components: [Widget: {}], children: [{name: Arrow, components: [Widget: {}]}]}
+    - {name: Raider, position: [0, 0, 300]}
   )"};
   ScreenManager* screens = nullptr;
 };
@@ -90,6 +101,43 @@ TEST_F(ScreenEdgeMarkersTest, ABoardingsMarkerOverTheShipHidesWhenTheCameraIsClo
   scene.RunTicks(1);
   EXPECT_FALSE(on.activeSelf()) << "behind the camera";
   EXPECT_TRUE(off.activeSelf());
+}
+
+// A pirate coming out of the same side as the boarding she goes to join: on the ring they share,
+// the boarding's arrow, with its time beside it, and the pirate's stand clear of each other, both
+// still on the ring and on its right half, where they point.
+TEST_F(ScreenEdgeMarkersTest, ABoardingsArrowAndAPiratesFromTheSameSideStandApartOnTheirRing) {
+  auto* boarding = scene["Hud/Boarding"].GetComponent<BoardingEventIndicator>();
+  boarding->indicatorPlacement = BoardingEventIndicator::IndicatorPlacement::Circle;
+  boarding->borderEdge = 90;
+  auto* camera = scene["Rig/Camera"].GetComponent<engine::Camera>();
+  camera->SetEnabled(true);  // as in play, once its rig is ready
+  auto* raider = scene["Hud/Raider"].GetComponent<IndicatorPlacement>();
+  raider->Initalize(camera, gui(), &scene["Raider"]);
+  raider->SetVisibilityFlagToTrue();
+  scene["Ship"].SetPosition({3000, 0, 300});
+  scene["Raider"].SetPosition({3000, 0, 300});
+  scene.RunTicks(4);
+  ASSERT_EQ(raider->displayState, IndicatorPlacement::State::OffScreenVisible);
+  ASSERT_TRUE(scene["Hud/Boarding/Off"].activeSelf());
+  const float radius = std::floor(gui().y / 2) - 90;
+  auto angleOf = [&](const char* path) {
+    const glm::vec3 at = scene[path].localPosition();
+    const glm::vec2 offset(at.x - std::floor(gui().x / 2), at.y - std::floor(gui().y / 2));
+    EXPECT_NEAR(glm::length(offset), radius, 1) << path << " on the ring";
+    EXPECT_GT(offset.x, 0.7f * glm::length(offset)) << path << " on the right";
+    return std::atan2(offset.y, offset.x);
+  };
+  const float boardingAt = angleOf("Hud/Boarding");
+  const float raiderAt = angleOf("Hud/Raider");
+  // The time reads on from the boarding's arrow the way round that its angle falls, so the
+  // pirate's arrow stands the other way, clear of the arrow and the badge under it (34 either
+  // side).
+  EXPECT_GE((raiderAt - boardingAt) * radius, 2 * 34.0f - 1);
+  EXPECT_NEAR(std::remainder(
+                  scene["Hud/Raider"].localEulerAngles().z - (glm::degrees(raiderAt) - 90), 360.0f),
+              0, 0.5f)
+      << "each arrow turned out along the ring from where it stands";
 }
 
 }  // namespace
