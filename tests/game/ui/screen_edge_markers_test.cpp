@@ -12,6 +12,7 @@
 #include "game/ui/indicators/boarding_event_indicator.h"
 #include "game/ui/indicators/indicator_placement.h"
 #include "game/ui/indicators/off_screen_indicator.h"
+#include "game/ui/indicators/screen_edge_placement.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/screens/screen_object.h"
 #include "game/world/camera/camera_rig.h"
@@ -101,6 +102,27 @@ TEST_F(ScreenEdgeMarkersTest, ABoardingsMarkerOverTheShipHidesWhenTheCameraIsClo
   scene.RunTicks(1);
   EXPECT_FALSE(on.activeSelf()) << "behind the camera";
   EXPECT_TRUE(off.activeSelf());
+}
+
+// Alone on its ring, the boarding's arrow, wide as it is with its time beside it, stands and
+// turns just where the way to the ship is, frame after frame.
+TEST_F(ScreenEdgeMarkersTest, ABoardingsArrowAloneOnItsRingStandsWhereItPoints) {
+  auto* boarding = scene["Hud/Boarding"].GetComponent<BoardingEventIndicator>();
+  boarding->indicatorPlacement = BoardingEventIndicator::IndicatorPlacement::Circle;
+  boarding->borderEdge = 50;
+  scene["Ship"].SetPosition({3000, 0, 300});
+  const float radius = std::floor(gui().y / 2) - 50;
+  for (int frame = 0; frame < 4; ++frame) {
+    scene.RunTicks(1);
+    const float way = ScreenEdgePlacement::TurnAngle(
+        *scene["Rig/Camera"].GetComponent<engine::Camera>(), scene["Ship"].position());
+    const glm::vec3 at = scene["Hud/Boarding"].localPosition();
+    EXPECT_NEAR(at.x, std::floor(gui().x / 2) + radius * std::cos(way), 0.5f) << frame;
+    EXPECT_NEAR(at.y, std::floor(gui().y / 2) + radius * std::sin(way), 0.5f) << frame;
+    EXPECT_NEAR(std::remainder(
+                    scene["Hud/Boarding"].localEulerAngles().z - (glm::degrees(way) - 90), 360.0f),
+                0, 0.1f);
+  }
 }
 
 // A pirate coming out of the same side as the boarding she goes to join: on the ring they share,
