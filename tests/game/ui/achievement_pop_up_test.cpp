@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "engine/storage/data_folder.h"
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_sprite.h"
@@ -11,6 +17,9 @@
 
 namespace game {
 namespace {
+
+const std::filesystem::path kContent =
+    std::filesystem::path(__FILE__).parent_path() / "../../../content";
 
 class AchievementPopUpTest : public ::testing::Test {
  protected:
@@ -68,6 +77,44 @@ TEST(DisplayAchivementPopUp, IgnoresReportsOutsideALevelAndResetEmptiesTheQueue)
   display->Reset();
   EXPECT_TRUE(display->achievementQueue.empty());
   EXPECT_FALSE(display->Displaying());
+}
+
+// The pop-up as the game ships it: once shown, its icon and both lines lie inside its plate,
+// the row starting at the plate's margin and standing in its middle.
+TEST(AchievementPopUpAsShipped, LaysItsIconAndTextsOutInsideItsPlate) {
+  engine::SetContentFolder(kContent);
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(
+      "{name: Hud, children: [{name: PopUp, template: Prefabs/GUI/Hud/AchievementPopUp}]}");
+  auto* popUp = scene["Hud/PopUp"].GetComponent<AchievementPopUp>();
+  AchievementDefinition keepOut;
+  keepOut.shortID = "KeepOut";
+  keepOut.description = {"Keep Out", "Stop every boarding", "Stopped every boarding",
+                         "AchievementIcons/KeepOut"};
+  popUp->AssignAchivement(keepOut);
+  popUp->Play();
+  scene.RunTicks(1);
+  auto box = [&](const char* path) {
+    const auto corners =
+        scene[std::string("Hud/PopUp/") + path].GetComponent<engine::Widget>()->worldCorners();
+    return std::pair{glm::vec2(corners[0]), glm::vec2(corners[2])};  // bottom left, top right
+  };
+  const auto [plateLow, plateHigh] = box("Plate");
+  const glm::vec2 plateMiddle = (plateLow + plateHigh) * 0.5f;
+  for (const char* path :
+       {"Plate/Left/Row/Icon", "Plate/Left/Row/Texts/Title", "Plate/Left/Row/Texts/Description"}) {
+    SCOPED_TRACE(path);
+    const auto [low, high] = box(path);
+    EXPECT_GE(low.x, plateLow.x + 10);
+    EXPECT_LE(high.x, plateHigh.x);
+    EXPECT_GE(low.y, plateLow.y);
+    EXPECT_LE(high.y, plateHigh.y);
+  }
+  const auto [iconLow, iconHigh] = box("Plate/Left/Row/Icon");
+  EXPECT_NEAR((iconLow.y + iconHigh.y) / 2, plateMiddle.y, 1) << "the icon in the plate's middle";
+  const auto [textsLow, textsHigh] = box("Plate/Left/Row/Texts");
+  EXPECT_NEAR((textsLow.y + textsHigh.y) / 2, plateMiddle.y, 1);
+  EXPECT_GT(textsLow.x, iconHigh.x) << "the texts beside the icon, not over it";
 }
 
 }  // namespace

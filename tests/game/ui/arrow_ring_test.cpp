@@ -67,6 +67,7 @@ TEST(ArrowRing, RunsThatMeetOnceFannedMergeIntoOne) {
 
 TEST(ArrowRing, EachArrowStandsWhereTheFanOfTheFrameBeforePutItAndAHiddenOneTakesNoRoom) {
   engine::TestScene scene("[]");
+  scene.RunTicks(0);  // loaded, so that the ticks below are the arrows' frames
   const int first = 0;
   const int second = 0;
   const int hidden = 0;
@@ -80,6 +81,22 @@ TEST(ArrowRing, EachArrowStandsWhereTheFanOfTheFrameBeforePutItAndAHiddenOneTake
   EXPECT_NEAR((b - a) * kRadius, 2 * kHalf, 0.01f) << "one frame on, the two stand apart";
   EXPECT_NEAR((a + b) / 2, 1.01f, 1e-4f) << "and they follow the way they point";
   EXPECT_FLOAT_EQ(ArrowRing::Spread(&hidden, 0, 1), 1);
+}
+
+// Arrows that left the ring some frames ago (their pirates came into view) leave no room behind:
+// an arrow that comes back alone stands where it points from its first frame.
+TEST(ArrowRing, AnArrowBackOnTheRingAfterFramesWithoutArrowsStandsWhereItPoints) {
+  engine::TestScene scene("[]");
+  scene.RunTicks(0);  // loaded, so that the ticks below are the arrows' frames
+  const int first = 0;
+  const int second = 0;
+  ArrowRing::Spread(&first, kRadius, 1);
+  ArrowRing::Spread(&second, kRadius, 1);
+  scene.RunTicks(1);
+  ASSERT_LT(ArrowRing::Spread(&first, kRadius, 1), 1) << "fanned out beside the other";
+  ArrowRing::Spread(&second, kRadius, 1);
+  scene.RunTicks(30);
+  EXPECT_FLOAT_EQ(ArrowRing::Spread(&first, kRadius, 1), 1);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/storage/stored_settings.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
+#include "game/core/systems/game_systems.h"
 #include "game/core/text/text_database.h"
 #include "game/enemies/targets/boarding_objective_target.h"
 
@@ -116,6 +118,39 @@ TEST_F(BoardingEventIndicatorTest, SaysHowManyCrewsAreAtWorkWhileThereIsMoreThan
   scene["SecondSkiff"].SetActive(false);
   scene.RunTicks(1);
   EXPECT_EQ(crews->text(), "") << "a sunk boat's crew is at work no more";
+}
+
+// The player may pause mid-boarding and choose another language in the options: back in the
+// fight, the line under the countdown speaks it.
+TEST_F(BoardingEventIndicatorTest, SaysHowManyCrewsOnceTheTextsAreReadInTheLanguageChosenSince) {
+  engine::StoredSettings::Instance().SetString("languagePref", "English");
+  const auto* crews = scene["Hud/Marker/On/Time/Crews"].GetComponent<engine::UILabel>();
+  target->pursuers = {&scene["Skiff"], &scene["SecondSkiff"]};
+  scene.RunTicks(1);
+  EXPECT_EQ(crews->text(), "") << "no texts to say it with yet";
+  auto texts = std::make_shared<TextDatabase>();
+  TextDatabaseData row;
+  row.FieldID = "Crews2";
+  row.English = {"TWO"};
+  row.German = {"ZWEI"};
+  texts->dataArray.push_back(row);
+  TextDatabase::Instance = texts;
+  TextDatabase::state = TextDatabase::State::Ready;
+  scene.RunTicks(1);
+  ASSERT_EQ(crews->text(), "TWO");
+
+  scene["Hud"].SetActive(false);
+  engine::StoredSettings::Instance().SetString("languagePref", "German");
+  GameSystems::OnLanguageChanged.Raise();
+  scene["Hud"].SetActive(true);
+  scene.RunTicks(1);
+  EXPECT_EQ(crews->text(), "ZWEI");
+
+  engine::StoredSettings::Instance().SetString("languagePref", "English");
+  GameSystems::OnLanguageChanged.Raise();
+  scene.RunTicks(1);
+  EXPECT_EQ(crews->text(), "TWO") << "changed while the HUD shows";
+  engine::StoredSettings::Instance().DeleteKey("languagePref");
 }
 
 TEST_F(BoardingEventIndicatorTest, GoesAtOnceWhenTheBoardingIsOverOrReset) {

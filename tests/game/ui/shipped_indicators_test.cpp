@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "game/ui/indicators/indicator_placement.h"
 #include "game/ui/indicators/level_object_indicator.h"
 #include "game/ui/indicators/level_object_indicator_manager.h"
+#include "game/ui/indicators/screen_edge_placement.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/tweens/ui_tween_controller.h"
 #include "game/world/objects/level_object_base_class.h"
@@ -251,6 +253,72 @@ TEST(ShippedIndicators, EveryBadgeStaysUprightWhereverItsArrowPoints) {
           << "the badge left the arrow's foot";
     }
   }
+}
+
+// The end of an escort's route, as the game ships its marker, beside the ship's own marker on the
+// same inner ring: with the owners out of the way, only the placements run.
+class ShippedEscortMarker : public ::testing::Test {
+ protected:
+  ShippedEscortMarker() {
+    engine::SetContentFolder(kContent);
+    engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+    scene = std::make_unique<engine::TestScene>(R"(
+      - name: Camera
+        components: [Camera: {fieldOfView: 60}]
+      - {name: Harbour, position: [0, 0, 2000]}
+      - {name: Ship, position: [0, 0, 200]}
+      - name: Hud
+        children:
+          - {name: Harbour, template: Prefabs/GUI/Hud/EscortIndicator}
+          - {name: Ship, template: Prefabs/GUI/Hud/StopBoardingIndicator}
+    )");
+    harbour = Placed("Harbour");
+    ship = Placed("Ship");
+  }
+
+  IndicatorPlacement* Placed(const char* name) {
+    engine::SceneObject& indicator = (*scene)[std::string("Hud/") + name];
+    indicator.GetComponent<GamePlayEventIndicator>()->SetEnabled(false);
+    auto* placement = indicator.GetComponent<IndicatorPlacement>();
+    placement->Initalize((*scene)["Camera"].GetComponent<engine::Camera>(), kGui, &(*scene)[name]);
+    placement->SetVisibilityFlagToTrue();
+    return placement;
+  }
+  static float Alpha(const engine::Ref<engine::SceneObject>& group) {
+    return group->GetComponent<engine::Widget>()->alpha();
+  }
+
+  std::unique_ptr<engine::TestScene> scene;
+  IndicatorPlacement* harbour = nullptr;
+  IndicatorPlacement* ship = nullptr;
+};
+
+TEST_F(ShippedEscortMarker, ShowsOnlyWithinThreeKilometresOfTheHarbour) {
+  (*scene)["Harbour"].SetPosition({0, 0, 3500});
+  scene->RunTicks(2);
+  EXPECT_EQ(harbour->displayState, State::OnScreenCulled);
+  EXPECT_EQ(Alpha(harbour->onScreenWidgets), 0) << "far off on the horizon, nothing shows";
+  (*scene)["Harbour"].SetPosition({0, 0, 2500});
+  scene->RunTicks(2);
+  EXPECT_EQ(harbour->displayState, State::OnScreenVisible);
+  EXPECT_EQ(Alpha(harbour->onScreenWidgets), 1);
+}
+
+// Out of view the harbour has nothing at the edge, so it takes no room there: the ship's arrow,
+// pointing the same way, stands where it points.
+TEST_F(ShippedEscortMarker, OutOfViewItHasNoArrowAndPushesNoOtherArrowAside) {
+  (*scene)["Harbour"].SetPosition({2000, 0, 1000});
+  (*scene)["Ship"].SetPosition({400, 0, 200});
+  scene->RunTicks(4);
+  ASSERT_EQ(harbour->displayState, State::OffScreenVisible);
+  ASSERT_EQ(ship->displayState, State::OffScreenVisible);
+  EXPECT_EQ(harbour->offScreenSpriteWidget.TryGet(), nullptr);
+  const glm::vec3 at = (*scene)["Hud/Ship"].localPosition();
+  const float radius = kGui.y / 2 - static_cast<float>(ship->borderEdge);
+  const float way = ScreenEdgePlacement::TurnAngle(
+      *(*scene)["Camera"].GetComponent<engine::Camera>(), (*scene)["Ship"].position());
+  EXPECT_NEAR(at.x, kGui.x / 2 + radius * std::cos(way), 0.5f);
+  EXPECT_NEAR(at.y, kGui.y / 2 + radius * std::sin(way), 0.5f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/ui_label.h"
+#include "game/core/systems/game_systems.h"
 #include "game/core/text/text_database.h"
 #include "game/enemies/targets/boarding_objective_target.h"
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
@@ -35,11 +36,17 @@ void BoardingCounterLabel::OnCreate() {
 
 void BoardingCounterLabel::OnEnable() {
   stringFormatter_.OnCounterUpdated.Add(this, &BoardingCounterLabel::OnCounterUpdated);
+  GameSystems::OnLanguageChanged.Add(this, &BoardingCounterLabel::OnLanguageChanged);
+  // The language may have changed while the HUD was away (the options, from the pause menu).
+  shownCrews_ = -1;
 }
 
 void BoardingCounterLabel::OnDisable() {
   stringFormatter_.OnCounterUpdated.Remove(this, &BoardingCounterLabel::OnCounterUpdated);
+  GameSystems::OnLanguageChanged.Remove(this, &BoardingCounterLabel::OnLanguageChanged);
 }
+
+void BoardingCounterLabel::OnLanguageChanged() { shownCrews_ = -1; }
 
 const float* BoardingCounterLabel::ShownTime() const {
   if (const auto* indicator = boardingEventIndicator.TryGet()) return &indicator->currentTime;
@@ -56,11 +63,13 @@ int BoardingCounterLabel::ShownCrews() const {
 }
 
 void BoardingCounterLabel::ShowCrews(int crews) {
-  shownCrews_ = crews;
   engine::UILabel* label = crewsLabel.TryGet();
+  const bool saying = label && crews >= 2 && !crewsTexts.empty();
+  // Until the texts are read there is nothing to say it with: it is tried again each frame.
+  shownCrews_ = saying && !TextDatabase::IsReady() ? -1 : crews;
   if (!label) return;
   std::string text;
-  if (crews >= 2 && !crewsTexts.empty() && TextDatabase::IsReady()) {
+  if (saying && TextDatabase::IsReady()) {
     const std::size_t row = std::min<std::size_t>(crews - 2, crewsTexts.size() - 1);
     text = QLWidgetUtils::FormatTextArrayToWidgetLabel(
         TextDatabase::Instance->GetLocalizedText(crewsTexts[row].FieldID));

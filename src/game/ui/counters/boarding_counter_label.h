@@ -34,6 +34,8 @@ class BoardingCounterLabel : public engine::Component {
   std::vector<TextDatabaseData> crewsTexts;
 
   void OnCounterUpdated(const std::string& timeString);
+  /// Says the crews' line again, in the language now chosen, in the next frame.
+  void OnLanguageChanged();
 
   static void Describe(engine::Type<BoardingCounterLabel>& type);
 

@@ -125,6 +125,8 @@ float ArrowRing::Spread(const void* who, float radius, float angle, float halfWi
   Frames& frames = State();
   const std::int64_t frame = engine::Time::frameCount();
   if (frame != frames.frame) {
+    // Arrows asked some frames ago, before a stretch with none on the ring, stood there no more.
+    if (frame != frames.frame + 1) frames.now.clear();
     std::swap(frames.last, frames.now);
     frames.now.clear();
     Fan(frames.last);

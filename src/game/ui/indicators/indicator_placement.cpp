@@ -303,10 +303,10 @@ void IndicatorPlacement::PlaceOffScreen(glm::vec3& gui) {
       // The way the viewer turns to it, not the way of the projection: behind and beside the
       // camera the projection barely moves as the view turns, and flips from side to side.
       float radius = half.y - border;
-      // Only an arrow that shows takes room on the ring; one hidden behind its distances does not
-      // push the others aside.
+      // Only an arrow that shows takes room on the ring: one hidden behind its distances, or a
+      // marker that has no arrow at the edge at all, does not push the others aside.
       engine::Widget* group = offScreenGroup_.TryGet();
-      const bool shown = group && group->alpha() > 0;
+      const bool shown = group && group->alpha() > 0 && offScreenSpriteWidget.TryGet();
       float angle =
           ArrowRing::Spread(this, shown ? radius : 0,
                             ScreenEdgePlacement::TurnAngle(*worldCamera_, PointAtWorldPosition()));

@@ -21,6 +21,7 @@
 #include "game/core/text/text_database.h"
 #include "game/core/text/text_database_utility.h"
 #include "game/frontend/tables/achievements_table_ui_item.h"
+#include "game/ui/counters/boarding_counter_label.h"
 #include "game/ui/fonts/ui_font.h"
 #include "game/ui/labels/assign_text_database_text_to_label.h"
 #include "game/ui/labels/ql_widget_utils.h"
@@ -119,6 +120,10 @@ void CollectBelow(const engine::SceneObject& object, const engine::SceneObject& 
     CollectFilled(row->descriptionLabel, "Achievement_*_PreEarnedDescription", root, where,
                   rootHeight, out);
   }
+  // Under a boarding's countdown, the line that says how many skiffs lie alongside.
+  if (const auto* counter = object.GetComponent<BoardingCounterLabel>())
+    for (const TextDatabaseData& row : counter->crewsTexts)
+      CollectFilled(counter->crewsLabel, row.FieldID.c_str(), root, where, rootHeight, out);
   // A line said or shown during play takes the label of the text it makes.
   if (const auto* say = object.GetComponent<InstantiateIngameText>())
     if (say->contentSource == InstantiateIngameText::ContentSource::Database &&

@@ -120,6 +120,26 @@ children:
       << errors[0];
 }
 
+TEST_F(TextFitCheckTest, HoldsTheLinesUnderABoardingsCountdownToTheLabelThatSaysThem) {
+  files["templates/Hud/Countdown.yaml"] = R"(name: Countdown
+components:
+  - UILabel: {font: Bold, fontSize: 30, width: 120, height: 36}
+  - BoardingCounterLabel: {crewsLabel: Crews, crewsTexts: [{FieldID: Crews2}, {FieldID: Crews3}]}
+children:
+  - {name: Crews, components: [UILabel: {font: Bold, fontSize: 20, width: 200, height: 30}]}
+)";
+  rows["Crews2"] = {"2 SKIFFS", "2 BOOTE"};
+  rows["Crews3"] = {"3 SKIFFS", "3 BOOTE"};
+  EXPECT_EQ(Joined(Check()), "");
+  rows["Crews3"].second = "DREI BOOTE LIEGEN LÄNGSSEITS UND ENTERN SIE DREIMAL SO SCHNELL";
+  const std::vector<std::string> errors = Check();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("templates/Hud/Countdown.yaml: the label Countdown/Crews with 'Crews3' "
+                           "in German"),
+            std::string::npos)
+      << errors[0];
+}
+
 TEST_F(TextFitCheckTest, HoldsEachLineOfARadioCallToTheSubtitleItMakesAtTheNarrowestWindow) {
   files["templates/Hud/Subtitle.yaml"] = R"(name: Subtitle
 components:
