@@ -191,6 +191,8 @@ int RunGame(int argc, char** argv) {
     }
     // Every disable and quit handler runs while audio and storage still stand.
     world.Quit();
+    // The outcomes of the writes asked for so far are told while those who asked still stand.
+    engine::WriteQueue::Instance().Flush();
   }
   engine::StoredSettings::Instance().FlushIfChanged();
   // Everything the game wrote is on the disk before it ends.

@@ -564,6 +564,8 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
   if (loop.probe) loop.probe->Release(hands);
   hands.ReleaseAll();
   world.Quit();
+  // The outcomes of the writes asked for so far are told while those who asked still stand.
+  engine::WriteQueue::Instance().Flush();
   return loop.status;
 }
 
