@@ -78,6 +78,9 @@ TEST_F(ResultTableTest, OpenedOnItsOwnTheTableShowsPlaceHoldersUnderBothHeadings
   EXPECT_EQ(Rows(), (std::vector<std::string>{"0 Header Primary Header", "1 Primary", "2 Primary",
                                               "3 Primary", "4 Header Bonus Objectives", "5 Bonus",
                                               "6 Bonus", "7 Bonus", "8 StarRating"}));
+  for (const char* label : {"Table/1 Primary/NameLabel", "Table/1 Primary/ScoreRatingLabel"})
+    EXPECT_EQ(scene[label].GetComponent<engine::UILabel>()->text(), "")
+        << label << ": nothing stands in before the row's first frame";
   scene.RunTicks(1);
   EXPECT_EQ(scene["Table/1 Primary/NameLabel"].GetComponent<engine::UILabel>()->text(),
             "Primary PlaceHolder 1");

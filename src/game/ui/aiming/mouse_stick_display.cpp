@@ -15,7 +15,12 @@ namespace game {
 void MouseStickDisplay::Describe(engine::Type<MouseStickDisplay>& type) {
   type.Field("neutral", &MouseStickDisplay::neutral)
       .Field("reach", &MouseStickDisplay::reach)
-      .Field("pointer", &MouseStickDisplay::pointer);
+      .Field("pointer", &MouseStickDisplay::pointer)
+      .Field("restColour", &MouseStickDisplay::restColour)
+      .Field("steeringColour", &MouseStickDisplay::steeringColour)
+      .Field("steeringScale", &MouseStickDisplay::steeringScale)
+      .Field("reachRestAlpha", &MouseStickDisplay::reachRestAlpha, "0..1")
+      .Field("reachSteeringAlpha", &MouseStickDisplay::reachSteeringAlpha, "0..1");
 }
 REGISTER_COMPONENT(MouseStickDisplay, QLInputDeviceGUI);
 
@@ -35,10 +40,13 @@ void MouseStickDisplay::LateUpdate() {
   // With aspect correction the reach is a share of the height both ways, a circle on the
   // screen; without it, of the width and the height, drawn as the circle of the height.
   const float radius = mouse->fullDeflection * gui.y;
+  const glm::vec3 stick = mouse->ConvertMouseToJoystickSpace();
+  const bool steering = stick.x != 0 || stick.y != 0;
   if (engine::SceneObject* ring = reach.TryGet())
     if (auto* sprite = ring->GetComponent<engine::Widget>()) {
       const int size = static_cast<int>(std::lround(2 * radius));
       if (sprite->width != size || sprite->height != size) sprite->SetSize(size, size);
+      sprite->SetAlpha(steering ? reachSteeringAlpha : reachRestAlpha);
     }
   if (engine::SceneObject* dot = pointer.TryGet()) {
     glm::vec2 at{0};
@@ -51,6 +59,10 @@ void MouseStickDisplay::LateUpdate() {
     const float length = glm::length(at);
     if (length > radius && length > 0) at *= radius / length;
     dot->SetLocalPosition({at.x, at.y, dot->localPosition().z});
+    const float scale = steering ? steeringScale : 1.0f;
+    dot->SetLocalScale({scale, scale, 1});
+    if (auto* sprite = dot->GetComponent<engine::Widget>())
+      sprite->SetColor(steering ? steeringColour : restColour);
   }
 }
 

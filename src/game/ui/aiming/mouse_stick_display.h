@@ -5,7 +5,11 @@
 // faint ring as far as the mouse reaches full deflection, and a dot where the pointer is, held
 // to the ring. It is the mouse device's own widget, shown while that device is active and the
 // helicopter is in the player's hands, and it tells the device where the sight rests.
+// While the pointer is past the dead zone the stick steers, and the instrument says so by more
+// than colour: the dot comes up from half seen and grows, and the ring comes up from faint,
+// so that a pointer left a little off the rest is not a turn or a climb that goes unnoticed.
 
+#include "engine/math/color.h"
 #include "engine/scene/ref.h"
 #include "game/player/controls/ql_input_device_gui.h"
 
@@ -16,6 +20,11 @@ class MouseStickDisplay : public QLInputDeviceGUI {
   engine::Ref<engine::SceneObject> neutral;  ///< The rest mark.
   engine::Ref<engine::SceneObject> reach;    ///< The ring of full deflection.
   engine::Ref<engine::SceneObject> pointer;  ///< The pointer's dot.
+  engine::Color restColour{1, 1, 1, 0.6f};   ///< The dot's tint inside the dead zone.
+  engine::Color steeringColour{1, 1, 1, 1};  ///< The dot's tint while it steers.
+  float steeringScale = 1.4f;                ///< The dot's size while it steers.
+  float reachRestAlpha = 0.35f;              ///< The ring's alpha inside the dead zone.
+  float reachSteeringAlpha = 1;              ///< The ring's alpha while the stick steers.
 
   static void Describe(engine::Type<MouseStickDisplay>& type);
 

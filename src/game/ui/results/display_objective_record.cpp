@@ -43,10 +43,11 @@ std::string DisplayObjectiveRecord::SuccessText() const {
              : ResultTexts::Line("PlayerObjectives_Fail_Text", "Failed");
 }
 
+// A pooled row is enabled before the table hands it its record, and it may be drawn once before
+// its first Update: until then both labels stay empty, so no stale or stand-in text shows.
 void DisplayObjectiveRecord::OnEnable() {
-  if (engine::UILabel* name = LabelOf(object(), "NameLabel")) name->SetText("Objetcive Name");
-  if (engine::UILabel* rating = LabelOf(object(), "ScoreRatingLabel"))
-    rating->SetText("Score Rating");
+  if (engine::UILabel* name = LabelOf(object(), "NameLabel")) name->SetText("");
+  if (engine::UILabel* rating = LabelOf(object(), "ScoreRatingLabel")) rating->SetText("");
 }
 
 void DisplayObjectiveRecord::Update() {
