@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,10 @@ struct HelicopterTemplate : ::testing::Test {
   InputRig rig{R"(
 - {name: Controls, template: Player/Controls}
 - {name: Player, template: Player/Player}
+- name: Island
+  position: [-3000, 30, 150]
+  rotation: [-20, 0, 0]
+  components: [BoxCollider: {size: [400, 20, 60]}]
 )"};
   bool templates = [this] {
     for (std::string_view name :
@@ -285,6 +290,45 @@ TEST_F(HelicopterTemplate, WithTheMouseASmallMoveTurnsGentlyAndBackOnTheRestTheT
   EXPECT_LT(far.perSecond, 80.0f) << "a half circle takes two and a half seconds or more";
   for (const Turn& turn : {nudge, middle, far})
     EXPECT_LT(turn.afterBack, 3.0f) << "back on the rest, the turn ends";
+}
+
+// How steeply the helicopter's nose points above the horizon, in degrees.
+float Pitch(const engine::SceneObject& heli) { return glm::degrees(std::asin(heli.forward().y)); }
+
+// Low over the sea, the helicopter grazes the slope of an island (the "Island" of the scene) and
+// is thrown up and nose-up; the stick is left in the middle. It comes back to the flight it had,
+// low and level, and does not climb away on the pitch the bump gave it.
+TEST_F(HelicopterTemplate, ThrownByABumpWithTheStickLetGoItComesBackToTheFlightItHad) {
+  for (ControlSchemeID scheme : {ControlSchemeID::KeyboardOnly, ControlSchemeID::KeyboardMouse,
+                                 ControlSchemeID::XboxController}) {
+    SCOPED_TRACE(static_cast<int>(scheme));
+    Fly();
+    if (scheme == ControlSchemeID::XboxController) rig.PlugPad("Workshop Pad");
+    rig.Frames(30);
+    ControlManager& controls = *rig.scene["Controls/ControlManager"].GetComponent<ControlManager>();
+    ASSERT_TRUE(controls.SelectControlScheme(scheme));
+    PointerAt(glm::vec2(640, 360));  // the mouse on its rest
+    engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+    PlayerVehicle& vehicle = *heli.GetComponent<PlayerVehicle>();
+    vehicle.ResetVehicle();
+    constexpr float kHeight = 37;
+    vehicle.SpawnPlayerVehicle({-3000, kHeight, 0}, glm::quat(1, 0, 0, 0));
+    vehicle.inGameStateSubState = VechicleStateInGameSubstates::UnderPlayerControl;
+    vehicle.ChangeState(VehicleState::InGame);
+    ASSERT_TRUE(rig.scene.Eventually(10, [&] { return vehicle.currentHealthPoints < 1000; }))
+        << "it reaches the island";
+    float highest = 0, steepest = 0;
+    for (int tick = 0; tick < 60 * 10; ++tick) {
+      rig.Frames();
+      highest = std::max(highest, heli.position().y);
+      steepest = std::max(steepest, Pitch(heli));
+    }
+    EXPECT_GT(highest, kHeight + 10) << "the bump throws it";
+    EXPECT_LT(highest, kHeight + 35);
+    EXPECT_LT(steepest, 6.0f);
+    EXPECT_NEAR(Pitch(heli), 0, 4) << "ten seconds on it flies about level";
+    EXPECT_NEAR(heli.position().y, kHeight, 10) << "at about the height it had";
+  }
 }
 
 }  // namespace
