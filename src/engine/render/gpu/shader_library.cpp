@@ -20,7 +20,8 @@ bool ReadFile(const std::filesystem::path& file, std::string& out) {
 }
 
 // Programs made from another shader's files with a define of their own: the sea where a rotor
-// stirs it, drawn only over the part of the view that the washes reach, and the skies that have
+// stirs it, drawn only over the part of the view that the washes reach, the far sea, where the
+// short waves have faded out, and the skies that have
 // a cube map or stars and an aurora.
 struct Variant {
   const char* name;
@@ -28,6 +29,7 @@ struct Variant {
   const char* define;
 };
 constexpr Variant kVariants[] = {{"SeaWash", "Sea", "#define ROTOR_WASH 1\n"},
+                                 {"SeaFar", "Sea", "#define FAR_SEA 1\n"},
                                  {"SkyPainted", "Sky", "#define PAINTED_SKY 1\n"},
                                  {"SkyNight", "Sky", "#define NIGHT_SKY 1\n"}};
 
