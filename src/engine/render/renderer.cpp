@@ -237,21 +237,24 @@ float SeaRingRadius(int ring, int rings) {
   return kSeaRadius * f * f * f + ring * 1.5f;
 }
 
-// The shortest wave train that the far sea leaves out: the sea shader's third, of wavenumber
-// 0.61, and every shorter one. A train fades to nothing where a pixel covers 1.6 / (1.2 k) world
-// units or more.
-constexpr float kFarSeaFootprint = 1.6f / (1.2f * 0.61f);
+// The far sea is drawn in tiers, each without one more of the sea shader's long wave trains
+// than the one nearer (the shorter ones all go in the first): trains of wavenumber 0.61 (and
+// every shorter one), 0.23 and 0.13. A train fades to nothing where a pixel covers 1.6 / (1.2 k)
+// world units or more.
+constexpr float kFarSeaFootprints[] = {1.6f / (1.2f * 0.61f), 1.6f / (1.2f * 0.23f),
+                                       1.6f / (1.2f * 0.13f)};
+constexpr const char* kFarSeaShaders[] = {"SeaFar", "SeaFarther", "SeaFarthest"};
 
 // The first index of the sea grid from which on every pixel lies so far from the eye that the
-// short trains have faded out there, so that the far sea may be shaded without them to the same
-// colour; the index count when none does. `height` bounds the eye's height over the lowest sea.
-// A pixel's footprint is its distance d times `pixelAngle` over max(height / d, 0.05), at least:
-// it grows with d, so it suffices at the nearest distance that the far rings can show.
-std::size_t FarSeaFirstIndex(SeaGridShape shape, float pixelAngle, float height) {
+// trains which a pixel `footprint` world units wide no longer shows have faded out there, so
+// that the far sea may be shaded without them to the same colour; the index count when none
+// does. `height` bounds the eye's height over the lowest sea. A pixel's footprint is its
+// distance d times `pixelAngle` over max(height / d, 0.05), at least: it grows with d, so it
+// suffices at the nearest distance that the far rings can show.
+std::size_t FarSeaFirstIndex(SeaGridShape shape, float pixelAngle, float height, float footprint) {
   const float h = std::max(height, 0.0f);
-  const float reach = std::max(std::sqrt(kFarSeaFootprint * h / pixelAngle),
-                               kFarSeaFootprint / (20.0f * pixelAngle)) *
-                      1.02f;
+  const float reach =
+      std::max(std::sqrt(footprint * h / pixelAngle), footprint / (20.0f * pixelAngle)) * 1.02f;
   // The grid's centre lies up to half a snap step off the eye on each axis, and the edges
   // between two spokes come closer to the centre than their ends.
   const float offset = kSeaSnap * 0.5f * 1.4143f;
@@ -818,12 +821,16 @@ struct Renderer::State {
     Mesh& grid = *seaGrids[q];
     const float fov = view.camera.orthographic ? 1.0f : glm::radians(view.camera.fieldOfView);
     const float pixelAngle = 2.0f * std::tan(fov * 0.5f) / static_cast<float>(view.height);
-    // Far out the short waves have faded to nothing: there the sea is shaded without them.
-    const std::size_t farFirst =
-        view.camera.orthographic
-            ? grid.indices.size()
-            : std::min(grid.indices.size(),
-                       FarSeaFirstIndex(kSeaGrids[q], pixelAngle, eye.y + sea.swell + 1));
+    // Far out the waves fade to nothing, the short ones first: there the sea is shaded without
+    // those that have.
+    std::array<std::size_t, std::size(kFarSeaFootprints) + 1> tiers;
+    tiers.fill(grid.indices.size());
+    tiers[0] = 0;
+    for (std::size_t t = 0; t < std::size(kFarSeaFootprints) && !view.camera.orthographic; ++t)
+      tiers[t + 1] = std::max(
+          tiers[t], std::min(grid.indices.size(),
+                             FarSeaFirstIndex(kSeaGrids[q], pixelAngle, eye.y + sea.swell + 1,
+                                              kFarSeaFootprints[t])));
     const RotorWashes washes = NearestRotorWashes(eye);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -839,8 +846,10 @@ struct Renderer::State {
         pixels ? glm::clamp(glm::ivec2(pixels->x + pixels->z, pixels->y + pixels->w), low, high)
                : low;
     auto drawPlain = [&] {
-      DrawSeaPass("Sea", view, sea, washes, grid, 0, farFirst, stats);
-      DrawSeaPass("SeaFar", view, sea, washes, grid, farFirst, grid.indices.size(), stats);
+      DrawSeaPass("Sea", view, sea, washes, grid, 0, tiers[1], stats);
+      for (std::size_t t = 0; t < std::size(kFarSeaShaders); ++t)
+        DrawSeaPass(kFarSeaShaders[t], view, sea, washes, grid, tiers[t + 1],
+                    t + 2 < tiers.size() ? tiers[t + 2] : grid.indices.size(), stats);
     };
     if (to.x <= from.x || to.y <= from.y) {
       drawPlain();
