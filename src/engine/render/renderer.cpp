@@ -702,6 +702,29 @@ struct Renderer::State {
                       h};
   }
 
+  // A few meshes of the scene's models that no picture has drawn yet (hidden, out of view, far
+  // stand-ins) are uploaded each picture, so that a level's first picture of play after its
+  // opening scene, or a turn of the camera, does not upload them all at once.
+  void UploadWaitingMeshes() {
+    constexpr int kMeshesAPicture = 3;
+    int uploaded = 0;
+    auto upload = [&](const Model* model) {
+      if (!model) return;
+      for (const std::shared_ptr<Mesh>& mesh : model->meshes()) {
+        if (uploaded >= kMeshesAPicture) return;
+        if (!mesh || !mesh->valid() || GpuMesh::Current(*mesh)) continue;
+        GpuMesh::Sync(*mesh, instances);
+        ++uploaded;
+      }
+    };
+    for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
+      if (uploaded >= kMeshesAPicture) break;
+      upload(renderer->currentModel());
+      upload(renderer->farModel.get());
+    }
+    if (uploaded > 0) glBindVertexArray(0);
+  }
+
   // Every model part the camera sees, into the opaque and the blended lists.
   void GatherModels(const CameraView& view, RenderStats& stats) {
     opaque.clear();
@@ -1206,6 +1229,7 @@ void Renderer::Draw(World& world, float interpolation, glm::ivec2 drawableSize) 
     if (texture) GpuTexture::Sync(*texture);
   s.EnsureTarget(drawableSize, Quality::level() == Quality::kMax ? s.options.samplesAtMax : 0);
   DrawAll(world, interpolation, drawableSize, s.drawTarget(), false);
+  s.UploadWaitingMeshes();
   s.Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
