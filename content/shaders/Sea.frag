@@ -36,14 +36,27 @@ vec2 GroupedWave(vec2 p, vec2 d, float k, float amplitude, float speed, float t,
   return Wave(p, d, k, amplitude * groups, speed, t, footprint);
 }
 
+// FAR_SEA is the sea far enough from the eye that trains have faded out there (the renderer
+// draws the grid's outer rings with it): at 1 every train from the third on, at 2 also the
+// second, at 3 all of them.
+#ifndef FAR_SEA
+#define FAR_SEA 0
+#endif
 vec2 Slope(vec2 p, float t, float footprint) {
-  vec2 s = GroupedWave(p, vec2(0.80, 0.60), 0.13, 0.70, 1.1, t, footprint);
+  vec2 s = vec2(0.0);
+#if FAR_SEA < 3
+  s += GroupedWave(p, vec2(0.80, 0.60), 0.13, 0.70, 1.1, t, footprint);
+#endif
+#if FAR_SEA < 2
   s += GroupedWave(p, vec2(-0.55, 0.83), 0.23, 0.35, 1.5, t, footprint);
+#endif
+#if FAR_SEA < 1
   s += Wave(p, vec2(0.28, -0.96), 0.61, 0.11, 2.4, t, footprint);
 #if QUALITY > 0
   s += Wave(p, vec2(-0.91, -0.41), 0.97, 0.06, 3.0, t, footprint);
   s += Wave(p, vec2(0.96, -0.28), 1.71, 0.028, 4.1, t, footprint);
   s += Wave(p, vec2(0.13, 0.99), 2.93, 0.013, 5.3, t, footprint);
+#endif
 #endif
   return s;
 }

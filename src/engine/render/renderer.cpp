@@ -226,14 +226,53 @@ struct CameraView {
   }
 };
 
+// The sea grid's shape: `spokes` vertices a ring, `rings` rings round the centre.
+struct SeaGridShape {
+  int spokes, rings;
+};
+constexpr SeaGridShape kSeaGrids[2] = {{64, 40}, {112, 64}};  // lowest, highest quality
+
+float SeaRingRadius(int ring, int rings) {
+  const float f = static_cast<float>(ring) / rings;
+  return kSeaRadius * f * f * f + ring * 1.5f;
+}
+
+// The far sea is drawn in tiers, each without one more of the sea shader's long wave trains
+// than the one nearer (the shorter ones all go in the first): trains of wavenumber 0.61 (and
+// every shorter one), 0.23 and 0.13. A train fades to nothing where a pixel covers 1.6 / (1.2 k)
+// world units or more.
+constexpr float kFarSeaFootprints[] = {1.6f / (1.2f * 0.61f), 1.6f / (1.2f * 0.23f),
+                                       1.6f / (1.2f * 0.13f)};
+constexpr const char* kFarSeaShaders[] = {"SeaFar", "SeaFarther", "SeaFarthest"};
+
+// The first index of the sea grid from which on every pixel lies so far from the eye that the
+// trains which a pixel `footprint` world units wide no longer shows have faded out there, so
+// that the far sea may be shaded without them to the same colour; the index count when none
+// does. `height` bounds the eye's height over the lowest sea. A pixel's footprint is its
+// distance d times `pixelAngle` over max(height / d, 0.05), at least: it grows with d, so it
+// suffices at the nearest distance that the far rings can show.
+std::size_t FarSeaFirstIndex(SeaGridShape shape, float pixelAngle, float height, float footprint) {
+  const float h = std::max(height, 0.0f);
+  const float reach =
+      std::max(std::sqrt(footprint * h / pixelAngle), footprint / (20.0f * pixelAngle)) * 1.02f;
+  // The grid's centre lies up to half a snap step off the eye on each axis, and the edges
+  // between two spokes come closer to the centre than their ends.
+  const float offset = kSeaSnap * 0.5f * 1.4143f;
+  const float chord = std::cos(3.1415927f / shape.spokes);
+  for (int ring = 1; ring < shape.rings; ++ring) {
+    if (SeaRingRadius(ring, shape.rings) * chord - offset >= reach)
+      return static_cast<std::size_t>(3 * shape.spokes + 6 * shape.spokes * (ring - 1));
+  }
+  return static_cast<std::size_t>(3 * shape.spokes + 6 * shape.spokes * (shape.rings - 1));
+}
+
 // Rings round the camera, dense near it and ever wider towards the horizon.
 std::shared_ptr<Mesh> MakeSeaGrid(int spokes, int rings) {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "Sea";
   mesh->positions.emplace_back(0, 0, 0);
   for (int ring = 1; ring <= rings; ++ring) {
-    const float f = static_cast<float>(ring) / rings;
-    const float radius = kSeaRadius * f * f * f + ring * 1.5f;
+    const float radius = SeaRingRadius(ring, rings);
     for (int spoke = 0; spoke < spokes; ++spoke) {
       const float a = 6.2831853f * spoke / spokes;
       mesh->positions.emplace_back(std::cos(a) * radius, 0, std::sin(a) * radius);
@@ -663,6 +702,29 @@ struct Renderer::State {
                       h};
   }
 
+  // A few meshes of the scene's models that no picture has drawn yet (hidden, out of view, far
+  // stand-ins) are uploaded each picture, so that a level's first picture of play after its
+  // opening scene, or a turn of the camera, does not upload them all at once.
+  void UploadWaitingMeshes() {
+    constexpr int kMeshesAPicture = 3;
+    int uploaded = 0;
+    auto upload = [&](const Model* model) {
+      if (!model) return;
+      for (const std::shared_ptr<Mesh>& mesh : model->meshes()) {
+        if (uploaded >= kMeshesAPicture) return;
+        if (!mesh || !mesh->valid() || GpuMesh::Current(*mesh)) continue;
+        GpuMesh::Sync(*mesh, instances);
+        ++uploaded;
+      }
+    };
+    for (ModelRenderer* renderer : RenderRegistry::List<ModelRenderer>()) {
+      if (uploaded >= kMeshesAPicture) break;
+      upload(renderer->currentModel());
+      upload(renderer->farModel.get());
+    }
+    if (uploaded > 0) glBindVertexArray(0);
+  }
+
   // Every model part the camera sees, into the opaque and the blended lists.
   void GatherModels(const CameraView& view, RenderStats& stats) {
     opaque.clear();
@@ -778,7 +840,20 @@ struct Renderer::State {
   }
 
   void DrawSea(const CameraView& view, const SeaSurface& sea, RenderStats& stats) {
-    Mesh& grid = *seaGrids[Quality::level() == Quality::kMin ? 0 : 1];
+    const int q = Quality::level() == Quality::kMin ? 0 : 1;
+    Mesh& grid = *seaGrids[q];
+    const float fov = view.camera.orthographic ? 1.0f : glm::radians(view.camera.fieldOfView);
+    const float pixelAngle = 2.0f * std::tan(fov * 0.5f) / static_cast<float>(view.height);
+    // Far out the waves fade to nothing, the short ones first: there the sea is shaded without
+    // those that have.
+    std::array<std::size_t, std::size(kFarSeaFootprints) + 1> tiers;
+    tiers.fill(grid.indices.size());
+    tiers[0] = 0;
+    for (std::size_t t = 0; t < std::size(kFarSeaFootprints) && !view.camera.orthographic; ++t)
+      tiers[t + 1] = std::max(
+          tiers[t], std::min(grid.indices.size(),
+                             FarSeaFirstIndex(kSeaGrids[q], pixelAngle, eye.y + sea.swell + 1,
+                                              kFarSeaFootprints[t])));
     const RotorWashes washes = NearestRotorWashes(eye);
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -793,14 +868,20 @@ struct Renderer::State {
     const glm::ivec2 to =
         pixels ? glm::clamp(glm::ivec2(pixels->x + pixels->z, pixels->y + pixels->w), low, high)
                : low;
+    auto drawPlain = [&] {
+      DrawSeaPass("Sea", view, sea, washes, grid, 0, tiers[1], stats);
+      for (std::size_t t = 0; t < std::size(kFarSeaShaders); ++t)
+        DrawSeaPass(kFarSeaShaders[t], view, sea, washes, grid, tiers[t + 1],
+                    t + 2 < tiers.size() ? tiers[t + 2] : grid.indices.size(), stats);
+    };
     if (to.x <= from.x || to.y <= from.y) {
-      DrawSeaPass("Sea", view, sea, washes, grid, stats);
+      drawPlain();
       return;
     }
     // The washes' rectangle with them, the bands round it without: each pixel is shaded once,
     // and the costly washes only where they can reach.
     glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
-    DrawSeaPass("SeaWash", view, sea, washes, grid, stats);
+    DrawSeaPass("SeaWash", view, sea, washes, grid, 0, grid.indices.size(), stats);
     const glm::ivec4 bands[] = {{low.x, to.y, high.x - low.x, high.y - to.y},
                                 {low.x, low.y, high.x - low.x, from.y - low.y},
                                 {low.x, from.y, from.x - low.x, to.y - from.y},
@@ -808,13 +889,16 @@ struct Renderer::State {
     for (const glm::ivec4& band : bands) {
       if (band.z <= 0 || band.w <= 0) continue;
       glScissor(band.x, band.y, band.z, band.w);
-      DrawSeaPass("Sea", view, sea, washes, grid, stats);
+      drawPlain();
     }
     glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
   }
 
+  // The grid's triangles from index `first` to before `last`, with `shader`.
   void DrawSeaPass(std::string_view shader, const CameraView& view, const SeaSurface& sea,
-                   const RotorWashes& washes, Mesh& grid, RenderStats& stats) {
+                   const RotorWashes& washes, Mesh& grid, std::size_t first, std::size_t last,
+                   RenderStats& stats) {
+    if (last <= first) return;
     ShaderProgram& program = Use(shader);
     const glm::vec3 origin(std::round(eye.x / kSeaSnap) * kSeaSnap, 0,
                            std::round(eye.z / kSeaSnap) * kSeaSnap);
@@ -835,11 +919,11 @@ struct Renderer::State {
     glBindVertexArray(gpu.vertexArray());
     // Seen from below (a camera under water) the grid's winding turns round.
     glDisable(GL_CULL_FACE);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(grid.indices.size()), GL_UNSIGNED_INT,
-                   nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(last - first), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
     glEnable(GL_CULL_FACE);
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>(grid.triangleCount());
+    stats.triangles += static_cast<int>((last - first) / 3);
   }
 
   void DrawSky(const RenderSettings& settings, RenderStats& stats) {
@@ -1120,8 +1204,7 @@ bool Renderer::Initialize(std::string& error) {
   s.MakeUiArray();
   s.MakeFullScreenTriangle();
   s.MakeFallbackTextures();
-  s.seaGrids[0] = MakeSeaGrid(64, 40);
-  s.seaGrids[1] = MakeSeaGrid(112, 64);
+  for (int q = 0; q < 2; ++q) s.seaGrids[q] = MakeSeaGrid(kSeaGrids[q].spokes, kSeaGrids[q].rings);
   return true;
 }
 
@@ -1146,6 +1229,7 @@ void Renderer::Draw(World& world, float interpolation, glm::ivec2 drawableSize) 
     if (texture) GpuTexture::Sync(*texture);
   s.EnsureTarget(drawableSize, Quality::level() == Quality::kMax ? s.options.samplesAtMax : 0);
   DrawAll(world, interpolation, drawableSize, s.drawTarget(), false);
+  s.UploadWaitingMeshes();
   s.Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

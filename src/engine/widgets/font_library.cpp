@@ -292,7 +292,7 @@ const FontLibrary::Bitmap& FontLibrary::Raster(const Glyph& glyph, int pixelSize
       std::copy_n(coverage.begin() + y * width, width,
                   pixels.begin() + (static_cast<std::size_t>(placed.y) + y) * kAtlasSide +
                       static_cast<std::size_t>(placed.x));
-    atlas_->Touch();
+    atlas_->Touch(static_cast<int>(placed.x), static_cast<int>(placed.y), width, height);
   }
   return bitmaps_.emplace(key, Bitmap{placed, left, top}).first->second;
 }

@@ -1,5 +1,6 @@
 #include "engine/widgets/ui_presenter.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/render/renderer.h"
@@ -28,7 +29,33 @@ std::shared_ptr<Texture> UiPresenter::TextureFor(const UiImage& image) {
     cached.resident = image.resident;
   }
   if (cached.version != image.version()) {
-    cached.texture->SetPixels(std::span<const std::uint8_t>(image.pixels()));
+    UiImage::Region changed;
+    const bool partly = cached.version != 0 && image.ChangedSince(cached.version, changed) &&
+                        !cached.texture->pixels().empty();
+    if (partly) {
+      // Only the rectangle is copied and uploaded: a glyph added to the 4 MiB glyph atlas
+      // would otherwise cost the game's thread a whole copy and upload of it.
+      const int bytes = image.bytesPerPixel();
+      const int width = changed.x1 - changed.x0;
+      const int height = changed.y1 - changed.y0;
+      if (width > 0 && height > 0) {
+        region_.resize(static_cast<std::size_t>(width) * height * bytes);
+        for (int y = 0; y < height; ++y)
+          std::copy_n(
+              image.pixels().begin() +
+                  ((static_cast<std::ptrdiff_t>(changed.y0) + y) * image.width() + changed.x0) *
+                      bytes,
+              static_cast<std::ptrdiff_t>(width) * bytes,
+              region_.begin() + static_cast<std::ptrdiff_t>(y) * width * bytes);
+        cached.texture->SetPixels(changed.x0, changed.y0, width, height, region_);
+      }
+    } else {
+      // An image that changes only in parts (the glyph atlas) keeps its texture's copy, so
+      // that its later changes can be set rectangle by rectangle.
+      if (cached.version != 0 && image.ChangedSince(cached.version, changed))
+        cached.texture->keepPixels = true;
+      cached.texture->SetPixels(std::span<const std::uint8_t>(image.pixels()));
+    }
     cached.version = image.version();
   }
   return cached.texture;

@@ -35,6 +35,7 @@ class UiPresenter {
   std::shared_ptr<Texture> TextureFor(const UiImage& image);
 
   UiDrawList list_;
+  std::vector<std::uint8_t> region_;  // a changed rectangle's pixels, rows packed
   std::unordered_map<std::uint64_t, Cached> textures_;
   std::uint64_t picture_ = 0;
   std::uint64_t atlasLoads_ = 0;  // sprite atlases whose textures were prepared

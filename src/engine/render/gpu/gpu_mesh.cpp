@@ -13,6 +13,11 @@ std::int64_t uploadCount = 0;
 
 std::int64_t GpuMesh::uploads() { return uploadCount; }
 
+bool GpuMesh::Current(const Mesh& mesh) {
+  const GpuMesh* gpu = mesh.gpu();
+  return gpu && gpu->version_ == mesh.version();
+}
+
 GpuMesh::~GpuMesh() {
   if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
   if (vertices_) glDeleteBuffers(1, &vertices_);

@@ -37,6 +37,8 @@ class GpuMesh {
 
   GLuint vertexArray() const { return vertexArray_; }
 
+  /// Whether the mesh's GPU copy is there and holds its present version.
+  static bool Current(const Mesh& mesh);
   /// Meshes uploaded (made or refreshed) since the program started.
   static std::int64_t uploads();
 
