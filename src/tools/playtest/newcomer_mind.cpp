@@ -636,7 +636,8 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   // By her, the nose may go down only gently: a pirate under the lock zone is too steep below.
   const bool tooSteep =
       keepHeight && kind->hostile && kind->onScreen && target->centre.y < ahead.y - kLockReach.y;
-  const bool running = kind->hostile && seconds < runOutUntil_;
+  // A float or balloon of a lesson's range is flown out from in the same way as a pirate.
+  const bool running = (kind->hostile || toShoot) && seconds < runOutUntil_;
   if (pirateUnder && !running && seconds < runOutUntil_ + 1 && seconds >= descendUntil_)
     descendUntil_ = seconds + kDescendSeconds;
   const bool descending = kind->hostile && kind->onScreen && seconds < descendUntil_;
@@ -672,12 +673,12 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
       }
     }
   } else if ((toShoot || toHold) && (closeBelow || tooSteep) &&
-             std::abs(target->centre.x - ahead.x) < 0.3f) {
+             std::abs(target->centre.x - ahead.x) < (kind->hostile || !toShoot ? 0.3f : 0.45f)) {
     // Too close under the nose to bring the sights down on it: out and round again.
     intent.aim = rest_;
     intent.throttle = 1;
     intent.doing = std::string("opening out from ") + kind->what + " (" + target->picture + ")";
-    if (kind->hostile) runOutUntil_ = seconds + kRunOutSeconds;
+    if (kind->hostile || toShoot) runOutUntil_ = seconds + kRunOutSeconds;
   } else if (closeBelow) {
     intent.throttle = -1;
   } else if (farAhead && !(landing && kind == &objective)) {

@@ -178,6 +178,28 @@ TEST(NewcomerMind, ByTheShipKeepsItsHeightAndSaysWhenNoBoarderShowsByHer) {
   EXPECT_NE(two.lost.find("which one lies alongside her"), std::string::npos) << two.lost;
 }
 
+// A float of the range close under the nose and off to one side: the sights cannot come down on
+// it from there, so it flies out straight for a while before it turns in again, rather than
+// circling it where the guns never bear.
+TEST(NewcomerMind, FliesOutFromARangeTargetCloseBelowBesideItBeforeTurningIn) {
+  ScreenView view;
+  view.widgets.push_back(Picture("reticule", {0.5f, 0.7f}));
+  view.widgets.push_back(Words("Shoot down the balloons and the float", {0.5f, 0.9f}));
+  view.widgets.push_back(Picture("lock_bracket", {0.85f, 0.3f}));
+  NewcomerMind mind(false);
+
+  const NewcomerMind::Intent first = mind.Decide(view, 10);
+  EXPECT_NE(first.doing.find("opening out"), std::string::npos) << first.doing;
+  EXPECT_GT(first.throttle, 0);
+
+  // A moment later the float lies out to the side, no longer under the nose: it keeps going out.
+  view.widgets[2].centre = {0.9f, 0.55f};
+  const NewcomerMind::Intent later = mind.Decide(view, 10 + NewcomerMind::kRunOutSeconds / 2);
+  EXPECT_NE(later.doing.find("opening out"), std::string::npos) << later.doing;
+  const NewcomerMind::Intent after = mind.Decide(view, 11 + NewcomerMind::kRunOutSeconds);
+  EXPECT_EQ(after.doing.find("opening out"), std::string::npos) << after.doing;
+}
+
 TEST(NewcomerMind, GoesRoundTheShipWhenAPirateHeldByHerSideIsNotSunk) {
   // Her marker ahead, a pirate's bracket at her left side held in the lock, and another by her.
   ScreenView view = KeepingAShip();
