@@ -34,6 +34,28 @@ constexpr int kLeftArrow = 0x40000050;
 // Ticks a screen is left to settle (its fade and tweens) before the next press.
 constexpr long kSettleTicks = 60;
 
+// Whether the screen shown has stood still, with no change of screen under way, for
+// kSettleTicks: a pilot presses nothing before that.
+class SettledScreen {
+ public:
+  bool Settled(Cockpit& cockpit) {
+    const std::string screen = cockpit.screenName();
+    const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
+    if (screen != last_ || (screens && screens->screenChangeInProgress)) {
+      last_ = screen;
+      ticks_ = 0;
+      return false;
+    }
+    return ++ticks_ >= kSettleTicks;
+  }
+  /// Counts the settling again, from `ticks` on.
+  void Restart(long ticks = 0) { ticks_ = ticks; }
+
+ private:
+  std::string last_;
+  long ticks_ = 0;
+};
+
 // Gets into the level, pauses it, opens the options from the pause menu and leaves them with
 // Escape; opens them again and leaves them with the pad's back button. Then it keeps still.
 class PauseMenuPilot : public Pilot {
@@ -50,14 +72,8 @@ class PauseMenuPilot : public Pilot {
       hands.PadButtonState(VirtualDevices::PadButton::B, false);
       padBackHeld_ = false;
     }
+    if (!settle_.Settled(cockpit)) return;
     const std::string screen = cockpit.screenName();
-    const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
-    if (screen != lastScreen_ || (screens && screens->screenChangeInProgress)) {
-      lastScreen_ = screen;
-      sinceChange_ = 0;
-      return;
-    }
-    if (++sinceChange_ < kSettleTicks) return;
     switch (step_) {
       case 0:
         if (cockpit.inLevelPlay() && game::PauseController::AllowPause()) {
@@ -66,7 +82,7 @@ class PauseMenuPilot : public Pilot {
           // Before the helicopter is handed over the flight school asks how to fly and shows
           // the card of the controls: confirm both.
           hands.Tap(kReturn);
-          sinceChange_ = 0;
+          settle_.Restart();
         }
         break;
       case 1:
@@ -74,7 +90,7 @@ class PauseMenuPilot : public Pilot {
         if (screen == "Pause") {
           hands.Tap(kDownArrow);  // from RESUME to OPTIONS
           ++step_;
-          sinceChange_ = kSettleTicks / 2;
+          settle_.Restart(kSettleTicks / 2);
         }
         break;
       case 2:
@@ -89,7 +105,7 @@ class PauseMenuPilot : public Pilot {
           hands.PadButtonState(VirtualDevices::PadButton::B, true);
           padBackHeld_ = true;
           ++step_;
-          sinceChange_ = 0;
+          settle_.Restart();
         }
         break;
       default:
@@ -101,13 +117,12 @@ class PauseMenuPilot : public Pilot {
   void Press(VirtualDevices& hands, int key) {
     hands.Tap(key);
     ++step_;
-    sinceChange_ = 0;
+    settle_.Restart();
   }
 
   int step_ = 0;
-  long sinceChange_ = 0;
+  SettledScreen settle_;
   bool padBackHeld_ = false;
-  std::string lastScreen_;
 };
 
 TEST(PauseMenu, EscapeAndThePadsBackButtonLeaveOptionsOpenedFromPauseOneStepBack) {
@@ -148,15 +163,9 @@ class LeavingPilot : public Pilot {
       GetThroughMenus(cockpit);
       return;
     }
+    if (!settle_.Settled(cockpit)) return;
+    settle_.Restart();
     const std::string screen = cockpit.screenName();
-    const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
-    if (screen != lastScreen_ || (screens && screens->screenChangeInProgress)) {
-      lastScreen_ = screen;
-      sinceChange_ = 0;
-      return;
-    }
-    if (++sinceChange_ < kSettleTicks) return;
-    sinceChange_ = 0;
     if (step_ == 0) {
       if (cockpit.inLevelPlay() && game::PauseController::AllowPause())
         Next(hands, kEscape);
@@ -182,8 +191,7 @@ class LeavingPilot : public Pilot {
   }
 
   int step_ = 0;
-  long sinceChange_ = 0;
-  std::string lastScreen_;
+  SettledScreen settle_;
 };
 
 TEST(PauseMenu, LeavingTheMissionAsksFirstAndEscapeAtTheQuestionStaysInThePause) {
