@@ -151,6 +151,8 @@ TEST(SkiffAlongside, SinksWithinThreeSecondsOfFireFromWhereAPlayerFlies) {
       {"off the bow, 150 ahead, 30 up", {10, 30, 150}},
       {"far side, 80 out, 40 up", {-140, 40, 0}},
       {"far side, 200 out, 60 up", {-260, 60, 0}},
+      {"straight over her, 60 up", {2, 60, 1}},
+      {"over her, 30 up, astern", {8, 30, -25}},
   };
   for (const Approach& approach : approaches) {
     SCOPED_TRACE(approach.where);
