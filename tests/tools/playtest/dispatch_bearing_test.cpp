@@ -1,6 +1,6 @@
-// What the radio says of the first boarders in First Watch is what the screen shows: when the
-// dispatcher calls them at "your three o'clock", the skiff is on the ship's starboard beam, where
-// a helicopter keeping station on her has it on its right.
+// What the radio says of the first boarders in First Watch is what the screen shows: the
+// dispatcher calls the skiff on the ship's starboard side, out of the east, which holds wherever
+// the helicopter happens to point, and it is there: abeam of her to starboard, and east of her.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ bool Said(engine::World& world, const std::string& words) {
   return false;
 }
 
-TEST(DispatchBearing, TheFirstBoardersAreAtThreeOClockWhenTheDispatcherCallsThem) {
+TEST(DispatchBearing, TheFirstBoardersAreOffHerStarboardSideWhenTheDispatcherCallsThem) {
   PlaytestOptions options;
   options.level = "FIRST_WATCH";
   options.pilot = "idle";
@@ -40,16 +40,20 @@ TEST(DispatchBearing, TheFirstBoardersAreAtThreeOClockWhenTheDispatcherCallsThem
   options.dataDir = (engine::DataFolder() / "dispatch").string();
   PlaytestSession session(options);
   std::optional<float> bearing;
+  float eastOfHer = 0;
   session.afterTick = [&](engine::World& world) {
-    if (bearing || !Said(world, "Boarders at your three o'clock.")) return;
+    if (bearing || !Said(world, "Skiff closing on her starboard side, out of the east.")) return;
     const engine::SceneObject* ship = world.Find("CargoShip");
     const auto skiffs = world.FindObjectsOfType<game::BoardingObjective>();
-    if (ship && skiffs.size() == 1) bearing = ClockBearing(*ship, skiffs.front()->object());
+    if (!ship || skiffs.size() != 1) return;
+    bearing = ClockBearing(*ship, skiffs.front()->object());
+    eastOfHer = skiffs.front()->object().position().x - ship->position().x;
   };
   session.Run([](const LevelReport&) {});
 
   ASSERT_TRUE(bearing.has_value()) << "the call was not heard with one skiff out";
-  EXPECT_NEAR(*bearing, 3, 0.75f);
+  EXPECT_NEAR(*bearing, 3, 1.25f) << "not on her starboard side";
+  EXPECT_GT(eastOfHer, 500) << "not out of the east";
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+// The HUD's boarding alarms, as the game's interface makes them: one plate shows at a time.
+#include "game/ui/hud/hud_alarm_plate.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/storage/data_folder.h"
+#include "engine/testing/expected_errors.h"
+#include "engine/testing/game_content.h"
+#include "engine/testing/test_scene.h"
+#include "game/core/systems/game_systems.h"
+#include "game/ui/gui_element_factory.h"
+#include "game/ui/gui_system.h"
+#include "game/ui/screen_manager.h"
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+
+class HudAlarmPlateTest : public ::testing::Test {
+ protected:
+  HudAlarmPlateTest() {
+    engine::SetContentFolder(engine::GameContentFolder());
+    scene.RunSeconds(1);
+    GameSystems::isReady = true;  // as in play, where the HUD's elements find their screen
+    // The HUD's score has no scoring system to read without the main scene.
+    engine::ExpectErrorLog(
+        "Score Credit Counter is trying to access the currentLevelScore reocrd but it's null");
+    EXPECT_TRUE(ScreenManager::instance->ChangeScreen(ScreenManager::ScreenTypes::Ingame, false));
+    scene.RunSeconds(1);
+  }
+  engine::Ref<SceneObject> Show(const char* plate) {
+    SceneObject* made = GUISystem::GUIElementFactory()->CreatePooled(
+        *scene.library().LoadTemplate(std::string("Prefabs/GUI/Hud/") + plate));
+    scene.RunTicks(1);
+    return engine::Ref<SceneObject>(made);
+  }
+  static bool Showing(const engine::Ref<SceneObject>& plate) {
+    return plate && plate->active() && HudAlarmPlate::showing &&
+           &HudAlarmPlate::showing->object() == plate.Peek();
+  }
+
+  engine::TestScene scene{
+      "{name: GameSystems, children: [{name: GUI, template: Prefabs/Systems/GUISystem}]}"};
+};
+
+TEST_F(HudAlarmPlateTest, EachNewAlarmTakesTheOnesPlaceThatIsStillUp) {
+  engine::Ref<SceneObject> alongside = Show("BoardingAlarm");
+  ASSERT_TRUE(Showing(alongside));
+  scene.RunSeconds(5.5f);  // fading out, not yet gone
+
+  engine::Ref<SceneObject> lastCall = Show("BoardingLastCall");
+  EXPECT_TRUE(Showing(lastCall));
+  EXPECT_FALSE(alongside && alongside->active()) << "the faded alarm still shows under the new";
+
+  engine::Ref<SceneObject> second = Show("BoardingAlarm");
+  EXPECT_TRUE(Showing(second));
+  EXPECT_FALSE(lastCall && lastCall->active());
+}
+
+TEST_F(HudAlarmPlateTest, APlateGoneAtTheEndOfItsTimeLeavesNoneShowing) {
+  engine::Ref<SceneObject> alongside = Show("BoardingAlarm");
+  scene.RunSeconds(6.5f);
+  EXPECT_FALSE(alongside && alongside->active());
+  EXPECT_FALSE(HudAlarmPlate::showing);
+
+  // Out of the pool again, it is the one showing.
+  engine::Ref<SceneObject> again = Show("BoardingAlarm");
+  EXPECT_TRUE(Showing(again));
+}
+
+}  // namespace
+}  // namespace game
