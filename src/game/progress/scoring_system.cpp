@@ -141,7 +141,8 @@ void ScoringSystem::SummarizeLevelScore() {
   currentLevelScoreRecord.executionQuality = SaneQuality(currentLevelScoreRecord.executionQuality);
   // The objectives' records sit beside the mission, on the mission manager's object.
   if (const MissionManager* mission = LevelSystems::MissionManager()) {
-    if (const auto* objectives = mission->GetComponent<PlayerObjectivesManager>()) {
+    if (auto* objectives = mission->GetComponent<PlayerObjectivesManager>()) {
+      objectives->EvaluateObjectiveOutcomesIfNotYetEvaluated();
       currentLevelScoreRecord.objectiveRecords = objectives->GatherObjectiveRecords();
     }
   }

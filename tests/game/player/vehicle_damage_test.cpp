@@ -177,6 +177,31 @@ TEST_F(Crash, HeadOnIsFatalAndAGrazeAtTheThresholdIsNot) {
   }
 }
 
+// The crash angle reads only the direction of the last velocity: drifting or backing into
+// something at walking pace is as head-on as a dive into it, and must cost a bump, not the
+// helicopter.
+TEST_F(Crash, AHeadOnTouchBelowTheMinimumSpeedIsABumpThatCostsContactDamage) {
+  vehicle._instantDeathMinimumSpeed = 20;
+  vehicle.GUISplatterEffectPrefab = scene.library().LoadTemplate("Splatter");
+  struct Case {
+    glm::vec3 lastVelocity;
+    bool fatal;
+  };
+  for (const Case& c : {Case{{0, 0, 5}, false},      // drifting in at walking pace
+                        Case{{0, 0, 19.9f}, false},  // just under the minimum
+                        Case{{0, 0, 20}, true},      // at it
+                        Case{{0, 0, 100}, true}}) {
+    FlyIntoTheWall(c.lastVelocity);
+    EXPECT_EQ(vehicle.vehicleState == VehicleState::Exploading, c.fatal) << c.lastVelocity.z;
+    if (!c.fatal) {
+      EXPECT_LT(vehicle.currentHealthPoints, 1000) << "a bump costs contact damage";
+      EXPECT_GT(vehicle.currentHealthPoints, 900) << "and no more";
+    }
+    heli.SetPosition({0, 200, -100});
+    scene.RunTicks(2);
+  }
+}
+
 TEST_F(Crash, AFirstContactSplattersOnceAndAContinuingOneKeepsCosting) {
   vehicle.GUISplatterEffectPrefab = scene.library().LoadTemplate("Splatter");
   FlyIntoTheWall({100, 0, 0});

@@ -1,12 +1,16 @@
 // The flight school asks how to fly on the way in, and a retry of the lesson from the pause menu
-// starts past the question with the controls picked the first time, retry after retry.
+// starts past the question with the controls picked the first time, retry after retry; once the
+// rings have been flown, a retry starts at the launch.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <glm/geometric.hpp>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/scene/enum.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -15,6 +19,9 @@
 #include "game/frontend/title/restart_level_button.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/objectives/objectives/player_objective.h"
+#include "game/player/player_script.h"
+#include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/screen_manager.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/pilot.h"
@@ -122,6 +129,85 @@ TEST(FlightSchoolRetry, ARetryFromThePauseMenuStartsPastTheQuestionOfHowToFly) {
     EXPECT_EQ(seen.questions[retry], 0) << "retry " << retry << " asked again";
     EXPECT_TRUE(seen.replay[retry]) << "retry " << retry << " did not start past the question";
   }
+}
+
+}  // namespace
+}  // namespace playtest
+
+namespace playtest {
+namespace {
+
+std::string RingsState(engine::World& world) {
+  engine::SceneObject* rings = world.Find("Rings");
+  const auto* objective = rings ? rings->GetComponent<game::PlayerObjective>() : nullptr;
+  return objective ? std::string(engine::EnumName(objective->state)) : "";
+}
+
+// Once the rings have been flown, a retry of the lesson (from the pause menu here; the result
+// screen of a lost lesson retries the same way) starts at the launch, with the course counted
+// as flown, and the lesson can be finished from there.
+TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFlown) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "ace";
+  options.seconds = 400;
+  options.dataDir = (engine::DataFolder() / "retry-launch").string();
+  PlaytestSession session(options);
+  bool lost = false;  // the lesson given up, from the pause menu
+  bool pauseAsked = false;
+  bool retried = false;
+  bool askedAgain = false;
+  bool courseAgain = false;
+  bool ringsDoneAtTheStart = false;
+  float distanceAtTheStart = -1;
+  std::vector<std::string> outcomes;
+  session.afterTick = [&](engine::World& world) {
+    game::LevelManager* level =
+        game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
+    if (!level) return;
+    const std::string state = MissionState(world);
+    if (!lost && state == "FollowLead") {
+      if (!pauseAsked) {
+        pauseAsked = true;
+        level->PauseLevel();
+        return;
+      }
+      const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
+      if (!screens || screens->screenChangeInProgress ||
+          screens->currentScreenType != game::ScreenManager::ScreenTypes::Pause)
+        return;
+      for (game::RestartLevelButton* restart : world.FindObjectsOfType<game::RestartLevelButton>())
+        if (restart->object().active()) {
+          restart->object().Send("OnClick");
+          lost = true;
+          return;
+        }
+      return;
+    }
+    if (!lost) return;
+    if (!retried && level->IsReplay() && !state.empty() && state != "FollowLead") retried = true;
+    if (!retried) return;
+    if (world.FindObjectOfType<game::SelectControlSchemeButton>()) askedAgain = true;
+    if (state == "RingCourse") courseAgain = true;
+    if (state == "FollowLead" && distanceAtTheStart < 0) {
+      ringsDoneAtTheStart = RingsState(world) == "Completed";
+      const engine::SceneObject* launch = world.Find("Launch");
+      const game::PlayerVehicle* vehicle = game::PlayerScript::CurrentPlayerVehicle();
+      if (launch && vehicle)
+        distanceAtTheStart = glm::distance(launch->position(), vehicle->object().position());
+    }
+  };
+  session.Run([&](const LevelReport& report) { outcomes.push_back(report.outcome); });
+
+  ASSERT_TRUE(lost) << "the follow lesson never began, or was never given up";
+  ASSERT_TRUE(retried) << "the lost lesson was never retried";
+  EXPECT_FALSE(askedAgain) << "the retry asked how to fly again";
+  EXPECT_FALSE(courseAgain) << "the retry had the ring course flown again";
+  EXPECT_TRUE(ringsDoneAtTheStart) << "the retry's follow lesson began without the course flown";
+  EXPECT_GE(distanceAtTheStart, 0) << "the retry never reached the follow lesson";
+  EXPECT_LT(distanceAtTheStart, 600) << "the retry put the helicopter far from the launch";
+  ASSERT_FALSE(outcomes.empty());
+  EXPECT_EQ(outcomes.back(), "completed") << "the lesson was not finished from the launch";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -245,10 +246,11 @@ class HandsOff : public Pilot {
 };
 
 // A trainee who leaves the controls alone after the hand-over flies through ring 1, which lies
-// straight ahead at the height the helicopter settles at, and on through ring 2, which lies
-// nearly straight on from it: the first ring that asks for a turn is the third, and the bend
-// there is gentle.
-TEST(RingCourse, HandsOffTheHelicopterFliesThroughRingsOneAndTwo) {
+// straight ahead at the height the helicopter settles at, and on through rings 2 and 3, which
+// lie straight on from it: the first ring that asks for a turn is the fourth, and its opening
+// faces the way from ring 3, so that one flown through on the way on from ring 3 is flown
+// through face on.
+TEST(RingCourse, HandsOffTheHelicopterFliesThroughRingsOneToThreeAndRingFourFacesTheWayOn) {
   PlaytestOptions options;
   options.level = "TUTORIAL";
   options.pilot = "idle";
@@ -258,21 +260,34 @@ TEST(RingCourse, HandsOffTheHelicopterFliesThroughRingsOneAndTwo) {
   auto pilot = std::make_unique<HandsOff>();
   HandsOff& hands = *pilot;
   session.UsePilot(std::move(pilot));
-  bool ringOne = false;
-  bool ringTwo = false;
-  session.afterTick = [&](engine::World&) {
+  std::vector<std::string> flown;
+  bool laidOut = false;
+  glm::vec3 fromThree{0};
+  glm::vec3 faceOfFour{0};
+  session.afterTick = [&](engine::World& world) {
     if (TutorialState() == "HandOver") hands.handedOver = true;
-    auto done = [](const char* name) {
+    for (const std::string& name : kRings) {
       const game::PlayerObjectiveTarget* ring = Ring(name);
-      return ring && ring->objectiveTargetState == game::ObjectiveState::Completed;
-    };
-    ringOne = ringOne || done("Ring1");
-    ringTwo = ringTwo || done("Ring2");
+      if (ring && ring->objectiveTargetState == game::ObjectiveState::Completed &&
+          std::find(flown.begin(), flown.end(), name) == flown.end())
+        flown.push_back(name);
+    }
+    const engine::SceneObject* three = world.Find("Ring3");
+    const engine::SceneObject* four = world.Find("Ring4");
+    if (!laidOut && three && four) {
+      laidOut = true;
+      fromThree = four->position() - three->position();
+      faceOfFour = four->forward();
+    }
   };
   session.Run([](const LevelReport&) {});
   ASSERT_TRUE(hands.handedOver) << "control was never handed over";
-  EXPECT_TRUE(ringOne) << "flown hands-off, the helicopter missed ring 1";
-  EXPECT_TRUE(ringTwo) << "flown hands-off, the helicopter missed ring 2";
+  EXPECT_EQ(flown, (std::vector<std::string>{"Ring1", "Ring2", "Ring3"}))
+      << "flown hands-off, the helicopter went through other rings than the straight way's";
+  ASSERT_TRUE(laidOut);
+  const float offFace = glm::degrees(
+      std::acos(std::abs(glm::dot(glm::normalize(fromThree), glm::normalize(faceOfFour)))));
+  EXPECT_LT(offFace, 5) << "ring 4 is turned " << offFace << " degrees from the way from ring 3";
 }
 
 }  // namespace

@@ -160,8 +160,9 @@ float Mission::CombineExecutionQuality(const std::vector<PlayerObjective*>& prim
 
 std::vector<PlayerObjectiveRecord> Mission::FetchPlayerObjectiveRecords() {
   playerObjectiveRecords.clear();
-  const PlayerObjectivesManager* objectives = _playerObjectivesManager.TryGet();
+  PlayerObjectivesManager* objectives = _playerObjectivesManager.TryGet();
   if (!objectives) return playerObjectiveRecords;
+  objectives->EvaluateObjectiveOutcomesIfNotYetEvaluated();
   for (PlayerObjectiveRecord& record : objectives->GatherObjectiveRecords()) {
     const bool listed = std::any_of(
         playerObjectiveRecords.begin(), playerObjectiveRecords.end(),

@@ -176,6 +176,10 @@ void PlayerObjectivesManager::EvaluateObjectiveOutcomes() {
   for (const auto& objective : sortedByMasterDependency) objective->EvaluateOutcome();
 }
 
+void PlayerObjectivesManager::EvaluateObjectiveOutcomesIfNotYetEvaluated() {
+  if (!allObjectivesEvaluated()) EvaluateObjectiveOutcomes();
+}
+
 bool PlayerObjectivesManager::CheckIfAllMandatoryObjectivesAreSuccessfullyCompleted() const {
   return std::all_of(mandatoryObjectives.begin(), mandatoryObjectives.end(),
                      [](const auto& objective) { return objective && objective->Success(); });

@@ -46,6 +46,10 @@ class PlayerObjectivesManager : public engine::Component {
   /// Fills the lists from the objectives below this object; the level's `Initialize` does it.
   void CollectObjectives();
   void EvaluateObjectiveOutcomes();
+  /// At a level's end: evaluates the objectives when the mission's own end did not, as when a
+  /// script of the level failed it directly, so that no record of a completed objective reads
+  /// as failed.
+  void EvaluateObjectiveOutcomesIfNotYetEvaluated();
   bool CheckIfAllMandatoryObjectivesAreSuccessfullyCompleted() const;
   std::vector<PlayerObjectiveRecord> GatherObjectiveRecords() const;
   PlayerObjective* GetFailedMissionCriticalObjective() const {

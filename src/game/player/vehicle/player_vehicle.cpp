@@ -371,7 +371,11 @@ void PlayerVehicle::OnContactEnter(const engine::Contact& contact) {
   if (!UnderPlayerControl()) return;
   const float angle = CrashAngle(contact);
   if (debug) engine::log::Debug("{}: crash angle {}", object().name(), angle);
-  if (angle > _instantDeathCrashAngleThreshold) {
+  // The angle comes from the direction of the last velocity, whatever its size: drifting or
+  // backing into something at walking pace reads as head-on as a dive into it does.
+  const QLVehicleController* controller = currentVehicleController.TryGet();
+  const float speed = controller ? glm::length(controller->velocityPreviousFrame) : 0.0f;
+  if (angle > _instantDeathCrashAngleThreshold && speed >= _instantDeathMinimumSpeed) {
     VehicleDamage(kInstantDeathDamage);
     return;
   }
@@ -504,6 +508,8 @@ void PlayerVehicle::Describe(engine::Type<PlayerVehicle>& type) {
       .Field("autoGenerateHealth", &PlayerVehicle::autoGenerateHealth)
       .Field("healthGenerationPerSecond", &PlayerVehicle::healthGenerationPerSecond)
       .Field("_instantDeathCrashAngleThreshold", &PlayerVehicle::_instantDeathCrashAngleThreshold)
+      .Field("_instantDeathMinimumSpeed", &PlayerVehicle::_instantDeathMinimumSpeed,
+             "units per second")
       .Field("contactDamage", &PlayerVehicle::contactDamage)
       .Field("defaultVehicleControllerName", &PlayerVehicle::defaultVehicleControllerName)
       .Field("SurfaceContactEffectPrefab", &PlayerVehicle::SurfaceContactEffectPrefab)

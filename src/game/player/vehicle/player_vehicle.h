@@ -7,9 +7,9 @@
 // registers itself by object name, and the player object picks the current one.
 //
 // It also keeps the helicopter's health: collisions and projectiles damage it while the player
-// flies, a head-on crash kills at once, and at no health it plays its destruction and tells the
-// level that the player is dead. Its weapon slots are pressed by the fire controllers, and it
-// tells the level which effects and projectiles to pool before play.
+// flies, a head-on crash at speed kills at once, and at no health it plays its destruction and
+// tells the level that the player is dead. Its weapon slots are pressed by the fire controllers,
+// and it tells the level which effects and projectiles to pool before play.
 
 #include <map>
 #include <string>
@@ -78,6 +78,9 @@ class PlayerVehicle : public engine::Component, public ILevelObjectPoolRequireme
   bool autoGenerateHealth = false;               ///< Regenerate while the player flies.
   float healthGenerationPerSecond = 0;           ///< Share of full health a second.
   float _instantDeathCrashAngleThreshold = 150;  ///< Degrees; steeper crashes are fatal.
+  /// Units a second: slower than this, even a head-on contact is a bump that costs
+  /// `contactDamage`, not the helicopter. 0 lets the angle alone decide.
+  float _instantDeathMinimumSpeed = 0;
   int contactDamage = 0;  ///< Of a first contact, and per physics step of a continuing one.
   std::string defaultVehicleControllerName;
   std::vector<engine::Ref<QLVehicleController>> _vehicleControllers;
