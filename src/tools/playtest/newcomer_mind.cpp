@@ -502,6 +502,9 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     if (underBoarder) {
       target = underBoarder;
       kind = &pirate;
+      // A crew going aboard lies close under her rail: from down on the sea her hull and her
+      // deck cargo stand between, so it comes at the boat from over her decks' height.
+      keepHeight = true;
     } else if (boarder && !nearHer) {
       target = boarder;
       kind = &boarding;

@@ -260,6 +260,16 @@ TEST(NewcomerMind, KeepingAShipGoesFirstForTheBoatUnderHerBoardingMarker) {
 
   EXPECT_GT(intent.aim.x, 0.5f) << intent.doing;
   EXPECT_TRUE(intent.lost.empty()) << intent.lost;
+  EXPECT_GE(intent.aim.y, 0.5f - NewcomerMind::kMostDive) << intent.doing;
+
+  // That boat lying under the sights: the nose goes down to it only gently, for under her rail
+  // her hull and her cargo stand between it and a helicopter down on the sea.
+  view.widgets[4].centre = {0.7f, 0.6f};
+  view.widgets[5].centre = {0.7f, 0.68f};
+  view.widgets[6].centre = {0.7f, 0.72f};
+  const NewcomerMind::Intent lower = NewcomerMind(false).Decide(view, 10);
+  EXPECT_NE(lower.doing.find("red bracket"), std::string::npos) << lower.doing;
+  EXPECT_GE(lower.aim.y, 0.5f - NewcomerMind::kMostDive) << lower.doing;
 }
 
 TEST(NewcomerMind, OpensOutFromAPirateUnderTheNoseAndGoesDownToOneStillFarBelow) {
