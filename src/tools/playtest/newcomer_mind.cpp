@@ -502,6 +502,9 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     if (underBoarder) {
       target = underBoarder;
       kind = &pirate;
+      // A crew going aboard lies close under her rail: from down on the sea her hull and her
+      // deck cargo stand between, so it comes at the boat from over her decks' height.
+      keepHeight = true;
     } else if (boarder && !nearHer) {
       target = boarder;
       kind = &boarding;
@@ -603,6 +606,8 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     // either way); one straight up points on ahead, beyond the top of the view.
     const glm::vec2 way = target->centre - middle;
     const bool below = PointsDown(way);
+    // Just back from going round her end it is well out already: it turns back at once.
+    const bool justRoundHer = seconds < goRoundUntil_ + kTurnBackSeconds;
     if (!below) {
       belowSince_ = -1;
     } else if (belowSince_ < 0) {
@@ -611,8 +616,9 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     if (way.y > 0 && std::abs(way.x) < way.y * 0.5f) {
       intent.aim = Coarse(rest_ + glm::vec2(way.x, kAimStep), rest_);
       intent.throttle = 1;
-    } else if (below && std::fmod(seconds - belowSince_, kOpenOutSeconds + kTurnBackSeconds) <
-                            kOpenOutSeconds) {
+    } else if (below && !justRoundHer &&
+               std::fmod(seconds - belowSince_, kOpenOutSeconds + kTurnBackSeconds) <
+                   kOpenOutSeconds) {
       // Pointing down: it is under or close behind, where no turn brings it into view. Out
       // first, straight and fast, then round.
       intent.aim = rest_;

@@ -76,7 +76,7 @@ class NewcomerMind {
   /// takes the rounds to be stopped by her hull; then for how long, in seconds, it goes round
   /// her end, and how far off her marker (a share of the view) it steers to pass it.
   static constexpr int kLooksUnhit = 12;
-  static constexpr double kGoRoundSeconds = 6;
+  static constexpr double kGoRoundSeconds = 3;
   static constexpr float kGoRoundReach = 0.4f;
   /// How far a ship's white marker stands over her hull, a share of the view's height.
   static constexpr float kShipMarkLift = 60.0f / 720;

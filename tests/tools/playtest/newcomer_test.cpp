@@ -222,8 +222,19 @@ TEST(NewcomerMind, GoesRoundTheShipWhenAPirateHeldByHerSideIsNotSunk) {
   EXPECT_TRUE(goesRound(round)) << round.doing;
   EXPECT_EQ(round.throttle, 1);
   EXPECT_LT(round.aim.x, 0.5f) << "round her left end, the side the pirate lies on";
-  EXPECT_TRUE(goesRound(mind.Decide(view, at + NewcomerMind::kGoRoundSeconds - 1)));
-  EXPECT_FALSE(goesRound(mind.Decide(view, at + NewcomerMind::kGoRoundSeconds + 1)));
+  EXPECT_TRUE(goesRound(mind.Decide(view, at + NewcomerMind::kGoRoundSeconds - 0.5)));
+
+  // Round her end, she and the pirates lie behind, their arrows pointing down: it is well out
+  // already, and turns back at once rather than fly on out.
+  ScreenView behind;
+  behind.widgets.push_back(view.widgets[0]);
+  behind.widgets.push_back(view.widgets[1]);
+  behind.widgets.push_back(Picture("arrow_friend", {0.47f, 0.2f}));
+  behind.widgets.push_back(Picture("arrow_enemy", {0.52f, 0.08f}));
+  const NewcomerMind::Intent back = mind.Decide(behind, at + NewcomerMind::kGoRoundSeconds + 0.5);
+  EXPECT_FALSE(goesRound(back)) << back.doing;
+  EXPECT_EQ(back.doing.find("opening out"), std::string::npos) << back.doing;
+  EXPECT_GT(std::abs(back.aim.x - 0.5f), 0.3f) << "a hard turn back: " << back.doing;
 
   // A bracket gone meanwhile is a pirate sunk: the guns reach, and it stays where it is.
   NewcomerMind hitting(false);
@@ -249,6 +260,16 @@ TEST(NewcomerMind, KeepingAShipGoesFirstForTheBoatUnderHerBoardingMarker) {
 
   EXPECT_GT(intent.aim.x, 0.5f) << intent.doing;
   EXPECT_TRUE(intent.lost.empty()) << intent.lost;
+  EXPECT_GE(intent.aim.y, 0.5f - NewcomerMind::kMostDive) << intent.doing;
+
+  // That boat lying under the sights: the nose goes down to it only gently, for under her rail
+  // her hull and her cargo stand between it and a helicopter down on the sea.
+  view.widgets[4].centre = {0.7f, 0.6f};
+  view.widgets[5].centre = {0.7f, 0.68f};
+  view.widgets[6].centre = {0.7f, 0.72f};
+  const NewcomerMind::Intent lower = NewcomerMind(false).Decide(view, 10);
+  EXPECT_NE(lower.doing.find("red bracket"), std::string::npos) << lower.doing;
+  EXPECT_GE(lower.aim.y, 0.5f - NewcomerMind::kMostDive) << lower.doing;
 }
 
 TEST(NewcomerMind, OpensOutFromAPirateUnderTheNoseAndGoesDownToOneStillFarBelow) {
