@@ -91,7 +91,7 @@ struct Frustum {
 // The washes of the rotors nearest the eye that are low enough to stir the sea: x, z, strength
 // and ring radius each.
 struct RotorWashes {
-  static constexpr int kMax = 4;
+  static constexpr int kMax = 4;  // as many as the sea shader's "SeaWashes" takes
   std::array<glm::vec4, kMax> shapes{};
   int count = 0;
 };
@@ -868,7 +868,8 @@ struct Renderer::State {
     } else {
       // The washes' rectangle with them, the bands round it without: each pixel is shaded once,
       // and the costly washes only where they can reach.
-      pass("SeaWash", {from, to - from}, 0, grid.indices.size());
+      // One rotor (the player's, as good as always) has a variant of its own that is cheaper.
+      pass(washes.count == 1 ? "SeaWash" : "SeaWashes", {from, to - from}, 0, grid.indices.size());
       const glm::ivec4 bands[] = {{low.x, to.y, high.x - low.x, high.y - to.y},
                                   {low.x, low.y, high.x - low.x, from.y - low.y},
                                   {low.x, from.y, from.x - low.x, to.y - from.y},
