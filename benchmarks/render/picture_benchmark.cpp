@@ -1,5 +1,6 @@
 // The cost of one picture at 1280x720 on whatever GLES 3 the machine has (Mesa's software
-// renderer here): sky, sea, a coast, a cargo ship, twenty boats with wakes and three explosions.
+// renderer here): sky, sea, a coast, a cargo ship, twenty boats with wakes, three explosions and
+// the player's rotor stirring the sea.
 //
 // Gates: at most 16.7 ms a picture at the lowest quality ("min") and 25 ms at the highest ("max").
 
@@ -22,6 +23,7 @@
 #include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/rotor_wash.h"
 #include "engine/render/sea_surface.h"
 #include "engine/render/wake.h"
 #include "engine/scene/world.h"
@@ -69,9 +71,12 @@ void BuildScene(World& world) {
   rig.SetEulerAngles({12, 0, 0});
   rig.AddComponent<Camera>().fieldOfView = 55;
 
-  Place(world, "player/helicopter", {0, 32, 0}, 0, {6, 5, 25})
-      .GetComponent<ModelRenderer>()
-      ->castShadows = true;
+  // The player's helicopter low over the sea, its rotor stirring it, as the chase view sees it.
+  SceneObject& helicopter = Place(world, "player/helicopter", {0, 32, 0}, 0, {6, 5, 25});
+  helicopter.GetComponent<ModelRenderer>()->castShadows = true;
+  RotorWash& wash = helicopter.AddComponent<RotorWash>();
+  wash.radius = 45;
+  wash.maxHeight = 70;
   Place(world, "ships/cargo_ship_teal", {-60, 0, 420}, 20, {60, 40, 400}).AddComponent<Wake>();
   Place(world, "coast/mountain_ring", {0, 0, 0}, 0, {1, 1, 1});
   Place(world, "coast/headland", {-2600, 0, 4200}, 30, {800, 200, 800});

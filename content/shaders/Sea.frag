@@ -72,27 +72,41 @@ float Angle(vec2 p) {
   return p.y < 0.0 ? -angle : angle;
 }
 
+#ifdef ROTOR_WASH
 // A rotor's downdraught: ripples running outwards, and how much white spray there is here.
+// Beyond 1.6 times the ring's radius both have faded to nothing.
+float RotorWashAt(vec4 wash, vec2 p, float t, inout vec2 slope) {
+  vec2 away = p - wash.xy;
+  float d = max(length(away), 0.001);
+  float radius = wash.w;
+  float strength = wash.z;
+  float reach = 1.0 - smoothstep(radius * 0.9, radius * 1.6, d);
+  slope += away / d * WaveCos(d * 0.45 - t * 9.0) * 0.2 * strength * reach;
+  // A ring of spray, broken up by angle so that it flickers rather than forms a hoop.
+  float around = Angle(away);
+  float breakup = 0.55 + 0.45 * WaveSin(around * 23.0 + t * 5.0) * WaveSin(around * 9.0 - t * 3.0 + d * 0.2);
+  float q = (d - radius * 0.75) / (radius * 0.22);
+  float ring = exp2(-1.442695 * q * q);
+  return ring * breakup * strength * 1.4;
+}
+
+// ROTOR_WASH is how many washes a variant stirs the sea with: one, the player's alone, as good
+// as always, with its uniform read directly and no loop; or up to four, as many as u_washCount.
+// A loop and an array read at a varying index cost the software renderer more at every pixel
+// than the wash itself.
 float RotorWash(vec2 p, float t, inout vec2 slope) {
+#if ROTOR_WASH == 1
+  return clamp(RotorWashAt(u_wash[0], p, t, slope), 0.0, 1.0);
+#else
   float spray = 0.0;
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < ROTOR_WASH; ++i) {
     if (i >= u_washCount) break;
-    vec2 away = p - u_wash[i].xy;
-    float d = length(away);
-    float radius = u_wash[i].w;
-    if (d > radius * 1.6 || d < 0.001) continue;
-    float strength = u_wash[i].z;
-    float reach = 1.0 - smoothstep(radius * 0.9, radius * 1.6, d);
-    slope += away / d * WaveCos(d * 0.45 - t * 9.0) * 0.2 * strength * reach;
-    // A ring of spray, broken up by angle so that it flickers rather than forms a hoop.
-    float around = Angle(away);
-    float breakup = 0.55 + 0.45 * WaveSin(around * 23.0 + t * 5.0) * WaveSin(around * 9.0 - t * 3.0 + d * 0.2);
-    float q = (d - radius * 0.75) / (radius * 0.22);
-    float ring = exp2(-1.442695 * q * q);
-    spray += ring * breakup * strength * 1.4;
+    spray += RotorWashAt(u_wash[i], p, t, slope);
   }
   return clamp(spray, 0.0, 1.0);
+#endif
 }
+#endif
 
 void main() {
   vec3 toEye = u_cameraPos - v_world;

@@ -31,6 +31,7 @@
 #include "engine/render/render_registry.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/rotor_wash.h"
+#include "engine/render/sea_grid.h"
 #include "engine/render/sea_surface.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
@@ -50,7 +51,6 @@ constexpr bool kDrawDebugLines = false;
 #endif
 
 constexpr Color kPanel{0.0f, 0.0588f, 0.129f, 1.0f};  // #000F21
-constexpr float kSeaRadius = 40000;                   // units; fog hides the rim
 constexpr float kSeaSnap = 8;                         // units the sea grid moves by
 constexpr float kShadowLift = 0.12f;                  // units above the sea
 constexpr float kShadowMaxHeight = 450;               // units; the shadow fades out by then
@@ -91,7 +91,7 @@ struct Frustum {
 // The washes of the rotors nearest the eye that are low enough to stir the sea: x, z, strength
 // and ring radius each.
 struct RotorWashes {
-  static constexpr int kMax = 4;
+  static constexpr int kMax = 4;  // as many as the sea shader's "SeaWashes" takes
   std::array<glm::vec4, kMax> shapes{};
   int count = 0;
 };
@@ -226,16 +226,7 @@ struct CameraView {
   }
 };
 
-// The sea grid's shape: `spokes` vertices a ring, `rings` rings round the centre.
-struct SeaGridShape {
-  int spokes, rings;
-};
 constexpr SeaGridShape kSeaGrids[2] = {{64, 40}, {112, 64}};  // lowest, highest quality
-
-float SeaRingRadius(int ring, int rings) {
-  const float f = static_cast<float>(ring) / rings;
-  return kSeaRadius * f * f * f + ring * 1.5f;
-}
 
 // The far sea is drawn in tiers, each without one more of the sea shader's long wave trains
 // than the one nearer (the shorter ones all go in the first): trains of wavenumber 0.61 (and
@@ -266,36 +257,6 @@ std::size_t FarSeaFirstIndex(SeaGridShape shape, float pixelAngle, float height,
   return static_cast<std::size_t>(3 * shape.spokes + 6 * shape.spokes * (shape.rings - 1));
 }
 
-// Rings round the camera, dense near it and ever wider towards the horizon.
-std::shared_ptr<Mesh> MakeSeaGrid(int spokes, int rings) {
-  auto mesh = std::make_shared<Mesh>();
-  mesh->name = "Sea";
-  mesh->positions.emplace_back(0, 0, 0);
-  for (int ring = 1; ring <= rings; ++ring) {
-    const float radius = SeaRingRadius(ring, rings);
-    for (int spoke = 0; spoke < spokes; ++spoke) {
-      const float a = 6.2831853f * spoke / spokes;
-      mesh->positions.emplace_back(std::cos(a) * radius, 0, std::sin(a) * radius);
-    }
-  }
-  auto at = [&](int ring, int spoke) {
-    return ring == 0 ? 0u : static_cast<std::uint32_t>(1 + (ring - 1) * spokes + spoke % spokes);
-  };
-  for (int ring = 0; ring < rings; ++ring) {
-    for (int spoke = 0; spoke < spokes; ++spoke) {
-      const std::uint32_t a = at(ring, spoke), b = at(ring, spoke + 1);
-      const std::uint32_t c = at(ring + 1, spoke), d = at(ring + 1, spoke + 1);
-      if (ring == 0) {
-        mesh->indices.insert(mesh->indices.end(), {a, d, c});
-      } else {
-        mesh->indices.insert(mesh->indices.end(), {a, b, d, a, d, c});
-      }
-    }
-  }
-  mesh->MarkChanged();
-  return mesh;
-}
-
 glm::vec3 Vec(Color c) { return {c.r, c.g, c.b}; }
 
 }  // namespace
@@ -318,6 +279,16 @@ struct Renderer::State {
   glm::ivec2 uiSize{0};  // while capturing larger: the window size the UI's quads are given in
   static constexpr int kCubeUnit = 7;
   std::array<std::shared_ptr<Mesh>, 2> seaGrids;
+  std::array<std::unique_ptr<SeaGridCells>, 2> seaCells;  // of `seaGrids`
+  // A picture's sea passes: the indices of the cells each can show, one after another.
+  GLuint seaIndices = 0;
+  std::vector<std::uint32_t> seaIndexData;
+  struct SeaPass {
+    std::string_view shader;
+    glm::ivec4 scissor;
+    std::size_t first, count;  // into `seaIndexData`
+  };
+  std::vector<SeaPass> seaPasses;
   // The picture is drawn here first, with a float depth buffer, then copied to the screen. When
   // multisampled it is drawn into `msFramebuffer` and resolved into `framebuffer`.
   GLuint color = 0;
@@ -358,8 +329,9 @@ struct Renderer::State {
 
   ~State() {
     if (headless) return;
-    const GLuint buffers[] = {instances, immediateBuffer, uiBuffer, uiIndices, fullScreenBuffer};
-    glDeleteBuffers(5, buffers);
+    const GLuint buffers[] = {instances, immediateBuffer,  uiBuffer,
+                              uiIndices, fullScreenBuffer, seaIndices};
+    glDeleteBuffers(6, buffers);
     const GLuint arrays[] = {immediateArray, uiArray, fullScreenArray};
     glDeleteVertexArrays(3, arrays);
     glDeleteTextures(1, &whiteTexture);
@@ -868,40 +840,74 @@ struct Renderer::State {
     const glm::ivec2 to =
         pixels ? glm::clamp(glm::ivec2(pixels->x + pixels->z, pixels->y + pixels->w), low, high)
                : low;
-    auto drawPlain = [&] {
-      DrawSeaPass("Sea", view, sea, washes, grid, 0, tiers[1], stats);
-      for (std::size_t t = 0; t < std::size(kFarSeaShaders); ++t)
-        DrawSeaPass(kFarSeaShaders[t], view, sea, washes, grid, tiers[t + 1],
-                    t + 2 < tiers.size() ? tiers[t + 2] : grid.indices.size(), stats);
-    };
-    if (to.x <= from.x || to.y <= from.y) {
-      drawPlain();
-      return;
-    }
-    // The washes' rectangle with them, the bands round it without: each pixel is shaded once,
-    // and the costly washes only where they can reach.
-    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
-    DrawSeaPass("SeaWash", view, sea, washes, grid, 0, grid.indices.size(), stats);
-    const glm::ivec4 bands[] = {{low.x, to.y, high.x - low.x, high.y - to.y},
-                                {low.x, low.y, high.x - low.x, from.y - low.y},
-                                {low.x, from.y, from.x - low.x, to.y - from.y},
-                                {to.x, from.y, high.x - to.x, to.y - from.y}};
-    for (const glm::ivec4& band : bands) {
-      if (band.z <= 0 || band.w <= 0) continue;
-      glScissor(band.x, band.y, band.z, band.w);
-      drawPlain();
-    }
-    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
-  }
-
-  // The grid's triangles from index `first` to before `last`, with `shader`.
-  void DrawSeaPass(std::string_view shader, const CameraView& view, const SeaSurface& sea,
-                   const RotorWashes& washes, Mesh& grid, std::size_t first, std::size_t last,
-                   RenderStats& stats) {
-    if (last <= first) return;
-    ShaderProgram& program = Use(shader);
+    // Only the cells that can show, in the view and then in each pass's rectangle: the grid goes
+    // all the way round the eye, and the rest would be shaded and set up only to be dropped.
     const glm::vec3 origin(std::round(eye.x / kSeaSnap) * kSeaSnap, 0,
                            std::round(eye.z / kSeaSnap) * kSeaSnap);
+    const Frustum frustum(viewProj);
+    SeaGridCells& cells = *seaCells[q];
+    cells.Keep(origin, sea.swell + 1, frustum.planes);
+    seaIndexData.clear();
+    seaPasses.clear();
+    const glm::ivec4 port(viewport[0], viewport[1], viewport[2], viewport[3]);
+    auto pass = [&](std::string_view shader, glm::ivec4 rect, std::size_t first, std::size_t last) {
+      if (last <= first) return;
+      const std::array<glm::vec4, 4> planes = PixelRectPlanes(viewProj, port, rect);
+      const std::size_t at = seaIndexData.size();
+      const std::size_t count = cells.Append(first, last, planes, seaIndexData);
+      if (count > 0) seaPasses.push_back({shader, rect, at, count});
+    };
+    auto plain = [&](glm::ivec4 rect) {
+      pass("Sea", rect, 0, tiers[1]);
+      for (std::size_t t = 0; t < std::size(kFarSeaShaders); ++t)
+        pass(kFarSeaShaders[t], rect, tiers[t + 1],
+             t + 2 < tiers.size() ? tiers[t + 2] : grid.indices.size());
+    };
+    if (to.x <= from.x || to.y <= from.y) {
+      plain({low, high - low});
+    } else {
+      // The washes' rectangle with them, the bands round it without: each pixel is shaded once,
+      // and the costly washes only where they can reach.
+      // One rotor (the player's, as good as always) has a variant of its own that is cheaper.
+      pass(washes.count == 1 ? "SeaWash" : "SeaWashes", {from, to - from}, 0, grid.indices.size());
+      const glm::ivec4 bands[] = {{low.x, to.y, high.x - low.x, high.y - to.y},
+                                  {low.x, low.y, high.x - low.x, from.y - low.y},
+                                  {low.x, from.y, from.x - low.x, to.y - from.y},
+                                  {to.x, from.y, high.x - to.x, to.y - from.y}};
+      for (const glm::ivec4& band : bands)
+        if (band.z > 0 && band.w > 0) plain(band);
+    }
+    if (seaPasses.empty()) return;
+
+    GpuMesh& gpu = GpuMesh::Sync(grid, instances);
+    glBindVertexArray(gpu.vertexArray());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, seaIndices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(seaIndexData.size() * sizeof(std::uint32_t)),
+                 seaIndexData.data(), GL_STREAM_DRAW);
+    // Seen from below (a camera under water) the grid's winding turns round.
+    glDisable(GL_CULL_FACE);
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    for (const SeaPass& p : seaPasses) {
+      ShaderProgram& program = Use(p.shader);
+      SetSeaUniforms(program, view, sea, washes, origin);
+      glBindVertexArray(gpu.vertexArray());
+      glScissor(p.scissor.x, p.scissor.y, p.scissor.z, p.scissor.w);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(p.count), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(p.first * sizeof(std::uint32_t)));
+      ++stats.drawCalls;
+      stats.triangles += static_cast<int>(p.count / 3);
+    }
+    glEnable(GL_CULL_FACE);
+    if (!scissored) glDisable(GL_SCISSOR_TEST);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+    // The grid's vertex array keeps the grid's own indices.
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer());
+  }
+
+  void SetSeaUniforms(ShaderProgram& program, const CameraView& view, const SeaSurface& sea,
+                      const RotorWashes& washes, glm::vec3 origin) {
     glUniform3fv(program.Uniform("u_seaOrigin"), 1, glm::value_ptr(origin));
     glUniform1f(program.Uniform("u_swell"), sea.swell);
     glUniform1f(program.Uniform("u_chop"), sea.chop);
@@ -915,15 +921,6 @@ struct Renderer::State {
                                : sea.additiveColor;
     glUniform3fv(program.Uniform("_AdditiveColor"), 1, glm::value_ptr(Vec(additive)));
     SetRotorWashes(program, washes);
-    GpuMesh& gpu = GpuMesh::Sync(grid, instances);
-    glBindVertexArray(gpu.vertexArray());
-    // Seen from below (a camera under water) the grid's winding turns round.
-    glDisable(GL_CULL_FACE);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(last - first), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(first * sizeof(std::uint32_t)));
-    glEnable(GL_CULL_FACE);
-    ++stats.drawCalls;
-    stats.triangles += static_cast<int>((last - first) / 3);
   }
 
   void DrawSky(const RenderSettings& settings, RenderStats& stats) {
@@ -1204,7 +1201,11 @@ bool Renderer::Initialize(std::string& error) {
   s.MakeUiArray();
   s.MakeFullScreenTriangle();
   s.MakeFallbackTextures();
-  for (int q = 0; q < 2; ++q) s.seaGrids[q] = MakeSeaGrid(kSeaGrids[q].spokes, kSeaGrids[q].rings);
+  glGenBuffers(1, &s.seaIndices);
+  for (int q = 0; q < 2; ++q) {
+    s.seaGrids[q] = MakeSeaGrid(kSeaGrids[q]);
+    s.seaCells[q] = std::make_unique<SeaGridCells>(kSeaGrids[q], *s.seaGrids[q]);
+  }
   return true;
 }
 

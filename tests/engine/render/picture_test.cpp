@@ -543,6 +543,38 @@ TEST_F(PictureTest, ALowRotorWhitensARingOfSeaBelowItAndAHighOneLeavesItBe) {
   EXPECT_GT(stirred, calm + 16 * 60) << "calm " << calm << ", stirred " << stirred;
 }
 
+// One rotor has a shader of its own; two or more share one that takes up to four. A second rotor
+// far out of reach leaves the first one's ring as it was, and one over the same sea whitens it
+// more.
+TEST_F(PictureTest, ASecondLowRotorAddsItsOwnSprayAndNothingWhereItDoesNotReach) {
+  world_.CreateObject("Sea").AddComponent<SeaSurface>();
+  rig_.SetPosition({0, 120, 0});
+  rig_.SetEulerAngles({90, 0, 0});  // straight down
+  auto ring = [&] {
+    Draw();
+    int sum = 0;
+    for (int i = 0; i < 16; ++i) {
+      const float angle = static_cast<float>(i) * 0.3927f;
+      const Pixel p = At(0.5f + 0.19f * std::cos(angle), 0.5f + 0.25f * std::sin(angle));
+      sum += p.r + p.g + p.b;
+    }
+    return sum;
+  };
+  SceneObject& first = world_.CreateObject("Helicopter");
+  first.AddComponent<RotorWash>();
+  first.SetPosition({0, 5, 0});
+  const int one = ring();
+  SceneObject& second = world_.CreateObject("Far helicopter");
+  second.AddComponent<RotorWash>();
+  second.SetPosition({3000, 5, 0});
+  const int farAway = ring();
+  // A tick apart, the spray's flicker has moved on a little.
+  EXPECT_NEAR(farAway, one, one / 50) << "one " << one << ", with one far away " << farAway;
+  second.SetPosition({0, 20, 0});
+  const int both = ring();
+  EXPECT_GT(both, one + 16 * 10) << "one " << one << ", both " << both;
+}
+
 }  // namespace
 }  // namespace engine
 

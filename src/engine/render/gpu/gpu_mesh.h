@@ -36,6 +36,7 @@ class GpuMesh {
   void BindInstances(GLuint instanceBuffer, std::size_t byteOffset);
 
   GLuint vertexArray() const { return vertexArray_; }
+  GLuint indexBuffer() const { return indices_; }
 
   /// Whether the mesh's GPU copy is there and holds its present version.
   static bool Current(const Mesh& mesh);

@@ -20,18 +20,19 @@ bool ReadFile(const std::filesystem::path& file, std::string& out) {
 }
 
 // Programs made from another shader's files with a define of their own: the sea where a rotor
-// stirs it, drawn only over the part of the view that the washes reach, the far sea in tiers,
-// each without the waves that have faded out at its distance, and the skies that have a cube map
-// or stars and an aurora.
+// stirs it (one rotor, or up to four), drawn only over the part of the view that the washes
+// reach, the far sea in tiers, each without the waves that have faded out at its distance, and
+// the skies that have a cube map or stars and an aurora.
 struct Variant {
   const char* name;
   const char* files;
   const char* define;
 };
 constexpr Variant kVariants[] = {
-    {"SeaWash", "Sea", "#define ROTOR_WASH 1\n"},     {"SeaFar", "Sea", "#define FAR_SEA 1\n"},
-    {"SeaFarther", "Sea", "#define FAR_SEA 2\n"},     {"SeaFarthest", "Sea", "#define FAR_SEA 3\n"},
-    {"SkyPainted", "Sky", "#define PAINTED_SKY 1\n"}, {"SkyNight", "Sky", "#define NIGHT_SKY 1\n"}};
+    {"SeaWash", "Sea", "#define ROTOR_WASH 1\n"},  {"SeaWashes", "Sea", "#define ROTOR_WASH 4\n"},
+    {"SeaFar", "Sea", "#define FAR_SEA 1\n"},      {"SeaFarther", "Sea", "#define FAR_SEA 2\n"},
+    {"SeaFarthest", "Sea", "#define FAR_SEA 3\n"}, {"SkyPainted", "Sky", "#define PAINTED_SKY 1\n"},
+    {"SkyNight", "Sky", "#define NIGHT_SKY 1\n"}};
 
 }  // namespace
 
