@@ -117,6 +117,7 @@ ShaderProgram* ShaderLibrary::Find(std::string_view name, int quality) {
 
 ShaderProgram& ShaderLibrary::Get(std::string_view name, int quality) {
   quality = std::clamp(quality, 0, kQualityLevels - 1);
+  if (ShaderProgram* program = Find(name, quality)) return *program;
   const std::string_view known = Has(name) ? name : std::string_view("Lit");
   if (ShaderProgram* program = Find(known, quality)) return *program;
   for (int other = 0; other < kQualityLevels; ++other)
