@@ -1,8 +1,9 @@
 #pragma once
 
 // The picture's quality levels: 0 "min" and 1 "max", switchable while running. The lowest has
-// fewer waves, a coarser sea, fewer particles and a shorter draw distance; shaders for both are
-// compiled when the renderer starts, so switching compiles nothing.
+// fewer waves, a coarser sea, fewer particles and a shorter draw distance; the shaders of the
+// level in use are compiled when the renderer starts and the other's in the pictures after, so
+// switching compiles nothing.
 
 #include <span>
 #include <string>

@@ -1190,7 +1190,7 @@ bool Renderer::Initialize(std::string& error) {
   if (s.headless) return true;
   const std::filesystem::path folder =
       s.options.shaderFolder.empty() ? ContentFolder() / "shaders" : s.options.shaderFolder;
-  if (!s.shaders.Load(folder, error)) {
+  if (!s.shaders.Load(folder, Quality::level(), error)) {
     s.headless = true;
     return false;
   }
@@ -1231,6 +1231,9 @@ void Renderer::Draw(World& world, float interpolation, glm::ivec2 drawableSize) 
   s.EnsureTarget(drawableSize, Quality::level() == Quality::kMax ? s.options.samplesAtMax : 0);
   DrawAll(world, interpolation, drawableSize, s.drawTarget(), false);
   s.UploadWaitingMeshes();
+  // The other quality's programs, one a picture (a few milliseconds of this thread each).
+  std::string failure;
+  if (!s.shaders.BuildNext(failure)) log::Error("The renderer cannot compile a {}", failure);
   s.Resolve();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, s.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

@@ -11,7 +11,7 @@
 // copied to the window's framebuffer (which should be single-sampled).
 //
 //   Renderer renderer;                       // once the window's GLES 3 context is current
-//   renderer.Initialize(error);              // compiles every shader, for both quality levels
+//   renderer.Initialize(error);              // compiles every shader for the quality in use
 //   ... each picture:
 //   widgets.Draw(renderer.ui());             // the UI's quads for this picture
 //   renderer.Draw(world, blend, drawable);   // blend: how far past the last tick, 0..1
@@ -64,8 +64,9 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  /// Compiles every shader when a GL context is current. Without one the renderer stays
-  /// headless and this returns true; a shader that fails is an error.
+  /// Compiles every shader for the quality in use (the other's follow, one a picture) when a
+  /// GL context is current. Without one the renderer stays headless and this returns true; a
+  /// shader that fails is an error.
   bool Initialize(std::string& error);
   bool headless() const;
 

@@ -1,6 +1,8 @@
 #include "engine/render/gpu/gpu_texture.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -13,6 +15,43 @@ GpuTexture::~GpuTexture() {
 }
 
 namespace {
+
+// The smaller levels of a mipmapped texture are made here, each texel the mean of the (up to) four
+// under it, and not by glGenerateMipmap: the software renderer makes those with a shader of its
+// own that it compiles the first time, and again for each new kind of texture (power-of-two
+// sides or not, a cube map), costing the game's thread 60 to 80 ms in the middle of play.
+void UploadLowerLevels(GLenum target, int width, int height, const std::uint8_t* base,
+                       int rowPixels) {
+  constexpr int kChannels = 4;
+  std::vector<std::uint8_t> above;
+  std::vector<std::uint8_t> level;
+  const std::uint8_t* source = base;
+  int stride = rowPixels;
+  for (int mip = 1; width > 1 || height > 1; ++mip) {
+    const int w = std::max(1, width / 2);
+    const int h = std::max(1, height / 2);
+    level.resize(static_cast<std::size_t>(w) * h * kChannels);
+    for (int y = 0; y < h; ++y) {
+      const std::uint8_t* row0 = source + static_cast<std::size_t>(2 * y) * stride * kChannels;
+      const std::uint8_t* row1 =
+          source + static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * stride * kChannels;
+      std::uint8_t* out = level.data() + static_cast<std::size_t>(y) * w * kChannels;
+      for (int x = 0; x < w; ++x) {
+        const int x0 = 2 * x * kChannels;
+        const int x1 = std::min(2 * x + 1, width - 1) * kChannels;
+        for (int c = 0; c < kChannels; ++c)
+          out[x * kChannels + c] = static_cast<std::uint8_t>(
+              (row0[x0 + c] + row0[x1 + c] + row1[x0 + c] + row1[x1 + c] + 2) / 4);
+      }
+    }
+    glTexImage2D(target, mip, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    above.swap(level);
+    source = above.data();
+    stride = w;
+    width = w;
+    height = h;
+  }
+}
 
 // Six faces from a strip, each face's rows read out of the strip's wide rows.
 void UploadCube(const Texture& texture, GLuint name) {
@@ -27,7 +66,10 @@ void UploadCube(const Texture& texture, GLuint name) {
   }
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-  glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+  for (int face = 0; face < 6; ++face)
+    UploadLowerLevels(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, size, size,
+                      texture.pixels().data() + static_cast<std::size_t>(face) * size * 4,
+                      texture.width());
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
@@ -100,7 +142,9 @@ GpuTexture& GpuTexture::Sync(Texture& texture) {
   if (fresh || (dirty.x1 > dirty.x0)) {
     ++uploadCount;
     const bool mip = texture.smooth && !r8;
-    if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mip)
+      UploadLowerLevels(GL_TEXTURE_2D, texture.width(), texture.height(), texture.pixels().data(),
+                        texture.width());
     glTexParameteri(
         GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
         mip ? GL_LINEAR_MIPMAP_LINEAR : (texture.smooth || r8 ? GL_LINEAR : GL_NEAREST));
