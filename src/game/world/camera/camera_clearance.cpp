@@ -7,6 +7,7 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "engine/storage/log.h"
 #include "game/world/camera/camera_obstacle.h"
 #include "game/world/camera/camera_rig.h"
 
@@ -35,7 +36,18 @@ void CameraClearance::Describe(engine::Type<CameraClearance>& type) {
 }
 REGISTER_COMPONENT(CameraClearance, engine::Component);
 
-void CameraClearance::OnCreate() { m_rig = GetComponent<CameraRig>(); }
+void CameraClearance::OnCreate() {
+  m_rig = GetComponent<CameraRig>();
+  // Components take their physics steps in the order they stand on the object: a rig that
+  // comes later would put the camera back where it was.
+  bool seenSelf = false;
+  for (const engine::Component* component : object().components()) {
+    if (component == this) seenSelf = true;
+    if (seenSelf && dynamic_cast<const CameraRig*>(component))
+      engine::log::Error("{}: the camera clearance comes before the camera rig; put it after",
+                         object().name());
+  }
+}
 
 void CameraClearance::OnEnable() {
   m_pull = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "game/world/camera/camera_clearance.h"
 #include "game/world/camera/camera_obstacle.h"
@@ -162,6 +163,20 @@ TEST(CameraClearanceTest, HoldsStillWhileTheLineFlickersAcrossAnEdge) {
     range.scene.RunTicks(1);
     EXPECT_NEAR(range.Distance(), drawnIn, 1e-3) << tick;
   }
+}
+
+// Placed before its rig, the clearance would be undone by the rig on every step: it says so.
+TEST(CameraClearanceTest, SaysSoWhenItStandsBeforeItsRig) {
+  engine::ExpectErrorLog("the camera clearance comes before the camera rig");
+  TestScene scene(R"(
+- {name: Heli, position: [0, 50, 0]}
+- name: Rig
+  components:
+    - Camera: {enabled: false}
+    - CameraClearance: {focus: /Heli}
+    - FixPositionedFollowCameraRig: {camera: ., relativePosition: [0, 12, -60], lookAtObject: /Heli}
+)");
+  scene.Build();
 }
 
 }  // namespace
