@@ -85,5 +85,26 @@ TEST_F(GpuTextureTest, ACubeMapsFacesEachGetTheirOwnSmallerLevels) {
   }
 }
 
+// A 4 x 1 strip: its levels go on to 1 x 1, each made from the level above it, and a change to a
+// part of the texture made after its first upload reaches its smaller levels too.
+TEST_F(GpuTextureTest, ASmoothTexturesLevelsReachOneTexelAndFollowALaterChange) {
+  Texture texture(4, 1);
+  ASSERT_TRUE(texture.SetPixels(
+      std::vector<std::uint8_t>{0, 0, 0, 255, 40, 80, 0, 255, 120, 0, 8, 255, 200, 4, 8, 255}));
+  const GLuint name = GpuTexture::Sync(texture).texture();
+  ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  // Level 1: (20, 40, 0) and (160, 2, 8); level 2 their mean, rounded half up.
+  EXPECT_EQ(Level(name, GL_TEXTURE_2D, 1, 2, 1),
+            (std::vector<std::uint8_t>{20, 40, 0, 255, 160, 2, 8, 255}));
+  EXPECT_EQ(Level(name, GL_TEXTURE_2D, 2, 1, 1), (std::vector<std::uint8_t>{90, 21, 4, 255}));
+
+  ASSERT_TRUE(texture.SetPixels(0, 0, 1, 1, std::vector<std::uint8_t>{40, 0, 0, 255}));
+  GpuTexture::Sync(texture);
+  ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  EXPECT_EQ(Level(name, GL_TEXTURE_2D, 1, 2, 1),
+            (std::vector<std::uint8_t>{40, 40, 0, 255, 160, 2, 8, 255}));
+  EXPECT_EQ(Level(name, GL_TEXTURE_2D, 2, 1, 1), (std::vector<std::uint8_t>{100, 21, 4, 255}));
+}
+
 }  // namespace
 }  // namespace engine

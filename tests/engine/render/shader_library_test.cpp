@@ -90,5 +90,34 @@ TEST_F(ShaderLibraryTest, AShaderThatFailsOnlyAtTheOtherQualityIsToldAndStandsIn
   std::filesystem::remove_all(folder);
 }
 
+TEST_F(ShaderLibraryTest, AnUnknownNameGetsTheLitProgramOfTheQualityAskedForEvenBeforeItsTurn) {
+  ShaderLibrary library;
+  std::string error;
+  ASSERT_TRUE(library.Load(kShaders, 1, error)) << error;
+  EXPECT_FALSE(library.Has("NoSuchShader"));
+
+  const GLuint lit = library.Get("Lit", 0).id();
+  EXPECT_NE(lit, library.Get("Lit", 1).id());
+  EXPECT_EQ(library.Get("NoSuchShader", 0).id(), lit);
+  EXPECT_EQ(library.Get("NoSuchShader", 1).id(), library.Get("Lit", 1).id());
+}
+
+TEST_F(ShaderLibraryTest, AShaderThatFailsAtTheQualityInUseFailsTheLoadAndIsNamed) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("shaders-in-use-" + std::to_string(getpid()));
+  std::filesystem::copy(kShaders, folder, std::filesystem::copy_options::recursive);
+  {
+    std::ofstream broken(folder / "Foam.frag", std::ios::app);
+    broken << "\n#if QUALITY == 1\nthis does not compile\n#endif\n";
+  }
+  for (int quality : {0, 1}) {
+    ShaderLibrary library;
+    std::string error;
+    EXPECT_EQ(library.Load(folder, quality, error), quality == 0) << quality;
+    if (quality == 1) EXPECT_NE(error.find("Foam (quality 1)"), std::string::npos) << error;
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
+#include "engine/storage/files.h"
 #include "engine/testing/expected_errors.h"
+#include "engine/testing/game_content.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/level/actions/state_action.h"
 #include "game/level/actions/timer_action.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/level/scripting/go_to_checkpoint_state.h"
+#include "game/level/scripting/set_checkpoint_reached_action.h"
 #include "level_scene_text.h"
 
 namespace game {
@@ -150,6 +156,35 @@ TEST(GoToCheckpointState, EntersTheReplaysBranchOrTheFirst) {
       if (branch->activeSelf()) active += branch->name();
     EXPECT_EQ(active, replay ? "Three" : "Zero");
   }
+}
+
+// Every checkpoint that a shipped level's script records has its branch, where a replay from it
+// starts: a checkpoint without one would start the replay nowhere.
+TEST(GoToCheckpointState, AShippedLevelHasABranchForEveryCheckpointItsScriptRecords) {
+  // Read as it is shipped, without the game around it to count its objects.
+  engine::ExpectErrorLog(
+      "LevelStats OnAddLevelObjectToGame will fail as GameSystems are not ready");
+  int levels = 0;
+  for (const auto& file :
+       std::filesystem::directory_iterator(engine::GameContentFolder() / "scenes")) {
+    if (file.path().extension() != ".yaml") continue;
+    const std::string text = engine::ReadFile(file.path()).bytes;
+    if (text.find("SetCheckpointReachedAction") == std::string::npos) continue;
+    SCOPED_TRACE(file.path().filename().string());
+    ++levels;
+    TestScene scene(text);
+    std::set<int> recorded{0};  // a replay from the start
+    for (const auto* action : scene.world().FindObjectsOfType<SetCheckpointReachedAction>(true))
+      recorded.insert(static_cast<int>(action->checkPointIndex));
+    EXPECT_GT(recorded.size(), 1u) << "the script's checkpoints were not found";
+    const auto branches = scene.world().FindObjectsOfType<GoToCheckpointState>(true);
+    ASSERT_EQ(branches.size(), 1u);
+    for (int index : recorded) {
+      ASSERT_LT(index, static_cast<int>(branches[0]->goToCheckpointStates.size())) << index;
+      EXPECT_TRUE(branches[0]->goToCheckpointStates[index]) << "no branch for " << index;
+    }
+  }
+  EXPECT_GE(levels, 1);
 }
 
 }  // namespace

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "game/core/text/localisation_helper.h"
+#include "game/core/text/text_database.h"
+#include "game/objectives/kinds/follow_me_objective.h"
 #include "game/objectives/kinds/follow_me_objective_target.h"
+#include "game/ui/texts/instantiate_ingame_text.h"
 
 namespace game {
 namespace {
@@ -60,6 +68,51 @@ TEST_F(FollowMe, EachReturnFromDisqualificationIsAWarningAndLingeringFails) {
   EXPECT_EQ(lead.objectiveTargetState, ObjectiveState::InProgress);
   PlayerAt(1000, 0.2f);
   EXPECT_EQ(lead.objectiveTargetState, ObjectiveState::Failed);
+}
+
+// The flight school's follow lesson: lingering too far behind, the trainee is shown the start
+// line and then the counts from 10 down to 2, each for an eleventh of the countdown, so that with
+// 11 seconds to catch up each count is the whole seconds left.
+TEST(FollowMeObjective, CountsDownTheSecondsLeftOnlyWhileTheLeadIsLost) {
+  engine::ExpectErrorLog("Cant initialize text prefab");  // no HUD to show the lines on
+  TestScene scene(R"(
+    - name: Player
+      components: [PlayerScript: {currentVehicle: /Heli}]
+    - name: Heli
+    - name: Lead
+      components:
+        - FollowMeObjectiveTarget: {completionType: Custom, tooCloseThreshold: 80,
+                                    tooFarAwayThreshold: 400, disqualificationThreshold: 700,
+                                    timeToDisqualifation: 11}
+    - name: Lesson
+      components:
+        - InstantiateIngameText: {createPrefabEvent: OnCommand}
+        - FollowMeObjective:
+            objectiveTargets: [/Lead]
+            localizedStartDisqualificationText: {FieldID: FollowMe_Disqualification_Start}
+            localizedDisqualificationText: {FieldID: FollowMe_Disqualification}
+            settings: {startTrigger: ExternalTrigger, targetRelationship: ExclusiveSingleTarget,
+                       controlRelationship: ObjectiveControlsTargets}
+  )");
+  LocalisationHelper::SaveToPlayerPrefs(Language::English);
+  TextDatabase::LoadDatabase();
+  scene.RunTicks(1);
+  ASSERT_TRUE(TextDatabase::IsReady());
+  auto& lesson = *scene["Lesson"].GetComponent<FollowMeObjective>();
+  auto& texts = *scene["Lesson"].GetComponent<InstantiateIngameText>();
+  scene["Heli"].SetPosition({0, 0, 200});
+  lesson.StartObjective();
+  scene.RunSeconds(0.6f);
+
+  std::vector<std::string> expected{"Get back to the launch!"};
+  for (int count = 10; count >= 2; --count)
+    expected.push_back("Catch up, or the lesson ends in\n" + std::to_string(count));
+  EXPECT_EQ(texts.textToDisplay, expected);
+  EXPECT_EQ(texts.displayTime, 0) << "nothing is counted down at a good distance";
+
+  scene["Heli"].SetPosition({0, 0, 1000});
+  scene.RunTicks(2);
+  EXPECT_FLOAT_EQ(texts.displayTime, 1) << "an eleventh of the 11 seconds a line";
 }
 
 }  // namespace

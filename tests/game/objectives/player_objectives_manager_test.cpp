@@ -127,5 +127,32 @@ TEST(PlayerObjectivesManager, ALevelWithoutObjectivesSucceedsWithNoRecords) {
   EXPECT_TRUE(manager.GatherObjectiveRecords().empty());
 }
 
+// A level failed by its own script ends without the mission's evaluation: its records are made
+// from an evaluation at the end, so a completed objective reads as done; and evaluation is once,
+// so a level whose mission did evaluate keeps what that evaluation found.
+TEST_F(PlayerObjectivesManagerTest, ObjectivesLeftUnevaluatedAtTheEndAreEvaluatedOnce) {
+  Objective("Early").StartObjective();
+  Target("Early").InProgress(&Objective("Early"));
+  Target("Early").scoreRating = 1;
+  Target("Early").Completed();
+  Objective("Late").StartObjective();
+  Target("Late").InProgress(&Objective("Late"));
+  ASSERT_FALSE(manager->allObjectivesEvaluated());
+
+  manager->EvaluateObjectiveOutcomesIfNotYetEvaluated();
+  EXPECT_TRUE(manager->allObjectivesEvaluated());
+  auto success = [&](const char* name) {
+    return Objective(name).GenerateObjectiveRecord().success;
+  };
+  EXPECT_TRUE(success("Early")) << "completed before the end";
+  EXPECT_FALSE(success("Late")) << "still under way at the end";
+  EXPECT_FALSE(success("Deep")) << "never started";
+
+  Target("Late").scoreRating = 1;
+  Target("Late").Completed();
+  manager->EvaluateObjectiveOutcomesIfNotYetEvaluated();
+  EXPECT_FALSE(success("Late")) << "evaluated again after its end";
+}
+
 }  // namespace
 }  // namespace game

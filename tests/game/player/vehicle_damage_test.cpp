@@ -165,7 +165,9 @@ TEST_F(Crash, HeadOnIsFatalAndAGrazeAtTheThresholdIsNot) {
     float threshold;
     bool fatal;
   };
+  // No minimum speed is authored here: the angle alone decides, at any speed.
   for (const Case& c : {Case{{0, 0, 100}, 150, true},  // 180 degrees
+                        Case{{0, 0, 2}, 150, true},    // head-on at walking pace
                         Case{{100, 0, 0}, 90, false},  // a graze is exactly 90
                         Case{{100, 0, 0}, 89, true}}) {
     vehicle._instantDeathCrashAngleThreshold = c.threshold;

@@ -5,7 +5,10 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/time.h"
+#include "engine/storage/data_folder.h"
+#include "engine/testing/game_content.h"
 #include "engine/testing/test_scene.h"
+#include "game/enemies/base/enemy_base_class.h"
 #include "game/player/targeting/targeting_properties.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/player/weapons/combo_weapon.h"
@@ -258,6 +261,50 @@ TEST_F(Rounds, AnEnemyHitExplodesAndReturnsTheRoundAtOnce) {
   scene["Gun"].GetComponent<WeaponLauncher>()->FireButtonPress(false, nullptr);
   ASSERT_TRUE(scene.Eventually(1, [&] { return scene.Find("Blast") != nullptr; }));
   EXPECT_EQ(Count("Round"), 0);
+}
+
+// The game's own rounds and rockets, fired at a skiff's target volume over a box: the cargo
+// ship's hull, deck and crates (their layer, 9) do not stop them, land and scenery (layer 0) do.
+TEST(ShippedRounds, PassThroughTheShipsDeckToTheSkiffBeyondButNotThroughLand) {
+  engine::SetContentFolder(engine::GameContentFolder());
+  struct Case {
+    const char* round;
+    int boxLayer;
+    bool reachesTheSkiff;
+  };
+  for (const Case& c : {Case{"Player/Round", 9, true}, Case{"Player/Round", 0, false},
+                        Case{"Player/HeavyRound", 9, true}, Case{"Player/HeavyRound", 0, false},
+                        Case{"Player/IceRocket", 9, true}, Case{"Player/IceRocket", 0, false}}) {
+    engine::TestScene scene(std::string(R"(
+- name: Gun
+  position: [0, 100, 0]
+  components:
+    - WeaponLauncher: {firingRate: 20, maxiumNumberOfShots: 0, projectileSpeed: 900,
+                       projectileType: {template: )") +
+                            c.round + R"(}}
+- name: Box
+  position: [0, 100, 200]
+  layer: )" + std::to_string(c.boxLayer) +
+                            R"(
+  components: [BoxCollider: {size: [40, 40, 20]}]
+- name: Skiff
+  position: [0, 100, 400]
+  components: [TargetingProperties: {}, EnemyBaseClass: {healthPoints: 1000}]
+  children:
+    - {name: TargetVolume, tag: Enemy, layer: 15, components: [BoxCollider: {size: [10, 10, 10]}]}
+)");
+    scene.RunTicks(1);
+    EnemyBaseClass& skiff = *scene["Skiff"].GetComponent<EnemyBaseClass>();
+    skiff.currentHealthPoints = 1000;
+    skiff.EnableTargetingAndDestruction();
+    WeaponLauncher& gun = *scene["Gun"].GetComponent<WeaponLauncher>();
+    gun.FireButtonPress(true, nullptr);
+    scene.RunTicks(3);
+    gun.FireButtonPress(false, nullptr);
+    scene.RunSeconds(1);
+    EXPECT_EQ(skiff.currentHealthPoints < 1000, c.reachesTheSkiff)
+        << c.round << " over a box on layer " << c.boxLayer;
+  }
 }
 
 }  // namespace

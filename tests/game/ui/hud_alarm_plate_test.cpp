@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "engine/storage/data_folder.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/game_content.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/widget.h"
 #include "game/core/systems/game_systems.h"
 #include "game/ui/gui_element_factory.h"
 #include "game/ui/gui_system.h"
@@ -69,6 +71,28 @@ TEST_F(HudAlarmPlateTest, APlateGoneAtTheEndOfItsTimeLeavesNoneShowing) {
   // Out of the pool again, it is the one showing.
   engine::Ref<SceneObject> again = Show("BoardingAlarm");
   EXPECT_TRUE(Showing(again));
+}
+
+// An achievement earned while an alarm is up: its pop-up stands apart from the alarm's plate, to
+// the right of the sights in the middle and above them.
+TEST_F(HudAlarmPlateTest, AnAchievementsPopUpStandsClearOfTheAlarmAndOfTheMiddle) {
+  engine::Ref<SceneObject> alarm = Show("BoardingAlarm");
+  engine::Ref<SceneObject> popUp = Show("AchievementPopUp");
+  scene.RunSeconds(0.5f);
+  ASSERT_TRUE(alarm && popUp);
+  auto box = [](SceneObject& object) {
+    const auto corners = object.GetComponent<engine::Widget>()->worldCorners();
+    return std::pair{glm::vec2(corners[0]), glm::vec2(corners[2])};  // bottom left, top right
+  };
+  const auto [alarmLow, alarmHigh] = box(*alarm->FindChild("Plate"));
+  const auto [popLow, popHigh] = box(*popUp->FindChild("Plate"));
+  const bool apart = popLow.x >= alarmHigh.x || popHigh.x <= alarmLow.x ||
+                     popLow.y >= alarmHigh.y || popHigh.y <= alarmLow.y;
+  EXPECT_TRUE(apart) << "alarm " << alarmLow.x << "," << alarmLow.y << " to " << alarmHigh.x << ","
+                     << alarmHigh.y << "; pop-up " << popLow.x << "," << popLow.y << " to "
+                     << popHigh.x << "," << popHigh.y;
+  const glm::vec2 middle = (alarmLow + alarmHigh) * 0.5f;
+  EXPECT_GT(popLow.x, middle.x) << "right of the middle";
 }
 
 }  // namespace
