@@ -27,6 +27,8 @@
 #include "game/ui/labels/ql_widget_utils.h"
 #include "game/ui/labels/resize_label_based_on_screen_width.h"
 #include "game/ui/popups/achievement_pop_up.h"
+#include "game/ui/results/fail_text_label.h"
+#include "game/ui/results/mission_text_label.h"
 #include "game/ui/texts/instantiate_ingame_text.h"
 #include "tools/content/checks/language_font_table.h"
 
@@ -84,15 +86,20 @@ std::string PathOf(const engine::SceneObject& object, const engine::SceneObject&
 }
 
 // A label that the game fills from a family of rows, such as an achievement's title.
-void CollectFilled(const engine::Ref<engine::UILabel>& label, const char* family,
+void CollectFilled(const engine::UILabel* filled, const char* family,
                    const engine::SceneObject& root, const std::string& where, float rootHeight,
                    std::vector<FitLabel>& out) {
-  const engine::UILabel* filled = label.TryGet();
   if (!filled) return;
   const engine::SceneObject& object = filled->object();
   out.push_back(
       {where, PathOf(object, root), filled, family, false,
        kSmallestWindowHeight / RootHeightAbove(object, rootHeight) * ScaleBelowRoot(object)});
+}
+
+void CollectFilled(const engine::Ref<engine::UILabel>& label, const char* family,
+                   const engine::SceneObject& root, const std::string& where, float rootHeight,
+                   std::vector<FitLabel>& out) {
+  CollectFilled(label.TryGet(), family, root, where, rootHeight, out);
 }
 
 void CollectBelow(const engine::SceneObject& object, const engine::SceneObject& root,
@@ -124,6 +131,16 @@ void CollectBelow(const engine::SceneObject& object, const engine::SceneObject& 
   if (const auto* counter = object.GetComponent<BoardingCounterLabel>())
     for (const TextDatabaseData& row : counter->crewsTexts)
       CollectFilled(counter->crewsLabel, row.FieldID.c_str(), root, where, rootHeight, out);
+  // The failed screen's reason is a level's own fail text or that of the objective that failed
+  // it; a get-ready screen's briefing is a level's mission text.
+  if (object.GetComponent<FailTextLabel>()) {
+    const auto* reason = object.GetComponent<engine::UILabel>();
+    CollectFilled(reason, "LevelFail_*", root, where, rootHeight, out);
+    CollectFilled(reason, "PlayerObjectives_*_Fail", root, where, rootHeight, out);
+  }
+  if (object.GetComponent<MissionTextLabel>())
+    CollectFilled(object.GetComponent<engine::UILabel>(), "LevelMission_*", root, where, rootHeight,
+                  out);
   // A line said or shown during play takes the label of the text it makes.
   if (const auto* say = object.GetComponent<InstantiateIngameText>())
     if (say->contentSource == InstantiateIngameText::ContentSource::Database &&
