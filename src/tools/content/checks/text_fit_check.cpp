@@ -21,6 +21,7 @@
 #include "game/core/text/text_database.h"
 #include "game/core/text/text_database_utility.h"
 #include "game/frontend/tables/achievements_table_ui_item.h"
+#include "game/level/tutorial/follow_me_checker.h"
 #include "game/ui/counters/boarding_counter_label.h"
 #include "game/ui/fonts/ui_font.h"
 #include "game/ui/labels/assign_text_database_text_to_label.h"
@@ -141,6 +142,14 @@ void CollectBelow(const engine::SceneObject& object, const engine::SceneObject& 
   if (object.GetComponent<MissionTextLabel>())
     CollectFilled(object.GetComponent<engine::UILabel>(), "LevelMission_*", root, where, rootHeight,
                   out);
+  // The flight school's distance check says its words in the text that its in-game text makes.
+  if (const auto* checker = object.GetComponent<FollowMeChecker>())
+    if (const auto* say = object.GetComponent<InstantiateIngameText>())
+      if (const engine::SceneObject* made = say->inGameTextPrefab.TryGet())
+        for (const TextDatabaseData* row : {&checker->tooCloseText, &checker->tooFarAwayText})
+          if (!row->FieldID.empty())
+            CollectFilled(made->GetComponent<engine::UILabel>(), row->FieldID.c_str(), *made,
+                          where + ": " + here, rootHeight, out);
   // A line said or shown during play takes the label of the text it makes.
   if (const auto* say = object.GetComponent<InstantiateIngameText>())
     if (say->contentSource == InstantiateIngameText::ContentSource::Database &&
