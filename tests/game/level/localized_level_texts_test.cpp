@@ -92,6 +92,10 @@ TEST_F(LocalizedLevelTextsTest, FillsBothTextsInTheLanguageAndAgainWhenItChanges
   GameSystems::OnLanguageChanged.Raise();
   EXPECT_EQ(Level(scene).missionText, "護衛せよ。");
   EXPECT_EQ(Level(scene).failText, "乗り込まれた。");
+
+  UseLanguage("French");  // a language the rows lack: their English, not the last language's
+  GameSystems::OnLanguageChanged.Raise();
+  EXPECT_EQ(Level(scene).missionText, "Escort her.");
 }
 
 // The player pauses after the objective has failed and changes the language: the objective's

@@ -11,13 +11,13 @@ namespace game {
 
 namespace {
 
-// The row's first line in the language, written over the text when the text is still the one
-// the row gave before (or, the first time, whatever the level authored).
+// The row's first line in the language (its English where the language has none), written over
+// the text when the text is still the one the row gave before (or, the first time, whatever the
+// level authored).
 void Fill(const TextDatabaseData& row, Language language, std::string& text, std::string& written,
           bool first) {
   if (row.FieldID.empty()) return;
   if (!first && text != written) return;
-  if (!TextDatabase::Instance->HasLocalizedText(row.FieldID, language)) return;
   const std::vector<std::string> lines =
       TextDatabase::Instance->GetLocalizedText(row.FieldID, language);
   if (lines.empty()) return;
