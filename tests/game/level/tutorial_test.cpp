@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/storage/stored_settings.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
+#include "game/core/text/text_database.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/level/tutorial/follow_me_checker.h"
@@ -11,6 +13,7 @@
 #include "game/level/tutorial/follow_me_waypoint.h"
 #include "game/level/tutorial/player_is_close_checker.h"
 #include "game/ui/indicators/kinds/follow_me_game_play_event_indicator.h"
+#include "game/ui/texts/instantiate_ingame_text.h"
 #include "game/world/navigation/waypoint_ai.h"
 #include "level_scene_text.h"
 #include "player_rig.h"
@@ -43,7 +46,10 @@ class FlightSchoolTest : public ::testing::Test {
       children: [{name: Far, position: [0, 0, 5000]}]
     - name: Checker
       components:
-        - FollowMeChecker: {tooCloseThreshold: 20, tooFarAwayThreshold: 60, disqualificationThreshold: 100, timeToDisqualifation: 5.5, followMeUnit: ../Lead}
+        - InstantiateIngameText: {contentSource: Local, createPrefabEvent: OnCommand, inGameTextPrefab: {template: CheckerText}}
+        - FollowMeChecker: {tooCloseThreshold: 20, tooFarAwayThreshold: 60, disqualificationThreshold: 100, timeToDisqualifation: 5.5, followMeUnit: ../Lead,
+                            displayTextForTooClose: true, displayTextForTooFarAway: true,
+                            tooCloseText: {FieldID: FollowMe_Check_TooClose}, tooFarAwayText: {FieldID: FollowMe_Check_TooFarAway}}
     - name: Gate
       components: [PlayerIsCloseChecker, FollowMeWaypoint: {waypointAI: ../Lead, playerIsCloseChecker: ., checkInSound: ''}]
     - name: LeadIndicator
@@ -56,6 +62,8 @@ class FlightSchoolTest : public ::testing::Test {
 )",
                                            "[{name: PlayerSpawnPoint, components: "
                                            "[PlayerSpawnPoint]}]"))) {
+    scene.AddTemplate("CheckerText",
+                      R"({name: CheckerText, components: [UILabel: {}, IngameText: {}]})");
     scene.Build();
     testing::BindPlayer(scene);
     LevelSystems::LevelManager()->playerSpawnState =
@@ -96,6 +104,49 @@ TEST_F(FlightSchoolTest, StayingTooFarBehindFailsTheLevelAfterTheCountdown) {
       5.4f, [&] { return LevelSystems::LevelManager()->levelState == LevelState::Ingame; }));
   EXPECT_TRUE(scene.Eventually(
       0.3f, [&] { return LevelSystems::LevelManager()->levelState == LevelState::Failed; }));
+}
+
+// Too close or too far behind, the trainee is told so in the words of the rows the checker
+// names, in the player's language; without the table, in the checker's own words.
+TEST_F(FlightSchoolTest, SaysTooCloseAndTooFarInThePlayersLanguage) {
+  const auto& spawner = *scene["LevelSystems/Checker"].GetComponent<InstantiateIngameText>();
+  // The text up on the screen: the first one made, whose words change with the band.
+  auto said = [&] {
+    const engine::SceneObject* shown = spawner.referenceToPrefab.TryGet();
+    const auto* label = shown ? shown->GetComponent<engine::UILabel>() : nullptr;
+    return label ? label->text() : std::string();
+  };
+  PlayerAt(50);
+  scene.RunTicks(1);
+  PlayerAt(80);
+  scene.RunTicks(1);
+  ASSERT_EQ(said(), "Fly closer you are too far away");
+
+  auto texts = std::make_shared<TextDatabase>();
+  TextDatabaseData tooClose;
+  tooClose.FieldID = "FollowMe_Check_TooClose";
+  tooClose.English = {"Too close: give the launch more room"};
+  tooClose.German = {"Zu nah: Lass der Barkasse mehr Platz"};
+  TextDatabaseData tooFar;
+  tooFar.FieldID = "FollowMe_Check_TooFarAway";
+  tooFar.English = {"Too far away: fly closer to the launch"};
+  tooFar.German = {"Zu weit weg: Flieg näher an die Barkasse heran"};
+  texts->dataArray = {tooClose, tooFar};
+  TextDatabase::Instance = texts;
+  TextDatabase::state = TextDatabase::State::Ready;
+  engine::StoredSettings::Instance().SetString("languagePref", "German");
+
+  PlayerAt(40);
+  scene.RunTicks(1);
+  PlayerAt(10);
+  scene.RunTicks(1);
+  EXPECT_EQ(said(), "Zu nah: Lass der Barkasse mehr Platz");
+  PlayerAt(40);
+  scene.RunTicks(1);
+  PlayerAt(80);
+  scene.RunTicks(1);
+  EXPECT_EQ(said(), "Zu weit weg: Flieg näher an die Barkasse heran");
+  engine::StoredSettings::Instance().DeleteKey("languagePref");
 }
 
 // The band starts at its first value, too close: a player who starts there is told nothing

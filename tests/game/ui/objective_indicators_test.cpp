@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/tween_alpha.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/widget.h"
 #include "game/core/systems/game_systems.h"
+#include "game/core/text/text_database.h"
 #include "game/objectives/kinds/escort_objective_target.h"
 #include "game/objectives/kinds/follow_me_objective_target.h"
 #include "game/objectives/kinds/protect_cargo_objective_target.h"
@@ -57,7 +59,7 @@ class ObjectiveIndicatorsTest : public ::testing::Test {
         - name: Lead
           components:
             - IndicatorPlacement: {}
-            - FollowMeGamePlayEventIndicator: {statusLabel: Status}
+            - FollowMeGamePlayEventIndicator: {statusLabel: Status, tooFarAwayTextDatabaseEntry: {FieldID: Lead_TooFar}}
           children: [{name: Status, components: [UILabel: {}]}]
   )"};
 };
@@ -95,6 +97,35 @@ TEST_F(ObjectiveIndicatorsTest, TheLeadCountsDownWholeSecondsWhenItIsAboutToBeLo
   const std::string& status = scene["Hud/Lead/Status"].GetComponent<engine::UILabel>()->text();
   ASSERT_GE(status.size(), 2u);
   EXPECT_EQ(status.substr(status.size() - 2), " 3");
+}
+
+// The trainee pauses behind the launch and picks another language in the options: back in the
+// lesson, the lead's marker says it in that language.
+TEST_F(ObjectiveIndicatorsTest, TheLeadSpeaksTheLanguageChosenDuringTheLesson) {
+  auto texts = std::make_shared<TextDatabase>();
+  TextDatabaseData row;
+  row.FieldID = "Lead_TooFar";
+  row.English = {"Too far away"};
+  row.German = {"Zu weit weg"};
+  texts->dataArray = {row};
+  TextDatabase::Instance = texts;
+  TextDatabase::state = TextDatabase::State::Ready;
+  engine::StoredSettings::Instance().SetString("languagePref", "English");
+  scene["Hud/Lead"].SetActive(false);
+  scene["Hud/Lead"].SetActive(true);
+  scene["Hud/Lead"].GetComponent<GamePlayEventIndicator>()->eventSender = &scene["Targets/Lead"];
+  scene["Hud/Lead"].GetComponent<FollowMeGamePlayEventIndicator>()->Initialize();
+  scene["Targets/Lead"].GetComponent<FollowMeObjectiveTarget>()->inProgressSubState =
+      FollowMeObjectiveTarget::InProgressSubState::TooFarAway;
+  scene.RunTicks(2);
+  const auto* status = scene["Hud/Lead/Status"].GetComponent<engine::UILabel>();
+  ASSERT_EQ(status->text(), "Too far away");
+
+  engine::StoredSettings::Instance().SetString("languagePref", "German");
+  GameSystems::OnLanguageChanged.Raise();
+  scene.RunTicks(1);
+  EXPECT_EQ(status->text(), "Zu weit weg");
+  engine::StoredSettings::Instance().DeleteKey("languagePref");
 }
 
 }  // namespace

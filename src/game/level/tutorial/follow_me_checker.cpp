@@ -11,6 +11,7 @@
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/gui_element_factory.h"
 #include "game/ui/gui_system.h"
+#include "game/ui/labels/ql_widget_utils.h"
 #include "game/ui/texts/instantiate_ingame_text.h"
 
 namespace game {
@@ -39,7 +40,9 @@ void FollowMeChecker::Describe(engine::Type<FollowMeChecker>& type) {
       .Field("tooFarAwayThreshold", &F::tooFarAwayThreshold, "units")
       .Field("tooCloseThreshold", &F::tooCloseThreshold, "units")
       .Field("timeToDisqualifation", &F::timeToDisqualifation, "game seconds of countdown")
-      .Field("followMeUnit", &F::followMeUnit, "the lead");
+      .Field("followMeUnit", &F::followMeUnit, "the lead")
+      .Field("tooCloseText", &F::tooCloseText, "text database row")
+      .Field("tooFarAwayText", &F::tooFarAwayText, "text database row");
 }
 REGISTER_COMPONENT(FollowMeChecker, engine::Component);
 
@@ -62,14 +65,16 @@ void FollowMeChecker::Update() {
   switch (state) {
     case State::TooClose:
       if (_previousState != State::TooClose && displayTextForTooClose)
-        ShowText("Too close, a little bit more distance");
+        ShowText(QLWidgetUtils::FirstLine(tooCloseText.FieldID,
+                                          "Too close, a little bit more distance"));
       break;
     case State::GoodDistance:
       HideText();
       break;
     case State::TooFarAway:
       if (_previousState != State::TooFarAway && displayTextForTooFarAway)
-        ShowText("Fly closer you are too far away");
+        ShowText(
+            QLWidgetUtils::FirstLine(tooFarAwayText.FieldID, "Fly closer you are too far away"));
       break;
     case State::DisqualificationInProgress:
       if (_previousState == State::DisqualificationInProgress)

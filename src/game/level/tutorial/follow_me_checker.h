@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/enum.h"
 #include "engine/scene/ref.h"
+#include "game/core/text/text_database_data.h"
 
 namespace engine {
 class UILabel;
@@ -47,6 +48,10 @@ class FollowMeChecker : public engine::Component {
   float timeRemaingToDisqualifation = 0;
   float distanceToPlayer = 0;
   engine::Ref<engine::SceneObject> followMeUnit;
+  /// The rows of the too-close and too-far texts in the player's language; without one, the
+  /// built-in words.
+  TextDatabaseData tooCloseText;
+  TextDatabaseData tooFarAwayText;
   State state = State::TooClose;  ///< The band's zero: a start too close shows nothing.
 
   static void Describe(engine::Type<FollowMeChecker>& type);

@@ -21,12 +21,15 @@
 #include "game/core/text/text_database.h"
 #include "game/core/text/text_database_utility.h"
 #include "game/frontend/tables/achievements_table_ui_item.h"
+#include "game/level/tutorial/follow_me_checker.h"
 #include "game/ui/counters/boarding_counter_label.h"
 #include "game/ui/fonts/ui_font.h"
 #include "game/ui/labels/assign_text_database_text_to_label.h"
 #include "game/ui/labels/ql_widget_utils.h"
 #include "game/ui/labels/resize_label_based_on_screen_width.h"
 #include "game/ui/popups/achievement_pop_up.h"
+#include "game/ui/results/fail_text_label.h"
+#include "game/ui/results/mission_text_label.h"
 #include "game/ui/texts/instantiate_ingame_text.h"
 #include "tools/content/checks/language_font_table.h"
 
@@ -84,15 +87,20 @@ std::string PathOf(const engine::SceneObject& object, const engine::SceneObject&
 }
 
 // A label that the game fills from a family of rows, such as an achievement's title.
-void CollectFilled(const engine::Ref<engine::UILabel>& label, const char* family,
+void CollectFilled(const engine::UILabel* filled, const char* family,
                    const engine::SceneObject& root, const std::string& where, float rootHeight,
                    std::vector<FitLabel>& out) {
-  const engine::UILabel* filled = label.TryGet();
   if (!filled) return;
   const engine::SceneObject& object = filled->object();
   out.push_back(
       {where, PathOf(object, root), filled, family, false,
        kSmallestWindowHeight / RootHeightAbove(object, rootHeight) * ScaleBelowRoot(object)});
+}
+
+void CollectFilled(const engine::Ref<engine::UILabel>& label, const char* family,
+                   const engine::SceneObject& root, const std::string& where, float rootHeight,
+                   std::vector<FitLabel>& out) {
+  CollectFilled(label.TryGet(), family, root, where, rootHeight, out);
 }
 
 void CollectBelow(const engine::SceneObject& object, const engine::SceneObject& root,
@@ -124,6 +132,24 @@ void CollectBelow(const engine::SceneObject& object, const engine::SceneObject& 
   if (const auto* counter = object.GetComponent<BoardingCounterLabel>())
     for (const TextDatabaseData& row : counter->crewsTexts)
       CollectFilled(counter->crewsLabel, row.FieldID.c_str(), root, where, rootHeight, out);
+  // The failed screen's reason is a level's own fail text or that of the objective that failed
+  // it; a get-ready screen's briefing is a level's mission text.
+  if (object.GetComponent<FailTextLabel>()) {
+    const auto* reason = object.GetComponent<engine::UILabel>();
+    CollectFilled(reason, "LevelFail_*", root, where, rootHeight, out);
+    CollectFilled(reason, "PlayerObjectives_*_Fail", root, where, rootHeight, out);
+  }
+  if (object.GetComponent<MissionTextLabel>())
+    CollectFilled(object.GetComponent<engine::UILabel>(), "LevelMission_*", root, where, rootHeight,
+                  out);
+  // The flight school's distance check says its words in the text that its in-game text makes.
+  if (const auto* checker = object.GetComponent<FollowMeChecker>())
+    if (const auto* say = object.GetComponent<InstantiateIngameText>())
+      if (const engine::SceneObject* made = say->inGameTextPrefab.TryGet())
+        for (const TextDatabaseData* row : {&checker->tooCloseText, &checker->tooFarAwayText})
+          if (!row->FieldID.empty())
+            CollectFilled(made->GetComponent<engine::UILabel>(), row->FieldID.c_str(), *made,
+                          where + ": " + here, rootHeight, out);
   // A line said or shown during play takes the label of the text it makes.
   if (const auto* say = object.GetComponent<InstantiateIngameText>())
     if (say->contentSource == InstantiateIngameText::ContentSource::Database &&

@@ -140,6 +140,56 @@ children:
       << errors[0];
 }
 
+// The failed screen's reason shows a level's own fail text or that of the objective that failed
+// it: each is laid out in its label.
+TEST_F(TextFitCheckTest, HoldsEveryLevelsAndObjectivesFailTextToTheFailedScreensReason) {
+  files["templates/Menus/Failed.yaml"] = R"(name: Failed
+children:
+  - name: Reason
+    components: [UILabel: {fontSize: 32, width: 500, height: 40}, FailTextLabel: {}]
+)";
+  rows["LevelFail_BAY"] = {"The bay was lost.", "Die Bucht ging verloren."};
+  rows["PlayerObjectives_Bay_Escort_Fail"] = {"The ship sank.", "Das Schiff sank."};
+  EXPECT_EQ(Joined(Check()), "");
+  for (const char* row : {"LevelFail_BAY", "PlayerObjectives_Bay_Escort_Fail"}) {
+    const auto kept = rows[row];
+    rows[row].second =
+        "Das Schiff ist mitsamt der ganzen Fracht und der Mannschaft in der Bucht gesunken, weil "
+        "niemand die Piraten aufgehalten hat";
+    const std::vector<std::string> errors = Check();
+    ASSERT_FALSE(errors.empty()) << row;
+    EXPECT_NE(errors[0].find(fmt::format(
+                  "templates/Menus/Failed.yaml: the label Failed/Reason with '{}' in German", row)),
+              std::string::npos)
+        << errors[0];
+    rows[row] = kept;
+  }
+}
+
+// The flight school's distance check says its words in the in-game text that it makes.
+TEST_F(TextFitCheckTest, HoldsTheDistanceChecksWordsToTheTextItMakes) {
+  files["templates/Hud/Line.yaml"] = R"(name: Line
+components: [UILabel: {fontSize: 38, width: 600, height: 50}]
+)";
+  files["templates/Levels/Check.yaml"] = R"(name: Check
+components:
+  - InstantiateIngameText: {contentSource: Local, createPrefabEvent: OnCommand, inGameTextPrefab: {template: Hud/Line}}
+  - FollowMeChecker: {tooCloseText: {FieldID: Check_TooClose}, tooFarAwayText: {FieldID: Check_TooFar}}
+)";
+  rows["Check_TooClose"] = {"Too close", "Zu nah"};
+  rows["Check_TooFar"] = {"Too far away", "Zu weit weg"};
+  EXPECT_EQ(Joined(Check()), "");
+  rows["Check_TooFar"].second =
+      "Zu weit weg: Flieg sofort viel näher an die Barkasse heran, sonst endet die Flugstunde hier "
+      "und jetzt, und der Fluglehrer wartet nicht";
+  const std::vector<std::string> errors = Check();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(
+      errors[0].find("templates/Levels/Check.yaml: Check: the label Line with 'Check_TooFar' in "),
+      std::string::npos)
+      << errors[0];
+}
+
 TEST_F(TextFitCheckTest, HoldsEachLineOfARadioCallToTheSubtitleItMakesAtTheNarrowestWindow) {
   files["templates/Hud/Subtitle.yaml"] = R"(name: Subtitle
 components:

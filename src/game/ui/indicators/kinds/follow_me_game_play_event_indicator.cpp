@@ -45,16 +45,29 @@ void FollowMeGamePlayEventIndicator::Initialize() {
 
 engine::Routine FollowMeGamePlayEventIndicator::LoadTextsThenBind() {
   co_await engine::Until([] { return GameSystems::isReady; });
-  tooClose_ = FirstLine(tooCloseTextDatabaseEntry, tooClose_);
-  goodDistance_ = FirstLine(goodDistanceTextDatabaseEntry, goodDistance_);
-  tooFarAway_ = FirstLine(tooFarAwayTextDatabaseEntry, tooFarAway_);
-  disqualification_ = FirstLine(disqualificationInProgressTextDatabaseEntry, disqualification_);
+  LoadTexts();
+  // A language chosen in the pause's options is the marker's from then on.
+  GameSystems::OnLanguageChanged.Remove(this, &FollowMeGamePlayEventIndicator::OnLanguageChanged);
+  GameSystems::OnLanguageChanged.Add(this, &FollowMeGamePlayEventIndicator::OnLanguageChanged);
   GamePlayEventIndicatorWithPlacement::Initialize();
   loading_ = false;
 }
 
+void FollowMeGamePlayEventIndicator::LoadTexts() {
+  tooClose_ = FirstLine(tooCloseTextDatabaseEntry, tooClose_);
+  goodDistance_ = FirstLine(goodDistanceTextDatabaseEntry, goodDistance_);
+  tooFarAway_ = FirstLine(tooFarAwayTextDatabaseEntry, tooFarAway_);
+  disqualification_ = FirstLine(disqualificationInProgressTextDatabaseEntry, disqualification_);
+}
+
+void FollowMeGamePlayEventIndicator::OnLanguageChanged() {
+  LoadTexts();
+  shownOnce_ = false;  // the band's words are written again in the next late update
+}
+
 void FollowMeGamePlayEventIndicator::OnDisable() {
   GamePlayEventIndicatorWithPlacement::OnDisable();
+  GameSystems::OnLanguageChanged.Remove(this, &FollowMeGamePlayEventIndicator::OnLanguageChanged);
   if (!object().activeSelf()) {
     followMe_ = nullptr;
     shownOnce_ = false;

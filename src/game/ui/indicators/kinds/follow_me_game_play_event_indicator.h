@@ -41,6 +41,8 @@ class FollowMeGamePlayEventIndicator : public GamePlayEventIndicatorWithPlacemen
 
  private:
   engine::Routine LoadTextsThenBind();
+  void LoadTexts();
+  void OnLanguageChanged();
   void Show(const std::string& text, engine::Color colour);
 
   std::string tooClose_ = "Too close";
