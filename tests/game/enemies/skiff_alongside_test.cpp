@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/ref.h"
 #include "engine/testing/test_scene.h"
 #include "game/core/systems/game_systems.h"
 #include "game/enemies/base/enemy_base_class.h"
@@ -100,9 +101,15 @@ Outcome FireAtTheSkiffFrom(glm::vec3 offset, float seconds) {
   auto* properties = skiff.GetComponent<TargetingProperties>();
 
   glm::vec3 shipAt(0);
+  // A sunk skiff may be destroyed in the tick that sinks her: after that only this reference
+  // may be asked about her.
+  const engine::Ref<engine::SceneObject> skiffRef(&skiff);
+  const auto afloat = [&] {
+    return skiffRef && skiff.activeSelf() && boat->currentHealthPoints > 0;
+  };
   auto place = [&] {
     ship.SetPosition(shipAt);
-    if (skiff.activeSelf()) skiff.SetPosition(shipAt + kSlot);
+    if (afloat()) skiff.SetPosition(shipAt + kSlot);
     const glm::vec3 at = shipAt + kSlot + offset;
     heli.SetPosition(at);
     heli.LookAt(shipAt + kSlot);
@@ -122,13 +129,12 @@ Outcome FireAtTheSkiffFrom(glm::vec3 offset, float seconds) {
   for (int tick = 0; tick < ticks; ++tick) {
     shipAt += kShipVelocity / 60.0f;
     place();
-    const bool afloat = skiff.activeSelf() && boat->currentHealthPoints > 0;
-    zone.targetLock = afloat;
-    zone.closestObject = afloat ? &skiff : nullptr;
-    vehicle.FireButtonPress(0, afloat, afloat ? properties : nullptr);
+    const bool locked = afloat();
+    zone.targetLock = locked;
+    zone.closestObject = locked ? &skiff : nullptr;
+    vehicle.FireButtonPress(0, locked, locked ? properties : nullptr);
     scene.RunTicks(1);
-    if (outcome.sunkAfter < 0 && (!skiff.activeSelf() || boat->currentHealthPoints <= 0))
-      outcome.sunkAfter = (tick + 1) / 60.0f;
+    if (outcome.sunkAfter < 0 && !afloat()) outcome.sunkAfter = (tick + 1) / 60.0f;
   }
   vehicle.FireButtonPress(0, false, nullptr);
   scene.RunTicks(30);
