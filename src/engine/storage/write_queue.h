@@ -11,10 +11,11 @@
 //   after another never lands before it.
 // - Each write's outcome goes back to whoever queued it, on the game's thread. The game hears it
 //   through `DeliverDue`, once a tick, a fixed number of ticks after the write was queued, however
-//   long the thread took (the tick waits for a write that has not landed by then, which at a tenth
-//   of a second is rare): what reacts to an outcome does so on the same tick in every run, so
-//   that a game played again from its seed plays the same. Merged writes all hear the outcome of
-//   the write that carried their bytes, each at its own tick.
+//   long the thread took (the tick waits for a write that has not landed by then, which at half a
+//   second, longer than the slowest disk was seen to take for a level's end, is rare): what reacts
+//   to an outcome does so on the same tick in every run, so that a game played again from its seed
+//   plays the same. Merged writes all hear the outcome of the write that carried their bytes, each
+//   at its own tick.
 // - `Stop` lands everything queued before the thread ends; the game stops the queue when it
 //   quits, before it lets its data folder go (a program that forgets still lands it at exit).
 // - What a file will hold once its writes have landed is known at once (`Queued`, `Read`,
@@ -93,8 +94,8 @@ class WriteQueue {
   bool Exists(const std::filesystem::path& file);
 
   /// Calls of `DeliverDue` after the one during whose tick a write was queued at which its outcome
-  /// is told: a tenth of a second at sixty ticks a second.
-  static constexpr std::uint64_t kTellAfterDeliveries = 6;
+  /// is told: half a second at sixty ticks a second.
+  static constexpr std::uint64_t kTellAfterDeliveries = 30;
 
   /// Tells, on the calling thread, the outcome of every write that has landed since the last
   /// call, in the order the writes were queued. When it is told depends on the thread: the game

@@ -138,7 +138,7 @@ TEST_F(WriteQueueTest, EachOutcomeIsToldAtTheSameTickHoweverLongTheThreadTakes) 
       {"slow thread", std::chrono::milliseconds(15), std::chrono::milliseconds(0)},
       {"slow ticks: nothing merges", std::chrono::milliseconds(0), std::chrono::milliseconds(3)},
   };
-  constexpr int kTicks = 40;
+  constexpr int kTicks = 3 * static_cast<int>(WriteQueue::kTellAfterDeliveries) + 10;
   using Told = std::tuple<std::string, int, FileError>;
   std::vector<std::vector<Told>> runs;
   for (const Pace& pace : paces) {
@@ -169,7 +169,7 @@ TEST_F(WriteQueueTest, EachOutcomeIsToldAtTheSameTickHoweverLongTheThreadTakes) 
       std::this_thread::sleep_for(pace.tick);
     }
     writes.Stop();
-    EXPECT_EQ(OnDisk(dir / "settings"), "b39") << pace.name;
+    EXPECT_EQ(OnDisk(dir / "settings"), "b" + std::to_string((kTicks - 1) / 3 * 3)) << pace.name;
     runs.push_back(std::move(told));
   }
   for (std::size_t i = 1; i < runs.size(); ++i) {
