@@ -79,6 +79,12 @@ void WriteQueue::Queue(Write write) {
     std::lock_guard lock(mutex_);
     ++queuedCount_;
     if (thread_.joinable()) {
+      // Each who waits is told at a fixed delivery, whether the write is merged or not.
+      for (Done& done : write.done) {
+        tellings_.push_back({std::move(done), deliveries_ + kTellAfterDeliveries, std::nullopt});
+        write.tellings.push_back(nextTelling_++);
+      }
+      write.done.clear();
       if (!MergeIntoLast(write)) waiting_.push_back(std::move(write));
       changed_.notify_all();
       return;
@@ -119,7 +125,7 @@ bool WriteQueue::MergeIntoLast(Write& write) {
     case Kind::Trim:
       return false;
   }
-  for (Done& done : write.done) last.done.push_back(std::move(done));
+  for (std::uint64_t telling : write.tellings) last.tellings.push_back(telling);
   return true;
 }
 
@@ -130,10 +136,14 @@ void WriteQueue::Run() {
     if (waiting_.empty()) return;  // stopping, and everything has landed
     writing_ = std::move(waiting_.front());
     waiting_.pop_front();
+    const std::function<void()> beforeLanding = beforeLanding_;
     lock.unlock();
+    if (beforeLanding) beforeLanding();
     const FileError error = OutcomeOf(*writing_, Land(*writing_));
     lock.lock();
-    landed_.push_back({std::move(writing_->done), error});
+    // Tellings are kept in the order they were queued, and writes land in that order.
+    const std::uint64_t first = nextTelling_ - tellings_.size();
+    for (std::uint64_t telling : writing_->tellings) tellings_[telling - first].error = error;
     writing_.reset();
     ++landedCount_;
     changed_.notify_all();
@@ -222,14 +232,43 @@ bool WriteQueue::Exists(const std::filesystem::path& file) {
   return FileExists(file);
 }
 
+void WriteQueue::Tell(std::vector<Telling>& told) {
+  for (Telling& telling : told) {
+    if (telling.done) telling.done(*telling.error);
+  }
+}
+
 void WriteQueue::DeliverLanded() {
-  std::vector<Outcome> landed;
+  std::vector<Telling> told;
   {
     std::lock_guard lock(mutex_);
-    landed.swap(landed_);
+    while (!tellings_.empty() && tellings_.front().error) {
+      told.push_back(std::move(tellings_.front()));
+      tellings_.pop_front();
+    }
   }
   // Outside the lock: an outcome may queue the next write.
-  for (Outcome& outcome : landed) Tell(outcome.done, outcome.error);
+  Tell(told);
+}
+
+void WriteQueue::DeliverDue() {
+  std::vector<Telling> told;
+  {
+    std::unique_lock lock(mutex_);
+    ++deliveries_;
+    while (!tellings_.empty() && tellings_.front().due <= deliveries_) {
+      // Rarely waits: the write has had several ticks to land.
+      changed_.wait(lock, [this] { return tellings_.front().error.has_value(); });
+      told.push_back(std::move(tellings_.front()));
+      tellings_.pop_front();
+    }
+  }
+  Tell(told);
+}
+
+void WriteQueue::SetBeforeLanding(std::function<void()> hook) {
+  std::lock_guard lock(mutex_);
+  beforeLanding_ = std::move(hook);
 }
 
 void WriteQueue::Wait() {

@@ -9,9 +9,13 @@
 //   of the same file at the end of the queue takes its place, so only the newest state is
 //   written. Writes of other files queued in between are never jumped, so that a file written
 //   after another never lands before it.
-// - Each write's outcome goes back to whoever queued it, on the game's thread, at the next
-//   `DeliverLanded` (once a tick); merged writes all hear the outcome of the write that carried
-//   their bytes.
+// - Each write's outcome goes back to whoever queued it, on the game's thread. The game hears it
+//   through `DeliverDue`, once a tick, a fixed number of ticks after the write was queued, however
+//   long the thread took (the tick waits for a write that has not landed by then, which at half a
+//   second, longer than the slowest disk was seen to take for a level's end, is rare): what reacts
+//   to an outcome does so on the same tick in every run, so that a game played again from its seed
+//   plays the same. Merged writes all hear the outcome of the write that carried their bytes, each
+//   at its own tick.
 // - `Stop` lands everything queued before the thread ends; the game stops the queue when it
 //   quits, before it lets its data folder go (a program that forgets still lands it at exit).
 // - What a file will hold once its writes have landed is known at once (`Queued`, `Read`,
@@ -89,9 +93,17 @@ class WriteQueue {
   /// Whether a regular file will be there, in the same way.
   bool Exists(const std::filesystem::path& file);
 
+  /// Calls of `DeliverDue` after the one during whose tick a write was queued at which its outcome
+  /// is told: half a second at sixty ticks a second.
+  static constexpr std::uint64_t kTellAfterDeliveries = 30;
+
   /// Tells, on the calling thread, the outcome of every write that has landed since the last
-  /// call, in the order the writes were queued.
+  /// call, in the order the writes were queued. When it is told depends on the thread: the game
+  /// itself hears outcomes through `DeliverDue`.
   void DeliverLanded();
+  /// Once a tick: tells, in the order the writes were queued, the outcomes of the writes queued
+  /// `kTellAfterDeliveries` calls ago or earlier, waiting for those not landed yet; none other.
+  void DeliverDue();
   /// Waits until everything queued has landed (outcomes are told at the next DeliverLanded).
   void Wait();
   /// Wait, then DeliverLanded.
@@ -104,6 +116,9 @@ class WriteQueue {
   /// Writes not yet taken up by the thread.
   std::size_t waiting() const;
 
+  /// For tests: run on the thread before each write lands (a slow disk, a busy machine).
+  void SetBeforeLanding(std::function<void()> hook);
+
  private:
   enum class Kind { Replace, Append, Trim, Delete };
   struct Write {
@@ -111,12 +126,15 @@ class WriteQueue {
     std::filesystem::path file;
     std::string bytes;
     std::size_t keep = 0;
-    std::vector<Done> done;
-    bool absorbed = false;  // A delete that took in a waiting write of the file.
+    std::vector<Done> done;               // Not queued yet.
+    std::vector<std::uint64_t> tellings;  // Queued: of those who wait for the outcome.
+    bool absorbed = false;                // A delete that took in a waiting write of the file.
   };
-  struct Outcome {
-    std::vector<Done> done;
-    FileError error;
+  // One outcome to tell, in the order the writes were queued.
+  struct Telling {
+    Done done;
+    std::uint64_t due = 0;           // The DeliverDue call that tells it.
+    std::optional<FileError> error;  // Once landed.
   };
 
   // Lands everything queued and ends the thread, telling nothing.
@@ -127,12 +145,16 @@ class WriteQueue {
   static FileError Land(const Write& write);
   static FileError OutcomeOf(const Write& write, FileError landed);
   static void Tell(std::vector<Done>& done, FileError error);
+  static void Tell(std::vector<Telling>& told);
 
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Write> waiting_;
   std::optional<Write> writing_;  // Taken off the queue and being written.
-  std::vector<Outcome> landed_;
+  std::deque<Telling> tellings_;
+  std::uint64_t nextTelling_ = 0;  // The id the next telling is given.
+  std::uint64_t deliveries_ = 0;   // Calls of DeliverDue so far.
+  std::function<void()> beforeLanding_;
   std::thread thread_;
   bool stopping_ = false;
   std::uint64_t queuedCount_ = 0;

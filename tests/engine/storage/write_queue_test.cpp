@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "engine/storage/files.h"
@@ -120,6 +122,72 @@ TEST_F(WriteQueueTest, AFailedWriteIsToldOnTheGameThreadAtTheNextDelivery) {
   EXPECT_EQ(toldOn, game);
   queue.DeliverLanded();
   EXPECT_EQ(tellings, 1) << "told once";
+}
+
+// A game played again from its seed must play the same on a busy machine: what hears an outcome
+// hears it at the same tick whether the thread was quick or slow, and whether the writes it took
+// were merged or not.
+TEST_F(WriteQueueTest, EachOutcomeIsToldAtTheSameTickHoweverLongTheThreadTakes) {
+  struct Pace {
+    const char* name;
+    std::chrono::milliseconds landing;  // the thread's wait before each write lands
+    std::chrono::milliseconds tick;     // the game's wait after each tick
+  };
+  const Pace paces[] = {
+      {"quick thread, quick ticks", std::chrono::milliseconds(0), std::chrono::milliseconds(0)},
+      {"slow thread", std::chrono::milliseconds(15), std::chrono::milliseconds(0)},
+      {"slow ticks: nothing merges", std::chrono::milliseconds(0), std::chrono::milliseconds(3)},
+  };
+  constexpr int kTicks = 3 * static_cast<int>(WriteQueue::kTellAfterDeliveries) + 10;
+  using Told = std::tuple<std::string, int, FileError>;
+  std::vector<std::vector<Told>> runs;
+  for (const Pace& pace : paces) {
+    const std::filesystem::path dir = folder() / pace.name;
+    ASSERT_EQ(MakeFolders(dir), FileError::None);
+    WriteQueue writes;
+    writes.SetBeforeLanding([&pace] { std::this_thread::sleep_for(pace.landing); });
+    writes.Start();
+    std::vector<Told> told;
+    int tick = 0;
+    const auto hear = [&told, &tick](std::string name) {
+      return [&told, &tick, name](FileError error) { told.emplace_back(name, tick, error); };
+    };
+    for (tick = 0; tick < kTicks; ++tick) {
+      if (tick % 3 == 0) {
+        // Two writes of one file in a row: merged while the first still waits.
+        writes.Replace(dir / "settings", "a" + std::to_string(tick), hear("settings"));
+        writes.Replace(dir / "settings", "b" + std::to_string(tick), hear("settings again"));
+      }
+      if (tick == 4) {
+        writes.Replace(dir / "missing" / "record", "x", [&, hear](FileError error) {
+          hear("failed record")(error);
+          // What reacts to an outcome writes again: its outcome too comes at a fixed tick.
+          writes.Append(dir / "log", "retry\n", hear("retry"));
+        });
+      }
+      writes.DeliverDue();
+      std::this_thread::sleep_for(pace.tick);
+    }
+    writes.Stop();
+    EXPECT_EQ(OnDisk(dir / "settings"), "b" + std::to_string((kTicks - 1) / 3 * 3)) << pace.name;
+    runs.push_back(std::move(told));
+  }
+  for (std::size_t i = 1; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i], runs[0]) << paces[i].name << " against " << paces[0].name;
+  }
+  // Each is told a fixed number of ticks after it was queued.
+  const int after = static_cast<int>(WriteQueue::kTellAfterDeliveries) - 1;
+  ASSERT_GE(runs[0].size(), 3u);
+  EXPECT_EQ(runs[0][0], Told("settings", after, FileError::None));
+  EXPECT_EQ(runs[0][1], Told("settings again", after, FileError::None));
+  const auto failed = std::find_if(runs[0].begin(), runs[0].end(),
+                                   [](const Told& t) { return std::get<0>(t) == "failed record"; });
+  ASSERT_NE(failed, runs[0].end());
+  EXPECT_EQ(*failed, Told("failed record", 4 + after, FileError::WriteFailed));
+  const auto retry = std::find_if(runs[0].begin(), runs[0].end(),
+                                  [](const Told& t) { return std::get<0>(t) == "retry"; });
+  ASSERT_NE(retry, runs[0].end());
+  EXPECT_EQ(std::get<1>(*retry), 4 + 2 * after + 1);
 }
 
 TEST_F(WriteQueueTest, StopLandsEverythingQueuedAndTellsIt) {

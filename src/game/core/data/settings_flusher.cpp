@@ -18,9 +18,9 @@ void SettingsFlusher::Install(engine::World& world) {
   installedIn = &world;
   installed = token;
   world.AddPhaseHook(engine::World::Phase::EndOfTick, [token] {
-    // Outcomes of the writes that landed since the last tick first: a failed
-    // settings write is queued again by the flush.
-    engine::WriteQueue::Instance().DeliverLanded();
+    // Outcomes of the writes now due first, at the same tick however long the disk took: a
+    // failed settings write is queued again by the flush.
+    engine::WriteQueue::Instance().DeliverDue();
     engine::StoredSettings::Instance().FlushIfChanged();
   });
 }

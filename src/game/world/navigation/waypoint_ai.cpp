@@ -1,6 +1,7 @@
 #include "game/world/navigation/waypoint_ai.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/math/vectors.h"
@@ -349,7 +350,10 @@ float WaypointAI::SimplePathLength() const {
 }
 
 float WaypointAI::TracePathLength() const {
-  const double startedAt = engine::Time::wallClock();
+  // A route that takes longer than this many ticks of steering (two days of travel, a fraction
+  // of a second's work) is never ended. Counted, not timed: a busy machine must not trace a
+  // shorter route than a quiet one.
+  constexpr std::int64_t kMaxTraceSteps = 10'000'000;
   if (MaxVelocity() <= 0 || wayPoints.empty()) return 0.0f;
   // There is no route to trace from waypoint 0 without a waypoint 1.
   if (moveShipToFirstWaypointAtStart && wayPoints.size() < 2) return 0.0f;
@@ -375,7 +379,7 @@ float WaypointAI::TracePathLength() const {
 
   float previous = std::numeric_limits<float>::max();
   float sum = 0;
-  for (;;) {
+  for (std::int64_t steps = 1;; ++steps) {
     heading = CalculateSteeringVector(position, heading, WaypointAt(target)->position(), dt);
     const glm::vec3 step = heading * MaxVelocity() / frameRate;
     sum += glm::length(step);
@@ -386,7 +390,7 @@ float WaypointAI::TracePathLength() const {
       ++target;
       distance = distanceTo(target);
     }
-    if (engine::Time::wallClock() - startedAt > 2.0) {
+    if (steps >= kMaxTraceSteps) {
       const float simple = SimplePathLength();
       engine::log::Error("WaypointAI Path Trace Failed, took too long, reached waypoint {}",
                          target);
