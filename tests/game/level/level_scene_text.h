@@ -10,6 +10,19 @@
 
 namespace game::testing {
 
+/// The seven level states under a level manager's `children:`, at the indentation of
+/// `LevelSceneText`'s manager.
+inline constexpr std::string_view kLevelStates = R"(        - name: States
+          components: [GameObjectStateMachine]
+          children:
+            - {name: Initialize, active: false, components: [InitializeState]}
+            - {name: Setup, active: false, components: [SetupState]}
+            - {name: LevelReady, active: false, components: [LevelReadyState]}
+            - {name: InGame, active: false, components: [InGameState]}
+            - {name: Paused, active: false, components: [Paused]}
+            - {name: Failed, active: false, components: [FailedState]}
+            - {name: Completed, active: false, components: [LevelCompletedState]})";
+
 /// `levelObjects` is the YAML list of the level-object tree's children: the start pad by default.
 inline std::string LevelSceneText(
     std::string_view extraUnderRegistry = "",
@@ -27,17 +40,9 @@ inline std::string LevelSceneText(
         - LevelManager: {levelStateFSM: States}
         - LevelStats
       children:
-        - name: States
-          components: [GameObjectStateMachine]
-          children:
-            - {name: Initialize, active: false, components: [InitializeState]}
-            - {name: Setup, active: false, components: [SetupState]}
-            - {name: LevelReady, active: false, components: [LevelReadyState]}
-            - {name: InGame, active: false, components: [InGameState]}
-            - {name: Paused, active: false, components: [Paused]}
-            - {name: Failed, active: false, components: [FailedState]}
-            - {name: Completed, active: false, components: [LevelCompletedState]}
 )";
+  text += kLevelStates;
+  text += '\n';
   text += extraUnderRegistry;
   text += R"(
 - name: LevelObjects

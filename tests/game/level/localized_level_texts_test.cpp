@@ -21,6 +21,7 @@
 #include "game/core/text/text_database.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "level_scene_text.h"
 
 namespace game {
 namespace {
@@ -49,17 +50,8 @@ std::string LevelManagerWith(const std::string& manager, const std::string& text
         - LocalizedLevelTexts: )" +
          texts + R"(
       children:
-        - name: States
-          components: [GameObjectStateMachine]
-          children:
-            - {name: Initialize, active: false, components: [InitializeState]}
-            - {name: Setup, active: false, components: [SetupState]}
-            - {name: LevelReady, active: false, components: [LevelReadyState]}
-            - {name: InGame, active: false, components: [InGameState]}
-            - {name: Paused, active: false, components: [Paused]}
-            - {name: Failed, active: false, components: [FailedState]}
-            - {name: Completed, active: false, components: [LevelCompletedState]}
-  )";
+)" + std::string(testing::kLevelStates) +
+         "\n";
 }
 
 class LocalizedLevelTextsTest : public ::testing::Test {
