@@ -94,8 +94,9 @@ TEST(ShippedIndicators, AnEnemyComingIntoViewPopsItsBracketOnceAndLeavesItAtItsS
   EXPECT_EQ(pop.largest, 1) << "it pops only the first time";
 }
 
-// Every template, with the test in the owner's place: bring the object into view and play the
-// frame's controller, then take it out of view and play the marker's.
+// Every template, with the test in the owner's place: bring the object into view, farther off
+// than the ship's boarding mark gives way, and play the frame's controller, then take it out of
+// view, near enough for the practice targets' arrows, and play the marker's.
 TEST(ShippedIndicators, EveryFrameAndMarkerPopsAndComesToRestAtItsAuthoredSize) {
   engine::SetContentFolder(kContent);
   // With no HUD to go under, each indicator stays where it is made.
@@ -111,7 +112,7 @@ TEST(ShippedIndicators, EveryFrameAndMarkerPopsAndComesToRestAtItsAuthoredSize) 
     engine::TestScene scene(std::string(R"(
       - name: Camera
         components: [Camera: {fieldOfView: 60}]
-      - {name: Target, position: [0, 0, 200]}
+      - {name: Target, position: [0, 0, 1000]}
       - name: Hud
         children: [{name: Indicator, template: )") +
                             path + "}]");
@@ -302,6 +303,19 @@ TEST_F(ShippedEscortMarker, ShowsOnlyWithinThreeKilometresOfTheHarbour) {
   scene->RunTicks(2);
   EXPECT_EQ(harbour->displayState, State::OnScreenVisible);
   EXPECT_EQ(Alpha(harbour->onScreenWidgets), 1);
+}
+
+// Near the ship her boarding mark gives way to the red marker of the skiff at her side, the one
+// thing to shoot; from farther off it shows where she lies, the way back to her.
+TEST_F(ShippedEscortMarker, TheShipsBoardingMarkShowsOnlyFromFartherThanTheFightAtHerSide) {
+  (*scene)["Ship"].SetPosition({0, 0, 500});
+  scene->RunTicks(2);
+  EXPECT_EQ(ship->displayState, State::OnScreenCulled);
+  EXPECT_EQ(Alpha(ship->onScreenWidgets), 0);
+  (*scene)["Ship"].SetPosition({0, 0, 1500});
+  scene->RunTicks(2);
+  EXPECT_EQ(ship->displayState, State::OnScreenVisible);
+  EXPECT_EQ(Alpha(ship->onScreenWidgets), 1);
 }
 
 // Out of view the harbour has nothing at the edge, so it takes no room there: the ship's arrow,
