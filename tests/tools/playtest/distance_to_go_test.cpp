@@ -1,0 +1,69 @@
+// How far First Watch's ship still has to sail is on the HUD from the start of her voyage, under
+// her widget, and counts down as she goes: the end of the watch is in sight all the way, not only
+// once the harbour's marker comes up in its last stretch.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
+#include "engine/widgets/ui_label.h"
+#include "game/ui/counters/player_distance.h"
+#include "tools/playtest/playtest_session.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kTicksPerSecond = 60;
+// The voyage from halfway up the sound to the quay, in metres: what the line may first read.
+constexpr int kLongestVoyage = 5100;
+
+// The distance the HUD's line under the ship's widget shows, when it shows one.
+std::optional<int> ShownToGo(engine::World& world) {
+  for (game::PlayerDistance* counter : world.FindObjectsOfType<game::PlayerDistance>()) {
+    engine::SceneObject& object = counter->object();
+    if (!object.parent() || object.parent()->name() != "ToGo") continue;
+    const auto* label = object.GetComponent<engine::UILabel>();
+    if (!label || label->text().empty() || label->finalAlpha() <= 0) return std::nullopt;
+    return std::stoi(label->text());
+  }
+  return std::nullopt;
+}
+
+TEST(DistanceToGo, TheShipsDistanceToGoShowsFromTheStartOfHerVoyageAndCountsDown) {
+  PlaytestOptions options;
+  options.level = "FIRST_WATCH";
+  options.pilot = "idle";
+  options.seconds = 60;
+  options.dataDir = (engine::DataFolder() / "to-go").string();
+  PlaytestSession session(options);
+  int ticks = 0;
+  std::optional<int> firstTick;
+  std::optional<int> first;
+  std::optional<int> halfAMinuteOn;
+  session.afterTick = [&](engine::World& world) {
+    ++ticks;
+    const std::optional<int> shown = ShownToGo(world);
+    if (!shown) return;
+    if (!first) {
+      first = shown;
+      firstTick = ticks;
+    } else if (!halfAMinuteOn && ticks - *firstTick >= 30 * kTicksPerSecond) {
+      halfAMinuteOn = shown;
+    }
+  };
+  session.Run([](const LevelReport&) {});
+
+  ASSERT_TRUE(first.has_value()) << "no distance to go was shown";
+  EXPECT_GT(*first, kLongestVoyage - 600) << "not shown until she was well on her way";
+  EXPECT_LE(*first, kLongestVoyage);
+  ASSERT_TRUE(halfAMinuteOn.has_value()) << "the distance to go went from the screen";
+  // At thirty a second, less the time she takes to come up to speed.
+  EXPECT_LT(*halfAMinuteOn, *first - 600) << "it does not count down as she sails";
+}
+
+}  // namespace
+}  // namespace playtest
