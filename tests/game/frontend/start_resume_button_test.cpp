@@ -95,3 +95,33 @@ TEST(StartResumeButtonLabel, ReadsTheStartOrResumeTextAndFallsBackToFixedWords) 
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The pause menu: RESUME waits out its cool-down hidden, and the buttons beside it, which keep
+// its alpha, come up with it rather than before it.
+TEST(PauseMenuButtons, TheOtherButtonsWaitForResumeAndComeUpWithIt) {
+  MenuRig rig(R"(
+    name: Menu
+    children:
+      - name: Resume
+        components: [Widget: {}, UIButton: {}, StartResumeButton: {coolDownDuration: 0.35}]
+        children: [{name: Label, components: [UILabel: {}]}]
+      - name: Others
+        components: [Widget: {}, MatchWidgetAlpha: {leader: ../Resume}]
+  )");
+  engine::ExpectErrorLog("no input device manager");
+  rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+  rig.menu().SetActive(false);
+  rig.menu().SetActive(true);
+  auto alpha = [&](const char* name) {
+    return rig.scene[std::string("Menu/") + name].GetComponent<engine::Widget>()->alpha();
+  };
+  EXPECT_EQ(alpha("Others"), 0.0f) << "hidden from the first picture";
+  EXPECT_TRUE(rig.scene.Throughout(1.0f, [&] { return alpha("Others") == alpha("Resume"); }));
+  EXPECT_EQ(alpha("Others"), 1.0f);
+}
+
+}  // namespace
+}  // namespace game

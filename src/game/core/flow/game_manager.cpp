@@ -307,9 +307,14 @@ void GameManager::SetCheckpoint() {
   players->UpdateWithLevelUnlock(currentLevelID);
 }
 
-void GameManager::Continue() {
+std::string GameManager::GetContinueLevelID() const {
   const std::string suggested = GetSuggestedLevelID();
-  if (HasAllLevelsBeenCompleted() || suggested.empty() || !IsLevelUnlocked(suggested)) {
+  if (HasAllLevelsBeenCompleted() || suggested.empty() || !IsLevelUnlocked(suggested)) return "";
+  return suggested;
+}
+
+void GameManager::Continue() {
+  if (GetContinueLevelID().empty()) {
     GoToMainAfterCompletion();
     return;
   }

@@ -114,6 +114,9 @@ class GameManager : public SubsystemBehaviour {
   std::string GetLevelLevelID(std::string_view sceneName) const;
   /// The level suggested after the current one, or "".
   std::string GetSuggestedLevelID() const;
+  /// The level that `Continue` goes on to after a completed level, or "" when it opens the
+  /// level selection instead.
+  std::string GetContinueLevelID() const;
   bool HasAllLevelsBeenCompleted() const;
   bool IsLevelUnlocked(std::string_view levelID) const;
   bool CheckHierarchyUnlock(std::string_view levelID) const;
