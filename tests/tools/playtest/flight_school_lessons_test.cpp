@@ -18,9 +18,11 @@
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
+#include "game/objectives/objectives/player_objective.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/indicators/indicator_placement.h"
+#include "game/ui/texts/ingame_text.h"
 #include "tools/playtest/playtest_session.h"
 
 namespace playtest {
@@ -121,6 +123,53 @@ TEST(FlightSchoolLessons, EachEndsWithAWordAndTheNextTargetIsAheadAndMarkedAtOnc
   // The follow lesson and the tagging end with the word; the check-in is answered over the
   // radio, and the range by the call home.
   EXPECT_EQ(lessonsDone, 2);
+}
+
+// The ring course's hints (how to turn tighter, how to stop circling a ring) are for the course
+// alone: one still to come when the last ring is flown is never shown over the later lessons,
+// and one on the screen then goes in the time a text takes to fade. The trainee dawdles at the
+// start of the course, held on the way to the first ring for a while, and so flies the last ring
+// between the two hints' times.
+constexpr long kDawdleTicks = 12 * 60;
+constexpr long kFadeTicks = 2 * 60;
+
+TEST(FlightSchoolLessons, TheRingCoursesHintsGoWithTheCourse) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "ace";
+  options.seconds = 300;
+  options.dataDir = (engine::DataFolder() / "hints").string();
+  PlaytestSession session(options);
+  bool flown = false;
+  std::vector<std::string> staleHints;
+  long courseTicks = 0;
+  long sinceFlown = 0;
+  glm::vec3 heldAt{0};
+  session.afterTick = [&](engine::World& world) {
+    game::PlayerVehicle* vehicle = game::PlayerScript::CurrentPlayerVehicle();
+    if (TutorialState() == "RingCourse") ++courseTicks;
+    if (vehicle && TutorialState() == "RingCourse" && courseTicks <= kDawdleTicks) {
+      if (courseTicks == 1) heldAt = vehicle->object().position();
+      vehicle->object().SetPosition(heldAt);
+    }
+    const engine::SceneObject* rings = world.Find("Rings");
+    const auto* course = rings ? rings->GetComponent<game::PlayerObjective>() : nullptr;
+    if (course && course->state == game::ObjectiveState::Completed) flown = true;
+    if (!flown || ++sinceFlown <= kFadeTicks) return;
+    for (const game::IngameText* text : world.FindObjectsOfType<game::IngameText>()) {
+      const auto* label = text->GetComponent<engine::UILabel>();
+      if (!label) continue;
+      const std::string& line = label->text();
+      const bool ringHint =
+          line.rfind("The slower you fly", 0) == 0 || line.rfind("Going round a ring?", 0) == 0;
+      if (ringHint && (staleHints.empty() || staleHints.back() != line)) staleHints.push_back(line);
+    }
+    if (TutorialState() == "Landing") world.RequestQuit();
+  };
+  session.Run([](const LevelReport&) {});
+
+  ASSERT_TRUE(flown) << "the ring course was never flown";
+  EXPECT_TRUE(staleHints.empty()) << "shown after the course: " << staleHints.front();
 }
 
 }  // namespace
