@@ -8,6 +8,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/indicators/indicator_placement.h"
 #include "game/ui/texts/ingame_text.h"
+#include "tools/playtest/ace_pilot.h"
+#include "tools/playtest/cockpit.h"
 #include "tools/playtest/playtest_session.h"
 
 namespace playtest {
@@ -170,6 +173,71 @@ TEST(FlightSchoolLessons, TheRingCoursesHintsGoWithTheCourse) {
 
   ASSERT_TRUE(flown) << "the ring course was never flown";
   EXPECT_TRUE(staleHints.empty()) << "shown after the course: " << staleHints.front();
+}
+
+// Flies as the ace does until called home, then lets go of everything.
+class HandsOffHome : public AcePilot {
+ public:
+  bool letGo = false;
+
+  void Fly(Cockpit& cockpit) override {
+    if (!letGo) {
+      AcePilot::Fly(cockpit);
+      return;
+    }
+    grip().Release(cockpit.hands());
+  }
+};
+
+constexpr long kSettleTicks = 4 * 60;
+
+// Called home, the trainee is told how to land; and coming in low over the pad, at the height
+// she settles at hands-off and some way wide of the pad's middle, is enough: she lands.
+TEST(FlightSchoolLessons, TheTraineeIsToldHowToLandAndALowPassOverThePadLands) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "idle";
+  options.seconds = 300;
+  options.dataDir = (engine::DataFolder() / "land").string();
+  PlaytestSession session(options);
+  auto pilot = std::make_unique<HandsOffHome>();
+  HandsOffHome& hands = *pilot;
+  session.UsePilot(std::move(pilot));
+  bool told = false;
+  bool landed = false;
+  long sinceCalledHome = -1;
+  session.afterTick = [&](engine::World& world) {
+    const std::string state = TutorialState();
+    game::PlayerVehicle* vehicle = game::PlayerScript::CurrentPlayerVehicle();
+    if (state == "Landing" && sinceCalledHome < 0 && vehicle) {
+      sinceCalledHome = 0;
+      hands.letGo = true;
+    }
+    if (sinceCalledHome < 0) return;
+    // Out over the bay west of the pad, heading for it, 50 to the side of its middle; put there
+    // twice, the second time once the way the ace was going has died away.
+    if (vehicle && (sinceCalledHome == 0 || sinceCalledHome == kSettleTicks)) {
+      vehicle->object().SetPositionAndRotation(glm::vec3(-350, 56, 50),
+                                               glm::quat(glm::radians(glm::vec3(0, 90, 0))));
+      vehicle->object().SnapPose();
+    }
+    ++sinceCalledHome;
+    for (const game::IngameText* text : world.FindObjectsOfType<game::IngameText>()) {
+      const auto* label = text->GetComponent<engine::UILabel>();
+      if (label && label->text().rfind("To land, slow down and come in low over the pad", 0) == 0)
+        told = true;
+    }
+    if (state == "Landed" || state == "ContentComplete") {
+      landed = true;
+      world.RequestQuit();
+    }
+    if (sinceCalledHome > 40 * 60) world.RequestQuit();
+  };
+  session.Run([](const LevelReport&) {});
+
+  ASSERT_GE(sinceCalledHome, 0) << "the trainee was never called home";
+  EXPECT_TRUE(told) << "nothing said how to land";
+  EXPECT_TRUE(landed) << "a low pass over the pad, a little wide, did not land";
 }
 
 }  // namespace
