@@ -16,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/widgets/ui_label.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/frontend/controls/select_control_scheme_button.h"
 #include "game/frontend/title/restart_level_button.h"
@@ -25,6 +26,7 @@
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/screen_manager.h"
+#include "game/ui/texts/ingame_text.h"
 #include "tools/playtest/ace_pilot.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/pilot.h"
@@ -148,7 +150,8 @@ std::string RingsState(engine::World& world) {
 
 // Once the rings have been flown, a retry of the lesson (from the pause menu here; the result
 // screen of a lost lesson retries the same way) starts at the launch, with the course counted
-// as flown, and the lesson can be finished from there.
+// as flown, and the lesson can be finished from there. The morning's briefing is not given
+// again: the instructor only says that the lesson goes on.
 TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFlown) {
   PlaytestOptions options;
   options.level = "TUTORIAL";
@@ -161,6 +164,8 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
   bool retried = false;
   bool askedAgain = false;
   bool courseAgain = false;
+  bool briefedAgain = false;
+  bool toldItGoesOn = false;
   bool ringsDoneAtTheStart = false;
   float distanceAtTheStart = -1;
   std::vector<std::string> outcomes;
@@ -192,6 +197,12 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
     if (!retried) return;
     if (world.FindObjectOfType<game::SelectControlSchemeButton>()) askedAgain = true;
     if (state == "RingCourse") courseAgain = true;
+    for (const game::IngameText* text : world.FindObjectsOfType<game::IngameText>()) {
+      const auto* label = text->GetComponent<engine::UILabel>();
+      if (!label) continue;
+      if (label->text().rfind("Morning, trainee.", 0) == 0) briefedAgain = true;
+      if (label->text().rfind("Once more, trainee.", 0) == 0) toldItGoesOn = true;
+    }
     if (state == "FollowLead" && distanceAtTheStart < 0) {
       ringsDoneAtTheStart = RingsState(world) == "Completed";
       const engine::SceneObject* launch = world.Find("Launch");
@@ -206,6 +217,8 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
   ASSERT_TRUE(retried) << "the lost lesson was never retried";
   EXPECT_FALSE(askedAgain) << "the retry asked how to fly again";
   EXPECT_FALSE(courseAgain) << "the retry had the ring course flown again";
+  EXPECT_FALSE(briefedAgain) << "the retry gave the morning's briefing again";
+  EXPECT_TRUE(toldItGoesOn) << "the retry did not say that the lesson goes on";
   EXPECT_TRUE(ringsDoneAtTheStart) << "the retry's follow lesson began without the course flown";
   EXPECT_GE(distanceAtTheStart, 0) << "the retry never reached the follow lesson";
   EXPECT_LT(distanceAtTheStart, 600) << "the retry put the helicopter far from the launch";
