@@ -158,8 +158,9 @@ TEST(GoToCheckpointState, EntersTheReplaysBranchOrTheFirst) {
   }
 }
 
-// Every checkpoint that a shipped level's script records has its branch, where a replay from it
-// starts: a checkpoint without one would start the replay nowhere.
+// Every checkpoint that a shipped level's script records has its branch in each state that
+// branches by checkpoint, where a replay from it goes on: a checkpoint without one would leave
+// the replay nowhere.
 TEST(GoToCheckpointState, AShippedLevelHasABranchForEveryCheckpointItsScriptRecords) {
   // Read as it is shipped, without the game around it to count its objects.
   engine::ExpectErrorLog(
@@ -177,11 +178,15 @@ TEST(GoToCheckpointState, AShippedLevelHasABranchForEveryCheckpointItsScriptReco
     for (const auto* action : scene.world().FindObjectsOfType<SetCheckpointReachedAction>(true))
       recorded.insert(static_cast<int>(action->checkPointIndex));
     EXPECT_GT(recorded.size(), 1u) << "the script's checkpoints were not found";
-    const auto branches = scene.world().FindObjectsOfType<GoToCheckpointState>(true);
-    ASSERT_EQ(branches.size(), 1u);
-    for (int index : recorded) {
-      ASSERT_LT(index, static_cast<int>(branches[0]->goToCheckpointStates.size())) << index;
-      EXPECT_TRUE(branches[0]->goToCheckpointStates[index]) << "no branch for " << index;
+    // Each state that branches by checkpoint (the way in, a briefing) has a branch for each.
+    const auto branchings = scene.world().FindObjectsOfType<GoToCheckpointState>(true);
+    ASSERT_FALSE(branchings.empty());
+    for (const GoToCheckpointState* branching : branchings) {
+      SCOPED_TRACE(branching->object().name());
+      for (int index : recorded) {
+        ASSERT_LT(index, static_cast<int>(branching->goToCheckpointStates.size())) << index;
+        EXPECT_TRUE(branching->goToCheckpointStates[index]) << "no branch for " << index;
+      }
     }
   }
   EXPECT_GE(levels, 1);

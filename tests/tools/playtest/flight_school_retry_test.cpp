@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/widgets/ui_label.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/frontend/controls/select_control_scheme_button.h"
 #include "game/frontend/title/restart_level_button.h"
@@ -23,6 +26,8 @@
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/screen_manager.h"
+#include "game/ui/texts/ingame_text.h"
+#include "tools/playtest/ace_pilot.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/pilot.h"
 #include "tools/playtest/playtest_session.h"
@@ -145,7 +150,8 @@ std::string RingsState(engine::World& world) {
 
 // Once the rings have been flown, a retry of the lesson (from the pause menu here; the result
 // screen of a lost lesson retries the same way) starts at the launch, with the course counted
-// as flown, and the lesson can be finished from there.
+// as flown, and the lesson can be finished from there. The morning's briefing is not given
+// again: the instructor only says that the lesson goes on.
 TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFlown) {
   PlaytestOptions options;
   options.level = "TUTORIAL";
@@ -158,6 +164,8 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
   bool retried = false;
   bool askedAgain = false;
   bool courseAgain = false;
+  bool briefedAgain = false;
+  bool toldItGoesOn = false;
   bool ringsDoneAtTheStart = false;
   float distanceAtTheStart = -1;
   std::vector<std::string> outcomes;
@@ -189,6 +197,12 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
     if (!retried) return;
     if (world.FindObjectOfType<game::SelectControlSchemeButton>()) askedAgain = true;
     if (state == "RingCourse") courseAgain = true;
+    for (const game::IngameText* text : world.FindObjectsOfType<game::IngameText>()) {
+      const auto* label = text->GetComponent<engine::UILabel>();
+      if (!label) continue;
+      if (label->text().rfind("Morning, trainee.", 0) == 0) briefedAgain = true;
+      if (label->text().rfind("Once more, trainee.", 0) == 0) toldItGoesOn = true;
+    }
     if (state == "FollowLead" && distanceAtTheStart < 0) {
       ringsDoneAtTheStart = RingsState(world) == "Completed";
       const engine::SceneObject* launch = world.Find("Launch");
@@ -203,11 +217,143 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
   ASSERT_TRUE(retried) << "the lost lesson was never retried";
   EXPECT_FALSE(askedAgain) << "the retry asked how to fly again";
   EXPECT_FALSE(courseAgain) << "the retry had the ring course flown again";
+  EXPECT_FALSE(briefedAgain) << "the retry gave the morning's briefing again";
+  EXPECT_TRUE(toldItGoesOn) << "the retry did not say that the lesson goes on";
   EXPECT_TRUE(ringsDoneAtTheStart) << "the retry's follow lesson began without the course flown";
   EXPECT_GE(distanceAtTheStart, 0) << "the retry never reached the follow lesson";
   EXPECT_LT(distanceAtTheStart, 600) << "the retry put the helicopter far from the launch";
   ASSERT_FALSE(outcomes.empty());
   EXPECT_EQ(outcomes.back(), "completed") << "the lesson was not finished from the launch";
+}
+
+}  // namespace
+}  // namespace playtest
+
+namespace playtest {
+namespace {
+
+// The pointer where a click on the failed screen's or the pause menu's lower left buttons leaves
+// it.
+constexpr glm::vec2 kLowLeft{0.2f, 0.15f};
+constexpr int kConfirmEvery = 45;  // ticks between presses of the confirm key
+
+// Flies as the ace does until the follow lesson; after the retry, keeps the pointer low on the
+// left where the menu had it, nudging it there now and then as a restless player does, until the
+// helicopter is handed over, then leaves it be; it only confirms what asks for it, as a player
+// reading a card.
+class LeftLowByTheMenu : public AcePilot {
+ public:
+  bool retried = false;
+  bool handedOver = false;
+
+  void Fly(Cockpit& cockpit) override {
+    if (!retried) {
+      AcePilot::Fly(cockpit);
+      return;
+    }
+    if (!handedOver) cockpit.hands().MouseAt(cockpit.ticks() % 2 ? kLowLeft : kLowLeft + 0.01f);
+    if (!cockpit.inLevelPlay()) {
+      GetThroughMenus(cockpit);
+      return;
+    }
+    grip().BeginPicture(cockpit.hands(), cockpit.ticks());
+    if (cockpit.ticks() % kConfirmEvery == 0) grip().Submit(cockpit.hands(), cockpit.ticks());
+  }
+};
+
+// Degrees between two headings over the sea: a lift-off's pitch is no turn.
+float Degrees(glm::vec3 a, glm::vec3 b) {
+  a.y = b.y = 0;
+  return glm::degrees(
+      std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+}
+
+// A retry at the launch shows the card of the controls again before the helicopter is the
+// player's, and the pointer that the menu left low on the left steers nothing: not while she
+// lifts off and is put at the launch, nor once she is handed over.
+TEST(FlightSchoolRetry,
+     ARetryAtTheLaunchShowsTheControlsAgainAndIgnoresWhereTheMenuLeftThePointer) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "idle";
+  options.seconds = 300;
+  options.dataDir = (engine::DataFolder() / "retry-pointer").string();
+  PlaytestSession session(options);
+  auto pilot = std::make_unique<LeftLowByTheMenu>();
+  LeftLowByTheMenu& hands = *pilot;
+  session.UsePilot(std::move(pilot));
+  bool pauseAsked = false;
+  bool cardAgain = false;
+  glm::vec3 liftOffNose{0};
+  glm::vec3 placedNose{0};
+  bool liftedOff = false;
+  bool placed = false;
+  float turnedBeforeHandOver = 0;
+  long sinceHandOver = -1;
+  glm::vec3 handOverNose{0};
+  float turnedAfterHandOver = 0;
+  session.afterTick = [&](engine::World& world) {
+    game::LevelManager* level =
+        game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
+    if (!level) return;
+    const std::string state = MissionState(world);
+    if (!hands.retried) {
+      if (state != "FollowLead") return;
+      if (!pauseAsked) {
+        pauseAsked = true;
+        level->PauseLevel();
+        return;
+      }
+      const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
+      if (!screens || screens->screenChangeInProgress ||
+          screens->currentScreenType != game::ScreenManager::ScreenTypes::Pause)
+        return;
+      for (game::RestartLevelButton* restart : world.FindObjectsOfType<game::RestartLevelButton>())
+        if (restart->object().active()) {
+          restart->object().Send("OnClick");
+          hands.retried = true;
+          return;
+        }
+      return;
+    }
+    const game::PlayerVehicle* vehicle = game::PlayerScript::CurrentPlayerVehicle();
+    if (!vehicle || !level->IsReplay()) return;
+    const glm::vec3 nose = vehicle->object().forward();
+    if (world.Find("CardAgain")) cardAgain = true;
+    if (!liftedOff && state == "Spawn") {
+      liftedOff = true;
+      liftOffNose = nose;
+    }
+    if (liftedOff && state != "BackAtTheLaunch" && sinceHandOver < 0)
+      turnedBeforeHandOver = std::max(turnedBeforeHandOver, Degrees(liftOffNose, nose));
+    // Put at the launch, with a heading of its own: from there it holds that heading until
+    // handed over.
+    if (state == "BackAtTheLaunch" && world.Find("CardAgain")) {
+      if (!placed) {
+        placed = true;
+        placedNose = nose;
+      }
+      turnedBeforeHandOver = std::max(turnedBeforeHandOver, Degrees(placedNose, nose));
+    }
+    if (sinceHandOver < 0 && world.Find("HandOverAgain")) {
+      sinceHandOver = 0;
+      hands.handedOver = true;
+      handOverNose = nose;
+    }
+    if (sinceHandOver < 0) return;
+    turnedAfterHandOver = std::max(turnedAfterHandOver, Degrees(handOverNose, nose));
+    if (++sinceHandOver == 60) world.RequestQuit();
+  };
+  session.Run([](const LevelReport&) {});
+
+  ASSERT_TRUE(hands.retried) << "the follow lesson never began, or was never retried";
+  ASSERT_TRUE(liftedOff) << "the retry never lifted off";
+  EXPECT_TRUE(cardAgain) << "the retry handed the helicopter over without the card of the controls";
+  ASSERT_TRUE(placed) << "the retry never put the helicopter at the launch";
+  EXPECT_LT(turnedBeforeHandOver, 0.5f) << "the pointer turned the helicopter before the hand-over";
+  ASSERT_EQ(sinceHandOver, 60) << "the retry never handed the helicopter over";
+  EXPECT_LT(turnedAfterHandOver, 1.0f)
+      << "the helicopter swung towards the pointer at the hand-over";
 }
 
 }  // namespace

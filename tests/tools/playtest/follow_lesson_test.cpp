@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
 #include <memory>
 #include <string>
 
@@ -34,16 +37,22 @@ std::string TutorialState() {
   return machine ? machine->currentStateName() : "";
 }
 
-// Flies as the ace does until the follow lesson begins; then holds the speed down and the mouse
-// to the right, and keeps circling away from the launch.
+// The launch has left the place where it waits for the helicopter at the start of the lesson.
+bool LaunchHasSetOff(const engine::World& world) { return !world.Find("CheckIn0"); }
+
+// Flies as the ace does until the follow lesson begins, or until the launch has set off from
+// where it waits; then holds the speed down and the mouse to the right, and keeps circling away
+// from the launch.
 class FallingBehind : public AcePilot {
  public:
   bool fallingBehind = false;
+  bool onceUnderWay = false;
 
   void Fly(Cockpit& cockpit) override {
     if (!fallingBehind) {
       AcePilot::Fly(cockpit);
       if (TutorialState() != "FollowLead") return;
+      if (onceUnderWay && !LaunchHasSetOff(cockpit.world())) return;
       fallingBehind = true;
       grip().Release(cockpit.hands());
     }
@@ -52,9 +61,9 @@ class FallingBehind : public AcePilot {
   }
 };
 
-// Falling behind once the lesson is under way, or being too far from the launch already when it
-// begins (flown on past the last ring), when the lesson's two distance checks start their
-// countdowns half a second apart and the radio speaks over the first seconds.
+// Falling behind once the launch is under way, or being too far from the launch already when the
+// lesson begins (flown far on past the last ring), when the lesson's two distance checks start
+// their countdowns half a second apart and the radio speaks over the first seconds.
 class FollowLesson : public ::testing::TestWithParam<bool> {};
 
 TEST_P(FollowLesson, ATraineeWhoFallsBehindIsCountedDownAndTheResultSaysTheLaunchWasLost) {
@@ -67,6 +76,7 @@ TEST_P(FollowLesson, ATraineeWhoFallsBehindIsCountedDownAndTheResultSaysTheLaunc
   PlaytestSession session(options);
   auto pilot = std::make_unique<FallingBehind>();
   FallingBehind& hands = *pilot;
+  hands.onceUnderWay = !farAtTheStart;
   session.UsePilot(std::move(pilot));
   bool countedDown = false;
   bool helicopterLost = false;
@@ -77,7 +87,7 @@ TEST_P(FollowLesson, ATraineeWhoFallsBehindIsCountedDownAndTheResultSaysTheLaunc
     const engine::SceneObject* launch = world.Find("Launch");
     if (farAtTheStart && !placed && vehicle && launch && TutorialState() == "LaunchSetsOff") {
       placed = true;
-      vehicle->object().SetPosition(launch->position() + glm::vec3(720, 60, 0));
+      vehicle->object().SetPosition(launch->position() + glm::vec3(1000, 60, 0));
     }
     if (!hands.fallingBehind) return;
     if (vehicle && vehicle->vehicleState == game::VehicleState::Exploading) helicopterLost = true;
@@ -99,6 +109,99 @@ TEST_P(FollowLesson, ATraineeWhoFallsBehindIsCountedDownAndTheResultSaysTheLaunc
   EXPECT_FALSE(helicopterLost);
   EXPECT_TRUE(countedDown) << "no countdown was shown before the lesson ended";
   EXPECT_EQ(failText, "The launch was lost.");
+}
+
+// Flies as the ace does, but while held back leaves the controls be.
+class HeldBack : public AcePilot {
+ public:
+  bool held = false;
+
+  void Fly(Cockpit& cockpit) override {
+    if (!held) {
+      AcePilot::Fly(cockpit);
+      return;
+    }
+    grip().Release(cockpit.hands());
+  }
+};
+
+bool CountdownShown(engine::World& world) {
+  for (const game::IngameText* text : world.FindObjectsOfType<game::IngameText>()) {
+    const auto* label = text->GetComponent<engine::UILabel>();
+    if (label && label->text().find("Catch up, or the lesson ends in\n") == 0) return true;
+  }
+  return false;
+}
+
+constexpr long kHeldTicks = 15 * 60;
+constexpr long kFirstLegTicks = 5 * 60;
+
+// Leaving the last ring as it is flown, the trainee has the launch ahead, a little to the left,
+// well inside the distance at which the lesson starts counting down. The launch waits there for
+// as long as the helicopter hangs back, with no countdown and no buoy of its way marked, and sets
+// off once it has come up.
+TEST(FlightSchoolFollowLesson, TheLaunchStartsInViewAndWaitsUntilTheHelicopterHasComeUpToIt) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "idle";
+  options.seconds = 200;
+  options.dataDir = (engine::DataFolder() / "waits").string();
+  PlaytestSession session(options);
+  auto pilot = std::make_unique<HeldBack>();
+  HeldBack& hands = *pilot;
+  session.UsePilot(std::move(pilot));
+  long lessonTicks = -1;  // ticks since the follow lesson began; -1: not yet
+  float angleAtTheStart = -1;
+  float distanceAtTheStart = -1;
+  glm::vec3 heldAt{0};
+  glm::vec3 waitsAt{0};
+  float movedWhileHeld = 0;
+  bool countedDown = false;
+  bool buoyMarkedWhileWaiting = false;
+  bool setOff = false;
+  session.afterTick = [&](engine::World& world) {
+    game::PlayerVehicle* vehicle = game::PlayerScript::CurrentPlayerVehicle();
+    const engine::SceneObject* launch = world.Find("Launch");
+    if (!vehicle || !launch) return;
+    if (lessonTicks < 0) {
+      if (TutorialState() != "FollowLead") return;
+      lessonTicks = 0;
+      const glm::vec3 to = launch->position() - vehicle->object().position();
+      glm::vec3 ahead = vehicle->object().forward();
+      ahead.y = 0;
+      distanceAtTheStart = glm::length(glm::vec2(to.x, to.z));
+      angleAtTheStart = glm::degrees(
+          std::acos(glm::dot(glm::normalize(glm::vec3(to.x, 0, to.z)), glm::normalize(ahead))));
+      heldAt = vehicle->object().position();
+      hands.held = true;
+    }
+    ++lessonTicks;
+    if (CountdownShown(world)) countedDown = true;
+    if (lessonTicks < kHeldTicks && world.Find("AimMark1")) buoyMarkedWhileWaiting = true;
+    // Its first leg, a boat's length, is over in a few seconds.
+    if (lessonTicks == kFirstLegTicks) waitsAt = launch->position();
+    if (lessonTicks > kFirstLegTicks && lessonTicks <= kHeldTicks)
+      movedWhileHeld = std::max(movedWhileHeld, glm::distance(launch->position(), waitsAt));
+    if (lessonTicks < kHeldTicks) {
+      vehicle->object().SetPosition(heldAt);
+      return;
+    }
+    hands.held = false;
+    if (glm::distance(launch->position(), waitsAt) > 200) {
+      setOff = true;
+      world.RequestQuit();
+    }
+  };
+  session.Run([](const LevelReport&) {});
+
+  ASSERT_GE(lessonTicks, 0) << "the follow lesson never began";
+  EXPECT_LT(angleAtTheStart, 30) << "the launch was " << angleAtTheStart
+                                 << " degrees off the nose as the lesson began";
+  EXPECT_LT(distanceAtTheStart, 600);
+  EXPECT_LT(movedWhileHeld, 10) << "the launch went on without the helicopter";
+  EXPECT_FALSE(countedDown) << "a helicopter that never fell far behind was counted down";
+  EXPECT_FALSE(buoyMarkedWhileWaiting) << "a buoy was marked while the launch waited";
+  EXPECT_TRUE(setOff) << "the launch never set off once the helicopter had come up to it";
 }
 
 INSTANTIATE_TEST_SUITE_P(FlightSchool, FollowLesson, ::testing::Values(false, true),

@@ -195,6 +195,10 @@ void WaypointAI::PhysicsStep() {
   if (state == State::ReachedDestination && !continueForwardAfterLastWaypoint) {
     // Each request restarts the brake, so this repeats until the ship stands still.
     if (GetThrottleLevel() != 0.0f) RequestVelocity(0);
+  } else if (state == State::Idle && mode == Mode::OnCommandOneAtATime && initialized) {
+    // Waiting at a waypoint for its next command, it stays at rest whatever speed a lead's
+    // distance keeping asks of it meanwhile: that speed is for the way on.
+    if (GetThrottleLevel() != 0.0f) RequestVelocity(0);
   } else if (state == State::Enroute) {
     m_travelTime += engine::Time::physicsStepTime();
     UpdateEnroute();

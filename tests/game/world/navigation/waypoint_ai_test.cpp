@@ -189,6 +189,14 @@ TEST(WaypointAITest, OneAtATimeStopsAtEachWaypointAndWaitsToBeSentOn) {
   EXPECT_LT(f.ship.position().z, 200);
   scene.RunSeconds(5);
   EXPECT_FLOAT_EQ(f.propulsion.currentVelocity, 0);
+  // Asked for a speed while it waits (a lead keeping its distance), it stays where it is.
+  const float waitedAt = f.ship.position().z;
+  for (int request = 0; request < 20; ++request) {
+    f.ai.SetTargetVelocity(20);
+    scene.RunSeconds(0.25f);
+  }
+  EXPECT_EQ(f.ai.state, WaypointAI::State::Idle);
+  EXPECT_NEAR(f.ship.position().z, waitedAt, 2);
   f.ai.Enroute();
   ASSERT_TRUE(
       scene.Eventually(60, [&] { return f.ai.state == WaypointAI::State::ReachedDestination; }));
