@@ -284,6 +284,41 @@ TEST(PlayerObjective, AForcedCompletionSetsTheQualityAndAFailedMasterKeepsItOut)
   EXPECT_FALSE(dependent.Success());
 }
 
+// A level script completes a course whose rings were flown on an earlier attempt: none of its
+// targets counts in this one, and its record still reads the course whole, as it does once every
+// ring is flown; a later failure takes that back.
+TEST(PlayerObjective, AForcedCompletionCountsAsAWholeShareOnItsRecordUntilItFails) {
+  TestScene scene(R"(
+    name: Course
+    components:
+      - PlayerObjective:
+          objectiveTargets: [R1, R2, R3]
+          settings: {startTrigger: ExternalTrigger, targetRelationship: Sequence,
+                     displayFormat: Fractional, scoreRatingCalculation: UseObjectiveTargetCount}
+    children:
+      - {name: R1, components: [PlayerObjectiveTarget]}
+      - {name: R2, components: [PlayerObjectiveTarget]}
+      - {name: R3, components: [PlayerObjectiveTarget]}
+  )");
+  PlayerObjective& course = ObjectiveAt(scene, "Course");
+  course.StartObjective();
+  scene.RunTicks(2);
+  course.CompleteObjectiveOverride(1, false);
+  scene.RunTicks(2);
+  ASSERT_EQ(course.state, ObjectiveState::Completed);
+  EXPECT_FLOAT_EQ(course.Progress(), 1);
+
+  course.EvaluateOutcome();
+  PlayerObjectiveRecord record = course.GenerateObjectiveRecord();
+  EXPECT_TRUE(record.success);
+  EXPECT_FLOAT_EQ(record.executionQuality, 1);
+  EXPECT_FLOAT_EQ(record.progress, 1);
+
+  course.state = ObjectiveState::Failed;
+  scene.RunTicks(1);
+  EXPECT_FLOAT_EQ(course.GenerateObjectiveRecord().progress, 0);
+}
+
 TEST(PlayerObjective, AFailedObjectiveWithoutTargetsRatesNothing) {
   TestScene scene(R"(
     name: O

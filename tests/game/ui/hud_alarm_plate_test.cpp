@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <utility>
 
 #include "engine/storage/data_folder.h"
@@ -12,8 +13,13 @@
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/widget.h"
 #include "game/core/systems/game_systems.h"
+#include "game/enemies/targets/boarding_objective_target.h"
+#include "game/level/missions/mission_manager.h"
+#include "game/level/registry/level_systems.h"
+#include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/ui/gui_element_factory.h"
 #include "game/ui/gui_system.h"
+#include "game/ui/labels/assign_text_database_text_to_label.h"
 #include "game/ui/screen_manager.h"
 
 namespace game {
@@ -93,6 +99,99 @@ TEST_F(HudAlarmPlateTest, AnAchievementsPopUpStandsClearOfTheAlarmAndOfTheMiddle
                      << popHigh.x << "," << popHigh.y;
   const glm::vec2 middle = (alarmLow + alarmHigh) * 0.5f;
   EXPECT_GT(popLow.x, middle.x) << "right of the middle";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using engine::SceneObject;
+
+// Two ships, each with the guard that puts up the alarms of a crew at her rails, and the HUD.
+class ShipAlarmsTest : public ::testing::Test {
+ protected:
+  ShipAlarmsTest() {
+    engine::SetContentFolder(engine::GameContentFolder());
+    scene.RunSeconds(1);
+    GameSystems::isReady = true;
+    engine::ExpectErrorLog(
+        "Score Credit Counter is trying to access the currentLevelScore reocrd but it's null");
+    EXPECT_TRUE(ScreenManager::instance->ChangeScreen(ScreenManager::ScreenTypes::Ingame, false));
+    scene.RunSeconds(1);
+    LevelSystems::MissionManager()->state = MissionManager::State::InProgress;
+  }
+  BoardingObjectiveTarget& Boarding(const char* ship) {
+    return *scene[ship].GetComponent<BoardingObjectiveTarget>();
+  }
+  // The plate on screen, by its template's text; "" when none shows.
+  static std::string Showing() {
+    const HudAlarmPlate* plate = HudAlarmPlate::showing.TryGet();
+    if (!plate || !plate->object().active()) return "";
+    const SceneObject* text = plate->object().FindChild("Text");
+    const auto* field = text ? text->GetComponent<AssignTextDatabaseTextToLabel>() : nullptr;
+    return field ? field->fieldID : "?";
+  }
+
+  engine::TestScene scene{R"(
+    - {name: GameSystems, children: [{name: GUI, template: Prefabs/Systems/GUISystem}]}
+    - {name: LevelSystems, components: [LevelSystems]}
+    - {name: MissionManager, components: [MissionManager]}
+    - {name: LevelObjects, components: [LevelObjectsHierarchy]}
+    - {name: North, components: [BoardingObjectiveTarget: {objectiveCompletionTime: 60}]}
+    - {name: South, components: [BoardingObjectiveTarget: {objectiveCompletionTime: 60}]}
+    - name: NorthGuard
+      components:
+        - StopBoardingObjectiveTarget:
+            aiBoardingObjectiveTarget: /North
+            criticalThreshold: 20
+            completionType: Custom
+            canBeCompletedMultipleTimes: true
+            onStartNotificationTextPrefab: {template: Prefabs/GUI/Hud/BoardingAlarm}
+            onCriticalNotificationPrefab: {template: Prefabs/GUI/Hud/BoardingLastCall}
+    - name: SouthGuard
+      components:
+        - StopBoardingObjectiveTarget:
+            aiBoardingObjectiveTarget: /South
+            completionType: Custom
+            canBeCompletedMultipleTimes: true
+            onStartNotificationTextPrefab: {template: Prefabs/GUI/Hud/BoardingAlarm}
+  )"};
+};
+
+TEST_F(ShipAlarmsTest, AShipsAlarmsGoTheMomentNoCrewIsAtHerRailsAndLeaveAnotherShipsAlone) {
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&Boarding("North"));
+  scene.RunSeconds(1);
+  ASSERT_EQ(Showing(), "Hud_Boarding_Alongside");
+  AIObjectiveTarget::OnAIObjectiveAborted.Raise(&Boarding("North"));  // her last skiff sunk
+  scene.RunTicks(1);
+  EXPECT_EQ(Showing(), "") << "the alarm outstayed the skiff";
+
+  // The last call goes the same way, and so does the alarm of a crew that got aboard.
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&Boarding("North"));
+  Boarding("North").currentTime = 10;
+  scene.RunSeconds(1);
+  ASSERT_EQ(Showing(), "Hud_Boarding_LastCall");
+  AIObjectiveTarget::OnAIObjectiveAborted.Raise(&Boarding("North"));
+  scene.RunTicks(1);
+  EXPECT_EQ(Showing(), "");
+
+  // North's alarm has had its time and its plate is back in the pool, from which South's
+  // alarm may come: North's skiff sunk later does not take South's alarm down.
+  Boarding("North").currentTime = 60;
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&Boarding("North"));
+  scene.RunSeconds(7);
+  ASSERT_EQ(Showing(), "");
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&Boarding("South"));
+  scene.RunSeconds(1);
+  ASSERT_EQ(Showing(), "Hud_Boarding_Alongside");
+  AIObjectiveTarget::OnAIObjectiveAborted.Raise(&Boarding("North"));
+  scene.RunTicks(1);
+  EXPECT_EQ(Showing(), "Hud_Boarding_Alongside") << "North's sinking took South's alarm down";
+  AIObjectiveTarget::OnAIObjectiveComplete.Raise(&Boarding("South"));  // boarded
+  scene.RunTicks(1);
+  EXPECT_EQ(Showing(), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The flight school asks how to fly on the way in, and a retry of the lesson from the pause menu
 // starts past the question with the controls picked the first time, retry after retry; once the
-// rings have been flown, a retry starts at the launch.
+// rings have been flown, a retry starts at the launch, and the lessons from there read as they do
+// on a first start.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,11 @@
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/enum.h"
@@ -17,6 +21,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_panel.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/frontend/controls/select_control_scheme_button.h"
 #include "game/frontend/title/restart_level_button.h"
@@ -25,6 +30,9 @@
 #include "game/objectives/objectives/player_objective.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
+#include "game/ui/banner/mission_objective_widget.h"
+#include "game/ui/in_game_screen_object.h"
+#include "game/ui/results/display_objective_record.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/texts/ingame_text.h"
 #include "tools/playtest/ace_pilot.h"
@@ -354,6 +362,100 @@ TEST(FlightSchoolRetry,
   ASSERT_EQ(sinceHandOver, 60) << "the retry never handed the helicopter over";
   EXPECT_LT(turnedAfterHandOver, 1.0f)
       << "the helicopter swung towards the pointer at the hand-over";
+}
+
+}  // namespace
+}  // namespace playtest
+
+namespace playtest {
+namespace {
+
+// Flies as the ace does, except that it lets go of the controls while told to; it plays on
+// through the menus after the first line, as a player does who tries again.
+class LosingThenWinningPilot : public Pilot {
+ public:
+  LosingThenWinningPilot() : ace_(Pilot::Make("ace", FlightHands::Device::KeysAndMouse)) {}
+  void Fly(Cockpit& cockpit) override {
+    if (!handsOff) ace_->Fly(cockpit);
+  }
+  bool endsTheRun() const override { return true; }
+  bool done() const override { return lines >= 2; }
+
+  bool handsOff = false;
+  int lines = 0;
+
+ private:
+  std::unique_ptr<Pilot> ace_;
+};
+
+// What the banner says while it can be read.
+std::string BannerLine() {
+  const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
+  const game::InGameScreenObject* hud = screens ? screens->ingameScreen.TryGet() : nullptr;
+  const game::MissionObjectiveWidget* banner = hud ? hud->missionObjectiveWidget.TryGet() : nullptr;
+  const auto* panel = banner ? banner->object().GetComponent<engine::UIPanel>() : nullptr;
+  const engine::UILabel* line = banner ? banner->textLabel.TryGet() : nullptr;
+  if (!panel || !line || !banner->object().active() || panel->alpha < 0.5f) return "";
+  return line->text();
+}
+
+// The follow lesson lost by falling behind, as a newcomer loses it, and tried again from the
+// failed screen: the retry starts at the launch with the ring course counted, the banner says
+// each lesson as it does on a first start, and the result reads the course flown.
+TEST(FlightSchoolRetry, AfterTryingAgainTheBannerSaysEachLessonAndTheResultCountsTheCourse) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "ace";
+  options.seconds = 400;
+  options.dataDir = (engine::DataFolder() / "retry-failed").string();
+  PlaytestSession session(options);
+  auto owned = std::make_unique<LosingThenWinningPilot>();
+  LosingThenWinningPilot& pilot = *owned;
+  session.UsePilot(std::move(owned));
+  bool retriedAtTheLaunch = false;
+  std::map<std::string, std::set<std::string>> bannerByState;  // after the retry
+  std::map<std::string, std::string> rows;                     // the result's ratings by objective
+  std::map<std::string, bool> failColour;
+  std::vector<std::string> outcomes;
+  session.afterTick = [&](engine::World& world) {
+    game::LevelManager* level =
+        game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
+    const std::string state = level ? MissionState(world) : "";
+    if (outcomes.empty()) {
+      pilot.handsOff = state == "FollowLead";
+      return;
+    }
+    pilot.handsOff = false;
+    if (level && level->IsReplay() &&
+        level->ReplayCheckpointIndex() == game::LevelCheckpointIndex::Two)
+      retriedAtTheLaunch = true;
+    if (const std::string line = BannerLine(); !line.empty() && !state.empty())
+      bannerByState[state].insert(line);
+    for (const game::DisplayObjectiveRecord* row :
+         world.FindObjectsOfType<game::DisplayObjectiveRecord>()) {
+      const engine::SceneObject* rating = row->object().FindChild("ScoreRatingLabel");
+      const auto* label = rating ? rating->GetComponent<engine::UILabel>() : nullptr;
+      if (!label || row->playerObjectiveRecord.name.empty() || label->text().empty()) continue;
+      rows[row->playerObjectiveRecord.name] = label->text();
+      failColour[row->playerObjectiveRecord.name] = label->color == row->failColour;
+    }
+  };
+  session.Run([&](const LevelReport& report) {
+    outcomes.push_back(report.outcome);
+    ++pilot.lines;
+  });
+
+  ASSERT_EQ(outcomes, (std::vector<std::string>{"failed", "completed"}));
+  EXPECT_TRUE(retriedAtTheLaunch) << "the retry did not start at the launch";
+  for (const auto& [state, line] : std::vector<std::pair<std::string, std::string>>{
+           {"FollowLead", "Follow the launch round the point"},
+           {"Tagging", "Hold the lock on the marker float"}})
+    EXPECT_EQ(bannerByState[state].count(line), 1u)
+        << "after the retry the banner never said '" << line << "' in " << state;
+  ASSERT_TRUE(rows.count("Fly through the rings")) << "no result row for the ring course";
+  EXPECT_EQ(rows["Fly through the rings"], "100%");
+  EXPECT_FALSE(failColour["Fly through the rings"]);
+  EXPECT_EQ(rows["Follow the launch round the point"], "Completed");
 }
 
 }  // namespace

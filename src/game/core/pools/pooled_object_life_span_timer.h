@@ -11,6 +11,10 @@ class PooledObjectLifeSpanTimer : public engine::Component {
  public:
   float lifeSpan = 1;  ///< Game seconds.
 
+  /// Game seconds when this showing of the object began: it tells one showing of a pooled
+  /// object from the next.
+  double enabledAt() const { return enabledAt_; }
+
   static void Describe(engine::Type<PooledObjectLifeSpanTimer>& type);
 
  protected:

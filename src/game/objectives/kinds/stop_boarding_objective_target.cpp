@@ -76,12 +76,17 @@ void StopBoardingObjectiveTarget::AIObjectiveInProgress(AIObjectiveTarget* sende
   if (mission && mission->state == MissionManager::State::InProgress) InProgress();
 }
 
+// Either way no crew is at her rails any more: the alarms that said so go at once, not when
+// their plates' time is up.
 void StopBoardingObjectiveTarget::OnAIObjectiveComplete(AIObjectiveTarget* sender) {
-  if (IsMine(sender)) Failed();
+  if (!IsMine(sender)) return;
+  WithdrawNotifications();
+  Failed();
 }
 
 void StopBoardingObjectiveTarget::OnAIObjectiveAborted(AIObjectiveTarget* sender) {
   if (!IsMine(sender)) return;
+  WithdrawNotifications();
   RestoreFullTime();
   Completed();
 }

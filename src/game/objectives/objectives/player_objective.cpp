@@ -634,7 +634,7 @@ PlayerObjectiveRecord PlayerObjective::GenerateObjectiveRecord() {
   } else {
     record.success = m_success;
     record.executionQuality = m_executionQuality;
-    record.progress = m_progress;
+    record.progress = Progress();
     record.objectiveState = state;
   }
   record.displaySetting = settings.displaySetting;

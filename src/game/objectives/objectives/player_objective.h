@@ -75,7 +75,11 @@ class PlayerObjective : public engine::Component {
   void SetSuccess(bool value) { m_success = value; }
   float ExecutionQuality() const { return m_fake ? 1.0f : m_executionQuality; }
   void SetExecutionQuality(float value) { m_executionQuality = value; }
-  float Progress() const { return m_fake ? 1.0f : m_progress; }
+  /// A completion forced from outside (a level script that counts a lesson as done, or a retry
+  /// that starts past it) is a whole share, whatever its targets counted, until it fails.
+  float Progress() const {
+    return m_fake || (m_completionOverride && state != ObjectiveState::Failed) ? 1.0f : m_progress;
+  }
   int CurrentPriority() const { return m_currentPriority; }
   void SetCurrentPriority(int value);
   bool FakeCompletion() const { return m_fake; }

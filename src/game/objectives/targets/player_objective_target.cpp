@@ -8,6 +8,7 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
 #include "engine/storage/log.h"
+#include "game/core/pools/pooled_object_life_span_timer.h"
 #include "game/core/systems/game_systems.h"
 #include "game/core/text/text_database.h"
 #include "game/level/flow/level_manager.h"
@@ -345,14 +346,32 @@ void PlayerObjectiveTarget::CheckPlayerDeathFail(VehicleState newState) {
 void PlayerObjectiveTarget::IssueStartNotification() {
   if (notificationCoolDownInProgress) return;
   PlayItem(onStartAudioClip);
-  CreateGuiElement(onStartNotificationTextPrefab.TryGet());
+  RememberNotification(CreateGuiElement(onStartNotificationTextPrefab.TryGet()));
   StartRoutine(NotificationCoolDown());
 }
 
 void PlayerObjectiveTarget::IssueCriticalNotification() {
   if (notificationCoolDownInProgress) return;
-  CreateGuiElement(onCriticalNotificationPrefab.TryGet());
+  RememberNotification(CreateGuiElement(onCriticalNotificationPrefab.TryGet()));
   StartRoutine(NotificationCoolDown());
+}
+
+bool PlayerObjectiveTarget::ShownNotification::StillShowing() const {
+  const engine::SceneObject* shown = element.TryGet();
+  if (!shown || !shown->active()) return false;
+  const auto* lifeSpan = shown->GetComponent<PooledObjectLifeSpanTimer>();
+  return !lifeSpan || lifeSpan->enabledAt() == since;
+}
+
+void PlayerObjectiveTarget::RememberNotification(engine::SceneObject* element) {
+  std::erase_if(notificationsShown_, [](const ShownNotification& n) { return !n.StillShowing(); });
+  if (element) notificationsShown_.push_back({element, engine::Time::gameTime()});
+}
+
+void PlayerObjectiveTarget::WithdrawNotifications() {
+  for (const ShownNotification& shown : notificationsShown_)
+    if (shown.StillShowing()) ReturnGuiElement(shown.element.Peek());
+  notificationsShown_.clear();
 }
 
 engine::Routine PlayerObjectiveTarget::NotificationCoolDown() {

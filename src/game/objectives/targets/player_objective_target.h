@@ -169,6 +169,9 @@ class PlayerObjectiveTarget : public engine::Component, public IGUIElementObject
   void ChangePriority(int newPriority);
   void AssignTargetToObjective(PlayerObjective* objective);
   void IssueCriticalNotification();
+  /// Takes down the start and critical notifications that this target put up and that are
+  /// still on screen: a warning of something already over must not outstay it.
+  void WithdrawNotifications();
   void SendOnHeaderTextUpdated(const std::string& text) { OnHeaderTextUpdated.Raise(text); }
   /// Links in the chain of masters: 0..3, and 0 for a chain too deep (or circular).
   int GetMasterDependcyDepth() const;
@@ -213,8 +216,17 @@ class PlayerObjectiveTarget : public engine::Component, public IGUIElementObject
   virtual engine::Routine UpdateInProgressNoChildObjectsRemainingFail();
 
  private:
+  // One showing of a notification: a pooled element goes back to its pool and out again for
+  // someone else, so the showing is known by its element and the game time it came up.
+  struct ShownNotification {
+    engine::Ref<engine::SceneObject> element;
+    double since = 0;
+    bool StillShowing() const;
+  };
+
   void StartWatchers();
   void IssueStartNotification();
+  void RememberNotification(engine::SceneObject* element);
   engine::Routine CompletionTimer();
   engine::Routine FailTimer();
   engine::Routine Startup();
@@ -231,6 +243,7 @@ class PlayerObjectiveTarget : public engine::Component, public IGUIElementObject
   void CheckPlayerDeathFail(VehicleState newState);
 
   engine::Ref<PlayerObjectiveTarget> subscribedMaster_;
+  std::vector<ShownNotification> notificationsShown_;
 };
 ENUM_NAMES(PlayerObjectiveTarget::MasterObjectiveTargetRelationship, ExternalReference, FailTrigger,
            CompletionTrigger, BothFailAndCompletion);
