@@ -25,6 +25,7 @@
 #include "game/ui/indicators/arrow_ring.h"
 #include "game/ui/indicators/indicator_properties.h"
 #include "game/ui/indicators/screen_edge_placement.h"
+#include "game/ui/layout/clear_label.h"
 
 namespace game {
 
@@ -389,8 +390,12 @@ void IndicatorPlacement::UpdateOnScreenIndicatorIconSize(bool eased) {
   float step = eased ? std::clamp(2 * engine::Time::frameTime(), 0.0f, 1.0f) : 1;
   auto moveToward = [&](engine::Widget* widget, float padding) {
     if (!widget) return;
-    glm::vec3 now = widget->object().localPosition();
-    widget->object().SetLocalPosition(now + (glm::vec3(0, d + padding, 0) - now) * step);
+    // A label moved out of the way of other words eases from where it would stand, and stays
+    // moved.
+    const ClearLabel* clear = widget->object().GetComponent<ClearLabel>();
+    const glm::vec3 moved = clear ? clear->applied() : glm::vec3(0);
+    glm::vec3 now = widget->object().localPosition() - moved;
+    widget->object().SetLocalPosition(now + (glm::vec3(0, d + padding, 0) - now) * step + moved);
   };
   moveToward(m_onScreenLabel.TryGet(), onScreenLocalSpaceYPadding);
   moveToward(m_onScreenActualIcon.TryGet(), onScreenIconLocalSpaceYPadding);
