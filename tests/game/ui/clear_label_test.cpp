@@ -49,20 +49,21 @@ TEST(LabelLayout, ThreeOnOneSpotStack) {
 TEST(LabelLayout, ALabelGoesClearOfAPlateInsideTheView) {
   const Rect banner{-340, 240, 680, 120};  // up to the view's top
   const Rect label{-40, 300, 80, 30};
-  EXPECT_EQ(Solved({{&a, label, 5}, {nullptr, banner, 0}}),
+  const int all = LabelKeepOut::kAll;
+  EXPECT_EQ(Solved({{&a, label, 5}, {nullptr, banner, all}}),
             (std::vector<float>{240 - kGap - 330, 0}));
   const Rect card{-640, -360, 500, 226};  // down to the view's bottom
-  EXPECT_EQ(Solved({{nullptr, card, 0}, {&a, {-300, -350, 80, 30}, 0}}),
+  EXPECT_EQ(Solved({{nullptr, card, all}, {&a, {-300, -350, 80, 30}, 0}}),
             (std::vector<float>{0, -134 + kGap + 350}));
   // Clear of the plate, but the other label is in the way there: on under that too.
-  EXPECT_EQ(Solved({{&b, {-40, 200, 80, 30}, 9}, {&a, label, 0}, {nullptr, banner, 0}}),
+  EXPECT_EQ(Solved({{&b, {-40, 200, 80, 30}, 9}, {&a, label, 0}, {nullptr, banner, all}}),
             (std::vector<float>{0, 200 - kGap - 330, 0}));
 }
 
 // Nowhere to go inside the view: it stays where it prints.
 TEST(LabelLayout, ALabelWithNoRoomStays) {
   const Rect everything = kView;
-  EXPECT_EQ(Solved({{nullptr, everything, 0}, {&a, {0, 0, 80, 30}, 0}}),
+  EXPECT_EQ(Solved({{nullptr, everything, LabelKeepOut::kAll}, {&a, {0, 0, 80, 30}, 0}}),
             (std::vector<float>{0, 0}));
 }
 
@@ -101,6 +102,28 @@ TEST(ClearLabel, MovesOutFromUnderAPlateWhileItShowsAndBackAfter) {
   scene.RunTicks(2);
   EXPECT_NEAR(text.localPosition().y, 0, 1e-3f) << "home once the plate has gone";
   EXPECT_NEAR(text.position().y, 280, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A marker's frame is a plate for the words of markers that matter less ("LOCK ON" goes clear of
+// the launch's mark), but not for those that matter as much, nor for the marker's own words,
+// even as the frame pops past them.
+TEST(LabelLayout, AMarkersFrameMovesOnlyTheWordsOfOthers) {
+  int launch, lockOn;
+  const Rect frame{-32, -32, 64, 64};
+  const Rect words{-60, -20, 120, 30};
+  std::vector<float> out;
+  LabelLayout::Solve({{nullptr, frame, 3, &launch}, {&a, words, 2, &launch}}, kView, out);
+  EXPECT_EQ(out, (std::vector<float>{0, 0}));
+  LabelLayout::Solve({{nullptr, frame, 3, &launch}, {&a, words, 1, &lockOn}}, kView, out);
+  EXPECT_EQ(out, (std::vector<float>{0, -32 - kGap - 10}));
+  LabelLayout::Solve({{nullptr, frame, 3, &launch}, {&a, words, 3, &lockOn}}, kView, out);
+  EXPECT_EQ(out, (std::vector<float>{0, 0}));
 }
 
 }  // namespace

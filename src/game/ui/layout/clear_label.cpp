@@ -13,6 +13,7 @@
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
+#include "game/ui/hud/ingame_screen_element.h"
 
 namespace game {
 
@@ -47,6 +48,11 @@ engine::Rect InRoot(const engine::SceneObject& from, const engine::UIRoot* root,
   return engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
 }
 
+// The HUD element (a marker, a card) that an object is part of, if any.
+const void* Owner(const engine::SceneObject& object) {
+  return object.GetComponentInParent<IngameScreenElement>();
+}
+
 }  // namespace
 
 // --- the layout ------------------------------------------------------------------------------
@@ -64,25 +70,39 @@ void LabelLayout::Solve(const std::vector<Entry>& entries, engine::Rect view,
     return !plateA && entries[a].priority > entries[b].priority;
   });
   std::vector<engine::Rect> placed;
+  // Of each placed plate, the element it is part of and its priority; labels have none.
+  std::vector<const void*> owners;
+  std::vector<int> above;
   std::vector<float> candidates;
+  const void* owner = nullptr;
+  int priority = 0;
+  auto inTheWay = [&](std::size_t k) {
+    return above[k] > priority && (owners[k] == nullptr || owners[k] != owner);
+  };
   auto clear = [&](const engine::Rect& rect) {
-    return std::none_of(placed.begin(), placed.end(),
-                        [&](const engine::Rect& other) { return Overlap(rect, other); });
+    for (std::size_t k = 0; k < placed.size(); ++k)
+      if (inTheWay(k) && Overlap(rect, placed[k])) return false;
+    return true;
   };
   for (std::size_t index : order) {
     const Entry& entry = entries[index];
     const engine::Rect& rect = entry.rect;
     if (entry.who == nullptr) {
       placed.push_back(rect);
+      owners.push_back(entry.owner);
+      above.push_back(entry.priority);
       continue;
     }
+    owner = entry.owner;
+    priority = entry.priority;
     float by = 0;
     if (!clear(rect)) {
       // The heights that stand it just over or just under something already placed.
       candidates.clear();
-      for (const engine::Rect& other : placed) {
-        candidates.push_back(other.yMin() - kGap - rect.yMax());
-        candidates.push_back(other.yMax() + kGap - rect.yMin());
+      for (std::size_t k = 0; k < placed.size(); ++k) {
+        if (!inTheWay(k)) continue;
+        candidates.push_back(placed[k].yMin() - kGap - rect.yMax());
+        candidates.push_back(placed[k].yMax() + kGap - rect.yMin());
       }
       // The nearest first; of two as near, down, where a marker's words stand.
       std::stable_sort(candidates.begin(), candidates.end(), [](float a, float b) {
@@ -97,6 +117,8 @@ void LabelLayout::Solve(const std::vector<Entry>& entries, engine::Rect view,
     }
     out[index] = by;
     placed.push_back(Raised(rect, by));
+    owners.push_back(nullptr);
+    above.push_back(std::numeric_limits<int>::max());
   }
 }
 
@@ -136,20 +158,21 @@ void LabelLayout::NextFrame(Frames& frames) {
   }
 }
 
-float LabelLayout::Ask(const void* who, const engine::UIRoot* root, engine::Rect rect,
-                       int priority) {
+float LabelLayout::Ask(const void* who, const engine::UIRoot* root, engine::Rect rect, int priority,
+                       const void* owner) {
   Frames& frames = State();
   NextFrame(frames);
-  frames.now.push_back({root, {who, rect, priority}});
+  frames.now.push_back({root, {who, rect, priority, owner}});
   for (std::size_t i = 0; i < frames.last.size(); ++i)
     if (frames.last[i].entry.who == who) return frames.moved[i];
   return 0;
 }
 
-void LabelLayout::KeepOut(const engine::UIRoot* root, engine::Rect rect) {
+void LabelLayout::KeepOut(const engine::UIRoot* root, engine::Rect rect, const void* owner,
+                          int priority) {
   Frames& frames = State();
   NextFrame(frames);
-  frames.now.push_back({root, {nullptr, rect, 0}});
+  frames.now.push_back({root, {nullptr, rect, priority, owner}});
 }
 
 // --- a label ---------------------------------------------------------------------------------
@@ -194,7 +217,7 @@ void ClearLabel::LateUpdate() {
     any = true;
   }
   if (!any) return;
-  const float by = LabelLayout::Ask(this, root, printed, priority);
+  const float by = LabelLayout::Ask(this, root, printed, priority, Owner(object()));
   if (by == 0) return;
   // Straight up or down the screen, in the parent's units.
   glm::vec3 up = root ? root->object().TransformVector(glm::vec3(0, by, 0)) : glm::vec3(0, by, 0);
@@ -206,7 +229,9 @@ void ClearLabel::LateUpdate() {
 
 // --- a plate ---------------------------------------------------------------------------------
 
-void LabelKeepOut::Describe(engine::Type<LabelKeepOut>& type) {}
+void LabelKeepOut::Describe(engine::Type<LabelKeepOut>& type) {
+  type.Field("priority", &LabelKeepOut::priority, "labels of lower priority keep out");
+}
 REGISTER_COMPONENT(LabelKeepOut, engine::Component);
 
 void LabelKeepOut::LateUpdate() {

@@ -8,7 +8,8 @@
 // shows. Once a frame, from where they stood the frame before, each label
 // that would print over a plate, or over a label of a higher `priority` (of the same priority,
 // one that asked first), moves straight up or down, the least it can, to where it prints clear of
-// them and inside the view. It goes back as soon as nothing is in its way.
+// them and inside the view. It goes back as soon as nothing is in its way. A marker's own frame
+// may be a plate for the words of others, never for its own.
 
 #include <cstdint>
 #include <vector>
@@ -45,6 +46,11 @@ class ClearLabel : public engine::Component {
 
 class LabelKeepOut : public engine::Component {
  public:
+  static constexpr int kAll = 100;
+  /// Labels of lower priority keep out: a plate of the HUD keeps out all; a marker's frame, the
+  /// words of markers that matter less.
+  int priority = kAll;
+
   static void Describe(engine::Type<LabelKeepOut>& type);
 
  protected:
@@ -57,20 +63,24 @@ class LabelLayout {
   static constexpr float kGap = 4;
 
   struct Entry {
-    const void* who = nullptr;  ///< A label, or null for a plate.
-    engine::Rect rect;          ///< Where it prints, in its root's units.
-    int priority = 0;
+    const void* who = nullptr;    ///< A label, or null for a plate.
+    engine::Rect rect;            ///< Where it prints, in its root's units.
+    int priority = 0;             ///< A plate's: labels below it keep out.
+    const void* owner = nullptr;  ///< The HUD element it is part of, if any.
   };
   /// The height (root units) that each entry moves by, plates first and never moved; labels by
   /// priority, then in the order given. A label goes to the nearest height at which it overlaps
-  /// no plate and no label placed before it and lies inside `view`; with none, it stays.
+  /// no plate of another element above its priority and no label placed before it and lies
+  /// inside `view`; with none, it stays.
   static void Solve(const std::vector<Entry>& entries, engine::Rect view, std::vector<float>& out);
 
   /// The height `who` moves by this frame, laid out from the frame before; and it asks to print
   /// at `rect` now.
-  static float Ask(const void* who, const engine::UIRoot* root, engine::Rect rect, int priority);
-  /// A plate stands at `rect` now.
-  static void KeepOut(const engine::UIRoot* root, engine::Rect rect);
+  static float Ask(const void* who, const engine::UIRoot* root, engine::Rect rect, int priority,
+                   const void* owner = nullptr);
+  /// A plate, part of `owner`, stands at `rect` now, in the way of labels below `priority`.
+  static void KeepOut(const engine::UIRoot* root, engine::Rect rect, const void* owner = nullptr,
+                      int priority = LabelKeepOut::kAll);
 
  private:
   struct Asked {
