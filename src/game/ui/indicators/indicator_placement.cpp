@@ -335,15 +335,15 @@ void IndicatorPlacement::PlaceOffScreen(glm::vec3& gui) {
 }
 
 std::uint64_t IndicatorPlacement::ArrowKind() const {
-  // Arrows alike in their picture stand as one where they meet; a boat whose crew is going
-  // aboard is not alike any other, for her arrow carries a boarder.
+  // Arrows alike in their picture stand as one where they meet; boats whose crews are going
+  // aboard only with each other, for their arrows carry a boarder.
   const auto* arrow = offScreenSpriteWidget
                           ? offScreenSpriteWidget->object().GetComponent<engine::UISprite>()
                           : nullptr;
   if (!standsForOthers_ || !arrow || arrow->sprite.empty()) return 0;
   const engine::SceneObject* tracked = tracked_.TryGet();
-  if (tracked && AlongsideMark::Alongside(*tracked)) return 0;
-  return std::hash<std::string>{}(arrow->sprite) | 1;
+  const bool alongside = tracked && AlongsideMark::Alongside(*tracked);
+  return (std::hash<std::string>{}(arrow->sprite) & ~std::uint64_t{3}) | (alongside ? 2 : 1);
 }
 
 void IndicatorPlacement::UpdateDisplayState() {
