@@ -380,5 +380,60 @@ TEST(ShippedIndicators, PiratesArrowsFromOneSideStandAsOneWithTheirCount) {
   EXPECT_FALSE(arrowShows("Skiff0"));
 }
 
+// The pad and the gold ring on one spot, as on the flight school's way home: the ring's place
+// stays where it prints, and "LAND HERE" goes clear of it and of the ring's mark, near by.
+TEST(ShippedIndicators, APlacesWordsMoveClearOfTheCurrentTargetsOnOneSpot) {
+  engine::SetContentFolder(kContent);
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(R"(
+    - name: Camera
+      components: [Camera: {fieldOfView: 60}]
+    - {name: Ring, position: [0, 0, 300]}
+    - name: Root
+      components: [UIRoot: {height: 720}]
+      children:
+        - name: BottomLeft
+          position: [-640, -360, 0]
+          children:
+            - {name: Ring, template: Prefabs/GUI/Hud/CourseIndicator}
+            - {name: Pad, template: Prefabs/GUI/Hud/PadIndicator}
+  )");
+  for (const char* name : {"Ring", "Pad"}) {
+    engine::SceneObject& indicator = scene[std::string("Root/BottomLeft/") + name];
+    if (auto* owner = indicator.GetComponent<GamePlayEventIndicator>()) owner->SetEnabled(false);
+    if (auto* owner = indicator.GetComponent<LevelObjectIndicator>()) owner->SetEnabled(false);
+    auto* placement = indicator.GetComponent<IndicatorPlacement>();
+    placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), {1280, 720},
+                         &scene["Ring"]);
+    placement->SetVisibilityFlagToTrue();
+  }
+  engine::SceneObject& ringWords = scene["Root/BottomLeft/Ring/OnScreen/Text"];
+  engine::SceneObject& padWords = scene["Root/BottomLeft/Pad/OnScreen/Text"];
+  ringWords.GetComponent<engine::UILabel>()->SetText("GOLD RING");
+  scene.RunTicks(1);
+  const glm::vec3 ringHome = ringWords.position();
+  const glm::vec3 padHome = padWords.position();
+  scene.RunTicks(30);
+
+  auto printed = [](engine::SceneObject& words) {
+    auto* label = words.GetComponent<engine::UILabel>();
+    const glm::vec2 half = label->printedSize() * 0.5f;
+    const glm::vec2 at(words.position());
+    return engine::Rect::MinMaxRect(at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y);
+  };
+  const engine::Rect mark = [&] {
+    const auto corners =
+        scene["Root/BottomLeft/Ring/OnScreen/Frame"].GetComponent<engine::Widget>()->worldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  }();
+  EXPECT_NEAR(glm::distance(ringWords.position(), ringHome), 0, 0.5f) << "the ring's stay";
+  const engine::Rect pad = printed(padWords);
+  const engine::Rect ring = printed(ringWords);
+  EXPECT_FALSE(pad.Overlaps(ring)) << "LAND HERE at " << pad.y << ", GOLD RING at " << ring.y;
+  EXPECT_FALSE(pad.Overlaps(mark)) << "LAND HERE off the ring's mark";
+  EXPECT_FLOAT_EQ(padWords.position().x, padHome.x) << "straight up or down";
+  EXPECT_LT(std::abs(padWords.position().y - padHome.y), 120) << "and near by";
+}
+
 }  // namespace
 }  // namespace game
