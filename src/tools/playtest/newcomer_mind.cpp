@@ -93,12 +93,21 @@ glm::vec2 StickRest(const ScreenView& view) {
 constexpr float kBoarderMarkHeight = 0.18f;
 
 // How far an arrow may lean from straight down and still point down, across per down, in shares
-// of the view (about twenty degrees on a wide screen). The arrows swing down steadily as what they
-// point to comes round behind: one leaning further says which way to turn.
+// of the view (about twenty degrees on a wide screen). An arrow for something behind stands on
+// the side to turn to; one that points down is for something under the view ahead.
 constexpr float kDownLean = 0.25f;
 
-// An arrow at the screen's edge that points down: what it points to is under or behind.
+// An arrow at the screen's edge that points down: what it points to is under the view.
 bool PointsDown(glm::vec2 way) { return way.y < 0 && std::abs(way.x) < -way.y * kDownLean; }
+
+// How far from level an arrow at the side may stand and still be level, in shares of the view.
+constexpr float kLevel = 0.01f;
+
+// An arrow level at the side of the screen: what it points to is well behind, that way round.
+bool PointsBehind(glm::vec2 way) { return std::abs(way.y) < kLevel && std::abs(way.x) > 0.1f; }
+
+// Under the view or behind: no short turn brings it into sight.
+bool OutOfReachOfATurn(glm::vec2 way) { return PointsDown(way) || PointsBehind(way); }
 
 // How far from an arrow's middle its badge is drawn, as a share of the view.
 constexpr float kBadgeReach = 0.09f;
@@ -458,8 +467,8 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     const SeenWidget* shipArrow = NearestTo(Named(view, friendAway.pictures), ahead);
     const glm::vec2 hull = ship ? ship->centre - glm::vec2(0, kShipMarkLift) : ahead;
     // Close by her: her marker has gone as the helicopter came over her, her arrow points
-    // down, or she lies well under the sights.
-    const bool arrowDown = shipArrow && PointsDown(shipArrow->centre - glm::vec2(0.5f));
+    // down or stands level behind, or she lies well under the sights.
+    const bool arrowDown = shipArrow && OutOfReachOfATurn(shipArrow->centre - glm::vec2(0.5f));
     if ((!ship && !shipArrow && seconds - shipSeenAt_ < kRememberSeconds) || arrowDown ||
         (ship && ship->centre.y < ahead.y - kCloseUnder))
       shipCloseAt_ = seconds;
@@ -605,7 +614,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     // An arrow at the edge: a hard level turn towards its side (one straight below, behind,
     // either way); one straight up points on ahead, beyond the top of the view.
     const glm::vec2 way = target->centre - middle;
-    const bool below = PointsDown(way);
+    const bool below = OutOfReachOfATurn(way);
     // Just back from going round her end it is well out already: it turns back at once.
     const bool justRoundHer = seconds < goRoundUntil_ + kTurnBackSeconds;
     if (!below) {

@@ -101,3 +101,54 @@ TEST(ArrowRing, AnArrowBackOnTheRingAfterFramesWithoutArrowsStandsWhereItPoints)
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A wave of one kind of pirate out of one side: their arrows would touch, and stand as one, the
+// nearest's, pointing its own way, with how many they are; the rest hide.
+TEST(ArrowRing, ArrowsOfOneKindThatWouldTouchStandAsTheNearest) {
+  int who[6];
+  std::vector<Arrow> arrows;
+  const float angles[] = {-0.40f, -0.35f, -0.30f, -0.28f, -0.22f, -0.18f};
+  const float distances[] = {900, 700, 400, 800, 1200, 600};
+  for (int i = 0; i < 6; ++i)
+    arrows.push_back({&who[i], kRadius, angles[i], kHalf, 0, 7, distances[i]});
+  ArrowRing::Fan(arrows);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(arrows[i].hidden, i != 2) << i;
+    EXPECT_EQ(arrows[i].count, i == 2 ? 6 : 1) << i;
+  }
+  EXPECT_FLOAT_EQ(arrows[2].spread, -0.30f) << "alone on its stretch, it points the nearest's way";
+}
+
+// Only arrows of one kind that would touch stand as one: the same kind well apart, other kinds,
+// and arrows of no kind fan out as before; across the wrap, at the left, they still meet.
+TEST(ArrowRing, OnlyArrowsOfOneKindThatTouchStandAsOne) {
+  int who[4];
+  std::vector<Arrow> apart = {{&who[0], kRadius, 0.0f, kHalf, 0, 7, 100},
+                              {&who[1], kRadius, 1.0f, kHalf, 0, 7, 200}};
+  ArrowRing::Fan(apart);
+  EXPECT_FALSE(apart[0].hidden || apart[1].hidden);
+
+  std::vector<Arrow> kinds = {{&who[0], kRadius, 0.5f, kHalf, 0, 7, 100},
+                              {&who[1], kRadius, 0.5f, kHalf, 0, 9, 200},
+                              {&who[2], kRadius, 0.5f, kHalf, 0, 0, 300},
+                              {&who[3], kRadius, 0.5f, kHalf, 0, 0, 400}};
+  ArrowRing::Fan(kinds);
+  for (const Arrow& each : kinds) EXPECT_FALSE(each.hidden);
+  for (std::size_t i = 1; i < kinds.size(); ++i)
+    EXPECT_NEAR(Apart(kinds[i - 1], kinds[i]), 2 * kHalf, 0.01f) << "fanned out";
+
+  std::vector<Arrow> wrap = {{&who[0], kRadius, kPi - 0.02f, kHalf, 0, 7, 500},
+                             {&who[1], kRadius, -kPi + 0.02f, kHalf, 0, 7, 300},
+                             {&who[2], kRadius, 0.0f, kHalf, 0, 7, 100}};
+  ArrowRing::Fan(wrap);
+  EXPECT_TRUE(wrap[0].hidden);
+  EXPECT_EQ(wrap[1].count, 2);
+  EXPECT_FALSE(wrap[2].hidden) << "the one on the right is apart";
+  EXPECT_EQ(wrap[2].count, 1);
+}
+
+}  // namespace
+}  // namespace game

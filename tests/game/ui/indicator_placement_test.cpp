@@ -123,13 +123,15 @@ TEST_F(IndicatorPlacementTest, AnObjectBehindTheCameraIsPlacedOnTheBorderOrTheCi
   EXPECT_NEAR(scene["Hud/Indicator"].localEulerAngles().z, 0, 0.01f);
 }
 
-// Circling a ring: the arrow keeps to the ring's side, goes down as the ring comes behind and
-// round the left after, one way and without a jump, and turns with its place on the circle.
-TEST_F(IndicatorPlacementTest, ACircleArrowSweepsOneWayAsTheCameraTurns) {
+// Circling a ring: the arrow keeps to the ring's side, comes level with the middle as the ring
+// comes behind, changes side once, straight behind, and never jumps otherwise; it turns with its
+// place on the circle.
+TEST_F(IndicatorPlacementTest, ACircleArrowKeepsToTheRingsSideAsTheCameraTurns) {
   placement->indicatorPlacement = IndicatorPlacement::placementPosition::Circle;
   const float radius = kGui.y / 2 - 40;
   float previous = 0;
   bool have = false;
+  int sideChanges = 0;
   for (int yaw = 0; yaw < 360; yaw += 2) {
     scene["Camera"].SetRotation(
         glm::angleAxis(glm::radians(-static_cast<float>(yaw)), glm::vec3(0, 1, 0)));
@@ -145,14 +147,15 @@ TEST_F(IndicatorPlacementTest, ACircleArrowSweepsOneWayAsTheCameraTurns) {
                 0.1f);
     if (yaw < 180) EXPECT_GT(offset.x, 0) << yaw;
     if (yaw > 180) EXPECT_LT(offset.x, 0) << yaw;
-    if (have && angle > previous + 180) angle -= 360;
-    if (have) {
-      EXPECT_LE(angle, previous + 0.01f) << yaw;
-      EXPECT_LT(previous - angle, 8) << "no jump at " << yaw;
-    }
+    if (yaw >= 150 && yaw <= 210)
+      EXPECT_LT(std::abs(offset.y), 0.1f * radius) << "behind: level, to turn, " << yaw;
+    const float step = std::abs(std::remainder(angle - previous, 360.0f));
+    if (have && step > 90) ++sideChanges;
+    if (have && step <= 90) EXPECT_LT(step, 8) << "no jump at " << yaw;
     previous = angle;
     have = true;
   }
+  EXPECT_EQ(sideChanges, 1);
 }
 
 TEST_F(IndicatorPlacementTest, AFrameTooLargeForTheViewFadesOutAndPopsLessTheMoreItCovers) {

@@ -76,12 +76,12 @@ TEST_F(ScreenEdgeMarkersTest, AnEnemysMarkerShowsOnlyAtTheEdgeTurnedToPointTheWa
   scene.RunTicks(1);
   EXPECT_TRUE(marker.enabled());
   const glm::vec3 at = scene["Hud/Pirate"].localPosition();
-  // Beside the camera on the right: on the ring's right half, a little low as the way round to
-  // it is long, and turned to point out along the ring's radius.
+  // Beside the camera on the right: on the ring's right, level with the middle, saying "turn
+  // right", and turned to point out along the ring's radius.
   const glm::vec2 offset(at.x - std::floor(gui().x / 2), at.y - std::floor(gui().y / 2));
   EXPECT_NEAR(glm::length(offset), std::floor(gui().y / 2) - 50, 1) << "on the ring";
   EXPECT_GT(offset.x, 0.7f * glm::length(offset));
-  EXPECT_LT(offset.y, 0);
+  EXPECT_NEAR(offset.y, 0, 1);
   const float outward = glm::degrees(std::atan2(offset.y, offset.x)) - 90;
   EXPECT_NEAR(std::remainder(scene["Hud/Pirate"].localEulerAngles().z - outward, 360.0f), 0, 0.5f);
 }

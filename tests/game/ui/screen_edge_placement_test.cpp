@@ -31,14 +31,12 @@ TEST_F(ScreenEdgePlacementTest, AnEnemyFarRightSitsOnTheBorderOrTheCircle) {
   EXPECT_FLOAT_EQ(border.position.x, 1870);
   EXPECT_NEAR(border.position.y, 540, 0.5f);
 
-  // On the circle on the right, and below the middle: nearly beside the camera, the way round
-  // to it is long.
+  // On the circle straight to the right: nearly beside the camera and level with it, the way to
+  // turn is right.
   ScreenEdgePlacement::Result circle = At({5000, 0, 100}, Mode::Circle);
-  float a = glm::radians(circle.angleDegrees);
-  EXPECT_NEAR(circle.position.x, 960 + 490 * std::cos(a), 0.5f);
-  EXPECT_NEAR(circle.position.y, 540 + 490 * std::sin(a), 0.5f);
-  EXPECT_GT(circle.position.x, 960 + 0.7f * 490);
-  EXPECT_LT(circle.position.y, 540);
+  EXPECT_NEAR(circle.position.x, 960 + 490, 0.5f);
+  EXPECT_NEAR(circle.position.y, 540, 0.5f);
+  EXPECT_NEAR(circle.angleDegrees, 0, 0.1f);
 }
 
 TEST_F(ScreenEdgePlacementTest, AnEnemyInViewStaysWhereItIsSeen) {
@@ -48,89 +46,105 @@ TEST_F(ScreenEdgePlacementTest, AnEnemyInViewStaysWhereItIsSeen) {
   EXPECT_NEAR(seen.position.y, 540, 0.5f);
 }
 
-// Behind the camera the marker is never on screen, and it points the way the boat lies: to its
-// side of the view, and down when it is straight behind.
+// Behind the camera the marker is never on screen, and it stands on the side to turn to, never
+// at the bottom, where an arrow reads as "below": straight behind, on the right.
 TEST_F(ScreenEdgePlacementTest, AnEnemyBehindIsOnTheRingOnItsOwnSide) {
   ScreenEdgePlacement::Result straight = At({0, 0, -100}, Mode::Circle);
   EXPECT_FALSE(straight.onScreen);
-  EXPECT_NEAR(straight.angleDegrees, -90, 0.5f);
+  EXPECT_NEAR(straight.angleDegrees, 0, 0.5f);
 
   ScreenEdgePlacement::Result left = At({-80, 0, -100}, Mode::Circle);
   EXPECT_FALSE(left.onScreen);
-  EXPECT_LT(left.position.x, 960) << "a boat behind on the left is pointed at on the left";
+  EXPECT_NEAR(left.position.x, 960 - 490, 0.5f) << "a boat behind on the left: turn left";
+  EXPECT_NEAR(left.position.y, 540, 0.5f);
   ScreenEdgePlacement::Result right = At({80, 20, -100}, Mode::Circle);
-  EXPECT_GT(right.position.x, 960);
-  EXPECT_LT(right.position.y, 540) << "behind, even above the camera, the way is round and down";
+  EXPECT_GT(right.position.x, 960 + 0.9f * 490);
+  EXPECT_GE(right.position.y, 540) << "behind and above the camera: right, a little up";
 
   ScreenEdgePlacement::Result border = At({-80, 0, -100}, Mode::ScreenBorder);
   EXPECT_FALSE(border.onScreen);
   EXPECT_FLOAT_EQ(border.position.x, 50);
 }
 
-// A point on the camera's level, this many degrees round from the nose (right positive).
+// A point this many degrees round from the nose (right positive), `up` above the camera's level.
 glm::vec3 Bearing(float degrees, float up = 0) {
   float a = glm::radians(degrees);
   return glm::vec3(std::sin(a), up, std::cos(a)) * 100.0f;
 }
 
-// The marker points the way to turn: its side is the point's side, it is lower the further
-// behind the point lies, and straight behind it is under the view.
+// The marker points the way to turn: its side is the point's side; a point above or below
+// shows so just off the view, the further behind it lies the nearer the marker comes to the level
+// of the middle, and well behind it is level, so that one low behind is not taken for one under
+// the helicopter.
 TEST_F(ScreenEdgePlacementTest, TheRingAngleFollowsTheBearing) {
   struct Row {
     float bearing, up;
-    int side;  // +1 right half, -1 left half
-    bool below;
+    int side;       // +1 right half, -1 left half
+    float atLeast;  // degrees above (+) or below (-) the middle, on the side's half
+    float atMost;
   };
-  const Row rows[] = {{60, 0, 1, true},     {90, 0, 1, true},      {100, 0, 1, true},
-                      {135, 0, 1, true},    {179, 0, 1, true},     {-60, 0, -1, true},
-                      {-90, 0, -1, true},   {-135, 0, -1, true},   {-179, 0, -1, true},
-                      {60, 0.8f, 1, false}, {-60, 0.8f, -1, false}};
-  float previousRight = 1;
+  const Row rows[] = {
+      {60, 0, 1, -1, 1},        {135, 0, 1, -1, 1},
+      {179, 0, 1, -1, 1},       {-90, 0, -1, -1, 1},
+      {-179, 0, -1, -1, 1},     {40, -0.6f, 1, -50, -15},
+      {110, -0.6f, 1, -20, -1}, {160, -0.6f, 1, -0.5f, 0.5f},
+      {-40, 0.6f, -1, 15, 50},  {-160, 0.6f, -1, -0.5f, 0.5f},
+  };
   for (const Row& row : rows) {
     ScreenEdgePlacement::Result at = At(Bearing(row.bearing, row.up), Mode::Circle);
     float a = glm::radians(at.angleDegrees);
     EXPECT_FALSE(at.onScreen) << row.bearing;
     EXPECT_EQ(std::cos(a) > 0 ? 1 : -1, row.side) << row.bearing;
-    EXPECT_EQ(std::sin(a) < 0, row.below) << row.bearing;
     EXPECT_EQ(at.position.x > 960 ? 1 : -1, row.side) << row.bearing;
-    if (row.side > 0 && row.up == 0) {
-      EXPECT_LT(at.angleDegrees, previousRight) << "lower the further behind: " << row.bearing;
-      previousRight = at.angleDegrees;
-    }
+    float elevation = glm::degrees(std::asin(std::sin(a)));
+    EXPECT_GE(elevation, row.atLeast) << row.bearing << " " << row.up;
+    EXPECT_LE(elevation, row.atMost) << row.bearing << " " << row.up;
   }
-  EXPECT_NEAR(At(Bearing(180), Mode::Circle).angleDegrees, -90, 0.5f);
+  EXPECT_NEAR(std::sin(glm::radians(At(Bearing(180), Mode::Circle).angleDegrees)), 0, 0.01f)
+      << "straight behind, level, on either side";
+  EXPECT_NEAR(std::abs(At(Bearing(-170, -0.9f), Mode::Circle).angleDegrees), 180, 0.5f)
+      << "low behind on the left: turn left";
 }
 
-// A full turn of the camera with the point fixed: while it is off screen the marker goes round
-// the ring one way, never jumping, and well round while the point goes from 45 to 100 degrees
-// off the nose.
+// A full turn of the camera with a boat fixed a little below it: while the boat is off screen to
+// the right the marker stays on the ring's right half, rising from where the boat left the view
+// to near level with the middle as it comes behind; it changes side once, straight behind, and
+// then does the same on the left.
 TEST_F(ScreenEdgePlacementTest, TurningSweepsTheMarkerRoundSteadily) {
   engine::SceneObject& cam = scene["Camera"];
-  const glm::vec3 point = Bearing(0, 0.1f);
+  const glm::vec3 point = Bearing(0, -0.3f);
   float previous = 0;
   bool have = false;
-  float at45 = 0, at100 = 0;
+  int sideChanges = 0;
+  float atSixty = 0;
   for (int yaw = 0; yaw < 360; ++yaw) {
     // Turning the camera left by `yaw` puts the point `yaw` degrees to its right.
     cam.SetRotation(glm::angleAxis(glm::radians(-static_cast<float>(yaw)), glm::vec3(0, 1, 0)));
     ScreenEdgePlacement::Result at = At(point, Mode::Circle);
-    if (yaw == 45) at45 = at.angleDegrees;
-    if (yaw == 100) at100 = at.angleDegrees;
     if (at.onScreen) {
       have = false;
       continue;
     }
-    // Unwrapped, the angle only falls: right, then down, then round the left.
-    float angle =
-        at.angleDegrees > previous + 180 && have ? at.angleDegrees - 360 : at.angleDegrees;
+    const float a = glm::radians(at.angleDegrees);
+    const int side = std::cos(a) > 0 ? 1 : -1;
+    if (yaw != 180) EXPECT_EQ(side, yaw < 180 ? 1 : -1) << yaw;
+    EXPECT_LT(std::sin(a), 0.01f) << "the boat is below: never above the middle, " << yaw;
+    const float elevation = glm::degrees(std::asin(std::sin(a)));
     if (have) {
-      EXPECT_LE(angle, previous + 0.01f) << yaw;
-      EXPECT_LT(previous - angle, 5) << "no jump at " << yaw;
+      const bool changed = (std::cos(glm::radians(previous)) > 0 ? 1 : -1) != side;
+      sideChanges += changed;
+      const float before = glm::degrees(std::asin(std::sin(glm::radians(previous))));
+      if (!changed) {
+        EXPECT_LT(std::abs(elevation - before), 5) << "no jump at " << yaw;
+      }
+      if (yaw == 60) atSixty = elevation;
+      if (yaw >= 150 && yaw <= 210) EXPECT_LT(std::abs(elevation), 10) << "behind: level, " << yaw;
     }
-    previous = angle;
+    previous = at.angleDegrees;
     have = true;
   }
-  EXPECT_GT(at45 - at100, 25) << "the marker moves with the turn";
+  EXPECT_EQ(sideChanges, 1);
+  EXPECT_LT(atSixty, -10) << "just out of view it shows the boat is low";
 }
 
 }  // namespace

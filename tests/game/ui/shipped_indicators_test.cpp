@@ -18,6 +18,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_presenter.h"
 #include "engine/widgets/widget.h"
 #include "game/ui/indicators/game_play_event_indicator.h"
@@ -333,6 +334,119 @@ TEST_F(ShippedEscortMarker, OutOfViewItHasNoArrowAndPushesNoOtherArrowAside) {
       *(*scene)["Camera"].GetComponent<engine::Camera>(), (*scene)["Ship"].position());
   EXPECT_NEAR(at.x, kGui.x / 2 + radius * std::cos(way), 0.5f);
   EXPECT_NEAR(at.y, kGui.y / 2 + radius * std::sin(way), 0.5f);
+}
+
+// Four skiffs coming up behind on the left, and one far round on the right: on the left one red
+// arrow shows, the nearest's, saying "×4", and the one on the right shows on its own.
+TEST(ShippedIndicators, PiratesArrowsFromOneSideStandAsOneWithTheirCount) {
+  engine::SetContentFolder(kContent);
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(R"(
+    - name: Camera
+      components: [Camera: {fieldOfView: 60}]
+    - {name: Skiff0, position: [-300, 0, -900]}
+    - {name: Skiff1, position: [-320, 0, -600]}
+    - {name: Skiff2, position: [-280, 0, -1200]}
+    - {name: Skiff3, position: [-350, 0, -800]}
+    - {name: Lone, position: [900, 0, -100]}
+    - name: Hud
+      children:
+        - {name: Skiff0, template: Prefabs/GUI/Hud/EnemyIndicator}
+        - {name: Skiff1, template: Prefabs/GUI/Hud/EnemyIndicator}
+        - {name: Skiff2, template: Prefabs/GUI/Hud/EnemyIndicator}
+        - {name: Skiff3, template: Prefabs/GUI/Hud/EnemyIndicator}
+        - {name: Lone, template: Prefabs/GUI/Hud/EnemyIndicator}
+  )");
+  const char* names[] = {"Skiff0", "Skiff1", "Skiff2", "Skiff3", "Lone"};
+  for (const char* name : names) {
+    engine::SceneObject& indicator = scene[std::string("Hud/") + name];
+    indicator.GetComponent<LevelObjectIndicator>()->SetEnabled(false);
+    auto* placement = indicator.GetComponent<IndicatorPlacement>();
+    placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), kGui, &scene[name]);
+    placement->SetVisibilityFlagToTrue();
+  }
+  scene.RunTicks(4);
+  auto arrowShows = [&](const char* name) {
+    auto* placement = scene[std::string("Hud/") + name].GetComponent<IndicatorPlacement>();
+    EXPECT_EQ(placement->displayState, State::OffScreenVisible) << name;
+    return placement->offScreenWidgets->GetComponent<engine::Widget>()->alpha() > 0;
+  };
+  auto count = [&](const char* name) {
+    return scene[std::string("Hud/") + name + "/OffScreen/Count"]
+        .GetComponent<engine::UILabel>()
+        ->text();
+  };
+  EXPECT_TRUE(arrowShows("Skiff1")) << "the nearest of the four";
+  EXPECT_EQ(count("Skiff1"), "\u00D74");
+  for (const char* hidden : {"Skiff0", "Skiff2", "Skiff3"}) {
+    EXPECT_FALSE(arrowShows(hidden)) << hidden;
+    EXPECT_EQ(count(hidden), "");
+  }
+  EXPECT_TRUE(arrowShows("Lone"));
+  EXPECT_EQ(count("Lone"), "");
+  EXPECT_LT(scene["Hud/Skiff1"].localPosition().x, kGui.x / 2) << "on the left, to turn to";
+
+  // The nearest sinks (its indicator goes): the next nearest stands for the three left.
+  scene["Hud/Skiff1"].SetActive(false);
+  scene.RunTicks(3);
+  EXPECT_TRUE(arrowShows("Skiff3"));
+  EXPECT_EQ(count("Skiff3"), "\u00D73");
+  EXPECT_FALSE(arrowShows("Skiff0"));
+}
+
+// The pad and the gold ring on one spot, as on the flight school's way home: the ring's place
+// stays where it prints, and "LAND HERE" goes clear of it and of the ring's mark, near by.
+TEST(ShippedIndicators, APlacesWordsMoveClearOfTheCurrentTargetsOnOneSpot) {
+  engine::SetContentFolder(kContent);
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(R"(
+    - name: Camera
+      components: [Camera: {fieldOfView: 60}]
+    - {name: Ring, position: [0, 0, 300]}
+    - name: Root
+      components: [UIRoot: {height: 720}]
+      children:
+        - name: BottomLeft
+          position: [-640, -360, 0]
+          children:
+            - {name: Ring, template: Prefabs/GUI/Hud/CourseIndicator}
+            - {name: Pad, template: Prefabs/GUI/Hud/PadIndicator}
+  )");
+  for (const char* name : {"Ring", "Pad"}) {
+    engine::SceneObject& indicator = scene[std::string("Root/BottomLeft/") + name];
+    if (auto* owner = indicator.GetComponent<GamePlayEventIndicator>()) owner->SetEnabled(false);
+    if (auto* owner = indicator.GetComponent<LevelObjectIndicator>()) owner->SetEnabled(false);
+    auto* placement = indicator.GetComponent<IndicatorPlacement>();
+    placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), {1280, 720},
+                         &scene["Ring"]);
+    placement->SetVisibilityFlagToTrue();
+  }
+  engine::SceneObject& ringWords = scene["Root/BottomLeft/Ring/OnScreen/Text"];
+  engine::SceneObject& padWords = scene["Root/BottomLeft/Pad/OnScreen/Text"];
+  ringWords.GetComponent<engine::UILabel>()->SetText("GOLD RING");
+  scene.RunTicks(1);
+  const glm::vec3 ringHome = ringWords.position();
+  const glm::vec3 padHome = padWords.position();
+  scene.RunTicks(30);
+
+  auto printed = [](engine::SceneObject& words) {
+    auto* label = words.GetComponent<engine::UILabel>();
+    const glm::vec2 half = label->printedSize() * 0.5f;
+    const glm::vec2 at(words.position());
+    return engine::Rect::MinMaxRect(at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y);
+  };
+  const engine::Rect mark = [&] {
+    const auto corners =
+        scene["Root/BottomLeft/Ring/OnScreen/Frame"].GetComponent<engine::Widget>()->worldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  }();
+  EXPECT_NEAR(glm::distance(ringWords.position(), ringHome), 0, 0.5f) << "the ring's stay";
+  const engine::Rect pad = printed(padWords);
+  const engine::Rect ring = printed(ringWords);
+  EXPECT_FALSE(pad.Overlaps(ring)) << "LAND HERE at " << pad.y << ", GOLD RING at " << ring.y;
+  EXPECT_FALSE(pad.Overlaps(mark)) << "LAND HERE off the ring's mark";
+  EXPECT_FLOAT_EQ(padWords.position().x, padHome.x) << "straight up or down";
+  EXPECT_LT(std::abs(padWords.position().y - padHome.y), 120) << "and near by";
 }
 
 }  // namespace

@@ -70,6 +70,57 @@ void FanRun(std::vector<ArrowRing::Arrow*>& arrows, std::vector<float>& along,
       arrows[i]->spread = Wrapped(starts[r] + along[i] - along[runs[r]]);
 }
 
+// Arrows of one kind on one ring that would touch stand as one: the nearest's, pointing its way,
+// with the count of them all. `same` is scratch.
+void MergeRing(std::vector<ArrowRing::Arrow*>& ring, std::vector<ArrowRing::Arrow*>& same) {
+  for (ArrowRing::Arrow* each : ring) {
+    each->hidden = false;
+    each->count = 1;
+  }
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const std::uint64_t kind = ring[i]->kind;
+    if (kind == 0) continue;
+    // Each kind once, from its first arrow.
+    bool before = false;
+    for (std::size_t k = 0; k < i; ++k) before = before || ring[k]->kind == kind;
+    if (before) continue;
+    same.clear();
+    for (std::size_t k = i; k < ring.size(); ++k)
+      if (ring[k]->kind == kind) same.push_back(ring[k]);
+    if (same.size() < 2) continue;
+    std::stable_sort(same.begin(), same.end(),
+                     [](const ArrowRing::Arrow* a, const ArrowRing::Arrow* b) {
+                       return Wrapped(a->angle) < Wrapped(b->angle);
+                     });
+    // Runs of arrows that touch the one before, round the ring; the last run may go on into
+    // the first across the wrap.
+    auto touch = [](const ArrowRing::Arrow* a, const ArrowRing::Arrow* b) {
+      float apart = std::abs(Wrapped(b->angle - a->angle)) * a->radius;
+      return apart < a->halfWidth + b->halfWidth;
+    };
+    std::vector<int> run(same.size(), 0);
+    int runs = 0;
+    for (std::size_t k = 1; k < same.size(); ++k)
+      run[k] = touch(same[k - 1], same[k]) ? run[k - 1] : ++runs;
+    if (runs > 0 && touch(same.back(), same.front()))
+      for (std::size_t k = same.size(); k-- > 0 && run[k] == runs;) run[k] = 0;
+    for (int r = 0; r <= runs; ++r) {
+      ArrowRing::Arrow* nearest = nullptr;
+      int count = 0;
+      for (std::size_t k = 0; k < same.size(); ++k) {
+        if (run[k] != r) continue;
+        ++count;
+        // Of two as near, the one that asked first.
+        if (!nearest || same[k]->distance < nearest->distance) nearest = same[k];
+      }
+      if (!nearest) continue;
+      for (std::size_t k = 0; k < same.size(); ++k)
+        if (run[k] == r && same[k] != nearest) same[k]->hidden = true;
+      nearest->count = count;
+    }
+  }
+}
+
 void FanRing(std::vector<ArrowRing::Arrow*>& ring, std::vector<float>& along,
              std::vector<std::size_t>& runs, std::vector<float>& starts) {
   for (ArrowRing::Arrow* each : ring) {
@@ -117,23 +168,45 @@ void ArrowRing::Fan(std::vector<Arrow>& arrows) {
       scratch.placed[k] = true;
       scratch.ring.push_back(&arrows[k]);
     }
-    FanRing(scratch.ring, scratch.gaps, scratch.runs, scratch.starts);
+    MergeRing(scratch.ring, scratch.same);
+    scratch.shown.clear();
+    for (Arrow* each : scratch.ring) {
+      if (!each->hidden) {
+        scratch.shown.push_back(each);
+        continue;
+      }
+      each->angle = Wrapped(each->angle);
+      each->spread = each->angle;
+    }
+    FanRing(scratch.shown, scratch.gaps, scratch.runs, scratch.starts);
   }
 }
 
-float ArrowRing::Spread(const void* who, float radius, float angle, float halfWidth) {
+ArrowRing::Standing ArrowRing::Merged(const void* who) {
   Frames& frames = State();
+  Advance(frames);
+  for (const Arrow& before : frames.last)
+    if (before.who == who) return {before.hidden, before.count};
+  return {};
+}
+
+void ArrowRing::Advance(Frames& frames) {
   const std::int64_t frame = engine::Time::frameCount();
-  if (frame != frames.frame) {
-    // Arrows asked some frames ago, before a stretch with none on the ring, stood there no more.
-    if (frame != frames.frame + 1) frames.now.clear();
-    std::swap(frames.last, frames.now);
-    frames.now.clear();
-    Fan(frames.last);
-    frames.frame = frame;
-  }
+  if (frame == frames.frame) return;
+  // Arrows asked some frames ago, before a stretch with none on the ring, stood there no more.
+  if (frame != frames.frame + 1) frames.now.clear();
+  std::swap(frames.last, frames.now);
+  frames.now.clear();
+  Fan(frames.last);
+  frames.frame = frame;
+}
+
+float ArrowRing::Spread(const void* who, float radius, float angle, float halfWidth,
+                        std::uint64_t kind, float distance) {
+  Frames& frames = State();
+  Advance(frames);
   if (radius <= 0) return angle;
-  frames.now.push_back({who, radius, angle, halfWidth, angle});
+  frames.now.push_back({who, radius, angle, halfWidth, angle, kind, distance});
   for (const Arrow& before : frames.last)
     if (before.who == who) return angle + Wrapped(before.spread - before.angle);
   return angle;

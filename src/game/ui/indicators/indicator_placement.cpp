@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "engine/animation/tween_scale.h"
 #include "engine/math/angles.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/time.h"
 #include "engine/storage/log.h"
 #include "engine/widgets/ui_panel.h"
+#include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/widget.h"
 #include "game/core/extensions/bounds_utility.h"
 #include "game/core/extensions/camera_extensions.h"
@@ -22,9 +25,12 @@
 #include "game/core/systems/game_systems.h"
 #include "game/ui/gui_system.h"
 #include "game/ui/hud/hud_projection.h"
+#include "game/ui/indicators/alongside_mark.h"
+#include "game/ui/indicators/arrow_count.h"
 #include "game/ui/indicators/arrow_ring.h"
 #include "game/ui/indicators/indicator_properties.h"
 #include "game/ui/indicators/screen_edge_placement.h"
+#include "game/ui/layout/clear_label.h"
 
 namespace game {
 
@@ -120,6 +126,8 @@ void IndicatorPlacement::PrepareWidgets() {
   if (engine::SceneObject* group = offScreenWidgets.TryGet()) {
     group->SetActive(true);
     offScreenGroup_ = &WidgetOn(*group);
+    // Only an arrow that can say how many it stands for stands for others.
+    standsForOthers_ = group->GetComponentInChildren<ArrowCount>() != nullptr;
   }
   SetGroupAlphas(0, 0);
   if (engine::Widget* frame = Frame()) {
@@ -305,11 +313,15 @@ void IndicatorPlacement::PlaceOffScreen(glm::vec3& gui) {
       float radius = half.y - border;
       // Only an arrow that shows takes room on the ring: one hidden behind its distances, or a
       // marker that has no arrow at the edge at all, does not push the others aside.
-      engine::Widget* group = offScreenGroup_.TryGet();
-      const bool shown = group && group->alpha() > 0 && offScreenSpriteWidget.TryGet();
-      float angle =
-          ArrowRing::Spread(this, shown ? radius : 0,
-                            ScreenEdgePlacement::TurnAngle(*worldCamera_, PointAtWorldPosition()));
+      // The state is the last frame's here: an arrow that another of its kind stood for then
+      // still takes part, so that it can stand for them in its turn.
+      const bool shown =
+          displayState == State::OffScreenVisible && offScreenGroup_ && offScreenSpriteWidget;
+      const glm::vec3 point = PointAtWorldPosition();
+      float angle = ArrowRing::Spread(this, shown ? radius : 0,
+                                      ScreenEdgePlacement::TurnAngle(*worldCamera_, point),
+                                      ArrowRing::kArrowHalfWidth, ArrowKind(),
+                                      glm::distance(point, worldCamera_->object().position()));
       gui = glm::vec3(half.x + radius * std::cos(angle), half.y + radius * std::sin(angle), 0);
       bool rotate = rotateToPointAtObject == Rotation::OffScreenOnly ||
                     rotateToPointAtObject == Rotation::Both;
@@ -320,6 +332,18 @@ void IndicatorPlacement::PlaceOffScreen(glm::vec3& gui) {
     case Placement::Free:
       break;
   }
+}
+
+std::uint64_t IndicatorPlacement::ArrowKind() const {
+  // Arrows alike in their picture stand as one where they meet; boats whose crews are going
+  // aboard only with each other, for their arrows carry a boarder.
+  const auto* arrow = offScreenSpriteWidget
+                          ? offScreenSpriteWidget->object().GetComponent<engine::UISprite>()
+                          : nullptr;
+  if (!standsForOthers_ || !arrow || arrow->sprite.empty()) return 0;
+  const engine::SceneObject* tracked = tracked_.TryGet();
+  const bool alongside = tracked && AlongsideMark::Alongside(*tracked);
+  return (std::hash<std::string>{}(arrow->sprite) & ~std::uint64_t{3}) | (alongside ? 2 : 1);
 }
 
 void IndicatorPlacement::UpdateDisplayState() {
@@ -347,7 +371,10 @@ void IndicatorPlacement::UpdateVisibility() {
       break;
     }
     case State::OffScreenVisible:
-      SetGroupAlphas(0, 1);
+      // Another arrow of its kind may stand for it on the ring.
+      SetGroupAlphas(0, indicatorPlacement == Placement::Circle && ArrowRing::Merged(this).hidden
+                            ? 0.0f
+                            : 1.0f);
       HideFrame();
       break;
     // A culled indicator shows nothing, like a hidden one.
@@ -389,8 +416,12 @@ void IndicatorPlacement::UpdateOnScreenIndicatorIconSize(bool eased) {
   float step = eased ? std::clamp(2 * engine::Time::frameTime(), 0.0f, 1.0f) : 1;
   auto moveToward = [&](engine::Widget* widget, float padding) {
     if (!widget) return;
-    glm::vec3 now = widget->object().localPosition();
-    widget->object().SetLocalPosition(now + (glm::vec3(0, d + padding, 0) - now) * step);
+    // A label moved out of the way of other words eases from where it would stand, and stays
+    // moved.
+    const ClearLabel* clear = widget->object().GetComponent<ClearLabel>();
+    const glm::vec3 moved = clear ? clear->applied() : glm::vec3(0);
+    glm::vec3 now = widget->object().localPosition() - moved;
+    widget->object().SetLocalPosition(now + (glm::vec3(0, d + padding, 0) - now) * step + moved);
   };
   moveToward(m_onScreenLabel.TryGet(), onScreenLocalSpaceYPadding);
   moveToward(m_onScreenActualIcon.TryGet(), onScreenIconLocalSpaceYPadding);

@@ -10,6 +10,7 @@
 // Positions are GUI units of the visible UI rectangle, origin at the bottom left; the indicator
 // sits under a parent whose origin is that corner.
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -97,6 +98,7 @@ class IndicatorPlacement : public engine::Component {
   void Place();
   glm::vec3 LineOfSightPosition(glm::vec3 point);
   void PlaceOffScreen(glm::vec3& gui);
+  std::uint64_t ArrowKind() const;
   void UpdateDisplayState();
   void UpdateVisibility();
   void UpdateOnScreenIndicatorIconSize(bool eased);
@@ -110,6 +112,7 @@ class IndicatorPlacement : public engine::Component {
   void HideFrame();
 
   bool awakeFirstTime_ = true;
+  bool standsForOthers_ = false;
   bool taggedAsVisible_ = false;
   State previousDisplayState_ = State::Hidden;
   engine::Ref<engine::SceneObject> tracked_;

@@ -52,6 +52,11 @@ ScreenEdgePlacement::Result ScreenEdgePlacement::Place(const engine::Camera& cam
   return result;
 }
 
+namespace {
+// Degrees off the nose from which a point counts as behind: its marker stands level.
+constexpr float kLevelBehind = 135;
+}  // namespace
+
 float ScreenEdgePlacement::TurnAngle(const engine::Camera& camera, glm::vec3 point) {
   constexpr float kDown = -glm::half_pi<float>();
   glm::vec3 toPoint =
@@ -60,14 +65,19 @@ float ScreenEdgePlacement::TurnAngle(const engine::Camera& camera, glm::vec3 poi
   glm::vec3 view = glm::normalize(toPoint);
   // Square pixels: in front of the camera, the way across the view is the screen's way too.
   glm::vec2 across(view.x, view.y);
-  across = glm::length(across) < 1e-6f ? glm::vec2(0, -1) : glm::normalize(across);
-  // How far round from the top or bottom edge of the view, to straight behind.
+  // The way to turn: to the point's side. Straight above or below there is none, and the way
+  // across stands; straight behind, either side is as near: take the right.
+  glm::vec2 side = glm::vec2(view.x < -1e-6f ? -1.0f : 1.0f, 0);
+  if (glm::length(glm::vec2(view.x, view.z)) < 1e-3f) side = glm::vec2(0, view.y < 0 ? -1 : 1);
+  across = glm::length(across) < 1e-6f ? side : glm::normalize(across);
+  // How far round from the edge of the view, to well behind.
   float offNose = glm::degrees(std::acos(std::clamp(view.z, -1.0f, 1.0f)));
-  float edge = std::clamp(camera.fieldOfView * 0.5f, 1.0f, 179.0f);
-  float behind = std::clamp((offNose - edge) / (180 - edge), 0.0f, 1.0f);
-  glm::vec2 way = across * (1 - behind) + glm::vec2(0, -1) * behind;
-  // Straight up and half-way behind, either side is as near: take down.
-  if (glm::length(way) < 1e-6f) return kDown;
+  float edge = std::clamp(camera.fieldOfView * 0.5f, 1.0f, kLevelBehind - 1);
+  float behind = std::clamp((offNose - edge) / (kLevelBehind - edge), 0.0f, 1.0f);
+  // A point behind is pointed at from the side it is turned to, level, never from the bottom of
+  // the screen, where an arrow reads as "below".
+  glm::vec2 way = across * (1 - behind) + side * behind;
+  if (glm::length(way) < 1e-6f) return std::atan2(side.y, side.x);
   return std::atan2(way.y, way.x);
 }
 

@@ -30,8 +30,10 @@ class ScreenEdgePlacement {
 
   /// The way round the screen's centre, in radians (0 to the right, a quarter turn up), that the
   /// viewer turns to bring an off-screen point into view. Just off the edge it is the way the
-  /// point left the screen; from there to straight behind it swings steadily down, so a point on
-  /// the left stays on the left half and one straight behind is under the view.
+  /// point left the screen; from there it swings steadily to the level of the centre on the
+  /// point's side, and stands level for any point well behind (135 degrees off the nose and
+  /// more), so that it says which way to turn. Straight behind it is on the right; straight above
+  /// or below, at the top or the bottom.
   static float TurnAngle(const engine::Camera& camera, glm::vec3 point);
 };
 

@@ -1,0 +1,130 @@
+#include "game/ui/layout/clear_label.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_label.h"
+
+namespace game {
+namespace {
+
+using Entry = LabelLayout::Entry;
+using engine::Rect;
+
+constexpr float kGap = LabelLayout::kGap;
+const Rect kView{-640, -360, 1280, 720};
+
+int a, b, c;  // who asks
+
+std::vector<float> Solved(const std::vector<Entry>& entries) {
+  std::vector<float> out;
+  LabelLayout::Solve(entries, kView, out);
+  return out;
+}
+
+// Two markers on one spot ("LAND HERE" and a ring's place): the one of lower priority goes just
+// under the other, whichever asked first; of the same priority, the first to ask stays.
+TEST(LabelLayout, OfTwoLabelsOnOneSpotTheLesserGoesJustUnder) {
+  const Rect spot{-60, 0, 120, 30};
+  EXPECT_EQ(Solved({{&a, spot, 0}, {&b, spot, 1}}), (std::vector<float>{-30 - kGap, 0}));
+  EXPECT_EQ(Solved({{&a, spot, 1}, {&b, spot, 0}}), (std::vector<float>{0, -30 - kGap}));
+  EXPECT_EQ(Solved({{&a, spot, 0}, {&b, spot, 0}}), (std::vector<float>{0, -30 - kGap}));
+  // Half over each other: the short way out, up.
+  EXPECT_EQ(Solved({{&a, spot, 1}, {&b, {-60, 20, 120, 30}, 0}}),
+            (std::vector<float>{0, 10 + kGap}));
+  // Side by side, or one over the other with room between: nothing moves.
+  EXPECT_EQ(Solved({{&a, spot, 1}, {&b, {70, 0, 120, 30}, 0}}), (std::vector<float>{0, 0}));
+  EXPECT_EQ(Solved({{&a, spot, 1}, {&b, {-60, 30, 120, 30}, 0}}), (std::vector<float>{0, 0}));
+}
+
+// Three on one spot stack round the one that matters most: the next under it, the last over it.
+TEST(LabelLayout, ThreeOnOneSpotStack) {
+  const Rect spot{-60, 0, 120, 30};
+  EXPECT_EQ(Solved({{&a, spot, 0}, {&b, spot, 2}, {&c, spot, 1}}),
+            (std::vector<float>{30 + kGap, 0, -30 - kGap}));
+}
+
+// A plate never moves and comes first; a label under the banner at the top of the view cannot
+// go over it, and goes under it, however far; one under a plate at the bottom goes over it.
+TEST(LabelLayout, ALabelGoesClearOfAPlateInsideTheView) {
+  const Rect banner{-340, 240, 680, 120};  // up to the view's top
+  const Rect label{-40, 300, 80, 30};
+  const int all = LabelKeepOut::kAll;
+  EXPECT_EQ(Solved({{&a, label, 5}, {nullptr, banner, all}}),
+            (std::vector<float>{240 - kGap - 330, 0}));
+  const Rect card{-640, -360, 500, 226};  // down to the view's bottom
+  EXPECT_EQ(Solved({{nullptr, card, all}, {&a, {-300, -350, 80, 30}, 0}}),
+            (std::vector<float>{0, -134 + kGap + 350}));
+  // Clear of the plate, but the other label is in the way there: on under that too.
+  EXPECT_EQ(Solved({{&b, {-40, 200, 80, 30}, 9}, {&a, label, 0}, {nullptr, banner, all}}),
+            (std::vector<float>{0, 200 - kGap - 330, 0}));
+}
+
+// Nowhere to go inside the view: it stays where it prints.
+TEST(LabelLayout, ALabelWithNoRoomStays) {
+  const Rect everything = kView;
+  EXPECT_EQ(Solved({{nullptr, everything, LabelKeepOut::kAll}, {&a, {0, 0, 80, 30}, 0}}),
+            (std::vector<float>{0, 0}));
+}
+
+// In the game: the label of a marker that comes under a plate moves out from under it the frame
+// after, stays out while the plate shows, whatever else moves it meanwhile, and goes back home
+// when the plate fades.
+TEST(ClearLabel, MovesOutFromUnderAPlateWhileItShowsAndBackAfter) {
+  engine::TestScene scene(R"(
+    name: Hud
+    components: [UIRoot: {height: 720}, UIPanel: {}]
+    children:
+      - name: Plate
+        position: [0, 300, 0]
+        components: [UISprite: {width: 680, height: 120}, LabelKeepOut: {}]
+      - name: Marker
+        position: [0, 290, 0]
+        children:
+          - name: Text
+            components:
+              - UILabel: {text: "2382 m", fontSize: 30, width: 300, height: 36}
+              - ClearLabel: {}
+  )");
+  engine::SceneObject& text = scene["Hud/Marker/Text"];
+  scene.RunTicks(3);
+  auto* label = text.GetComponent<engine::UILabel>();
+  const float printedTop = label->printedSize().y / 2;
+  EXPECT_NEAR(text.position().y + printedTop, 240 - kGap, 2) << "just under the plate";
+  EXPECT_NEAR(text.localPosition().y, text.GetComponent<ClearLabel>()->applied().y, 1e-3f);
+
+  // The marker follows its boat down a little: the label still stands just under the plate.
+  scene["Hud/Marker"].SetLocalPosition({0, 280, 0});
+  scene.RunTicks(2);
+  EXPECT_NEAR(text.position().y + printedTop, 240 - kGap, 2);
+
+  scene["Hud/Plate"].GetComponent<engine::Widget>()->SetAlpha(0);
+  scene.RunTicks(2);
+  EXPECT_NEAR(text.localPosition().y, 0, 1e-3f) << "home once the plate has gone";
+  EXPECT_NEAR(text.position().y, 280, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A marker's frame is a plate for the words of markers that matter less ("LOCK ON" goes clear of
+// the launch's mark), but not for those that matter as much, nor for the marker's own words,
+// even as the frame pops past them.
+TEST(LabelLayout, AMarkersFrameMovesOnlyTheWordsOfOthers) {
+  int launch, lockOn;
+  const Rect frame{-32, -32, 64, 64};
+  const Rect words{-60, -20, 120, 30};
+  std::vector<float> out;
+  LabelLayout::Solve({{nullptr, frame, 3, &launch}, {&a, words, 2, &launch}}, kView, out);
+  EXPECT_EQ(out, (std::vector<float>{0, 0}));
+  LabelLayout::Solve({{nullptr, frame, 3, &launch}, {&a, words, 1, &lockOn}}, kView, out);
+  EXPECT_EQ(out, (std::vector<float>{0, -32 - kGap - 10}));
+  LabelLayout::Solve({{nullptr, frame, 3, &launch}, {&a, words, 3, &lockOn}}, kView, out);
+  EXPECT_EQ(out, (std::vector<float>{0, 0}));
+}
+
+}  // namespace
+}  // namespace game
