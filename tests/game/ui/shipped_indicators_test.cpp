@@ -435,5 +435,44 @@ TEST(ShippedIndicators, APlacesWordsMoveClearOfTheCurrentTargetsOnOneSpot) {
   EXPECT_LT(std::abs(padWords.position().y - padHome.y), 120) << "and near by";
 }
 
+// A lesson's card on the left with a ring coming in under it: the ring's place prints clear of
+// the card, straight over or under it.
+TEST(ShippedIndicators, ARingsPlaceMovesOutFromUnderALessonsCard) {
+  engine::SetContentFolder(kContent);
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(R"(
+    - name: Camera
+      components: [Camera: {fieldOfView: 60}]
+    - {name: Ring, position: [-120, -20, 300]}
+    - name: Root
+      components: [UIRoot: {height: 720}]
+      children:
+        - {name: Card, template: Prefabs/GUI/Help/KeyboardMouseSpeed, position: [-350, 0, 0]}
+        - name: BottomLeft
+          position: [-640, -360, 0]
+          children: [{name: Ring, template: Prefabs/GUI/Hud/CourseIndicator}]
+  )");
+  engine::SceneObject& indicator = scene["Root/BottomLeft/Ring"];
+  indicator.GetComponent<GamePlayEventIndicator>()->SetEnabled(false);
+  auto* placement = indicator.GetComponent<IndicatorPlacement>();
+  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), {1280, 720}, &scene["Ring"]);
+  placement->SetVisibilityFlagToTrue();
+  engine::SceneObject& words = scene["Root/BottomLeft/Ring/OnScreen/Text"];
+  words.GetComponent<engine::UILabel>()->SetText("RING 4 / 4");
+  scene.RunTicks(1);
+  const auto corners = scene["Root/Card/Box"].GetComponent<engine::Widget>()->worldCorners();
+  const engine::Rect card =
+      engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  auto printed = [&] {
+    auto* label = words.GetComponent<engine::UILabel>();
+    const glm::vec2 half = label->printedSize() * 0.5f;
+    const glm::vec2 at(words.position());
+    return engine::Rect::MinMaxRect(at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y);
+  };
+  ASSERT_TRUE(printed().Overlaps(card)) << "the ring's place would print on the card";
+  scene.RunTicks(3);
+  EXPECT_FALSE(printed().Overlaps(card)) << "at " << printed().y << ", the card from " << card.y;
+}
+
 }  // namespace
 }  // namespace game
