@@ -474,5 +474,55 @@ TEST(ShippedIndicators, ARingsPlaceMovesOutFromUnderALessonsCard) {
   EXPECT_FALSE(printed().Overlaps(card)) << "at " << printed().y << ", the card from " << card.y;
 }
 
+// The harbour on the horizon under the alarm that a skiff is alongside: how far the ship still
+// has to sail prints clear of the alarm's plate, its figure and unit together.
+TEST(ShippedIndicators, TheDistanceToTheHarbourMovesOutFromUnderAnAlarm) {
+  engine::SetContentFolder(kContent);
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(R"(
+    - name: Camera
+      components: [Camera: {fieldOfView: 60}]
+    - {name: Harbour, position: [0, 205, 1000]}
+    - name: Root
+      components: [UIRoot: {height: 720}]
+      children:
+        - {name: Alarm, template: Prefabs/GUI/Hud/BoardingAlarm, position: [0, 168, 0]}
+        - name: BottomLeft
+          position: [-640, -360, 0]
+          children: [{name: Harbour, template: Prefabs/GUI/Hud/EscortIndicator}]
+  )");
+  engine::SceneObject& indicator = scene["Root/BottomLeft/Harbour"];
+  indicator.GetComponent<GamePlayEventIndicator>()->SetEnabled(false);
+  auto* placement = indicator.GetComponent<IndicatorPlacement>();
+  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), {1280, 720},
+                       &scene["Harbour"]);
+  placement->SetVisibilityFlagToTrue();
+  engine::SceneObject& figure = scene["Root/BottomLeft/Harbour/OnScreen/Reading/Distance"];
+  engine::SceneObject& unit = scene["Root/BottomLeft/Harbour/OnScreen/Reading/Unit"];
+  figure.GetComponent<engine::UILabel>()->SetText("2382");
+  scene.RunTicks(1);
+  // Where its characters are drawn.
+  auto printed = [](engine::SceneObject& words) {
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (const engine::CharacterBox& box :
+         words.GetComponent<engine::UILabel>()->characterBoxes()) {
+      low = glm::min(low, glm::vec2(words.TransformPoint(glm::vec3(box.bottomLeft, 0))));
+      high = glm::max(high, glm::vec2(words.TransformPoint(glm::vec3(box.topRight, 0))));
+    }
+    return engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+  };
+  auto plate = [&] {
+    const auto corners = scene["Root/Alarm/Plate"].GetComponent<engine::Widget>()->worldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  ASSERT_TRUE(printed(figure).Overlaps(plate())) << "the figure would print on the plate";
+  const float apart = unit.position().y - figure.position().y;
+  // Once the plate has popped in.
+  scene.RunTicks(30);
+  EXPECT_FALSE(printed(figure).Overlaps(plate()));
+  EXPECT_FALSE(printed(unit).Overlaps(plate()));
+  EXPECT_FLOAT_EQ(unit.position().y - figure.position().y, apart) << "the unit goes with it";
+}
+
 }  // namespace
 }  // namespace game
