@@ -106,8 +106,8 @@ constexpr float kLevel = 0.01f;
 // An arrow level at the side of the screen: what it points to is well behind, that way round.
 bool PointsBehind(glm::vec2 way) { return std::abs(way.y) < kLevel && std::abs(way.x) > 0.1f; }
 
-// Under the view or behind: no short turn brings it into sight.
-bool OutOfReachOfATurn(glm::vec2 way) { return PointsDown(way) || PointsBehind(way); }
+// Under the view or behind: of a ship kept close, she is near.
+bool UnderOrBehind(glm::vec2 way) { return PointsDown(way) || PointsBehind(way); }
 
 // How far from an arrow's middle its badge is drawn, as a share of the view.
 constexpr float kBadgeReach = 0.09f;
@@ -468,7 +468,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     const glm::vec2 hull = ship ? ship->centre - glm::vec2(0, kShipMarkLift) : ahead;
     // Close by her: her marker has gone as the helicopter came over her, her arrow points
     // down or stands level behind, or she lies well under the sights.
-    const bool arrowDown = shipArrow && OutOfReachOfATurn(shipArrow->centre - glm::vec2(0.5f));
+    const bool arrowDown = shipArrow && UnderOrBehind(shipArrow->centre - glm::vec2(0.5f));
     if ((!ship && !shipArrow && seconds - shipSeenAt_ < kRememberSeconds) || arrowDown ||
         (ship && ship->centre.y < ahead.y - kCloseUnder))
       shipCloseAt_ = seconds;
@@ -614,7 +614,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     // An arrow at the edge: a hard level turn towards its side (one straight below, behind,
     // either way); one straight up points on ahead, beyond the top of the view.
     const glm::vec2 way = target->centre - middle;
-    const bool below = OutOfReachOfATurn(way);
+    const bool below = PointsDown(way);
     // Just back from going round her end it is well out already: it turns back at once.
     const bool justRoundHer = seconds < goRoundUntil_ + kTurnBackSeconds;
     if (!below) {

@@ -449,5 +449,94 @@ TEST(ShippedIndicators, APlacesWordsMoveClearOfTheCurrentTargetsOnOneSpot) {
   EXPECT_LT(std::abs(padWords.position().y - padHome.y), 120) << "and near by";
 }
 
+// A lesson's card on the left with a ring coming in under it: the ring's place prints clear of
+// the card, straight over or under it.
+TEST(ShippedIndicators, ARingsPlaceMovesOutFromUnderALessonsCard) {
+  engine::SetContentFolder(kContent);
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(R"(
+    - name: Camera
+      components: [Camera: {fieldOfView: 60}]
+    - {name: Ring, position: [-120, -20, 300]}
+    - name: Root
+      components: [UIRoot: {height: 720}]
+      children:
+        - {name: Card, template: Prefabs/GUI/Help/KeyboardMouseSpeed, position: [-350, 0, 0]}
+        - name: BottomLeft
+          position: [-640, -360, 0]
+          children: [{name: Ring, template: Prefabs/GUI/Hud/CourseIndicator}]
+  )");
+  engine::SceneObject& indicator = scene["Root/BottomLeft/Ring"];
+  indicator.GetComponent<GamePlayEventIndicator>()->SetEnabled(false);
+  auto* placement = indicator.GetComponent<IndicatorPlacement>();
+  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), {1280, 720}, &scene["Ring"]);
+  placement->SetVisibilityFlagToTrue();
+  engine::SceneObject& words = scene["Root/BottomLeft/Ring/OnScreen/Text"];
+  words.GetComponent<engine::UILabel>()->SetText("RING 4 / 4");
+  scene.RunTicks(1);
+  const auto corners = scene["Root/Card/Box"].GetComponent<engine::Widget>()->worldCorners();
+  const engine::Rect card =
+      engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  auto printed = [&] {
+    auto* label = words.GetComponent<engine::UILabel>();
+    const glm::vec2 half = label->printedSize() * 0.5f;
+    const glm::vec2 at(words.position());
+    return engine::Rect::MinMaxRect(at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y);
+  };
+  ASSERT_TRUE(printed().Overlaps(card)) << "the ring's place would print on the card";
+  scene.RunTicks(3);
+  EXPECT_FALSE(printed().Overlaps(card)) << "at " << printed().y << ", the card from " << card.y;
+}
+
+// The harbour on the horizon under the alarm that a skiff is alongside: how far the ship still
+// has to sail prints clear of the alarm's plate, its figure and unit together.
+TEST(ShippedIndicators, TheDistanceToTheHarbourMovesOutFromUnderAnAlarm) {
+  engine::SetContentFolder(kContent);
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(R"(
+    - name: Camera
+      components: [Camera: {fieldOfView: 60}]
+    - {name: Harbour, position: [0, 205, 1000]}
+    - name: Root
+      components: [UIRoot: {height: 720}]
+      children:
+        - {name: Alarm, template: Prefabs/GUI/Hud/BoardingAlarm, position: [0, 168, 0]}
+        - name: BottomLeft
+          position: [-640, -360, 0]
+          children: [{name: Harbour, template: Prefabs/GUI/Hud/EscortIndicator}]
+  )");
+  engine::SceneObject& indicator = scene["Root/BottomLeft/Harbour"];
+  indicator.GetComponent<GamePlayEventIndicator>()->SetEnabled(false);
+  auto* placement = indicator.GetComponent<IndicatorPlacement>();
+  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), {1280, 720},
+                       &scene["Harbour"]);
+  placement->SetVisibilityFlagToTrue();
+  engine::SceneObject& figure = scene["Root/BottomLeft/Harbour/OnScreen/Reading/Distance"];
+  engine::SceneObject& unit = scene["Root/BottomLeft/Harbour/OnScreen/Reading/Unit"];
+  figure.GetComponent<engine::UILabel>()->SetText("2382");
+  scene.RunTicks(1);
+  // Where its characters are drawn.
+  auto printed = [](engine::SceneObject& words) {
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (const engine::CharacterBox& box :
+         words.GetComponent<engine::UILabel>()->characterBoxes()) {
+      low = glm::min(low, glm::vec2(words.TransformPoint(glm::vec3(box.bottomLeft, 0))));
+      high = glm::max(high, glm::vec2(words.TransformPoint(glm::vec3(box.topRight, 0))));
+    }
+    return engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+  };
+  auto plate = [&] {
+    const auto corners = scene["Root/Alarm/Plate"].GetComponent<engine::Widget>()->worldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  ASSERT_TRUE(printed(figure).Overlaps(plate())) << "the figure would print on the plate";
+  const float apart = unit.position().y - figure.position().y;
+  // Once the plate has popped in.
+  scene.RunTicks(30);
+  EXPECT_FALSE(printed(figure).Overlaps(plate()));
+  EXPECT_FALSE(printed(unit).Overlaps(plate()));
+  EXPECT_FLOAT_EQ(unit.position().y - figure.position().y, apart) << "the unit goes with it";
+}
+
 }  // namespace
 }  // namespace game
