@@ -4,17 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "../partial_start.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/testing/test_scene.h"
+#include "game/core/data/game_database.h"
+#include "game/core/services/dependency_locator.h"
+#include "game/core/systems/game_systems.h"
 #include "game/player/flight/ql_vehicle_controller.h"
 #include "game/player/pickups/vehicle_repair.h"
+#include "game/player/player_script.h"
 #include "game/player/targeting/player_targeting.h"
 #include "game/player/targeting/targeting_properties.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/player/weapons/player_weapons_aim_script.h"
 #include "game/player/weapons/weapon_launcher.h"
+#include "game/progress/player_manager.h"
+#include "game/ui/aiming/vehicle_forward_aim.h"
 
 namespace game {
 namespace {
@@ -74,6 +82,109 @@ TEST(PlayerWeaponsAimScript, AimsAtANewlyTakenStillTargetWithoutLeadingItByTheJu
     targeting.targetProperties = scene[target].GetComponent<TargetingProperties>();
     scene.RunTicks(1);
     EXPECT_EQ(aim.predictiveAimCoordinates, scene[target].position()) << target;
+  }
+}
+
+// The helicopter 30 over the sea with nothing locked, its camera 26 over it and 50 behind, and
+// the forward-aim marker 150 ahead of it: the line from the camera through the marker meets the
+// sea some 380 ahead. A balloon may stand on that line, close in front of the helicopter.
+class AimAlongTheSight : public ::testing::Test {
+ protected:
+  AimAlongTheSight() {
+    scene.Build();
+    scene.RunTicks(2);
+    GameSystems::isReady = true;  // stands in for the main scene
+    PlayerManager::instance->currentPlayer = PlayerScript::instance;
+    vehicle.vehicleState = VehicleState::InGame;
+    vehicle.inGameStateSubState = VechicleStateInGameSubstates::UnderPlayerControl;
+    scene["Sight"].GetComponent<VehicleForwardAim>()->Initialize();
+  }
+
+  // Where the gun's line of fire passes nearest to a point, and how far ahead that is.
+  float MissBy(glm::vec3 point) {
+    scene.RunTicks(2);
+    const glm::vec3 from = gun.position();
+    const float along = glm::dot(point - from, gun.forward());
+    return glm::length(from + gun.forward() * along - point);
+  }
+
+  struct Expectations {
+    Expectations() {
+      DependencyLocator::Register<IGameDatabase>(std::make_shared<GameDatabase>());
+      ExpectAStartThatStopsForWantOfSubsystems();
+    }
+  } expectations;
+  engine::TestScene scene{R"(
+- name: GameSystems
+  components: [GameSystems: {}]
+- {name: ScreenManager}
+- name: GUISystem
+  components: [GUISystem: {}]
+- name: PlayerManager
+  components: [PlayerManager: {}]
+- name: Player
+  components: [PlayerScript: {currentVehicle: Heli, playerCamera: Eye}]
+  children:
+    - name: Heli
+      tag: PlayerVehicle
+      position: [0, 30, 0]
+      components:
+        - PlayerVehicle: {defaultVehicleControllerName: Hover}
+        - QLVehicleController: {enabled: false, properties: {name: Hover}}
+        - PlayerTargeting: {primaryTargetingMode: None, secondaryTargetingMode: None}
+      children:
+        - name: Gun
+          position: [-2.7, 2, 4]
+          components:
+            - PlayerWeaponsAimScript: {thePlayer: .., aimAlongSight: true, sightLayerMask: 32768}
+    - name: Eye
+      position: [0, 56, -50]
+      rotation: [20, 0, 0]
+      components: [Camera: {}, CameraRig: {camera: .}]
+- name: Sight
+  components: [VehicleForwardAim: {radius: 15, forwardOffset: 150}]
+- name: Balloon
+  active: false
+  layer: 15
+  position: [0, 36.5, 100]
+  components: [SphereCollider: {radius: 4}]
+)"};
+  PlayerVehicle& vehicle = *scene["Player/Heli"].GetComponent<PlayerVehicle>();
+  PlayerWeaponsAimScript& aim = *scene["Player/Heli/Gun"].GetComponent<PlayerWeaponsAimScript>();
+  engine::SceneObject& gun = scene["Player/Heli/Gun"];
+  // Where the line from the camera through the marker meets the sea.
+  const glm::vec3 seaUnderTheSight{0, 0, -50 + 200 * 56 / 26.0f};
+};
+
+TEST_F(AimAlongTheSight, TheGunsAimAtTheSeaUnderTheMarkerOrAtWhatStandsOnItsLine) {
+  EXPECT_LT(MissBy(seaUnderTheSight), 0.5f) << "rounds splash where the marker shows";
+
+  scene["Balloon"].SetActive(true);
+  EXPECT_LT(MissBy(scene["Balloon"].position()), 4) << "a balloon under the marker is hit";
+  EXPECT_GT(MissBy(seaUnderTheSight), 10) << "not the sea behind it";
+}
+
+TEST_F(AimAlongTheSight, OtherwiseTheGunsPointStraightAhead) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"told to aim straight", [&] { aim.aimAlongSight = false; }},
+           {"out of the player's hands",
+            [&] { vehicle.inGameStateSubState = VechicleStateInGameSubstates::Landing; }},
+           // Seen from beyond the marker, what lies under it is behind the guns: they are not
+           // turned back across the helicopter.
+           {"the point under the marker behind the guns", [&] {
+              scene["Player/Eye"].SetPosition({0, 56, 400});
+            }}}) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    scene.RunTicks(2);
+    EXPECT_NEAR(glm::dot(gun.forward(), scene["Player/Heli"].forward()), 1, 1e-5f);
+    aim.aimAlongSight = true;
+    vehicle.inGameStateSubState = VechicleStateInGameSubstates::UnderPlayerControl;
+    scene["Player/Eye"].SetPosition({0, 56, -50});
   }
 }
 

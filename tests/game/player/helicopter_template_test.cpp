@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
 #include "game/core/systems/game_systems.h"
@@ -22,6 +24,7 @@
 #include "game/player/schemes/automatic_control_scheme_selector.h"
 #include "game/player/schemes/check_game_pad_availability.h"
 #include "game/player/vehicle/player_vehicle.h"
+#include "game/world/camera/camera_rig.h"
 #include "input_rig.h"
 
 namespace game {
@@ -118,6 +121,48 @@ TEST_F(HelicopterTemplate, FliesUnderTheDefaultSchemeAndFiresTheGunWithTheMouse)
   Mouse(false);
   rig.Frames(120);
   EXPECT_EQ(Rounds(), 0) << "rounds that hit nothing are gone after their life span";
+}
+
+// The follow camera as the game ships it, behind a helicopter flying level over the sea. A boat
+// the player turns onto ahead must show above the helicopter's body, not behind it, from a little
+// way in front of the nose out to the reach of the lock; the sea just under the nose must stay
+// in the picture, for a boat followed close below; and the horizon must leave some sky.
+TEST_F(HelicopterTemplate, TheCameraShowsTheSeaAheadAboveTheHelicopterAndTheSeaUnderItsNose) {
+  engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+  engine::SceneObject& view = rig.scene["Player/PlayerCamera"];
+  view.GetComponent<CameraRig>()->SetCameraActive(true);
+  const engine::Camera& camera = *view.GetComponent<engine::Camera>();
+  const engine::BoxCollider& body = *heli.GetComponent<engine::BoxCollider>();
+  constexpr float kLockReach = 600;
+  struct Case {
+    float height;
+    float nearestClear;  // the nearest boat ahead that must show above the body
+    float underNose;     // a boat this far ahead must still be in the picture
+  };
+  for (Case c : {Case{30, 140, 5}, Case{45, 185, 15}, Case{60, 230, 25}}) {
+    SCOPED_TRACE(c.height);
+    heli.SetPosition({0, c.height, 0});
+    heli.SetRotation(glm::quat(1, 0, 0, 0));
+    rig.Frames();
+    float bodyTop = 0;
+    for (float x : {-0.5f, 0.5f})
+      for (float y : {-0.5f, 0.5f})
+        for (float z : {-0.5f, 0.5f}) {
+          const glm::vec3 corner =
+              heli.TransformPoint(body.center + body.size * glm::vec3(x, y, z));
+          bodyTop = std::max(bodyTop, camera.WorldToViewportPoint(corner).y);
+        }
+    for (float ahead : {c.nearestClear, 300.0f, kLockReach}) {
+      const glm::vec3 boat = camera.WorldToViewportPoint({0, 0, ahead});
+      EXPECT_GT(boat.y, bodyTop) << "a boat " << ahead << " ahead is hidden by the helicopter";
+      EXPECT_LT(boat.y, 1) << "a boat " << ahead << " ahead is out of the picture";
+    }
+    EXPECT_GT(camera.WorldToViewportPoint({0, 0, c.underNose}).y, 0)
+        << "a boat " << c.underNose << " ahead, close under the nose, is out of the picture";
+    const glm::vec3 eye = view.position();
+    EXPECT_LT(camera.WorldToViewportPoint({eye.x, eye.y, eye.z + 5000}).y, 0.86f)
+        << "the horizon leaves a strip of sky";
+  }
 }
 
 // A quick click, down and up before the next tick, is what a tap on a touch pad or an eager

@@ -130,11 +130,12 @@ TEST_F(ScreenSpaceTargetingTest, ALoneTargetGoneInactiveEmptiesTheZone) {
 }
 
 // The zone on a HUD over the world camera of the in-game screen, a boat ahead and a rock that
-// may stand between.
+// may stand between, and a skiff farther off to the side that the rock does not hide.
 class ScreenSpaceLineOfSightTest : public ::testing::Test {
  protected:
   ScreenSpaceLineOfSightTest() {
     scene["Hud/Boat"].GetComponent<LevelObjectIndicator>()->pointAtGameObject = &scene["Boat"];
+    scene["Hud/Skiff"].GetComponent<LevelObjectIndicator>()->pointAtGameObject = &scene["Skiff"];
     engine::SceneObject& manager = scene.world().CreateObject("ScreenManager");
     manager.SetActive(false);
     auto& screens = manager.AddComponent<ScreenManager>();
@@ -151,16 +152,20 @@ class ScreenSpaceLineOfSightTest : public ::testing::Test {
       children: [{name: Camera, components: [Camera]}]
     - {name: Screen, components: [ScreenObject: {}]}
     - {name: Boat, position: [0, 0, 300]}
+    - {name: Skiff, position: [600, 0, 500]}
     - name: Rock
       layer: 2
       position: [0, 0, 150]
-      components: [BoxCollider: {size: [2000, 2000, 10]}]
+      components: [BoxCollider: {size: [200, 200, 10]}]
     - name: UI
       components: [UIRoot: {}]
       children: [{name: Zone, components: [ScreenSpaceTargeting: {rayCastLayerMask: 4}]}]
     - name: Hud
       children:
         - name: Boat
+          components: [LevelObjectIndicator: {}]
+          children: [{name: Frame, components: [Widget: {}, UiCollider: {}]}]
+        - name: Skiff
           components: [LevelObjectIndicator: {}]
           children: [{name: Frame, components: [Widget: {}, UiCollider: {}]}]
   )"};
@@ -176,6 +181,20 @@ TEST_F(ScreenSpaceLineOfSightTest, ARockBetweenTheZoneAndTheBoatKeepsItFromBeing
   scene["Rock"].SetActive(false);
   scene.RunTicks(2);
   EXPECT_TRUE(zone->targetLock) << "with the line clear";
+  EXPECT_EQ(zone->closestObject.TryGet(), &scene["Boat"]);
+}
+
+// The nearer boat hidden behind the rock does not keep the zone from locking the skiff that the
+// player can see; once the rock is gone, the nearer boat is the one locked.
+TEST_F(ScreenSpaceLineOfSightTest, AHiddenNearerBoatLeavesTheLockToOneInSight) {
+  zone->OnZoneEnter(*scene["Hud/Boat/Frame"].GetComponent<engine::UiCollider>());
+  zone->OnZoneEnter(*scene["Hud/Skiff/Frame"].GetComponent<engine::UiCollider>());
+  scene.RunTicks(2);
+  EXPECT_TRUE(zone->targetLock);
+  EXPECT_EQ(zone->closestObject.TryGet(), &scene["Skiff"]);
+
+  scene["Rock"].SetActive(false);
+  scene.RunTicks(2);
   EXPECT_EQ(zone->closestObject.TryGet(), &scene["Boat"]);
 }
 

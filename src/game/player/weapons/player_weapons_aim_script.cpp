@@ -1,7 +1,11 @@
 #include "game/player/weapons/player_weapons_aim_script.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/math/vectors.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
@@ -10,6 +14,8 @@
 #include "game/player/targeting/targeting_properties.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/player/weapons/weapon_launcher.h"
+#include "game/ui/aiming/vehicle_forward_aim.h"
+#include "game/ui/hud/hud_projection.h"
 
 namespace game {
 
@@ -17,6 +23,9 @@ namespace {
 // Rounds leave a few frames after the aim is taken; the prediction leads by that much more.
 constexpr float kLeadFrames = 4;
 const glm::quat kStraightAhead(1, 0, 0, 0);
+// A point under the marker nearer than this ahead of the mount (the line met something between
+// the camera and the helicopter) would turn the guns across the helicopter.
+constexpr float kNearestSightPoint = 20;
 }  // namespace
 
 void PlayerWeaponsAimScript::OnEnable() {
@@ -59,7 +68,7 @@ void PlayerWeaponsAimScript::PhysicsStep() {
   PlayerTargeting* targeting = _playerTargeting.TryGet();
   TargetingProperties* current = targeting ? targeting->targetProperties.TryGet() : nullptr;
   if (!current) {
-    object().SetLocalRotation(kStraightAhead);
+    AimWithoutTarget();
     return;
   }
   engine::SceneObject& target = current->object();
@@ -80,6 +89,36 @@ void PlayerWeaponsAimScript::PhysicsStep() {
       object().LookAt(CalculatePredictiveAim(target) + properties->BullsEyeOffset);
       break;
   }
+}
+
+void PlayerWeaponsAimScript::AimWithoutTarget() {
+  if (std::optional<glm::vec3> point = aimAlongSight ? SightPoint() : std::nullopt)
+    object().LookAt(*point);
+  else
+    object().SetLocalRotation(kStraightAhead);
+}
+
+std::optional<glm::vec3> PlayerWeaponsAimScript::SightPoint() const {
+  const VehicleForwardAim* sight = VehicleForwardAim::current.TryGet();
+  const engine::SceneObject* player = thePlayer.TryGet();
+  engine::Camera* camera = HudProjection::HudCamera();
+  if (!sight || !player || !camera || !sight->initialized() || !sight->underPlayerControl())
+    return std::nullopt;
+  const glm::vec3 eye = camera->object().position();
+  const glm::vec3 line = engine::Normalized(sight->AimPoint() - eye);
+  if (line == glm::vec3(0)) return std::nullopt;
+  float reach = sightReach;
+  // The sea is y = 0; what floats on it is met there, not on the floor that rounds burst on.
+  if (line.y < 0 && eye.y > 0) reach = std::min(reach, eye.y / -line.y);
+  if (sightLayerMask != 0) {
+    if (auto hit = engine::Physics::Raycast(eye, line, reach, sightLayerMask,
+                                            engine::QueryTriggers::Ignore))
+      reach = hit->distance;
+  }
+  const glm::vec3 point = eye + line * reach;
+  if (glm::dot(point - object().position(), player->forward()) < kNearestSightPoint)
+    return std::nullopt;
+  return point;
 }
 
 glm::vec3 PlayerWeaponsAimScript::CalculatePredictiveAim(engine::SceneObject& target) {
@@ -119,7 +158,12 @@ float PlayerWeaponsAimScript::CalculateSpeedAsScalar(engine::SceneObject& target
 
 void PlayerWeaponsAimScript::Describe(engine::Type<PlayerWeaponsAimScript>& type) {
   type.Field("debug", &PlayerWeaponsAimScript::debug)
-      .Field("thePlayer", &PlayerWeaponsAimScript::thePlayer);
+      .Field("thePlayer", &PlayerWeaponsAimScript::thePlayer)
+      .Field("aimAlongSight", &PlayerWeaponsAimScript::aimAlongSight,
+             "with nothing locked, aim at what lies under the forward-aim marker")
+      .Field("sightLayerMask", &PlayerWeaponsAimScript::sightLayerMask,
+             "layers the line through the marker stops at, besides the sea")
+      .Field("sightReach", &PlayerWeaponsAimScript::sightReach, "units");
 }
 REGISTER_COMPONENT(PlayerWeaponsAimScript, engine::Component);
 

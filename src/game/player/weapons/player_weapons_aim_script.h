@@ -3,7 +3,16 @@
 // Turns a weapon mount of the player's helicopter towards the locked target, the way the
 // target asks to be aimed at: straight ahead, at the ray's hit point, at the target itself or
 // at the point where a round would meet it. With no live target the mount points straight
-// ahead again, so that the gun never fires sideways.
+// ahead again, so that the gun never fires sideways; or, when it is told to aim along the sight,
+// at whatever lies under the HUD's forward-aim marker: the first thing that the line from the
+// camera through the marker meets, or the sea there, or the far end of the line. So a round goes
+// where the player sees the marker, onto a boat close under the helicopter as well as far ahead,
+// instead of along the nose over everything that floats.
+
+#include <cstdint>
+#include <optional>
+
+#include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
 #include "engine/scene/enum.h"
@@ -38,6 +47,11 @@ class PlayerWeaponsAimScript : public engine::Component {
   engine::Ref<WeaponLauncher> _turretWeaponScript;
   glm::vec3 _previousTargetPosition{0};
   engine::Ref<engine::SceneObject> _previousTargetGameObject;
+  /// With nothing locked, aim at what lies under the forward-aim marker rather than straight ahead.
+  bool aimAlongSight = false;
+  std::uint32_t sightLayerMask =
+      0;                    ///< What the line through the marker stops at, besides the sea.
+  float sightReach = 1000;  ///< Units along that line the guns aim at when it meets nothing.
 
   glm::vec3 CalculatePredictiveAim(engine::SceneObject& target);
   glm::vec3 CalcualteSpeedAsVector(engine::SceneObject& target);
@@ -51,6 +65,10 @@ class PlayerWeaponsAimScript : public engine::Component {
 
  private:
   void TakeOver(engine::SceneObject& target);
+  void AimWithoutTarget();
+  /// The point under the forward-aim marker, or none without a marker in the player's hands or
+  /// when the point does not lie ahead of the mount.
+  std::optional<glm::vec3> SightPoint() const;
 };
 
 ENUM_NAMES(PlayerWeaponsAimScript::Mode, StraightAhead, LookAtGameObject, UseRayCoordinates,

@@ -131,22 +131,23 @@ bool ScreenSpaceTargeting::FrameShown(const engine::SceneObject& object) const {
   return false;
 }
 
-engine::SceneObject* ScreenSpaceTargeting::NearestToCamera() const {
+engine::SceneObject* ScreenSpaceTargeting::NearestInSight() const {
   engine::Camera* camera = worldCamera_.TryGet();
   glm::vec3 eye = camera ? camera->object().position() : object().position();
-  engine::SceneObject* nearest = nullptr;
-  float best = std::numeric_limits<float>::max();
+  std::vector<std::pair<float, engine::SceneObject*>> shown;
   for (const engine::Ref<engine::SceneObject>& each : objectsWithinLockZone) {
     engine::SceneObject* candidate = each.TryGet();
     if (!candidate || !FrameShown(*candidate)) continue;
     glm::vec3 offset = candidate->position() - eye;
-    float distance = glm::dot(offset, offset);
-    if (distance < best) {
-      best = distance;
-      nearest = candidate;
-    }
+    shown.emplace_back(glm::dot(offset, offset), candidate);
   }
-  return nearest;
+  // Nearest first, the earlier entry of two as near; one that the scenery hides is passed over,
+  // so that it does not keep the player from locking one in plain sight behind it.
+  std::stable_sort(shown.begin(), shown.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [distance, candidate] : shown)
+    if (!LineIsBlocked(*candidate)) return candidate;
+  return nullptr;
 }
 
 bool ScreenSpaceTargeting::LineIsBlocked(const engine::SceneObject& target) const {
@@ -175,8 +176,7 @@ void ScreenSpaceTargeting::Update() {
   std::erase_if(frames_, [&](const auto& frame) {
     return !frame.first || !frame.second || !InZone(*frame.first);
   });
-  engine::SceneObject* closest = NearestToCamera();
-  if (closest && LineIsBlocked(*closest)) closest = nullptr;
+  engine::SceneObject* closest = NearestInSight();
   closestObject = closest;
   targetLock = closest != nullptr;
 }

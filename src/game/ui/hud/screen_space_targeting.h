@@ -1,8 +1,8 @@
 #pragma once
 
 // The lock zone of the aiming HUD: a zone on the screen that collects the level objects whose
-// indicator frames slide into it, picks the one nearest the camera of those whose frame is shown,
-// checks that nothing of the scenery stands between, and says which object the guns lock on to.
+// indicator frames slide into it, picks the one nearest the camera of those whose frame is shown
+// and that no scenery hides, and says which object the guns lock on to.
 // The player's targeting reads it in the screen-space targeting mode.
 
 #include <cstdint>
@@ -47,7 +47,7 @@ class ScreenSpaceTargeting : public engine::Component {
   bool InZone(const engine::SceneObject& object) const;
   bool FrameShown(const engine::SceneObject& object) const;
   void ForgetFrames(const engine::SceneObject* object);
-  engine::SceneObject* NearestToCamera() const;
+  engine::SceneObject* NearestInSight() const;
   bool LineIsBlocked(const engine::SceneObject& target) const;
 
   engine::Ref<engine::Camera> worldCamera_;
