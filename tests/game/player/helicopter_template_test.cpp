@@ -381,7 +381,8 @@ TEST_F(HelicopterTemplate, AHeldTurnEndsWithinAFifthOfASecondOfTheInputComingBac
     const float held = Heading(heli) - start;
     push(0);
     const TurnEnd end = AfterRest(rig, heli);
-    EXPECT_GT(held, 45.0f) << "a second's full input is a real turn";
+    // As tuned, 60 degrees in the second on the keys, 73 with the mouse or a pad.
+    EXPECT_GT(held, 55.0f) << "a second's full input is a real turn";
     EXPECT_LT(end.degrees, 3.0f) << "and it stops soon after the input does";
     EXPECT_LE(end.seconds, 0.2f);
     if (pad) rig.UnplugPad(pad);
