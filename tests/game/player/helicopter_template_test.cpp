@@ -376,5 +376,89 @@ TEST_F(HelicopterTemplate, ThrownByABumpWithTheStickLetGoItComesBackToTheFlightI
   }
 }
 
+// How a turn ends once the input comes back to rest: the heading it still gains, and how long it
+// goes on gaining more than a twentieth of a degree a tick.
+struct TurnEnd {
+  float degrees = 0;
+  float seconds = 0;
+};
+
+TurnEnd AfterRest(InputRig& rig, const engine::SceneObject& heli) {
+  TurnEnd end;
+  float last = Heading(heli);
+  const float start = last;
+  for (int tick = 1; tick <= 90; ++tick) {
+    rig.Frames();
+    const float now = Heading(heli);
+    if (std::fabs(now - last) > 0.05f) end.seconds = tick / 60.0f;
+    last = now;
+  }
+  end.degrees = last - start;
+  return end;
+}
+
+TEST_F(HelicopterTemplate, AHeldTurnEndsWithinAFifthOfASecondOfTheInputComingBackToRest) {
+  for (ControlSchemeID scheme : {ControlSchemeID::KeyboardMouse, ControlSchemeID::KeyboardOnly,
+                                 ControlSchemeID::XboxController}) {
+    SCOPED_TRACE(static_cast<int>(scheme));
+    Fly();
+    SDL_Joystick* pad = nullptr;
+    if (scheme == ControlSchemeID::XboxController) pad = rig.PlugPad("Workshop Pad");
+    rig.Frames(30);
+    ControlManager& controls = *rig.scene["Controls/ControlManager"].GetComponent<ControlManager>();
+    ASSERT_TRUE(controls.SelectControlScheme(scheme));
+    engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+    heli.GetComponent<PlayerForwardFollowScript>()->SetInputSensivity(0.5f);  // a new player's
+    const glm::vec2 rest = glm::vec2(640, 360);
+    PointerAt(rest);
+    rig.Frames(30);
+
+    auto push = [&](float amount) {
+      if (scheme == ControlSchemeID::KeyboardMouse) PointerAt(rest + glm::vec2(216 * amount, 0));
+      if (scheme == ControlSchemeID::KeyboardOnly) rig.Key(SDLK_RIGHT, amount != 0);
+      if (pad)
+        SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX,
+                                   static_cast<Sint16>(32767 * amount));
+    };
+    const float start = Heading(heli);
+    push(1);
+    rig.Frames(60);
+    const float held = Heading(heli) - start;
+    push(0);
+    const TurnEnd end = AfterRest(rig, heli);
+    // As tuned, 60 degrees in the second on the keys, 73 with the mouse or a pad.
+    EXPECT_GT(held, 55.0f) << "a second's full input is a real turn";
+    EXPECT_LT(end.degrees, 3.0f) << "and it stops soon after the input does";
+    EXPECT_LE(end.seconds, 0.2f);
+    if (pad) rig.UnplugPad(pad);
+  }
+}
+
+TEST_F(HelicopterTemplate, WithTheMouseAShortMoveLinesUpWithoutSwingingPast) {
+  Fly();
+  engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+  heli.GetComponent<PlayerForwardFollowScript>()->SetInputSensivity(0.5f);  // a new player's
+  const glm::vec2 rest = glm::vec2(640, 360);
+  PointerAt(rest);
+  rig.Frames(30);
+  // The pointer's move as a share of the stick's reach (216 pixels of a 720 high view), and the
+  // most it may turn in a second held there. As first tuned, 8 and 24 degrees.
+  const struct {
+    float reach, mostDegrees;
+  } moves[] = {{0.25f, 6.0f}, {0.5f, 21.0f}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.reach);
+    const float start = Heading(heli);
+    PointerAt(rest + glm::vec2(216 * move.reach, 0));
+    rig.Frames(60);
+    const float held = Heading(heli) - start;
+    PointerAt(rest);
+    const TurnEnd end = AfterRest(rig, heli);
+    EXPECT_GT(held, 1.0f) << "it still turns";
+    EXPECT_LT(held, move.mostDegrees);
+    EXPECT_LT(end.degrees, 1.0f);
+  }
+}
+
 }  // namespace
 }  // namespace game
