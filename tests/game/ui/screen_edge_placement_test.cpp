@@ -171,6 +171,10 @@ TEST_F(ScreenEdgePlacementTest, TheRingPointsTheWayToTurnAndLevelForWhatIsWellBe
   }
   // A point above, just off the top of the view, is pointed at from the top.
   EXPECT_NEAR(At({0, 5000, 100}, Mode::Circle).angleDegrees, 90, 0.5f);
+  // A balloon all but overhead ahead: its arrow does not swing from one side to the other as it
+  // crosses the middle.
+  EXPECT_NEAR(At({-1, 5000, 100}, Mode::Circle).angleDegrees,
+              At({1, 5000, 100}, Mode::Circle).angleDegrees, 1);
 }
 
 }  // namespace
