@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/widgets/ui_label.h"
 #include "game/core/systems/game_systems.h"
 #include "game/core/text/localisation_helper.h"
+#include "game/frontend/loading/level_title_card.h"
 #include "menu_rig.h"
 
 namespace game {
@@ -101,6 +104,44 @@ TEST_F(LevelWhereaboutsTest, TheResultSaysWhereContinueLeadsAndWhyTheFlightSchoo
   rig.Complete("FIRST_WATCH");
   rig.scene.RunTicks(31);
   EXPECT_EQ(Label("NextStep/Next"), "Ice Lane");
+}
+
+// CONTINUE goes on only to the suggested next level, and only when it is open and the campaign
+// is not all done; the last level, a locked next one or a finished campaign open the chart.
+TEST_F(LevelWhereaboutsTest, ContinueLeadsOnlyToAnOpenNextLevelOfAnUnfinishedCampaign) {
+  struct Case {
+    std::vector<const char*> completed;
+    const char* played;
+    const char* next;
+  };
+  const Case cases[] = {
+      {{"TUTORIAL"}, "TUTORIAL", "FIRST_WATCH"},
+      {{}, "FIRST_WATCH", ""},  // Ice Lane still locked
+      {{"TUTORIAL", "FIRST_WATCH"}, "FIRST_WATCH", "ICE_LANE"},
+      {{"TUTORIAL", "FIRST_WATCH"}, "ICE_LANE", ""},  // the last level: none suggested after it
+      {{"TUTORIAL", "FIRST_WATCH", "ICE_LANE"}, "TUTORIAL", ""},  // all done
+  };
+  for (const Case& c : cases) {
+    for (const char* level : {"TUTORIAL", "FIRST_WATCH", "ICE_LANE"})
+      rig.record(level).hasBeenCompleted = false;
+    for (const char* level : c.completed) rig.Complete(level);
+    Play(c.played);
+    EXPECT_EQ(rig.manager().GetContinueLevelID(), c.next)
+        << c.played << " with " << c.completed.size() << " levels done";
+  }
+}
+
+// The opening title stands at full strength for its hold, then fades evenly to nothing.
+TEST(LevelTitleCardTest, TheTitleHoldsThenFadesEvenlyToNothing) {
+  LevelTitleCard card;
+  card.holdSeconds = 4;
+  card.fadeSeconds = 2;
+  const struct {
+    float seconds, alpha;
+  } cases[] = {{0, 1}, {4, 1}, {5, 0.5f}, {6, 0}, {60, 0}};
+  for (const auto& c : cases) EXPECT_NEAR(card.AlphaAt(c.seconds), c.alpha, 1e-5f) << c.seconds;
+  card.fadeSeconds = 0;  // no fade: gone at once after the hold
+  EXPECT_FLOAT_EQ(card.AlphaAt(4.01f), 0);
 }
 
 }  // namespace

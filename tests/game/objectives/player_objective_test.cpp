@@ -361,5 +361,47 @@ TEST(PlayerObjective, IgnoresACompletionBeforeItRunsAndAnUnchangedPriority) {
   EXPECT_EQ(objective.state, ObjectiveState::NotStarted);
 }
 
+// The record's progress is the share the targets counted; a fake completion, and a completion
+// forced from outside that has not failed since, count whole.
+TEST(PlayerObjective, TheRecordsProgressIsTheCountedShareUnlessTheCompletionWasFakedOrForced) {
+  enum class Ending { FirstOfThreeDone, Faked, Forced, ForcedThenFailed };
+  const struct {
+    Ending ending;
+    float progress;
+  } cases[] = {{Ending::FirstOfThreeDone, 1.0f / 3},
+               {Ending::Faked, 1},
+               {Ending::Forced, 1},
+               {Ending::ForcedThenFailed, 1.0f / 3}};
+  for (const auto& c : cases) {
+    TestScene scene(R"(
+      name: Course
+      components:
+        - PlayerObjective:
+            objectiveTargets: [R1, R2, R3]
+            settings: {startTrigger: ExternalTrigger, targetRelationship: Independent,
+                       progressCalculation: ObjectiveTargetsCompleted}
+      children:
+        - {name: R1, components: [PlayerObjectiveTarget]}
+        - {name: R2, components: [PlayerObjectiveTarget]}
+        - {name: R3, components: [PlayerObjectiveTarget]}
+    )");
+    PlayerObjective& course = ObjectiveAt(scene, "Course");
+    PlayerObjective::OnPlayerObjectiveTargetChanged.Add(&course, [](PlayerObjective*) {});
+    course.StartObjective();
+    scene.RunTicks(2);
+    scene["Course/R1"].GetComponent<Target>()->InProgress();
+    scene["Course/R1"].GetComponent<Target>()->Completed();
+    scene.RunTicks(2);
+    if (c.ending == Ending::Faked) course.FakeComplete();
+    if (c.ending == Ending::Forced || c.ending == Ending::ForcedThenFailed)
+      course.CompleteObjectiveOverride(0.5f, true);
+    if (c.ending == Ending::ForcedThenFailed) course.state = ObjectiveState::Failed;
+    scene.RunTicks(1);
+    course.EvaluateOutcome();
+    EXPECT_NEAR(course.GenerateObjectiveRecord().progress, c.progress, 1e-5f)
+        << static_cast<int>(c.ending);
+  }
+}
+
 }  // namespace
 }  // namespace game

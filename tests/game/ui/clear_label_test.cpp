@@ -126,5 +126,34 @@ TEST(LabelLayout, AMarkersFrameMovesOnlyTheWordsOfOthers) {
   EXPECT_EQ(out, (std::vector<float>{0, 0}));
 }
 
+// The label's way out is the shortest that lands it clear of everything in its way and inside the
+// view: past a gap too narrow for it, or the other way when the short one leaves the view. A
+// plate only moves the words of labels that matter less than it.
+TEST(LabelLayout, ALabelTakesTheShortestWayThatIsClearOfAllAndInView) {
+  const int all = LabelKeepOut::kAll;
+  const struct {
+    const char* what;
+    std::vector<Entry> entries;
+    float moved;
+  } cases[] = {
+      {"a plate under the top edge: down, not out of the view",
+       {{nullptr, {-200, 280, 400, 60}, all}, {&a, {-40, 300, 80, 30}, 0}},
+       280 - kGap - 30 - 300},
+      {"two plates with a gap too narrow between: past both, the shorter way",
+       {{nullptr, {-200, 0, 400, 40}, all},
+        {nullptr, {-200, 44, 400, 36}, all},
+        {&a, {-40, 10, 80, 30}, 0}},
+       -kGap - 30 - 10},
+      {"a plate that matters less than the label",
+       {{nullptr, {-200, 0, 400, 40}, 3}, {&a, {-40, 10, 80, 30}, 5}},
+       0},
+  };
+  for (const auto& c : cases) {
+    std::vector<float> out = Solved(c.entries);
+    ASSERT_EQ(out.size(), c.entries.size()) << c.what;
+    EXPECT_FLOAT_EQ(out.back(), c.moved) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -87,7 +87,7 @@ TEST_F(ScreenEdgePlacementTest, TheRingAngleFollowsTheBearing) {
       {60, 0, 1, -1, 1},        {135, 0, 1, -1, 1},
       {179, 0, 1, -1, 1},       {-90, 0, -1, -1, 1},
       {-179, 0, -1, -1, 1},     {40, -0.6f, 1, -50, -15},
-      {110, -0.6f, 1, -20, -1}, {160, -0.6f, 1, -0.5f, 0.5f},
+      {110, -0.6f, 1, -25, -1}, {160, -0.6f, 1, -0.5f, 0.5f},
       {-40, 0.6f, -1, 15, 50},  {-160, 0.6f, -1, -0.5f, 0.5f},
   };
   for (const Row& row : rows) {
@@ -145,6 +145,36 @@ TEST_F(ScreenEdgePlacementTest, TurningSweepsTheMarkerRoundSteadily) {
   }
   EXPECT_EQ(sideChanges, 1);
   EXPECT_LT(atSixty, -10) << "just out of view it shows the boat is low";
+}
+
+// On the ring, the arrow points the way to turn: straight across for a point beside the view,
+// and for one well behind level on its own side, above or below as it may lie, never from the
+// top or the bottom of the screen.
+TEST_F(ScreenEdgePlacementTest, TheRingPointsTheWayToTurnAndLevelForWhatIsWellBehind) {
+  struct Case {
+    glm::vec3 point;
+    float degrees;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{-5000, 0, 100}, 180, "straight to the left"},
+      {{5000, 0, 100}, 0, "straight to the right"},
+      {{-60, -80, -100}, 180, "behind, low and on the left"},
+      {{60, 80, -100}, 0, "behind, high and on the right"},
+      {{-1, 0, -500}, 180, "all but straight behind, a little left"},
+  };
+  for (const Case& c : cases) {
+    ScreenEdgePlacement::Result placed = At(c.point, Mode::Circle);
+    EXPECT_FALSE(placed.onScreen) << c.what;
+    const float off = std::remainder(placed.angleDegrees - c.degrees, 360.0f);
+    EXPECT_NEAR(off, 0, 0.5f) << c.what;
+  }
+  // A point above, just off the top of the view, is pointed at from the top.
+  EXPECT_NEAR(At({0, 5000, 100}, Mode::Circle).angleDegrees, 90, 0.5f);
+  // A balloon all but overhead ahead: its arrow does not swing from one side to the other as it
+  // crosses the middle.
+  EXPECT_NEAR(At({-1, 5000, 100}, Mode::Circle).angleDegrees,
+              At({1, 5000, 100}, Mode::Circle).angleDegrees, 1);
 }
 
 }  // namespace

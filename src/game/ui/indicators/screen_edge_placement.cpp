@@ -72,7 +72,9 @@ float ScreenEdgePlacement::TurnAngle(const engine::Camera& camera, glm::vec3 poi
   across = glm::length(across) < 1e-6f ? side : glm::normalize(across);
   // How far round from the edge of the view, to well behind.
   float offNose = glm::degrees(std::acos(std::clamp(view.z, -1.0f, 1.0f)));
-  float edge = std::clamp(camera.fieldOfView * 0.5f, 1.0f, kLevelBehind - 1);
+  // Only a point behind the view's plane is brought round to the side: one in front, high above
+  // or low below the view, is pointed at the way it lies.
+  float edge = std::clamp(std::max(camera.fieldOfView * 0.5f, 90.0f), 1.0f, kLevelBehind - 1);
   float behind = std::clamp((offNose - edge) / (kLevelBehind - edge), 0.0f, 1.0f);
   // A point behind is pointed at from the side it is turned to, level, never from the bottom of
   // the screen, where an arrow reads as "below".
