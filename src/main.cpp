@@ -83,6 +83,11 @@ void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pu
     }
     presenter.Present(renderer, window.drawableSize());
     renderer.Draw(world, clock.presentedInterpolation(), window.drawableSize());
+    if (!window.vsync()) {
+      const double hold = clock.untilShow(Seconds());
+      if (hold > 0) std::this_thread::sleep_for(std::chrono::duration<double>(hold));
+      clock.SwapBegins(Seconds());
+    }
     window.SwapBuffers();
     clock.PictureShown(Seconds());
     if (!shownAPicture) {

@@ -3,6 +3,15 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// A held picture is shown this long before its tick falls due, so that the loop's wait and the
+// wake from it leave the tick on time.
+constexpr double kShowMarginSeconds = 0.0006;
+// A swap longer than this is a stall, not what swaps take.
+constexpr double kLongestSwapSeconds = 0.004;
+
+}  // namespace
 
 int TickClock::TicksDue(double nowSeconds) {
   owed_ += std::max(0.0, nowSeconds - last_);
@@ -21,6 +30,12 @@ double TickClock::untilNextTick(double nowSeconds) const {
   return std::max(0.0, last_ + kTickSeconds - owed_ - nowSeconds);
 }
 
+double TickClock::untilShow(double nowSeconds) const {
+  if (!shownAny_) return 0;
+  const double showAt = last_ + kTickSeconds - owed_ - swapSeconds_ - kShowMarginSeconds;
+  return std::max(0.0, showAt - nowSeconds);
+}
+
 float TickClock::presentedInterpolation() const {
   return static_cast<float>(std::clamp((owed_ + pictureSeconds_) / kTickSeconds, 0.0, 1.0));
 }
@@ -30,6 +45,12 @@ void TickClock::PictureShown(double nowSeconds) {
   constexpr double kWeight = 0.2;
   const double took = std::clamp(nowSeconds - last_, 0.0, kTickSeconds);
   pictureSeconds_ += (took - pictureSeconds_) * kWeight;
+  if (swapBegan_ >= 0) {
+    const double swap = std::clamp(nowSeconds - swapBegan_, 0.0, kLongestSwapSeconds);
+    swapSeconds_ = shownAny_ ? swapSeconds_ + (swap - swapSeconds_) * kWeight : swap;
+    swapBegan_ = -1;
+  }
+  shownAny_ = true;
 }
 
 void TickClock::Restart(double nowSeconds) {

@@ -4,7 +4,9 @@
 // ticks of 1/60 s as real time asks, at most a few, so that a slow picture slows the game down
 // rather than letting it run ever further behind. What remains of a tick is the interpolation
 // factor with which the picture blends the last two poses. Without vsync the loop waits only
-// until the next tick is due, counted from when its picture was shown.
+// until the next tick is due, counted from when its picture was shown, and a picture drawn early
+// is held back before its swap until just before that tick, so that pictures are shown one tick
+// apart however long each took to draw (as a display's vsync would show them).
 
 #include <cstdint>
 
@@ -31,6 +33,14 @@ class TickClock {
   /// Seconds from `nowSeconds` until the next tick falls due; 0 when it is already due (a picture
   /// that took longer than a tick is followed by the next one at once, not a tick later).
   double untilNextTick(double nowSeconds) const;
+  /// Seconds from `nowSeconds` to hold a drawn picture before its swap: until just before the next
+  /// tick falls due, less what a swap takes. Drawn right after its ticks, a quick picture shown at
+  /// once and a slower one after it would stand a tick and the difference of their drawing times
+  /// apart; held, both are shown a tick apart. 0 before the first picture and when the moment has
+  /// passed: a late picture is never held.
+  double untilShow(double nowSeconds) const;
+  /// Tells that the swap of the picture begins at `nowSeconds`, after any hold.
+  void SwapBegins(double nowSeconds) { swapBegan_ = nowSeconds; }
   /// Starts counting afresh from `nowSeconds` (after the game was paused by a focus loss).
   void Restart(double nowSeconds);
 
@@ -38,6 +48,9 @@ class TickClock {
   double last_;
   double owed_ = 0;            // real time not yet run as ticks, below one tick after TicksDue
   double pictureSeconds_ = 0;  // from TicksDue to the picture shown, smoothed
+  double swapSeconds_ = 0;     // from SwapBegins to the picture shown, smoothed
+  double swapBegan_ = -1;
+  bool shownAny_ = false;
 };
 
 }  // namespace engine

@@ -1366,6 +1366,12 @@ void Renderer::DrawCamera(Camera& camera, float interpolation, unsigned framebuf
                           glm::ivec2 size, bool transparent) {
   State& s = *state_;
   const CameraView view = s.BeginCamera(camera, interpolation, framebuffer, size, transparent);
+  // A camera that shows no layer only clears its part of the screen (a backdrop behind panels):
+  // the sea's marks and its sky are no layer's, and would be drawn for it all the same.
+  if (camera.cullingMask == 0) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
   const RenderSettings& settings = RenderSettings::Active();
   s.GatherModels(view, stats_);
   s.UploadInstances();

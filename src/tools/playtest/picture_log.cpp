@@ -24,7 +24,8 @@ PictureLog::PictureLog(const std::string& file) : out_(std::fopen(file.c_str(), 
   }
   std::fputs(
       "play_s\tgame_s\tinterval_ms\tticks\ttick_ms\tmesh_up\ttex_up\tdraw_ms\tshow_ms\t"
-      "wait_ms\tcalls\ttriangles\tblend\tmain_cpu_ms\tcpu_ms\tpreempted\tfaults\twrites\n",
+      "wait_ms\tcalls\ttriangles\tblend\tmain_cpu_ms\tcpu_ms\tpreempted\tfaults\twrites\t"
+      "hold_ms\n",
       out_);
   usage_ = Now();
   meshes_ = engine::GpuMesh::uploads();
@@ -62,7 +63,7 @@ void PictureLog::TicksEnd(double now, int ticks) {
 }
 
 void PictureLog::Shown(double now, const engine::World& world, const engine::Renderer& renderer,
-                       float blend, bool inPlay, double sinceStart) {
+                       float blend, double held, bool inPlay, double sinceStart) {
   const Usage usage = Now();
   const std::int64_t meshes = engine::GpuMesh::uploads();
   const std::int64_t textures = engine::GpuTexture::uploads();
@@ -71,7 +72,7 @@ void PictureLog::Shown(double now, const engine::World& world, const engine::Ren
     const engine::RenderStats& stats = renderer.stats();
     std::fprintf(out_,
                  "%.4f\t%.3f\t%.2f\t%d\t%.2f\t%lld\t%lld\t%.2f\t%.2f\t%.2f\t%d\t%d\t%.3f\t%."
-                 "2f\t%.2f\t%lld\t%lld\t%llu\n",
+                 "2f\t%.2f\t%lld\t%lld\t%llu\t%.2f\n",
                  sinceStart, world.clock().gameTime, (now - lastShown_) * 1000.0, ticks_,
                  (ticksEnded_ - ticksBegan_) * 1000.0, static_cast<long long>(meshes - meshes_),
                  static_cast<long long>(textures - textures_), stats.milliseconds,
@@ -80,7 +81,7 @@ void PictureLog::Shown(double now, const engine::World& world, const engine::Ren
                  (usage.cpu - usage_.cpu) * 1000.0,
                  static_cast<long long>(usage.preempted - usage_.preempted),
                  static_cast<long long>(usage.faults - usage_.faults),
-                 static_cast<unsigned long long>(writes - writes_));
+                 static_cast<unsigned long long>(writes - writes_), held * 1000.0);
   }
   usage_ = usage;
   meshes_ = meshes;

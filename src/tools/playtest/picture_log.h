@@ -19,6 +19,8 @@
 //   faults        minor page faults of the process over the interval (memory newly touched)
 //   writes        files written, appended to or deleted over the interval (handed to the write
 //                 queue, which lands them behind the game's back)
+//   hold_ms       of show_ms, the time the drawn picture was held before its swap, so that it
+//                 is shown a tick after the one before
 
 #include <cstdint>
 #include <cstdio>
@@ -47,7 +49,7 @@ class PictureLog {
   void TicksEnd(double now, int ticks);
   /// The picture is shown; `inPlay` says whether it gets a line.
   void Shown(double now, const engine::World& world, const engine::Renderer& renderer, float blend,
-             bool inPlay, double sinceStart);
+             double held, bool inPlay, double sinceStart);
 
  private:
   struct Usage {

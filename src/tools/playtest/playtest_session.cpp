@@ -293,9 +293,12 @@ void LoadAudioItems(const engine::ContentLibrary& library, engine::Audio& audio)
 }
 
 // Draws the picture; `shotName`, when given, is also saved as a PNG in `shotsDir`.
-void DrawPicture(engine::World& world, engine::Window& window, engine::Renderer& renderer,
-                 engine::UiPresenter& presenter, float interpolation,
-                 const std::optional<std::string>& shotName, const std::string& shotsDir) {
+// `pace`: in a window without vsync, the clock whose moment a picture drawn early is held for.
+// Returns the seconds it was held.
+double DrawPicture(engine::World& world, engine::Window& window, engine::Renderer& renderer,
+                   engine::UiPresenter& presenter, float interpolation,
+                   const std::optional<std::string>& shotName, const std::string& shotsDir,
+                   engine::TickClock* pace) {
   const glm::ivec2 size = window.drawableSize();
   presenter.Present(renderer, size);
   renderer.Draw(world, interpolation, size);
@@ -304,7 +307,14 @@ void DrawPicture(engine::World& world, engine::Window& window, engine::Renderer&
   glm::ivec2 read;
   if (shotName && renderer.ReadPixels(rgba, read))
     engine::WritePng(std::filesystem::path(shotsDir) / (*shotName + ".png"), rgba, read);
+  double hold = 0;
+  if (pace) {
+    hold = pace->untilShow(WallSeconds());
+    if (hold > 0) std::this_thread::sleep_for(std::chrono::duration<double>(hold));
+    pace->SwapBegins(WallSeconds());
+  }
   window.SwapBuffers();
+  return hold;
 }
 
 }  // namespace
@@ -530,12 +540,14 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
     if (renderer && (options_.window || shotName)) {
       // In a window the picture is blended for when it is shown; saved pictures as they stand.
       const float blend = options_.window ? clock.presentedInterpolation() : clock.interpolation();
-      DrawPicture(world, *window, *renderer, presenter, blend, shotName, options_.shotsDir);
+      const bool paced = options_.window && !window->vsync();
+      const double held = DrawPicture(world, *window, *renderer, presenter, blend, shotName,
+                                      options_.shotsDir, paced ? &clock : nullptr);
       if (options_.window) {
         clock.PictureShown(WallSeconds());
         NotePicture(loop);
         if (loop.pictures)
-          loop.pictures->Shown(WallSeconds(), world, *renderer, blend,
+          loop.pictures->Shown(WallSeconds(), world, *renderer, blend, held,
                                loop.watch.report && loop.watch.inPlay && !loop.shotsUntilTick,
                                WallSeconds() - loop.started);
       }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -85,6 +87,54 @@ TEST(TickClock, BlendsAPictureForTheMomentItIsShown) {
   EXPECT_NEAR(clock.presentedInterpolation(), 0.9f, 1e-2f);
   clock.TicksDue(now + 1.5 * kTick);
   EXPECT_EQ(clock.presentedInterpolation(), 1.0f) << "no further than the last tick";
+}
+
+// The loop of a window without vsync: ticks, a picture drawn in `draw` seconds, held for its
+// moment, swapped in `swap` seconds and shown; then the wait for the next tick. The moments the
+// pictures were shown.
+std::vector<double> ShowTimes(const std::vector<double>& draws, double swap = 0.001) {
+  TickClock clock(0);
+  std::vector<double> shown;
+  double now = 0;
+  for (double draw : draws) {
+    clock.TicksDue(now);
+    now += draw;
+    now += clock.untilShow(now);
+    clock.SwapBegins(now);
+    now += swap;
+    clock.PictureShown(now);
+    shown.push_back(now);
+    now += clock.untilNextTick(now);
+  }
+  return shown;
+}
+
+// Quick and slow pictures in turn, all within a tick: held for their moment, each is shown a tick
+// after the one before, as a display's vsync would show them, rather than a tick plus the
+// difference of their drawing times.
+TEST(TickClock, PicturesDrawnQuickAndSlowInTurnAreShownATickApart) {
+  std::vector<double> draws;
+  for (int i = 0; i < 40; ++i) draws.push_back(i % 2 ? 0.013 : 0.002);
+  const std::vector<double> shown = ShowTimes(draws);
+  for (std::size_t i = 3; i < shown.size(); ++i)
+    EXPECT_NEAR(shown[i] - shown[i - 1], kTick, 1e-4) << "picture " << i;
+  EXPECT_LT(shown.back() - (shown.size() - 1) * kTick, kTick) << "each before its next tick";
+}
+
+// A late picture is shown as soon as it is drawn, and those after it are soon back on the beat.
+TEST(TickClock, ALatePictureIsNeverHeld) {
+  std::vector<double> draws(20, 0.010);
+  draws[10] = 0.024;
+  const std::vector<double> shown = ShowTimes(draws);
+  // Held, the one before it was shown just before the tick of picture 10 fell due.
+  EXPECT_NEAR(shown[10] - shown[9], 0.024 + 0.001 + 0.0006, 2e-4)
+      << "shown once drawn, after its swap";
+  EXPECT_NEAR(shown[13] - shown[12], kTick, 1e-4) << "back on the beat";
+  EXPECT_NEAR(shown[19] - shown[9], 10 * kTick, 1e-4) << "no tick lost to the late one";
+
+  TickClock first(0);
+  first.TicksDue(0.001);
+  EXPECT_EQ(first.untilShow(0.002), 0) << "the first picture is shown as soon as it is drawn";
 }
 
 }  // namespace

@@ -188,6 +188,20 @@ TEST_F(PictureTest, ALayerLeftOutOfTheCameraMaskIsNotDrawn) {
   EXPECT_LT(At(0.5f, 0.5f).r, 10);
 }
 
+// A backdrop camera that shows no layer clears its view and draws nothing else, not even the
+// marks on the sea (the shadows of what flies), which belong to no layer.
+TEST_F(PictureTest, ACameraThatShowsNoLayerOnlyClears) {
+  ModelRenderer& cube = Cube("Flying", {0, 2, 5}, Color::red);
+  cube.castShadows = true;
+  camera_.cullingMask = 0;
+  camera_.background = Color::blue;
+  Draw();
+  EXPECT_EQ(renderer_->stats().drawCalls, 0);
+  const Pixel middle = At(0.5f, 0.5f);
+  EXPECT_GT(middle.b, 200);
+  EXPECT_LT(middle.r, 10);
+}
+
 TEST_F(PictureTest, PicturesBlendTicksButNotATeleport) {
   ModelRenderer& cube = Cube("Moving", {-2, 0, 8}, Color::red);
   Draw();

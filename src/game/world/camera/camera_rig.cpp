@@ -86,6 +86,7 @@ void CameraRig::SetCameraActive(bool isActive) {
     engine::log::Info("Camera Draw Distance Set to: {}", own->farClip);
   }
   own->SetEnabled(isActive);
+  if (isActive) OnCameraSwitchedOn();
   if (engine::AudioListener* listener = m_cameraAudioListener.TryGet()) {
     if (isActive)
       AudioListenerController::EnableWorldAudioLister(listener);

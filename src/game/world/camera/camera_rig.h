@@ -45,6 +45,10 @@ class CameraRig : public engine::Component {
  protected:
   void OnEnable() override;
 
+  /// Called once the rig's camera has been switched on, before any picture shows it: a rig
+  /// that moves only in physics steps would otherwise be drawn once from where it last stood.
+  virtual void OnCameraSwitchedOn() {}
+
   engine::Routine FakeRigReadyWait();
   engine::Routine WaitForRigToBeReady(std::function<void()> callback);
 

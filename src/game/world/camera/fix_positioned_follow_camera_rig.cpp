@@ -12,7 +12,13 @@ void FixPositionedFollowCameraRig::Describe(engine::Type<FixPositionedFollowCame
 }
 REGISTER_COMPONENT(FixPositionedFollowCameraRig, CameraRig);
 
-void FixPositionedFollowCameraRig::PhysicsStep() {
+void FixPositionedFollowCameraRig::PhysicsStep() { HoldOnTarget(); }
+
+// Switched on between physics steps (a shot begins in an update or a routine), the rig would
+// stand where it last stood until the next step: the world's origin, or the last shot's place.
+void FixPositionedFollowCameraRig::OnCameraSwitchedOn() { HoldOnTarget(); }
+
+void FixPositionedFollowCameraRig::HoldOnTarget() {
   const engine::SceneObject* target = lookAtObject.TryGet();
   if (!target || !IsCameraActive()) return;
   object().SetPosition(target->TransformPoint(relativePosition));

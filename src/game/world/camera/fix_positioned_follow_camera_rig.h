@@ -2,7 +2,8 @@
 
 // A camera rig held at a fixed offset in a target's own frame and turned to look at it: the
 // intro and event camera of attack waves and cut-scenes. Whoever uses it sets `lookAtObject`
-// and switches the rig on; it follows only while its camera is on.
+// and switches the rig on; it follows only while its camera is on, and takes its place as soon as
+// that camera is switched on, so that the shot's first picture is drawn from there.
 
 #include <glm/glm.hpp>
 
@@ -20,6 +21,10 @@ class FixPositionedFollowCameraRig : public CameraRig {
 
  protected:
   void PhysicsStep() override;
+  void OnCameraSwitchedOn() override;
+
+ private:
+  void HoldOnTarget();
 };
 
 }  // namespace game

@@ -129,14 +129,16 @@ TEST(CameraRigTest, ARigWithoutACameraSwitchesItselfOff) {
   EXPECT_FALSE(rig.isReady);
 }
 
-TEST(FixPositionedFollowCameraRigTest, FollowsItsTargetOnlyWhileItsCameraIsOn) {
-  TestScene scene(R"(
+constexpr const char* kShipAndRig = R"(
 - {name: Ship, position: [100, 0, 0], rotation: [0, 90, 0]}
 - name: Rig
   components: [FixPositionedFollowCameraRig: {camera: Camera, relativePosition: [0, 10, -30],
                                               lookAtObject: /Ship}]
   children: [{name: Camera, components: [Camera]}]
-)");
+)";
+
+TEST(FixPositionedFollowCameraRigTest, FollowsItsTargetOnlyWhileItsCameraIsOn) {
+  TestScene scene(kShipAndRig);
   SceneObject& rig = scene["Rig"];
   scene.RunTicks(2);
   EXPECT_EQ(rig.position(), glm::vec3(0));
@@ -146,6 +148,25 @@ TEST(FixPositionedFollowCameraRigTest, FollowsItsTargetOnlyWhileItsCameraIsOn) {
   EXPECT_NEAR(glm::distance(rig.position(), glm::vec3(70, 10, 0)), 0, 1e-3);
   const glm::vec3 toShip = glm::normalize(glm::vec3(100, 0, 0) - rig.position());
   EXPECT_NEAR(glm::dot(rig.forward(), toShip), 1, 1e-5);
+}
+
+// A shot switched on in the middle of a tick is drawn at the end of it, before the next physics
+// step: by then the rig must already stand at its place, not where it stood before.
+TEST(FixPositionedFollowCameraRigTest, TakesItsPlaceAsSoonAsItsCameraIsSwitchedOn) {
+  TestScene scene(kShipAndRig);
+  SceneObject& rig = scene["Rig"];
+  scene.RunTicks(1);
+  scene["Ship"].SetPosition(glm::vec3(500, 0, 0));
+  rig.GetComponent<CameraRig>()->SetCameraActive(true);
+  EXPECT_NEAR(glm::distance(rig.position(), glm::vec3(470, 10, 0)), 0, 1e-3);
+  const glm::vec3 toShip = glm::normalize(glm::vec3(500, 0, 0) - rig.position());
+  EXPECT_NEAR(glm::dot(rig.forward(), toShip), 1, 1e-5);
+
+  // Switched off, it stays where it is however its target moves.
+  rig.GetComponent<CameraRig>()->SetCameraActive(false);
+  scene["Ship"].SetPosition(glm::vec3(900, 0, 0));
+  scene.RunTicks(2);
+  EXPECT_NEAR(glm::distance(rig.position(), glm::vec3(470, 10, 0)), 0, 1e-3);
 }
 
 }  // namespace
