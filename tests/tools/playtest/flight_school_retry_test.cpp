@@ -46,6 +46,25 @@ namespace {
 constexpr int kEscape = 27;
 constexpr long kReadingTicks = 60;  // a question or a menu is looked at for a second
 
+// Asks for the pause menu, then, once it is up, clicks its RESTART: true on the tick it is clicked.
+bool RestartFromThePauseMenu(engine::World& world, game::LevelManager& level, bool& pauseAsked) {
+  if (!pauseAsked) {
+    pauseAsked = true;
+    level.PauseLevel();
+    return false;
+  }
+  const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
+  if (!screens || screens->screenChangeInProgress ||
+      screens->currentScreenType != game::ScreenManager::ScreenTypes::Pause)
+    return false;
+  for (game::RestartLevelButton* restart : world.FindObjectsOfType<game::RestartLevelButton>())
+    if (restart->object().active()) {
+      restart->object().Send("OnClick");
+      return true;
+    }
+  return false;
+}
+
 // Gets through the menus before the level and answers the question of how to fly by keeping
 // the controls in force; in the level it touches nothing else.
 class AnsweringPilot : public Pilot {
@@ -115,23 +134,10 @@ TEST(FlightSchoolRetry, ARetryFromThePauseMenuStartsPastTheQuestionOfHowToFly) {
     }
     if (pastSince < 0 || ++pastSince < kReadingTicks || !level) return;
     // A while past the question: pause, and restart from the pause menu once it is up.
-    const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
-    if (!pauseAsked) {
-      pauseAsked = true;
-      level->PauseLevel();
-      return;
-    }
-    if (!screens || screens->screenChangeInProgress ||
-        screens->currentScreenType != game::ScreenManager::ScreenTypes::Pause)
-      return;
-    for (game::RestartLevelButton* restart : world.FindObjectsOfType<game::RestartLevelButton>())
-      if (restart->object().active()) {
-        restart->object().Send("OnClick");
-        ++run;
-        pastSince = -1;
-        pauseAsked = false;
-        return;
-      }
+    if (!RestartFromThePauseMenu(world, *level, pauseAsked)) return;
+    ++run;
+    pastSince = -1;
+    pauseAsked = false;
   };
   session.Run([](const LevelReport&) {});
 
@@ -183,21 +189,7 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
     if (!level) return;
     const std::string state = MissionState(world);
     if (!lost && state == "FollowLead") {
-      if (!pauseAsked) {
-        pauseAsked = true;
-        level->PauseLevel();
-        return;
-      }
-      const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
-      if (!screens || screens->screenChangeInProgress ||
-          screens->currentScreenType != game::ScreenManager::ScreenTypes::Pause)
-        return;
-      for (game::RestartLevelButton* restart : world.FindObjectsOfType<game::RestartLevelButton>())
-        if (restart->object().active()) {
-          restart->object().Send("OnClick");
-          lost = true;
-          return;
-        }
+      if (RestartFromThePauseMenu(world, *level, pauseAsked)) lost = true;
       return;
     }
     if (!lost) return;
@@ -307,21 +299,7 @@ TEST(FlightSchoolRetry,
     const std::string state = MissionState(world);
     if (!hands.retried) {
       if (state != "FollowLead") return;
-      if (!pauseAsked) {
-        pauseAsked = true;
-        level->PauseLevel();
-        return;
-      }
-      const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
-      if (!screens || screens->screenChangeInProgress ||
-          screens->currentScreenType != game::ScreenManager::ScreenTypes::Pause)
-        return;
-      for (game::RestartLevelButton* restart : world.FindObjectsOfType<game::RestartLevelButton>())
-        if (restart->object().active()) {
-          restart->object().Send("OnClick");
-          hands.retried = true;
-          return;
-        }
+      if (RestartFromThePauseMenu(world, *level, pauseAsked)) hands.retried = true;
       return;
     }
     const game::PlayerVehicle* vehicle = game::PlayerScript::CurrentPlayerVehicle();
