@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/animation/tween_alpha.h"
+#include "engine/scene/time.h"
 #include "engine/storage/data_folder.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/game_content.h"
@@ -19,6 +21,7 @@
 #include "game/objectives/kinds/stop_boarding_objective_target.h"
 #include "game/ui/gui_element_factory.h"
 #include "game/ui/gui_system.h"
+#include "game/ui/in_game_screen_object.h"
 #include "game/ui/labels/assign_text_database_text_to_label.h"
 #include "game/ui/screen_manager.h"
 
@@ -79,6 +82,31 @@ TEST_F(HudAlarmPlateTest, APlateGoneAtTheEndOfItsTimeLeavesNoneShowing) {
   EXPECT_TRUE(Showing(again));
 }
 
+// A pause while the plate fades: back on screen it fades on from where it stood, and goes at the
+// end of its time rather than popping up afresh.
+TEST_F(HudAlarmPlateTest, APlateBackFromAPauseCarriesOnFading) {
+  engine::Ref<SceneObject> alongside = Show("BoardingAlarm");
+  scene.RunSeconds(5.6f);
+  const auto* fade = alongside->GetComponent<engine::TweenAlpha>();
+  ASSERT_TRUE(fade);
+  const float fadedBefore = fade->factor();
+  ASSERT_GT(fadedBefore, 0.f);
+
+  SceneObject& hud = ScreenManager::instance->ingameScreen->object();
+  engine::Time::SetTimeScale(0);
+  hud.SetActive(false);
+  scene.RunSeconds(2);
+  hud.SetActive(true);
+  engine::Time::SetTimeScale(1);
+  scene.RunTicks(1);
+  ASSERT_TRUE(Showing(alongside));
+  EXPECT_GE(fade->factor(), fadedBefore) << "the fade began again";
+  EXPECT_NEAR(alongside->localScale().x, 1.f, 0.01f) << "the plate popped up again";
+
+  scene.RunSeconds(0.6f);
+  EXPECT_FALSE(alongside && alongside->active());
+}
+
 // An achievement earned while an alarm is up: its pop-up stands apart from the alarm's plate, to
 // the right of the sights in the middle and above them.
 TEST_F(HudAlarmPlateTest, AnAchievementsPopUpStandsClearOfTheAlarmAndOfTheMiddle) {
@@ -132,6 +160,17 @@ class ShipAlarmsTest : public ::testing::Test {
     const SceneObject* text = plate->object().FindChild("Text");
     const auto* field = text ? text->GetComponent<AssignTextDatabaseTextToLabel>() : nullptr;
     return field ? field->fieldID : "?";
+  }
+  // The pause menu in the HUD's place for a while, as the level pauses: the in-game screen goes
+  // from the screen, and no game time passes.
+  void PauseFor(float realSeconds) {
+    SceneObject& hud = ScreenManager::instance->ingameScreen->object();
+    engine::Time::SetTimeScale(0);
+    hud.SetActive(false);
+    scene.RunSeconds(realSeconds);
+    hud.SetActive(true);
+    engine::Time::SetTimeScale(1);
+    scene.RunTicks(1);
   }
 
   engine::TestScene scene{R"(
@@ -192,6 +231,42 @@ TEST_F(ShipAlarmsTest, AShipsAlarmsGoTheMomentNoCrewIsAtHerRailsAndLeaveAnotherS
   AIObjectiveTarget::OnAIObjectiveComplete.Raise(&Boarding("South"));  // boarded
   scene.RunTicks(1);
   EXPECT_EQ(Showing(), "");
+}
+
+// A player who pauses often: the HUD goes from the screen and comes back, and the alarm is the
+// same showing, with the time it had left.
+TEST_F(ShipAlarmsTest, AnAlarmKeepsItsTimeAcrossPausesAndStillGoesWhenHerSkiffIsSunk) {
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&Boarding("North"));
+  scene.RunSeconds(1);
+  ASSERT_EQ(Showing(), "Hud_Boarding_Alongside");
+  PauseFor(1);
+  EXPECT_EQ(Showing(), "Hud_Boarding_Alongside") << "back after the pause";
+  AIObjectiveTarget::OnAIObjectiveAborted.Raise(&Boarding("North"));  // sunk after the pause
+  scene.RunTicks(1);
+  EXPECT_EQ(Showing(), "") << "the alarm outstayed a skiff sunk after a pause";
+
+  // Paused every two seconds of play, the alarm still has only its own time on screen.
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&Boarding("South"));
+  scene.RunTicks(1);
+  ASSERT_EQ(Showing(), "Hud_Boarding_Alongside");
+  for (int i = 0; i < 4; ++i) {
+    scene.RunSeconds(2);
+    PauseFor(0.7f);
+  }
+  EXPECT_EQ(Showing(), "") << "each pause gave the alarm its whole time again";
+
+  // Her skiff sunk while the HUD is off the screen (the game running on): the alarm does not
+  // come back with the HUD.
+  AIObjectiveTarget::OnAIObjectiveInProgress.Raise(&Boarding("North"));
+  scene.RunSeconds(1);
+  ASSERT_EQ(Showing(), "Hud_Boarding_Alongside");
+  SceneObject& hud = ScreenManager::instance->ingameScreen->object();
+  hud.SetActive(false);
+  AIObjectiveTarget::OnAIObjectiveAborted.Raise(&Boarding("North"));
+  scene.RunTicks(1);
+  hud.SetActive(true);
+  scene.RunTicks(1);
+  EXPECT_EQ(Showing(), "") << "the alarm of a skiff sunk behind the HUD's back came back";
 }
 
 }  // namespace

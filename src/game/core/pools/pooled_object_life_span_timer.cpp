@@ -23,7 +23,17 @@ void PooledObjectLifeSpanTimer::OnCreate() {
     if (component->type().IsA(*element)) isUIObject_ = true;
 }
 
-void PooledObjectLifeSpanTimer::OnEnable() { enabledAt_ = engine::Time::gameTime(); }
+void PooledObjectLifeSpanTimer::OnEnable() {
+  resumed_ = hiddenWithParent_;
+  if (!resumed_) enabledAt_ = engine::Time::gameTime();
+  hiddenWithParent_ = false;
+}
+
+void PooledObjectLifeSpanTimer::OnDisable() { hiddenWithParent_ = object().activeSelf(); }
+
+// Sent when the pool takes the object back, also while it is hidden with its parent: its next
+// use is a new showing.
+void PooledObjectLifeSpanTimer::OnDestroy() { hiddenWithParent_ = false; }
 
 void PooledObjectLifeSpanTimer::Update() {
   if (engine::Time::gameTime() <= enabledAt_ + lifeSpan) return;

@@ -357,8 +357,9 @@ void PlayerObjectiveTarget::IssueCriticalNotification() {
 }
 
 bool PlayerObjectiveTarget::ShownNotification::StillShowing() const {
+  // Hidden with the HUD (the game paused) it is still up, and comes back with it.
   const engine::SceneObject* shown = element.TryGet();
-  if (!shown || !shown->active()) return false;
+  if (!shown || !shown->activeSelf()) return false;
   const auto* lifeSpan = shown->GetComponent<PooledObjectLifeSpanTimer>();
   return !lifeSpan || lifeSpan->enabledAt() == since;
 }
