@@ -12,6 +12,7 @@
 #include "engine/widgets/ui_label.h"
 #include "game/ui/banner/mission_objective_widget.h"
 #include "game/ui/indicators/boarding_event_indicator.h"
+#include "game/world/navigation/waypoint_ai.h"
 #include "tools/playtest/playtest_session.h"
 
 namespace playtest {
@@ -48,6 +49,39 @@ TEST(ArrivalBanner, NoCallToSinkASkiffWhileNoneLiesAlongsideHer) {
 
   ASSERT_EQ(outcome, "completed");
   EXPECT_EQ(falseCalls, 0) << "ticks in which the banner called for boarders with none there";
+}
+
+// A slow watch: with seven times the pirates, skiffs are still coming when she makes the quay.
+// Her arrival ends the mission all the same: the horn, the captain's thanks and the result
+// follow within seconds, not after the last skiffs are sunk.
+TEST(ArrivalBanner, TheMissionEndsSoonAfterSheMakesTheQuayWithSkiffsStillOut) {
+  PlaytestOptions options;
+  options.level = "FIRST_WATCH";
+  options.seconds = 600;
+  options.seed = 5;
+  options.enemies = 7;
+  options.dataDir = (engine::DataFolder() / "arrival-slow").string();
+  PlaytestSession session(options);
+  int ticks = 0;
+  int arrivedAt = -1;
+  session.afterTick = [&](engine::World& world) {
+    ++ticks;
+    if (arrivedAt >= 0) return;
+    for (const game::WaypointAI* ship : world.FindObjectsOfType<game::WaypointAI>())
+      if (ship->object().name() == "CargoShip" &&
+          ship->state == game::WaypointAI::State::ReachedDestination)
+        arrivedAt = ticks;
+  };
+  std::string outcome;
+  int endedAt = -1;
+  session.Run([&](const LevelReport& report) {
+    outcome = report.outcome;
+    endedAt = ticks;
+  });
+
+  ASSERT_EQ(outcome, "completed");
+  ASSERT_GE(arrivedAt, 0) << "she never made the quay";
+  EXPECT_LT((endedAt - arrivedAt) / 60.0, 16) << "seconds from her arrival to the result";
 }
 
 }  // namespace
