@@ -1,8 +1,8 @@
-// Escape on the keyboard, or the pad's back button (B), backs out of every dialog a player
-// meets, except the consent dialog of a first start, where it only brings the focus to the
-// dialog's button and the player's own press of it goes on; the flight
-// school's question of how to fly keeps the controls in force (and does not pause the level as
-// well, although Escape is also the pause key), and the quit dialog of the title stays.
+// Escape on the keyboard, or the pad's back button (B), backs out of the quit dialog of the
+// title. The consent dialog of a first start and the flight school's question of how to fly
+// stay until they are answered: backing out only keeps the focus in the dialog, it picks no
+// controls and does not pause the level (although Escape is also the pause key), and the
+// player's own press of a button goes on.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ constexpr int kReturn = 13;
 constexpr long kReadingTicks = 60;  // a dialog is looked at for a second before backing out
 
 // Backs out of whatever dialog has the key focus, once it has been up a while; touches nothing
-// else, but for pressing the consent dialog's button once backing out of it has failed.
+// else, but for pressing the button in focus of the consent dialog or of the question once
+// backing out of it has failed.
 class BackingOutPilot : public Pilot {
  public:
   explicit BackingOutPilot(bool pad) : pad_(pad) {}
@@ -53,8 +54,10 @@ class BackingOutPilot : public Pilot {
     }
     if (++since_ < kReadingTicks) return;
     since_ = 0;
-    if (InTheConsent(*focus) && backedOutOfConsent_) {
-      confirmedConsent_ = true;
+    const bool answered = InTheConsent(*focus) || InTheQuestion(*focus);
+    if (answered && backedOut_ == focus->parent()) {
+      if (InTheConsent(*focus)) confirmedConsent_ = true;
+      if (InTheQuestion(*focus)) answeredQuestion_ = true;
       if (pad_)
         hands.PadButtonState(VirtualDevices::PadButton::A, true);
       else
@@ -62,7 +65,7 @@ class BackingOutPilot : public Pilot {
       held_ = pad_;
       return;
     }
-    if (InTheConsent(*focus)) backedOutOfConsent_ = true;
+    if (answered) backedOut_ = focus->parent();
     if (pad_) {
       hands.PadButtonState(VirtualDevices::PadButton::B, true);
       held_ = true;
@@ -72,11 +75,17 @@ class BackingOutPilot : public Pilot {
   }
 
   bool confirmedConsent() const { return confirmedConsent_; }
+  bool answeredQuestion() const { return answeredQuestion_; }
 
  private:
   static bool InTheConsent(const engine::SceneObject& focus) {
     for (const engine::SceneObject* at = &focus; at; at = at->parent())
       if (at->GetComponent<game::LegalPopUp>()) return true;
+    return false;
+  }
+  static bool InTheQuestion(const engine::SceneObject& focus) {
+    for (const engine::SceneObject* at = &focus; at; at = at->parent())
+      if (at->name() == "ControlSchemeSelectionPopUp") return true;
     return false;
   }
   static bool InADialog(const engine::SceneObject& focus) {
@@ -89,8 +98,9 @@ class BackingOutPilot : public Pilot {
 
   bool pad_;
   bool held_ = false;
-  bool backedOutOfConsent_ = false;
+  const engine::SceneObject* backedOut_ = nullptr;  // the buttons of the dialog backed out of
   bool confirmedConsent_ = false;
+  bool answeredQuestion_ = false;
   long since_ = 0;
 };
 
@@ -99,9 +109,11 @@ struct Seen {
   bool consentDismissedByBackingOut = false;
   bool questionUp = false;
   bool questionClosed = false;
+  bool questionClosedByBackingOut = false;
+  bool schemeChangedUnanswered = false;  // while the question was up and not yet answered
   bool pausedMeanwhile = false;
   std::string schemeBefore;
-  std::string schemeAfter;
+  std::string schemeAfter;  // once the question is answered
   bool quitDialogUp = false;
   bool quitDialogClosed = false;
   bool quitAsked = false;
@@ -137,8 +149,11 @@ Seen BackOutOfEverything(bool pad) {
     const bool questionNow = world.FindObjectOfType<game::SelectControlSchemeButton>() != nullptr;
     if (questionNow && !seen.questionUp) seen.schemeBefore = SchemeInForce();
     if (questionNow) seen.questionUp = true;
+    if (questionNow && !hands->answeredQuestion() && SchemeInForce() != seen.schemeBefore)
+      seen.schemeChangedUnanswered = true;
     if (seen.questionUp && !questionNow && !seen.questionClosed) {
       seen.questionClosed = true;
+      seen.questionClosedByBackingOut = !hands->answeredQuestion();
       seen.schemeAfter = SchemeInForce();
     }
     if (seen.questionUp && level && level->levelState == game::LevelState::Paused)
@@ -168,18 +183,20 @@ void ExpectEveryDialogBackedOutOf(const Seen& seen) {
   EXPECT_TRUE(seen.consentDismissed) << "the consent dialog stayed after its button was pressed";
   EXPECT_FALSE(seen.consentDismissedByBackingOut) << "backing out answered the consent dialog";
   ASSERT_TRUE(seen.questionUp) << "the flight school never asked how to fly";
-  EXPECT_TRUE(seen.questionClosed) << "the question stayed";
-  EXPECT_EQ(seen.schemeAfter, seen.schemeBefore) << "backing out changed the controls";
-  EXPECT_FALSE(seen.pausedMeanwhile) << "the press that closed the question paused the level";
+  EXPECT_TRUE(seen.questionClosed) << "the question stayed after it was answered";
+  EXPECT_FALSE(seen.questionClosedByBackingOut) << "backing out answered the question";
+  EXPECT_FALSE(seen.schemeChangedUnanswered) << "backing out changed the controls";
+  EXPECT_EQ(seen.schemeAfter, "KeyboardMouse") << "the answer is not the button in focus";
+  EXPECT_FALSE(seen.pausedMeanwhile) << "backing out of the question paused the level";
   ASSERT_TRUE(seen.quitDialogUp) << "the quit dialog never came up";
   EXPECT_TRUE(seen.quitDialogClosed) << "the quit dialog stayed";
 }
 
-TEST(BackingOut, EscapeClosesTheQuestionOfHowToFlyAndTheQuitDialogButNotTheConsent) {
+TEST(BackingOut, EscapeClosesTheQuitDialogButNeitherTheConsentNorTheQuestionOfHowToFly) {
   ExpectEveryDialogBackedOutOf(BackOutOfEverything(false));
 }
 
-TEST(BackingOut, ThePadsBackButtonClosesTheQuestionOfHowToFlyAndTheQuitDialogButNotTheConsent) {
+TEST(BackingOut, ThePadsBackButtonClosesTheQuitDialogButNeitherTheConsentNorTheQuestion) {
   ExpectEveryDialogBackedOutOf(BackOutOfEverything(true));
 }
 

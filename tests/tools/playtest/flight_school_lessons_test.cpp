@@ -9,6 +9,7 @@
 #include <glm/geometric.hpp>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "game/level/registry/level_systems.h"
 #include "game/objectives/objectives/player_objective.h"
 #include "game/player/player_script.h"
+#include "game/player/targeting/player_targeting.h"
+#include "game/player/targeting/targeting_properties.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/indicators/indicator_placement.h"
 #include "game/ui/texts/ingame_text.h"
@@ -126,6 +129,39 @@ TEST(FlightSchoolLessons, EachEndsWithAWordAndTheNextTargetIsAheadAndMarkedAtOnc
   // The follow lesson and the tagging end with the word; the check-in is answered over the
   // radio, and the range by the call home.
   EXPECT_EQ(lessonsDone, 2);
+}
+
+// Nothing can be locked before the lesson that teaches the lock, the check-in at the harbour
+// mark: not during the ring course, nor at the buoys of the follow lesson, which the launch only
+// stops beside. The ace flies, pointing its nose wherever the lessons take it.
+TEST(FlightSchoolLessons, NothingCanBeLockedBeforeTheLessonOfTheLock) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "ace";
+  options.seconds = 300;
+  options.dataDir = (engine::DataFolder() / "locks").string();
+  PlaytestSession session(options);
+  std::set<std::string> lockable;
+  bool locked = false;
+  bool reachedTheLesson = false;
+  session.afterTick = [&](engine::World& world) {
+    const std::string state = TutorialState();
+    if (state == "CheckIn") {
+      reachedTheLesson = true;
+      world.RequestQuit();
+    }
+    if (state.empty() || reachedTheLesson) return;
+    for (const game::TargetingProperties* target :
+         world.FindObjectsOfType<game::TargetingProperties>())
+      if (target->targetIsActive) lockable.insert(target->object().name());
+    for (const game::PlayerTargeting* targeting : world.FindObjectsOfType<game::PlayerTargeting>())
+      if (targeting->targetLock) locked = true;
+  };
+  session.Run([](const LevelReport&) {});
+
+  ASSERT_TRUE(reachedTheLesson);
+  EXPECT_EQ(lockable, std::set<std::string>{});
+  EXPECT_FALSE(locked);
 }
 
 // The ring course's hints (how to turn tighter, how to stop circling a ring) are for the course

@@ -43,7 +43,7 @@
 namespace playtest {
 namespace {
 
-constexpr int kEscape = 27;
+constexpr int kReturn = 13;
 constexpr long kReadingTicks = 60;  // a question or a menu is looked at for a second
 
 // Asks for the pause menu, then, once it is up, clicks its RESTART: true on the tick it is clicked.
@@ -65,8 +65,8 @@ bool RestartFromThePauseMenu(engine::World& world, game::LevelManager& level, bo
   return false;
 }
 
-// Gets through the menus before the level and answers the question of how to fly by keeping
-// the controls in force; in the level it touches nothing else.
+// Gets through the menus before the level and answers the question of how to fly with the
+// button in focus; in the level it touches nothing else.
 class AnsweringPilot : public Pilot {
  public:
   void Fly(Cockpit& cockpit) override {
@@ -84,7 +84,7 @@ class AnsweringPilot : public Pilot {
     }
     if (++since_ < kReadingTicks) return;
     since_ = 0;
-    cockpit.hands().Tap(kEscape);
+    cockpit.hands().Tap(kReturn);
   }
 
  private:

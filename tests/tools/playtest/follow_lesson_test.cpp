@@ -138,8 +138,7 @@ constexpr long kFirstLegTicks = 5 * 60;
 
 // Leaving the last ring as it is flown, the trainee has the launch ahead, a little to the left,
 // well inside the distance at which the lesson starts counting down. The launch waits there for
-// as long as the helicopter hangs back, with no countdown and no buoy of its way marked, and sets
-// off once it has come up.
+// as long as the helicopter hangs back, with no countdown, and sets off once it has come up.
 TEST(FlightSchoolFollowLesson, TheLaunchStartsInViewAndWaitsUntilTheHelicopterHasComeUpToIt) {
   PlaytestOptions options;
   options.level = "TUTORIAL";
@@ -157,7 +156,6 @@ TEST(FlightSchoolFollowLesson, TheLaunchStartsInViewAndWaitsUntilTheHelicopterHa
   glm::vec3 waitsAt{0};
   float movedWhileHeld = 0;
   bool countedDown = false;
-  bool buoyMarkedWhileWaiting = false;
   bool setOff = false;
   session.afterTick = [&](engine::World& world) {
     game::PlayerVehicle* vehicle = game::PlayerScript::CurrentPlayerVehicle();
@@ -177,7 +175,6 @@ TEST(FlightSchoolFollowLesson, TheLaunchStartsInViewAndWaitsUntilTheHelicopterHa
     }
     ++lessonTicks;
     if (CountdownShown(world)) countedDown = true;
-    if (lessonTicks < kHeldTicks && world.Find("AimMark1")) buoyMarkedWhileWaiting = true;
     // Its first leg, a boat's length, is over in a few seconds.
     if (lessonTicks == kFirstLegTicks) waitsAt = launch->position();
     if (lessonTicks > kFirstLegTicks && lessonTicks <= kHeldTicks)
@@ -200,7 +197,6 @@ TEST(FlightSchoolFollowLesson, TheLaunchStartsInViewAndWaitsUntilTheHelicopterHa
   EXPECT_LT(distanceAtTheStart, 600);
   EXPECT_LT(movedWhileHeld, 10) << "the launch went on without the helicopter";
   EXPECT_FALSE(countedDown) << "a helicopter that never fell far behind was counted down";
-  EXPECT_FALSE(buoyMarkedWhileWaiting) << "a buoy was marked while the launch waited";
   EXPECT_TRUE(setOff) << "the launch never set off once the helicopter had come up to it";
 }
 

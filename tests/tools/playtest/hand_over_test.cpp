@@ -1,7 +1,7 @@
 // The flight school keeps the helicopter out of the player's hands while it lifts off, while the
-// instructor talks and while the player picks the controls; nothing the player does with the
-// mouse moves it until control is handed over, and a mouse left in a corner then does not yank
-// it round: steering starts from the middle of the screen.
+// instructor greets the trainee and while the player picks the controls; nothing the player does
+// with the mouse moves it until control is handed over, and a mouse left in a corner then does not
+// yank it round: steering starts from the middle of the screen.
 
 #include <gtest/gtest.h>
 
@@ -104,7 +104,7 @@ TEST(HandOver, AMouseInACornerMovesNothingBeforeControlIsHandedOverNorYanksItAft
     turned = std::max(turned, Degrees(first->forward, look->forward));
   }
   EXPECT_LT(turned, 0.1f) << "the mouse in a corner turned the helicopter before the hand-over";
-  ASSERT_GT(handOver - first, 600) << "the briefing and the question were over too soon to tell";
+  ASSERT_GT(handOver - first, 300) << "the greeting and the question were over too soon to tell";
   // The mouse left in the corner at the hand-over is put in the middle: the helicopter flies on
   // straight for its first second under control instead of swinging round.
   ASSERT_GT(looks.end() - handOver, 60);

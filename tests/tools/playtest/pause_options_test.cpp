@@ -230,5 +230,71 @@ TEST(PauseMenu, LeavingTheMissionAsksFirstAndEscapeAtTheQuestionStaysInThePause)
   EXPECT_TRUE(leftToTheTitle);
 }
 
+// Presses Escape at set moments once the flight school may be paused, and notes after each
+// press, just before the next, whether the level is paused.
+class PauseKeyPilot : public Pilot {
+ public:
+  struct Press {
+    long ticksAfterTheLastOne;
+    bool pausedAfterIt;
+  };
+  // A second press two thirds of a second after a pause or a resume acts; one a sixth of a
+  // second after is too soon and is not taken.
+  static constexpr Press kPresses[] = {{0, true},  {40, false}, {40, true}, {40, false},
+                                       {40, true}, {10, true},  {40, false}};
+
+  void Fly(Cockpit& cockpit) override {
+    VirtualDevices& hands = cockpit.hands();
+    if (next_ == 0 && !cockpit.inLevelPlay()) {
+      GetThroughMenus(cockpit);
+      return;
+    }
+    if (next_ == 0 && !game::PauseController::AllowPause()) {
+      // The question of how to fly and the card of the controls.
+      if (++sinceReturn_ % 30 == 0) hands.Tap(kReturn);
+      return;
+    }
+    if (pausedAfter.size() == std::size(kPresses)) return;
+    const long wait = next_ < std::size(kPresses) ? kPresses[next_].ticksAfterTheLastOne : 40;
+    if (next_ > 0 && ++sinceLast_ < wait) return;
+    if (next_ > 0) pausedAfter.push_back(Paused());
+    if (next_ == std::size(kPresses)) return;
+    hands.Tap(kEscape);
+    sinceLast_ = 0;
+    ++next_;
+  }
+
+  static bool Paused() {
+    const game::LevelManager* level =
+        game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
+    return level && level->levelState == game::LevelState::Paused;
+  }
+
+  std::vector<bool> pausedAfter;  // after each press, just before the next one
+
+ private:
+  std::size_t next_ = 0;
+  long sinceLast_ = 0;
+  long sinceReturn_ = 0;
+};
+
+TEST(PauseMenu, TheEscapeKeyRestsOnlyAMomentAfterEachPauseAndResume) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.seconds = 45;
+  options.dataDir = (engine::DataFolder() / "pause-key").string();
+  PlaytestSession session(options);
+  session.UseContentFolder(kContent);
+  auto pilot = std::make_unique<PauseKeyPilot>();
+  PauseKeyPilot& presses = *pilot;
+  session.UsePilot(std::move(pilot));
+  session.Run([](const LevelReport&) {});
+
+  std::vector<bool> expected;
+  for (const PauseKeyPilot::Press& press : PauseKeyPilot::kPresses)
+    expected.push_back(press.pausedAfterIt);
+  EXPECT_EQ(presses.pausedAfter, expected);
+}
+
 }  // namespace
 }  // namespace playtest

@@ -1,7 +1,5 @@
 #include "game/frontend/controls/select_control_scheme_button.h"
 
-#include "engine/input/key_code.h"
-
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
@@ -32,7 +30,6 @@ void SelectControlSchemeButton::Describe(engine::Type<SelectControlSchemeButton>
       .Field("unAvailableWidget", &SelectControlSchemeButton::unAvailableWidget,
              "optional; shown while the scheme's devices are missing")
       .Operation("OnClick", &SelectControlSchemeButton::OnClick)
-      .Operation("OnKey", &SelectControlSchemeButton::OnKey)
       .Operation("UpdateWidget", &SelectControlSchemeButton::UpdateWidget);
 }
 REGISTER_COMPONENT(SelectControlSchemeButton, ControlSchemeWidget);
@@ -90,25 +87,6 @@ void SelectControlSchemeButton::Update() {
   // Submit belongs to whichever other widget has the key focus.
   engine::SceneObject* focus = engine::UiEventSystem::Get().selected();
   if (!focus || focus == &object()) OnClick();
-}
-
-void SelectControlSchemeButton::OnKey(int key) {
-  // Backing out of the question of how to fly keeps the scheme in force and closes the question
-  // that holds the button; on the options' pane the way back is the pane's own, and the scheme
-  // in force is neither chosen nor saved again.
-  if (key != engine::Code(engine::KeyCode::Escape) || m_standalone || !m_destroyPooledOnClick)
-    return;
-  game::ControlManager* controls = Controls();
-  const ControlScheme* inForce = controls ? controls->selectedControlScheme.TryGet() : nullptr;
-  const engine::SceneObject* list = object().parent();
-  if (!inForce || !list) return;
-  for (engine::SceneObject* sibling : list->children()) {
-    auto* button = sibling->GetComponent<SelectControlSchemeButton>();
-    if (button && sibling->active() && button->m_assignedControlScheme.TryGet() == inForce) {
-      button->OnClick();
-      return;
-    }
-  }
 }
 
 void SelectControlSchemeButton::OnClick() {

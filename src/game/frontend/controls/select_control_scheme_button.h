@@ -27,9 +27,6 @@ class SelectControlSchemeButton : public ControlSchemeWidget {
   void BindControlScheme();
   void UpdateWidget();
   void OnClick();
-  /// The toolkit's key event while it has the focus: cancel (Escape, a pad's back button)
-  /// backs out of the question by keeping the scheme in force, picked through its own button.
-  void OnKey(int key);
 
   static void Describe(engine::Type<SelectControlSchemeButton>& type);
 
