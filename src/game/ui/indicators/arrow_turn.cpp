@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/ui_label.h"
 #include "game/ui/hud/hud_projection.h"
+#include "game/ui/indicators/boarding_event_indicator.h"
 #include "game/ui/indicators/indicator_placement.h"
 
 namespace game {
@@ -41,20 +42,34 @@ int ArrowTurn::SaidDegrees(float turn) const {
 
 void ArrowTurn::OnEnable() {
   placement_ = object().GetComponentInParent<IndicatorPlacement>();
+  boarding_ = object().GetComponentInParent<BoardingEventIndicator>();
   shown_ = -1;
+}
+
+bool ArrowTurn::PointedAt(glm::vec3& point) const {
+  if (const IndicatorPlacement* placement = placement_.TryGet()) {
+    if (!placement->initialized) return false;
+    point = placement->PointAtWorldPosition();
+    return true;
+  }
+  const BoardingEventIndicator* boarding = boarding_.TryGet();
+  const engine::SceneObject* boat = boarding ? boarding->pointAtGameObject.TryGet() : nullptr;
+  if (!boat) return false;
+  point = boat->position();
+  return true;
 }
 
 void ArrowTurn::LateUpdate() {
   auto* label = object().GetComponent<engine::UILabel>();
+  if (!label) return;
   const IndicatorPlacement* placement = placement_.TryGet();
-  if (!label || !placement) return;
-  const engine::Camera* camera = placement->worldCamera();
+  const engine::Camera* camera = placement ? placement->worldCamera() : nullptr;
   if (!camera) camera = HudProjection::PlayerCamera();
   int said = 0;
-  if (camera && placement->initialized) {
+  glm::vec3 point(0);
+  if (camera && PointedAt(point)) {
     const engine::SceneObject& eye = camera->object();
-    said =
-        SaidDegrees(LevelTurn(eye.forward(), placement->PointAtWorldPosition() - eye.position()));
+    said = SaidDegrees(LevelTurn(eye.forward(), point - eye.position()));
   }
   if (said == shown_) return;
   shown_ = said;

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class BoardingEventIndicator;
 class IndicatorPlacement;
 
 class ArrowTurn : public engine::Component {
@@ -33,7 +34,11 @@ class ArrowTurn : public engine::Component {
   void LateUpdate() override;
 
  private:
+  // Where the arrow points: at what its placement follows, or at a boarding's boat.
+  bool PointedAt(glm::vec3& point) const;
+
   engine::Ref<IndicatorPlacement> placement_;
+  engine::Ref<BoardingEventIndicator> boarding_;
   int shown_ = -1;
 };
 
