@@ -337,7 +337,8 @@ TEST_F(ShippedEscortMarker, OutOfViewItHasNoArrowAndPushesNoOtherArrowAside) {
 }
 
 // Four skiffs coming up behind on the left, and one far round on the right: on the left one red
-// arrow shows, the nearest's, saying "×4", and the one on the right shows on its own.
+// arrow shows, the nearest's, saying how many it stands for ("×4" until the texts are read), and
+// the one on the right shows on its own; each says how far round its pirate lies.
 TEST(ShippedIndicators, PiratesArrowsFromOneSideStandAsOneWithTheirCount) {
   engine::SetContentFolder(kContent);
   engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
@@ -372,7 +373,7 @@ TEST(ShippedIndicators, PiratesArrowsFromOneSideStandAsOneWithTheirCount) {
     return placement->offScreenWidgets->GetComponent<engine::Widget>()->alpha() > 0;
   };
   auto count = [&](const char* name) {
-    return scene[std::string("Hud/") + name + "/OffScreen/Count"]
+    return scene[std::string("Hud/") + name + "/OffScreen/Turn/Count"]
         .GetComponent<engine::UILabel>()
         ->text();
   };
@@ -384,6 +385,13 @@ TEST(ShippedIndicators, PiratesArrowsFromOneSideStandAsOneWithTheirCount) {
   }
   EXPECT_TRUE(arrowShows("Lone"));
   EXPECT_EQ(count("Lone"), "");
+  auto turn = [&](const char* name) {
+    return scene[std::string("Hud/") + name + "/OffScreen/Turn"]
+        .GetComponent<engine::UILabel>()
+        ->text();
+  };
+  EXPECT_EQ(turn("Skiff1"), "150\u00B0") << "well behind on the left";
+  EXPECT_EQ(turn("Lone"), "100\u00B0") << "just behind abeam on the right";
   EXPECT_LT(scene["Hud/Skiff1"].localPosition().x, kGui.x / 2) << "on the left, to turn to";
 
   // The nearest sinks (its indicator goes): the next nearest stands for the three left.
