@@ -157,3 +157,40 @@ TEST(LabelLayout, ALabelTakesTheShortestWayThatIsClearOfAllAndInView) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// A marker's icon and its reading that come under a plate go out from under it together: the
+// icon too, not the words alone, which would leave the icon over the plate's words.
+TEST(ClearLabel, WithItsPicturesMovesTheIconOutWithTheWords) {
+  engine::TestScene scene(R"(
+    name: Hud
+    components: [UIRoot: {height: 720}, UIPanel: {}]
+    children:
+      - name: Plate
+        position: [0, 300, 0]
+        components: [UISprite: {width: 680, height: 120}, LabelKeepOut: {}]
+      - name: Mark
+        position: [0, 290, 0]
+        components: [Widget: {}, ClearLabel: {withPictures: true}]
+        children:
+          - name: Icon
+            components: [UISprite: {width: 56, height: 56}]
+          - name: Reading
+            position: [100, 0, 0]
+            components: [UILabel: {text: "1080 m", fontSize: 28, width: 160, height: 34}]
+  )");
+  scene.RunTicks(3);
+  EXPECT_NEAR(scene["Hud/Mark/Icon"].position().y + 28, 240 - kGap, 2) << "the icon under it";
+  EXPECT_LT(scene["Hud/Mark/Reading"].position().y, 240 - kGap);
+
+  // Without its pictures only the words would have counted: the words alone are clear here.
+  scene["Hud/Mark"].GetComponent<ClearLabel>()->withPictures = false;
+  scene["Hud/Mark/Reading"].SetLocalPosition({100, -80, 0});
+  scene.RunTicks(3);
+  EXPECT_NEAR(scene["Hud/Mark"].position().y, 290, 1e-3f) << "the icon left over the plate";
+}
+
+}  // namespace
+}  // namespace game

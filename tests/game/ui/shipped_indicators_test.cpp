@@ -337,7 +337,8 @@ TEST_F(ShippedEscortMarker, OutOfViewItHasNoArrowAndPushesNoOtherArrowAside) {
 }
 
 // Four skiffs coming up behind on the left, and one far round on the right: on the left one red
-// arrow shows, the nearest's, saying "×4", and the one on the right shows on its own.
+// arrow shows, the nearest's, saying how many it stands for ("×4" until the texts are read), and
+// the one on the right shows on its own; each says how far round its pirate lies.
 TEST(ShippedIndicators, PiratesArrowsFromOneSideStandAsOneWithTheirCount) {
   engine::SetContentFolder(kContent);
   engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
@@ -372,7 +373,7 @@ TEST(ShippedIndicators, PiratesArrowsFromOneSideStandAsOneWithTheirCount) {
     return placement->offScreenWidgets->GetComponent<engine::Widget>()->alpha() > 0;
   };
   auto count = [&](const char* name) {
-    return scene[std::string("Hud/") + name + "/OffScreen/Count"]
+    return scene[std::string("Hud/") + name + "/OffScreen/Turn/Count"]
         .GetComponent<engine::UILabel>()
         ->text();
   };
@@ -384,6 +385,13 @@ TEST(ShippedIndicators, PiratesArrowsFromOneSideStandAsOneWithTheirCount) {
   }
   EXPECT_TRUE(arrowShows("Lone"));
   EXPECT_EQ(count("Lone"), "");
+  auto turn = [&](const char* name) {
+    return scene[std::string("Hud/") + name + "/OffScreen/Turn"]
+        .GetComponent<engine::UILabel>()
+        ->text();
+  };
+  EXPECT_EQ(turn("Skiff1"), "150\u00B0") << "well behind on the left";
+  EXPECT_EQ(turn("Lone"), "100\u00B0") << "just behind abeam on the right";
   EXPECT_LT(scene["Hud/Skiff1"].localPosition().x, kGui.x / 2) << "on the left, to turn to";
 
   // The nearest sinks (its indicator goes): the next nearest stands for the three left.
@@ -488,8 +496,8 @@ TEST(ShippedIndicators, ARingsPlaceMovesOutFromUnderALessonsCard) {
   EXPECT_FALSE(printed().Overlaps(card)) << "at " << printed().y << ", the card from " << card.y;
 }
 
-// The harbour on the horizon under the alarm that a skiff is alongside: how far the ship still
-// has to sail prints clear of the alarm's plate, its figure and unit together.
+// The harbour on the horizon under the alarm that a skiff is alongside: its mark and how far the
+// ship still has to sail print clear of the alarm's plate, mark, figure and unit together.
 TEST(ShippedIndicators, TheDistanceToTheHarbourMovesOutFromUnderAnAlarm) {
   engine::SetContentFolder(kContent);
   engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
@@ -511,8 +519,9 @@ TEST(ShippedIndicators, TheDistanceToTheHarbourMovesOutFromUnderAnAlarm) {
   placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), {1280, 720},
                        &scene["Harbour"]);
   placement->SetVisibilityFlagToTrue();
-  engine::SceneObject& figure = scene["Root/BottomLeft/Harbour/OnScreen/Reading/Distance"];
-  engine::SceneObject& unit = scene["Root/BottomLeft/Harbour/OnScreen/Reading/Unit"];
+  engine::SceneObject& figure = scene["Root/BottomLeft/Harbour/OnScreen/Mark/Reading/Distance"];
+  engine::SceneObject& unit = scene["Root/BottomLeft/Harbour/OnScreen/Mark/Reading/Unit"];
+  engine::SceneObject& mark = scene["Root/BottomLeft/Harbour/OnScreen/Mark/Frame"];
   figure.GetComponent<engine::UILabel>()->SetText("2382");
   scene.RunTicks(1);
   // Where its characters are drawn.
@@ -525,17 +534,22 @@ TEST(ShippedIndicators, TheDistanceToTheHarbourMovesOutFromUnderAnAlarm) {
     }
     return engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
   };
-  auto plate = [&] {
-    const auto corners = scene["Root/Alarm/Plate"].GetComponent<engine::Widget>()->worldCorners();
-    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  auto corners = [](engine::SceneObject& object) {
+    const auto at = object.GetComponent<engine::Widget>()->worldCorners();
+    return engine::Rect::MinMaxRect(at[0].x, at[0].y, at[2].x, at[2].y);
   };
+  auto plate = [&] { return corners(scene["Root/Alarm/Plate"]); };
   ASSERT_TRUE(printed(figure).Overlaps(plate())) << "the figure would print on the plate";
+  ASSERT_TRUE(corners(mark).Overlaps(plate())) << "the mark would stand on the plate";
   const float apart = unit.position().y - figure.position().y;
+  const float beside = mark.position().y - figure.position().y;
   // Once the plate has popped in.
   scene.RunTicks(30);
   EXPECT_FALSE(printed(figure).Overlaps(plate()));
   EXPECT_FALSE(printed(unit).Overlaps(plate()));
+  EXPECT_FALSE(corners(mark).Overlaps(plate()));
   EXPECT_FLOAT_EQ(unit.position().y - figure.position().y, apart) << "the unit goes with it";
+  EXPECT_FLOAT_EQ(mark.position().y - figure.position().y, beside) << "and so does the mark";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_root.h"
+#include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/widget.h"
 #include "game/ui/hud/ingame_screen_element.h"
 
@@ -178,7 +179,8 @@ void LabelLayout::KeepOut(const engine::UIRoot* root, engine::Rect rect, const v
 // --- a label ---------------------------------------------------------------------------------
 
 void ClearLabel::Describe(engine::Type<ClearLabel>& type) {
-  type.Field("priority", &ClearLabel::priority, "higher keeps its place");
+  type.Field("priority", &ClearLabel::priority, "higher keeps its place")
+      .Field("withPictures", &ClearLabel::withPictures, "its pictures move with its words");
 }
 REGISTER_COMPONENT(ClearLabel, engine::Component);
 
@@ -197,6 +199,23 @@ void ClearLabel::LateUpdate() {
   const engine::UIRoot* root = nullptr;
   engine::Rect printed;
   bool any = false;
+  auto take = [&](const engine::Rect& rect) {
+    printed = any ? engine::Rect::MinMaxRect(std::min(printed.xMin(), rect.xMin()),
+                                             std::min(printed.yMin(), rect.yMin()),
+                                             std::max(printed.xMax(), rect.xMax()),
+                                             std::max(printed.yMax(), rect.yMax()))
+                  : rect;
+    any = true;
+  };
+  pictures_.clear();
+  if (withPictures) object().GetComponentsInChildren(pictures_);
+  for (engine::UISprite* picture : pictures_) {
+    if (picture->finalAlpha() < kShowing) continue;
+    const engine::Rect local = picture->localRect();
+    root = picture->root();
+    take(InRoot(picture->object(), root,
+                {glm::vec2(local.xMin(), local.yMin()), glm::vec2(local.xMax(), local.yMax())}));
+  }
   for (engine::UILabel* label : labels_) {
     if (label->text().empty() || label->finalAlpha() < kShowing) continue;
     const std::vector<engine::CharacterBox>& boxes = label->characterBoxes();
@@ -208,13 +227,7 @@ void ClearLabel::LateUpdate() {
       high = glm::max(high, box.topRight);
     }
     root = label->root();
-    const engine::Rect rect = InRoot(label->object(), root, {low, high});
-    printed = any ? engine::Rect::MinMaxRect(std::min(printed.xMin(), rect.xMin()),
-                                             std::min(printed.yMin(), rect.yMin()),
-                                             std::max(printed.xMax(), rect.xMax()),
-                                             std::max(printed.yMax(), rect.yMax()))
-                  : rect;
-    any = true;
+    take(InRoot(label->object(), root, {low, high}));
   }
   if (!any) return;
   const float by = LabelLayout::Ask(this, root, printed, priority, Owner(object()));

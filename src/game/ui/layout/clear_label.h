@@ -22,6 +22,7 @@
 namespace engine {
 class UILabel;
 class UIRoot;
+class UISprite;
 }  // namespace engine
 
 namespace game {
@@ -29,6 +30,9 @@ namespace game {
 class ClearLabel : public engine::Component {
  public:
   int priority = 0;  ///< Higher keeps its place; lower moves out of its way.
+  /// The pictures under it move with its words and keep out of the way as they do: a marker's
+  /// icon with its reading, which would otherwise stand over a plate's words.
+  bool withPictures = false;
 
   /// How far, in the parent's units, the label stands from where it would print.
   glm::vec3 applied() const { return applied_; }
@@ -42,6 +46,7 @@ class ClearLabel : public engine::Component {
  private:
   glm::vec3 applied_{0};
   std::vector<engine::UILabel*> labels_;
+  std::vector<engine::UISprite*> pictures_;
 };
 
 class LabelKeepOut : public engine::Component {
