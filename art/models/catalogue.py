@@ -78,6 +78,7 @@ MODELS = [
     ('coast/floe_b', coast.floe(42, 18), {'ao': 0.0}),
     ('coast/lighthouse', coast.lighthouse, {'ao': 3.0}),
     ('coast/harbour', coast.harbour, {'far': True, 'ao': 5.0, 'ground': True}),
+    ('coast/helipad', coast.helipad, {'ao': 3.0, 'ground': True}),
     ('coast/crane', coast.crane, {'ao': 4.0, 'ground': True}),
     ('coast/hut_red', coast.hut(), {'ao': 1.5, 'ground': True}),
     ('coast/hut_ochre', coast.hut(wall=(0.78, 0.6, 0.25), name='hut'), {'ao': 1.5, 'ground': True}),
