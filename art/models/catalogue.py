@@ -104,6 +104,7 @@ MODELS = [
     ('pickups/shield', props.pickup('shield'), {'ao': 0.0}),
     ('race/gate', props.race_gate, {'ao': 2.0}),
     ('race/ring', props.race_ring(), {'ao': 0.0}),
+    ('race/height_mark', props.height_mark, {'ao': 0.0}),
     ('race/ring_thrust', props.race_ring((0.3, 0.9, 1.0), 'glow_cyan', 'ring_thrust', 16.0), {'ao': 0.0}),
     ('effects/muzzle_flash', muzzle_flash, {'ao': 0.0}),
     ('effects/fireball', fireball, {'ao': 0.0}),
