@@ -509,6 +509,85 @@ def harbour(far=False):
     return root
 
 
+def _flat_up(m, pts, col, mat='paint'):
+    """A flat face on a deck, turned to face up."""
+    if poly_normal(pts)[1] < 0:
+        pts = pts[::-1]
+    m.add_poly(pts, col, mat)
+
+
+def _deck_ring(m, r0, r1, y, col, n=32):
+    """A painted ring on a deck, from radius r0 to r1, at height y."""
+    for k in range(n):
+        a0, a1 = 2 * math.pi * k / n, 2 * math.pi * (k + 1) / n
+        _flat_up(m, [(math.cos(a0) * r0, y, math.sin(a0) * r0), (math.cos(a0) * r1, y, math.sin(a0) * r1),
+                     (math.cos(a1) * r1, y, math.sin(a1) * r1), (math.cos(a1) * r0, y, math.sin(a1) * r0)], col)
+
+
+def helipad(quay_x=92.0, quay_y=6.0):
+    """The harbour's landing pad: a round deck 48 across on piles, its top 10 over the sea, where a
+    helicopter's skids rest. A yellow touchdown ring and a white H on a dark deck, a rim of rescue
+    orange and white blocks with amber lamps between them, so that the pad reads from far off and
+    low down, a wind sock, and a gangway down to the quay's edge at quay_x. The game mirrors a
+    model's x as it loads it, so the quay that lies at +x here is at -x of the pad in a level."""
+    root = Node('helipad')
+    m = Mesh()
+    top = 10.0
+    radius = 24.0
+    slab = 1.4
+    deck = hexcol('3E474F')
+    for k in range(8):
+        a = 2 * math.pi * (k + 0.5) / 8
+        cylinder(m, 1.0, top - slab, 6, at=(math.cos(a) * radius * 0.78, (top - slab) / 2, math.sin(a) * radius * 0.78),
+                 col=WET)
+    cylinder(m, 1.4, top - slab, 6, at=(0, (top - slab) / 2, 0), col=WET)
+    cylinder(m, radius, slab, 24, at=(0, top - slab / 2, 0), col=DARK, cap_col=deck)
+    paint = top + 0.03
+    _deck_ring(m, 11.5, 13.8, paint, YELLOW)
+    for sx in (-1, 1):
+        box(m, (2.6, 0.06, 13), at=(sx * 4.0, paint, 0), col=WHITE, skip=('bottom',))
+    box(m, (5.4, 0.06, 2.6), at=(0, paint, 0), col=WHITE, skip=('bottom',))
+    # the rim: raised blocks, so that the pad shows its outline seen edge on
+    blocks = 24
+    for k in range(blocks):
+        a = 2 * math.pi * k / blocks
+        c, s = math.cos(a), math.sin(a)
+        box(m, (1.4, 0.9, 4.6), at=(c * (radius - 0.9), top + 0.45, s * (radius - 0.9)),
+            col=ORANGE if k % 2 == 0 else WHITE, rot=rot_y(-math.degrees(a)), skip=('bottom',))
+        a2 = a + math.pi / blocks
+        box(m, (0.9, 0.6, 0.9), at=(math.cos(a2) * (radius - 0.9), top + 0.3, math.sin(a2) * (radius - 0.9)),
+            col=AMBER, mat='glow_amber', skip=('bottom',))
+    # the wind sock on the far side from the way in over the quay
+    sock_at = np.array([radius - 3.0, top, -radius * 0.35])
+    cylinder(m, 0.2, 8.0, 5, at=sock_at + [0, 4.0, 0], col=GREY)
+    for k in range(3):
+        r0, r1 = 0.95 - k * 0.15, 0.8 - k * 0.15
+        cylinder(m, r0, 1.3, 8, at=sock_at + [0.7 + k * 1.3, 7.3 - k * 0.12, 0], axis='x', r2=r1,
+                 col=ORANGE if k % 2 == 0 else WHITE, caps=(k == 0, k == 2))
+    # the gangway down to the quay, on piles, with a rail on each side
+    way = math.copysign(1.0, quay_x)
+    start_x = way * (radius - 1.0)
+    length = abs(quay_x - start_x)
+    drop = (top - 0.3) - quay_y
+    tilt = -way * math.degrees(math.atan2(drop, length))   # down towards the quay
+    mid = ((start_x + quay_x) / 2, (top - 0.3 + quay_y) / 2 - 0.3)
+    box(m, (math.hypot(length, drop), 0.6, 4.4), at=(mid[0], mid[1], 0), col=hexcol('5E6670'), rot=rot_z(tilt))
+    for sz in (-1, 1):
+        box(m, (math.hypot(length, drop), 0.2, 0.2), at=(mid[0], mid[1] + 1.3, sz * 2.1), col=YELLOW, rot=rot_z(tilt))
+    for k in range(1, 7):
+        x = start_x + way * k * length / 7
+        y = quay_y + drop * abs(x - quay_x) / length - 0.6
+        for sz in (-1, 1):
+            cylinder(m, 0.5, y, 5, at=(x, y / 2, sz * 1.8), col=WET)
+    foam_outline(m, [(math.cos(2 * math.pi * (k + 0.5) / 8) * radius * 0.78, math.sin(2 * math.pi * (k + 0.5) / 8) * radius * 0.78)
+                     for k in range(8)], width=6.0, inland=1.5, alpha=0.6)
+    root.mesh = m
+    # Solid just under the painted deck, so that a helicopter resting on it touches nothing.
+    root.add(collision_boxes([((2 * radius - 4, slab, 2 * radius - 4), (0, top - 0.1 - slab / 2, 0)),
+                              ((math.hypot(length, drop), 2.0, 4.4), (mid[0], mid[1] - 0.4, 0))]))
+    return root
+
+
 def crane():
     far = False  # small enough to need no far version
     """A harbour gantry crane, 60 high, with a jib that reaches over the water (+z)."""

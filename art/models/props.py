@@ -129,6 +129,21 @@ def race_ring(col=AMBER, mat='glow_amber', name='race_ring', radius=12.0):
     return build
 
 
+def height_mark(inner=57.0, length=14.0, half_height=8.0):
+    """The flight school's height mark: two rescue-orange chevrons, one each side of a course ring
+    just outside its rim, pointing in at the height the helicopter flies at; the ring's template
+    keeps them level with the helicopter. Sized for the ring as the course draws it."""
+    root = Node('height_mark')
+    m = Mesh()
+    for side in (-1, 1):
+        tip, back = side * inner, side * (inner + length)
+        notch = side * (inner + length * 0.55)
+        prism(m, [(tip, 0), (back, -half_height), (notch, 0), (back, half_height)], 1.6, axis='z',
+              col=ORANGE)
+    root.mesh = m
+    return root
+
+
 def buoy():
     root = Node('buoy')
     m = Mesh()

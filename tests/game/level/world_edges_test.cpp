@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_item_table.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/event_pump.h"
 #include "engine/scene/asset.h"
@@ -83,6 +85,25 @@ struct FlightSchool : ::testing::Test {
   engine::Input input{scene.world()};
   PlayerVehicle* vehicle = nullptr;
 };
+
+// The helicopter starts on the harbour's pad and lifts off from it: the pad's deck is solid just
+// under where it rests, and the take-off leaves it unscathed.
+TEST_F(FlightSchool, TheHelicopterLiftsOffFromThePadsDeckUnscathed) {
+  scene.RunTicks(1);
+  const glm::vec3 rest = scene.world().Find("PlayerSpawnPoint")->position();
+  const std::optional<engine::RaycastHit> deck =
+      engine::Physics::Raycast(rest + glm::vec3(0, 20, 0), {0, -1, 0}, 40);
+  ASSERT_TRUE(deck) << "nothing under the place the helicopter starts from";
+  EXPECT_EQ(deck->object().name(), "Pad");
+  EXPECT_LE(deck->point.y, rest.y);
+  EXPECT_GT(deck->point.y, rest.y - 0.5f) << "the skids would hang over the deck";
+  ASSERT_TRUE(scene.Eventually(60, [] {
+    const PlayerVehicle* flying = PlayerScript::CurrentPlayerVehicle();
+    return flying && flying->vehicleState == VehicleState::InGame &&
+           flying->object().position().y > 30;
+  }));
+  EXPECT_EQ(PlayerScript::CurrentPlayerVehicle()->currentHealthPercentage(), 1);
+}
 
 TEST_F(FlightSchool, TheSideOfThePlayableAreaTurnsTheHelicopterBackWithAWarning) {
   // Westwards at full speed, 300 units from the area's west side.

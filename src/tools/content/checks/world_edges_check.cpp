@@ -31,9 +31,9 @@ constexpr std::string_view kCatalogue = "Levels/LevelCatalogue";
 constexpr std::string_view kCoast = "coast/";
 // What people built on the coast, whose colliders are shaped for the game's rounds as well as
 // for the helicopter (a wreck is solid only below the deck its gun stands on).
-constexpr std::array<std::string_view, 6> kBuilt = {"coast/wreck",     "coast/harbour",
-                                                    "coast/crane",     "coast/hut_red",
-                                                    "coast/hut_ochre", "coast/lighthouse"};
+constexpr std::array<std::string_view, 7> kBuilt = {
+    "coast/wreck",     "coast/harbour",    "coast/crane",  "coast/hut_red",
+    "coast/hut_ochre", "coast/lighthouse", "coast/helipad"};
 // The helicopter's floor: nothing lower can touch it.
 constexpr float kLowestReach = 8;
 // How far drawn rock may stand out of its collider before the helicopter would fly into it.
