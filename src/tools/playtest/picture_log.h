@@ -21,6 +21,10 @@
 //                 queue, which lands them behind the game's back)
 //   hold_ms       of show_ms, the time the drawn picture was held before its swap, so that it
 //                 is shown a tick after the one before
+//   tick_cpu_ms   CPU time of the game's thread in the picture's ticks: a tick_ms far above it
+//                 is a tick that waited (for the disk, a lock, or a core), not one that worked
+//   major_faults  page faults of the process over the interval that had to read the disk (a
+//                 page of the program or of a file that the kernel had let go)
 
 #include <cstdint>
 #include <cstdio>
@@ -57,14 +61,18 @@ class PictureLog {
     double cpu = 0;
     std::int64_t preempted = 0;
     std::int64_t faults = 0;
+    std::int64_t majorFaults = 0;
   };
   static Usage Now();
+  static double ThreadCpu();
 
   std::FILE* out_ = nullptr;
   double turnBegan_ = 0;
   double ticksBegan_ = 0;
   double ticksEnded_ = 0;
-  double waited_ = 0;  // seconds slept between the last picture and this turn
+  double ticksCpuBegan_ = 0;
+  double ticksCpu_ = 0;  // the game thread's CPU seconds in the last ticks
+  double waited_ = 0;    // seconds slept between the last picture and this turn
   double lastShown_ = -1;
   int ticks_ = 0;
   std::int64_t meshes_ = 0;

@@ -70,6 +70,21 @@ TEST_F(CloudBackendServiceTest, MergesUploadsInCallOrderAndKeepsThemAcrossALaunc
             R"({"legacy_data":{"levels":[1,2],"name":"Ada"},"stars":5,"consent":true})");
 }
 
+// An upload in play must not wait for the disk: the service is the save's one writer, so once it
+// holds the save it merges each upload into that, and a new launch reads what it wrote.
+TEST_F(CloudBackendServiceTest, MergesEachUploadIntoTheSaveItHoldsWithoutReadingTheFileAgain) {
+  SignIn(backend);
+  EXPECT_TRUE(Await(backend.UploadData("stars", "3")));
+  engine::WriteFileAtomic(backend.SaveFile(), "{\"stars\":");
+  EXPECT_TRUE(Await(backend.UploadData("consent", "true")));
+  EXPECT_EQ(Await(backend.Download("stars")), "3");
+
+  CloudBackendService relaunched;
+  SignIn(relaunched);
+  EXPECT_EQ(Await(relaunched.Download("stars")), "3");
+  EXPECT_EQ(Await(relaunched.Download("consent")), "true");
+}
+
 TEST_F(CloudBackendServiceTest, ReportsUploadsThatCannotBeStored) {
   engine::ExpectErrorLog("UploadData, dictionary is null or empty");
   engine::ExpectErrorLog("Failed to save data: the player is not signed in");

@@ -135,6 +135,20 @@ TEST_F(DeviceGameServiceTest, LoadsTheLocalPlayersEntryAndProgressOnceReported) 
   EXPECT_TRUE(Await(service.FetchAchievementDescriptions()).empty());
 }
 
+// A report in play must not wait for the disk: the service is its file's one writer, so once it
+// holds a record it builds each report on that, and a new launch reads what it wrote.
+TEST_F(DeviceGameServiceTest, BuildsEachReportOnTheRecordItHoldsWithoutReadingTheFileAgain) {
+  Await(service.Login());
+  EXPECT_TRUE(Await(service.ReportScore(12)));
+  engine::WriteFileAtomic(file, R"({"scores":{"stars_earned":"many"}})");
+  EXPECT_TRUE(Await(service.ReportAchievement("ace", 0.5f)));
+  EXPECT_EQ(service.BestScore("stars_earned"), 12);
+
+  DeviceGameService relaunched(file);
+  EXPECT_EQ(relaunched.BestScore("stars_earned"), 12);
+  EXPECT_EQ(relaunched.AchievementPercent("ace"), 50);
+}
+
 TEST_F(DeviceGameServiceTest, SetsADamagedRecordAsideAndStartsAfresh) {
   engine::ExpectErrorLog("is damaged; starting afresh");
   engine::WriteFileAtomic(file, R"({"scores":{"stars_earned":"many"}})");

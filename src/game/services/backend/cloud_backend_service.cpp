@@ -21,14 +21,16 @@ constexpr const char* kRemoteConfigFile = "remote_config.json";
 
 // The stored object of a save file; a damaged file is moved aside, so that the player's data is
 // kept for a person to look at, and reads as empty.
-nlohmann::ordered_json ReadSave(const std::filesystem::path& file) {
-  const engine::ReadResult read = engine::WriteQueue::Instance().Read(file);
+nlohmann::ordered_json ParseSave(const std::filesystem::path& file, const engine::ReadResult& read,
+                                 bool& damaged) {
+  damaged = false;
   if (read.error == engine::FileError::Missing) return nlohmann::ordered_json::object();
   nlohmann::ordered_json json = nlohmann::ordered_json::parse(read.bytes, nullptr, false);
   if (read.error == engine::FileError::None && json.is_object()) return json;
   engine::log::Error("BackendService: the cloud save {} is damaged; starting it afresh",
                      file.string());
   engine::SetAside(file);
+  damaged = true;
   return nlohmann::ordered_json::object();
 }
 }  // namespace
@@ -129,10 +131,19 @@ engine::Task<bool> CloudBackendService::UploadData(std::vector<Entry> payload) {
   co_return !*landed;
 }
 
+engine::ReadResult CloudBackendService::ReadSaveFile(const std::filesystem::path& file) const {
+  if (*held_ && (*held_)->file == file) return {engine::FileError::None, (*held_)->text};
+  engine::ReadResult read = engine::WriteQueue::Instance().Read(file);
+  if (read.error == engine::FileError::None) *held_ = HeldSave{file, read.bytes};
+  return read;
+}
+
 void CloudBackendService::Store(const std::vector<Entry>& payload, Stored stored) {
   if (!authenticated_) return stored("the player is not signed in");
   const std::filesystem::path file = SaveFile();
-  nlohmann::ordered_json save = ReadSave(file);
+  bool damaged = false;
+  nlohmann::ordered_json save = ParseSave(file, ReadSaveFile(file), damaged);
+  if (damaged) held_->reset();
   for (const auto& [key, text] : payload) {
     nlohmann::ordered_json value = nlohmann::ordered_json::parse(text, nullptr, false);
     if (value.is_discarded()) return stored("the value of " + key + " is not JSON");
@@ -141,11 +152,15 @@ void CloudBackendService::Store(const std::vector<Entry>& payload, Stored stored
   if (engine::MakeFolders(file.parent_path()) != engine::FileError::None) {
     return stored("could not write " + file.string());
   }
+  std::string text = save.dump();
+  *held_ = HeldSave{file, text};
   engine::WriteQueue::Instance().Replace(
-      file, save.dump(), [file, stored = std::move(stored)](engine::FileError error) {
+      file, std::move(text),
+      [file, held = held_, stored = std::move(stored)](engine::FileError error) {
         if (error == engine::FileError::None) {
           stored(std::nullopt);
         } else {
+          held->reset();
           stored("could not write " + file.string());
         }
       });
@@ -154,7 +169,10 @@ void CloudBackendService::Store(const std::vector<Entry>& payload, Stored stored
 engine::Task<std::optional<std::string>> CloudBackendService::Download(std::string key) {
   co_await engine::NextFrame();
   if (!authenticated_) throw std::runtime_error("BackendService: the player is not signed in");
-  const nlohmann::ordered_json save = ReadSave(SaveFile());
+  const std::filesystem::path file = SaveFile();
+  bool damaged = false;
+  const nlohmann::ordered_json save = ParseSave(file, ReadSaveFile(file), damaged);
+  if (damaged) held_->reset();
   const auto found = save.find(key);
   if (found == save.end()) co_return std::nullopt;
   co_return found->dump();

@@ -5,13 +5,18 @@
 // folder (`cloud/production/<player>.json`), written whole and atomically by every upload, so a
 // save survives the game being killed at any moment. Each answer comes in a later tick, as an
 // outside service's would, but the file is written inside the call, so nothing is pending at quit.
+// The service is the save's one writer: it keeps what it last read or wrote and reads the file
+// again only when it holds nothing of that player, so an upload in the middle of play touches no
+// disk on the game's thread.
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/storage/files.h"
 #include "game/services/backend/remote_config.h"
 #include "game/services/i_backend_service.h"
 
@@ -46,11 +51,22 @@ class CloudBackendService : public IBackendService {
   /// lands.
   using Stored = std::function<void(std::optional<std::string> error)>;
   void Store(const std::vector<Entry>& payload, Stored stored);
+  /// The save file as it will be once its writes have landed, from what is held when that is
+  /// this file; a read that finds the file is held.
+  engine::ReadResult ReadSaveFile(const std::filesystem::path& file) const;
+
+  // What the save file holds, as last read or handed to the write queue; none before the first
+  // read, and again after a write that failed, so that the disk tells then.
+  struct HeldSave {
+    std::filesystem::path file;
+    std::string text;
+  };
 
   DependencyState state_ = DependencyState::None;
   bool authenticated_ = false;
   std::string playerId_;
   RemoteConfig remoteConfig_;
+  std::shared_ptr<std::optional<HeldSave>> held_ = std::make_shared<std::optional<HeldSave>>();
 };
 
 }  // namespace game

@@ -192,6 +192,7 @@ std::optional<int> DeviceGameService::AchievementPercent(const std::string& achi
 }
 
 DeviceGameService::Record DeviceGameService::Load() const {
+  if (*held_) return **held_;
   Record record;
   // The reports on their way to the file count as in it.
   const engine::ReadResult read = engine::WriteQueue::Instance().Read(file_);
@@ -212,6 +213,7 @@ DeviceGameService::Record DeviceGameService::Load() const {
     engine::SetAside(file_);
     return Record{};
   }
+  *held_ = record;
   return record;
 }
 
@@ -219,8 +221,12 @@ engine::Task<std::optional<std::string>> DeviceGameService::Save(Record record) 
   const nlohmann::json json = {{"scores", record.scores}, {"achievements", record.achievements}};
   // Put on the disk behind the game's back; the report ends when it has landed.
   auto landed = std::make_shared<std::optional<engine::FileError>>();
+  *held_ = record;
   engine::WriteQueue::Instance().Replace(file_, json.dump(),
-                                         [landed](engine::FileError error) { *landed = error; });
+                                         [landed, held = held_](engine::FileError error) {
+                                           if (error != engine::FileError::None) held->reset();
+                                           *landed = error;
+                                         });
   co_await engine::Until([landed] { return landed->has_value(); });
   if (**landed != engine::FileError::None) co_return "could not write " + file_.string();
   co_return std::nullopt;

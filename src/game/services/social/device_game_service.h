@@ -6,9 +6,15 @@
 // atomically. The leaderboard holds only scores above nothing that were really reported, so a new
 // player's board is empty and a player without a star has no rank. There are no native
 // screens on the desktop. Each answer comes in a later tick.
+//
+// The service is the file's one writer, so it keeps the record it last read or wrote and reads
+// the file again only when it has none: a report in the middle of play touches no disk on the
+// game's thread (reading a file just written can wait for the disk's journal for tens of
+// milliseconds on a busy machine).
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -70,6 +76,9 @@ class DeviceGameService : public ISocialService {
   game::AuthenticationState authentication_ = game::AuthenticationState::None;
   engine::Event<bool> onChanged_;
   std::optional<int> cachedStars_;  // the local entry of the last load of "stars_earned"
+  // The record as last read from the file or handed to the write queue; none before the first
+  // read that found one, and again after a write that failed, so that the disk tells then.
+  std::shared_ptr<std::optional<Record>> held_ = std::make_shared<std::optional<Record>>();
 };
 
 }  // namespace game
