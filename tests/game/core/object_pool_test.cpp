@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/scene/world.h"
+#include "game/core/pools/object_pool.h"
 #include "game/core/pools/object_pool_manager.h"
 #include "game/core/pools/poolable_game_object.h"
 #include "game/core/pools/pooled_object_life_span_timer.h"
@@ -225,6 +226,45 @@ TEST(PooledObjectLifeSpanTimer, DestroysItsObjectAfterItsLifeWhenNoFactoryTakesI
   EXPECT_TRUE(spark);
   for (int i = 0; i < 10; ++i) world.Tick();
   EXPECT_FALSE(spark);
+}
+
+// A showing hidden with its parent (the HUD while the game is paused) keeps the time it had left;
+// one taken back by its pool while hidden is over, and its next use out of the pool is a new
+// showing with the whole span.
+TEST(PooledObjectLifeSpanTimer, KeepsItsTimeHiddenWithItsParentAndStartsAfreshOutOfThePool) {
+  engine::World world;
+  world.CreateScene("Main");
+  engine::SceneObject& hud = world.CreateObject("Hud");
+  engine::SceneObject& poolObject = world.CreateObject("Plate Pool");
+  auto& pool = poolObject.AddComponent<ObjectPool>();
+  engine::Ref<engine::SceneObject> plate = world.CreateObject("Plate");
+  plate->AddComponent<PooledObjectLifeSpanTimer>().lifeSpan = 1;
+  plate->SetParent(&hud, false);
+  auto run = [&world](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) world.Tick();
+  };
+
+  run(0.5f);
+  hud.SetActive(false);
+  run(2);  // the game runs on behind the hidden parent
+  hud.SetActive(true);
+  world.Tick();
+  ASSERT_FALSE(plate) << "a showing hidden with its parent outlived its span";
+
+  plate = world.CreateObject("Plate");
+  plate->AddComponent<PooledObjectLifeSpanTimer>().lifeSpan = 1;
+  plate->SetParent(&hud, false);
+  run(0.5f);
+  hud.SetActive(false);
+  pool.Recycle(plate.TryGet());
+  run(2);
+  hud.SetActive(true);
+  engine::SceneObject* again = pool.Instanciate(glm::vec3(0), glm::quat(1, 0, 0, 0));
+  ASSERT_EQ(again, plate.TryGet());
+  run(0.8f);
+  EXPECT_TRUE(plate) << "the new use out of the pool began with the old one's time";
+  run(0.4f);
+  EXPECT_FALSE(plate);
 }
 
 }  // namespace
