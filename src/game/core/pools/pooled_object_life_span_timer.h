@@ -17,8 +17,9 @@ class PooledObjectLifeSpanTimer : public engine::Component {
   /// Game seconds when this showing of the object began: it tells one showing of a pooled
   /// object from the next.
   double enabledAt() const { return enabledAt_; }
-  /// The last enabling brought back a showing that had been hidden with its parent.
-  bool resumedShowing() const { return resumed_; }
+  /// This enabling brings back a showing that had been hidden with its parent; the same answer
+  /// whether the other components of the object are enabled before or after this one.
+  bool resumedShowing() const { return isActiveAndEnabled() ? resumed_ : hiddenWithParent_; }
 
   static void Describe(engine::Type<PooledObjectLifeSpanTimer>& type);
 
