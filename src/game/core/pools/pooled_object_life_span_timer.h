@@ -17,8 +17,6 @@ class PooledObjectLifeSpanTimer : public engine::Component {
   /// Game seconds when this showing of the object began: it tells one showing of a pooled
   /// object from the next.
   double enabledAt() const { return enabledAt_; }
-  /// The last enabling brought back a showing that had been hidden with its parent.
-  bool resumedShowing() const { return resumed_; }
 
   static void Describe(engine::Type<PooledObjectLifeSpanTimer>& type);
 
@@ -32,7 +30,6 @@ class PooledObjectLifeSpanTimer : public engine::Component {
  private:
   double enabledAt_ = 0;
   bool hiddenWithParent_ = false;  // disabled while still active itself: the showing goes on
-  bool resumed_ = false;
   bool isUIObject_ = false;
 };
 
