@@ -107,6 +107,37 @@ TEST_F(HudAlarmPlateTest, APlateBackFromAPauseCarriesOnFading) {
   EXPECT_FALSE(alongside && alongside->active());
 }
 
+// A ring checked off just before a pause: back from the pause, the tick does not pop up again,
+// and fades out within its own time rather than vanishing unfaded when its time is up.
+TEST_F(HudAlarmPlateTest, ACheckedOffMarkBackFromAPauseCarriesOnWhereItStood) {
+  engine::Ref<SceneObject> mark = Show("CheckedOff");
+  scene.RunSeconds(1.0f);  // popped in, not yet fading
+  ASSERT_TRUE(mark && mark->active());
+  ASSERT_NEAR(mark->localScale().x, 1.f, 0.01f);
+
+  SceneObject& hud = ScreenManager::instance->ingameScreen->object();
+  engine::Time::SetTimeScale(0);
+  hud.SetActive(false);
+  scene.RunSeconds(2);
+  hud.SetActive(true);
+  engine::Time::SetTimeScale(1);
+  scene.RunTicks(1);
+  ASSERT_TRUE(mark && mark->active());
+  EXPECT_NEAR(mark->localScale().x, 1.f, 0.01f) << "the tick popped up again";
+
+  const auto* fade = mark->GetComponent<engine::TweenAlpha>();
+  ASSERT_TRUE(fade);
+  scene.RunSeconds(0.65f);  // 1.65 s of its 1.8: the fade (1.2 s to 1.7 s) nearly done
+  ASSERT_TRUE(mark && mark->active());
+  EXPECT_GT(fade->factor(), 0.8f) << "the mark would vanish before it had faded";
+  scene.RunSeconds(0.3f);
+  EXPECT_FALSE(mark && mark->active()) << "outstayed its time";
+
+  // Out of the pool again, it is a new showing that pops up afresh.
+  engine::Ref<SceneObject> again = Show("CheckedOff");
+  EXPECT_GT(again->localScale().x, 1.2f);
+}
+
 // An achievement earned while an alarm is up: its pop-up stands apart from the alarm's plate, to
 // the right of the sights in the middle and above them.
 TEST_F(HudAlarmPlateTest, AnAchievementsPopUpStandsClearOfTheAlarmAndOfTheMiddle) {

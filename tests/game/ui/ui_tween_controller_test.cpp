@@ -129,5 +129,24 @@ TEST(UITweenControllerAlone, ExcludingChildrenLeavesTheirTweenersRunningOnTheirO
   EXPECT_FLOAT_EQ(scene["Row/Glow"].localScale().x, 1);
 }
 
+// A menu's item plays its entrance each time its screen comes back: only a pop-up with a timed
+// showing carries on where it stood after its parent was hidden.
+TEST(UITweenControllerAlone, AnItemWithoutATimedShowingPlaysAgainWhenItsScreenComesBack) {
+  engine::TestScene scene(R"(
+    name: Screen
+    children:
+      - name: Item
+        components:
+          - UITweenController: {triggerOnEnable: true, forceReset: true}
+          - TweenScale: {from: [0, 0, 0], to: [1, 1, 1], duration: 0.5}
+  )");
+  scene.RunSeconds(0.6f);
+  ASSERT_FLOAT_EQ(scene["Screen/Item"].localScale().x, 1);
+  scene["Screen"].SetActive(false);
+  scene["Screen"].SetActive(true);
+  scene.RunSeconds(0.2f);
+  EXPECT_LT(scene["Screen/Item"].localScale().x, 0.6f) << "the entrance did not play again";
+}
+
 }  // namespace
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/scene/scene_object.h"
@@ -83,6 +84,63 @@ TEST(ArrivalBanner, TheMissionEndsSoonAfterSheMakesTheQuayWithSkiffsStillOut) {
   ASSERT_GE(arrivedAt, 0) << "she never made the quay";
   EXPECT_LT((endedAt - arrivedAt) / 60.0, 16) << "seconds from her arrival to the result";
 }
+
+// The other escorts end the same way. With the pirates doubled or tripled, the ace is still at
+// the waves when the ship she guards makes harbour; the horn and the result follow within
+// seconds (at home, after the short shot of the quay).
+struct SlowEscort {
+  const char* level;
+  const char* ship;  // the hull whose arrival ends the escort
+  int enemies;
+  double secondsToTheEnd;
+};
+
+void PrintTo(const SlowEscort& escort, std::ostream* out) {
+  *out << escort.level << " with " << escort.enemies << " times the pirates";
+}
+
+class SlowEscortEnding : public ::testing::TestWithParam<SlowEscort> {};
+
+TEST_P(SlowEscortEnding, TheMissionEndsSoonAfterTheShipArrivesWithPiratesStillOut) {
+  const SlowEscort& escort = GetParam();
+  PlaytestOptions options;
+  options.level = escort.level;
+  options.seconds = 900;
+  options.seed = 5;
+  options.enemies = escort.enemies;
+  options.dataDir = (engine::DataFolder() / "arrival-slow").string();
+  PlaytestSession session(options);
+  int ticks = 0;
+  int arrivedAt = -1;
+  session.afterTick = [&](engine::World& world) {
+    ++ticks;
+    if (arrivedAt >= 0) return;
+    for (const game::WaypointAI* ship : world.FindObjectsOfType<game::WaypointAI>())
+      if (ship->object().name() == escort.ship &&
+          ship->state == game::WaypointAI::State::ReachedDestination)
+        arrivedAt = ticks;
+  };
+  std::string outcome;
+  int stars = 0;
+  int endedAt = -1;
+  session.Run([&](const LevelReport& report) {
+    outcome = report.outcome;
+    stars = report.stars;
+    endedAt = ticks;
+  });
+
+  ASSERT_EQ(outcome, "completed");
+  EXPECT_EQ(stars, 3);
+  ASSERT_GE(arrivedAt, 0) << "she never made harbour";
+  EXPECT_LT((endedAt - arrivedAt) / 60.0, escort.secondsToTheEnd)
+      << "seconds from her arrival to the result";
+}
+
+INSTANTIATE_TEST_SUITE_P(Escorts, SlowEscortEnding,
+                         ::testing::Values(SlowEscort{"HOMEWARD", "CargoShip", 2, 30},
+                                           SlowEscort{"ICE_LANE", "CargoShip", 2, 16},
+                                           SlowEscort{"SKY_THIEVES", "CargoShip", 3, 16}),
+                         [](const auto& info) { return std::string(info.param.level); });
 
 }  // namespace
 }  // namespace playtest

@@ -24,8 +24,7 @@ void PooledObjectLifeSpanTimer::OnCreate() {
 }
 
 void PooledObjectLifeSpanTimer::OnEnable() {
-  resumed_ = hiddenWithParent_;
-  if (!resumed_) enabledAt_ = engine::Time::gameTime();
+  if (!hiddenWithParent_) enabledAt_ = engine::Time::gameTime();
   hiddenWithParent_ = false;
 }
 

@@ -17,9 +17,6 @@ class PooledObjectLifeSpanTimer : public engine::Component {
   /// Game seconds when this showing of the object began: it tells one showing of a pooled
   /// object from the next.
   double enabledAt() const { return enabledAt_; }
-  /// This enabling brings back a showing that had been hidden with its parent; the same answer
-  /// whether the other components of the object are enabled before or after this one.
-  bool resumedShowing() const { return isActiveAndEnabled() ? resumed_ : hiddenWithParent_; }
 
   static void Describe(engine::Type<PooledObjectLifeSpanTimer>& type);
 
@@ -33,7 +30,6 @@ class PooledObjectLifeSpanTimer : public engine::Component {
  private:
   double enabledAt_ = 0;
   bool hiddenWithParent_ = false;  // disabled while still active itself: the showing goes on
-  bool resumed_ = false;
   bool isUIObject_ = false;
 };
 

@@ -1,10 +1,8 @@
 #include "game/ui/hud/hud_alarm_plate.h"
 
 #include "engine/scene/field_codec.h"
-#include "game/core/pools/pooled_object_life_span_timer.h"
 #include "game/ui/gui_element_factory.h"
 #include "game/ui/gui_system.h"
-#include "game/ui/tweens/ui_tween_controller.h"
 
 namespace game {
 
@@ -12,9 +10,6 @@ void HudAlarmPlate::Describe(engine::Type<HudAlarmPlate>&) {}
 REGISTER_COMPONENT(HudAlarmPlate, engine::Component);
 
 void HudAlarmPlate::OnEnable() {
-  const auto* lifeSpan = object().GetComponent<PooledObjectLifeSpanTimer>();
-  if (!lifeSpan || !lifeSpan->resumedShowing())
-    if (auto* tweens = object().GetComponent<UITweenController>()) tweens->PlayForward();
   HudAlarmPlate* previous = showing.TryGet();
   showing = this;
   if (!previous || previous == this || !previous->object().active()) return;

@@ -3,8 +3,8 @@
 // An alarm plate of the HUD (a crew at a ship's rails, the last call before they are aboard): one
 // shows at a time. A plate coming into use sends the one still on screen back to the HUD's pool
 // at once, so that two never show over each other, half faded, and the one read is the newest.
-// Each new showing plays the plate's tweens (its pop and, near its end, its fade) from the start;
-// a plate back on screen after a pause carries on where it stood, as its time does.
+// Its tween controller plays each new showing's pop and, near its end, its fade; a plate back on
+// screen after a pause carries on where it stood, as its time does.
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"

@@ -5,6 +5,7 @@
 #include "engine/animation/tweener.h"
 #include "engine/scene/field_codec.h"
 #include "engine/storage/log.h"
+#include "game/core/pools/pooled_object_life_span_timer.h"
 
 namespace game {
 
@@ -102,17 +103,31 @@ void UITweenController::OnCreate() {
 }
 
 void UITweenController::OnEnable() {
+  // Back from behind its parent, a pop-up's showing goes on: its tweens carry on from where they
+  // stood, as its time does.
+  if (hiddenWithParent_) {
+    hiddenWithParent_ = false;
+    return;
+  }
   if (goToInitialStateOnEnable) SetInitalState();
   if (triggerOnEnable) PlayForward();
 }
 
 void UITweenController::OnDisable() {
   if (!triggerOnEnable) return;
+  // A pop-up with a timed showing, hidden only with its parent (the HUD while the game is
+  // paused), is still showing: its tweens wait where they stand.
+  if (object().activeSelf() && object().GetComponent<PooledObjectLifeSpanTimer>()) {
+    hiddenWithParent_ = true;
+    return;
+  }
   CancelCurrentTweens();
   SetTweenersToBeginning();
 }
 
 void UITweenController::OnDestroy() {
+  // Taken back by its pool: the next use is a new showing.
+  hiddenWithParent_ = false;
   CancelCurrentTweens();
   FastReverse();
 }

@@ -4,6 +4,9 @@
 // to hide, or a jump to either end, and tells its caller once when all of them have finished.
 // Screens, panels, HUD widgets and menu items call it instead of driving their tweeners one by
 // one. A controller further down owns its own subtree's tweeners; this one leaves them alone.
+// A pop-up whose showing is timed (a pooled element with a life span) that is hidden a while
+// with its parent, as the HUD is while the game is paused, comes back where its animation stood
+// rather than playing it again.
 
 #include <functional>
 #include <vector>
@@ -77,6 +80,7 @@ class UITweenController : public engine::Component {
   std::vector<engine::Ref<engine::Tweener>> nonLoopingTweeners_;
   std::vector<engine::Ref<engine::Tweener>> inProgress_;
   bool initialized_ = false;
+  bool hiddenWithParent_ = false;  // a timed showing put away with its parent, not ended
 };
 
 ENUM_NAMES(UITweenController::PlaybackPosition, Beginning, PlayingForwards, End, PlayingReverse);
