@@ -33,3 +33,56 @@ TEST(SkiffTemplate, TakesTheGunsRoundsOnItsTargetVolume) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The first gun against a skiff from 40 over the sea: it reaches past 1,300 units, and a burst
+// that arrives sinks her in three rounds, a fifth of a second. A skiff keeping pace with her ship
+// is only hit from beyond a few hundred units when the gun leads her.
+TEST(SkiffTemplate, TheFirstGunSinksAStillSkiffFarOffButACrossingOneOnlyWhenLed) {
+  struct Case {
+    float distance, speed;
+    bool led, sunk;
+  };
+  for (const Case& c :
+       {Case{300, 0, false, true}, Case{1300, 0, false, true}, Case{300, 30, false, true},
+        Case{800, 30, false, false}, Case{800, 30, true, true}, Case{1300, 30, true, true}}) {
+    engine::TestScene scene(R"(
+    - name: Gun
+      position: [0, 40, 0]
+      components:
+        - WeaponLauncher: {firingRate: 20, maxiumNumberOfShots: 20, projectileSpeed: 900,
+                           projectileType: {template: Player/Round}}
+    - {name: Skiff, template: Enemies/Boats/Boarding/Skiff}
+  )");
+    scene.Build();
+    engine::SceneObject& boat = scene["Skiff"];
+    engine::SceneObject& gun = scene["Gun"];
+    boat.SetPosition({0, 0, c.distance});
+    auto* skiff = boat.GetComponent<EnemyBaseClass>();
+    const int full = skiff->currentHealthPoints;
+    gun.GetComponent<WeaponLauncher>()->FireButtonPress(true, nullptr);
+    const float dt = 1.0f / 60;
+    int firstHit = -1, tick = 0;
+    for (; tick < 120 && boat.active() && skiff->currentHealthPoints > 0; ++tick) {
+      boat.SetPosition(boat.position() + glm::vec3(c.speed * dt, 0, 0));
+      const glm::vec3 aim = boat.position() + glm::vec3(0, 3, 0);
+      const float flight = glm::length(aim - gun.position()) / 900;
+      gun.LookAt(c.led ? aim + glm::vec3(c.speed * flight, 0, 0) : aim);
+      scene.RunTicks(1);
+      if (firstHit < 0 && skiff->currentHealthPoints < full) firstHit = tick;
+    }
+    const bool sunk = !boat.active() || skiff->currentHealthPoints <= 0;
+    SCOPED_TRACE(testing::Message()
+                 << c.distance << " units off at " << c.speed << (c.led ? " led" : ""));
+    EXPECT_EQ(sunk, c.sunk);
+    if (sunk) {
+      EXPECT_LT(tick - firstHit, 0.3f * 60) << "three rounds of one burst";
+      EXPECT_LT(tick * dt, c.distance / 900 + 0.4f) << "sunk once the rounds get there";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
