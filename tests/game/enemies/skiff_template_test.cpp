@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_sprite.h"
 #include "game/enemies/base/enemy_base_class.h"
 #include "game/player/weapons/weapon_launcher.h"
+#include "game/ui/aiming/hit_marker.h"
 
 namespace game {
 namespace {
@@ -81,6 +83,66 @@ TEST(SkiffTemplate, TheFirstGunSinksAStillSkiffFarOffButACrossingOneOnlyWhenLed)
       EXPECT_LT(tick - firstHit, 0.3f * 60) << "three rounds of one burst";
       EXPECT_LT(tick * dt, c.distance / 900 + 0.4f) << "sunk once the rounds get there";
     }
+  }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The sight shows the player's hits on a skiff, and the one that sinks her apart from the rest;
+// rounds that say nothing of their hits (the pirates') show nothing there.
+TEST(SkiffTemplate, ThePlayersHitsShowAtTheSightAndTheSinkingHitLongest) {
+  for (const char* round : {"Player/Round", "QuietRound"}) {
+    SCOPED_TRACE(round);
+    engine::TestScene scene(std::string(R"(
+    - name: Gun
+      position: [0, 3, 0]
+      components:
+        - WeaponLauncher: {firingRate: 20, maxiumNumberOfShots: 0, projectileSpeed: 900,
+                           projectileType: {template: )") +
+                            round + R"(}}
+    - {name: Skiff, template: Enemies/Boats/Boarding/Skiff, position: [0, 0, 300]}
+    - name: Sight
+      components: [HitMarker: {mark: Cross, hitSeconds: 0.25, killSeconds: 0.7}]
+      children: [{name: Cross, components: [UISprite: {width: 72, height: 72}]}]
+  )");
+    scene.AddTemplate("QuietRound", R"(
+name: QuietRound
+components:
+  - RigidBody: {useGravity: false, drag: 0}
+  - WeaponLauncherProjectile: {lifeSpan: 1.5, damage: 20}
+)");
+    scene.Build();
+    HitMarker& marker = *scene["Sight"].GetComponent<HitMarker>();
+    auto& cross = *scene["Sight/Cross"].GetComponent<engine::UISprite>();
+    EXPECT_EQ(cross.alpha(), 0) << "hidden before any hit";
+    auto* skiff = scene["Skiff"].GetComponent<EnemyBaseClass>();
+    auto* gun = scene["Gun"].GetComponent<WeaponLauncher>();
+    const bool players = std::string(round) == "Player/Round";
+    skiff->currentHealthPoints = 10000;  // hits alone at first
+    gun->FireButtonPress(true, nullptr);
+    ASSERT_TRUE(scene.Eventually(1, [&] { return skiff->currentHealthPoints < 10000; }));
+    gun->FireButtonPress(false, nullptr);
+    EXPECT_EQ(marker.showing() > 0, players);
+    EXPECT_EQ(cross.alpha() > 0.9f, players) << "at full strength at first";
+    EXPECT_FALSE(marker.showingADestroyingHit());
+    if (!players) continue;
+    scene.RunSeconds(1);
+    EXPECT_EQ(cross.alpha(), 0) << "a hit is gone within its time";
+
+    skiff->currentHealthPoints = 1;
+    gun->FireButtonPress(true, nullptr);
+    ASSERT_TRUE(scene.Eventually(2, [&] { return marker.showingADestroyingHit(); }));
+    gun->FireButtonPress(false, nullptr);
+    EXPECT_LE(skiff->currentHealthPoints, 0) << "she sank";
+    scene.RunSeconds(0.3f);
+    EXPECT_TRUE(marker.showingADestroyingHit()) << "the sinking outlasts a hit";
+    EXPECT_GT(cross.alpha(), 0);
+    scene.RunSeconds(0.5f);
+    EXPECT_EQ(cross.alpha(), 0);
   }
 }
 
