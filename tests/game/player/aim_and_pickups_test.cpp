@@ -136,6 +136,7 @@ class AimAlongTheSight : public ::testing::Test {
         - name: Gun
           position: [-2.7, 2, 4]
           components:
+            - WeaponLauncher: {projectileSpeed: 900}
             - PlayerWeaponsAimScript: {thePlayer: .., aimAlongSight: true, sightLayerMask: 32768}
     - name: Eye
       position: [0, 56, -50]
@@ -148,6 +149,12 @@ class AimAlongTheSight : public ::testing::Test {
   layer: 15
   position: [0, 36.5, 100]
   components: [SphereCollider: {radius: 4}]
+- name: Skiff
+  active: false
+  position: [0, 0, 375]
+  components: [TargetingProperties: {aimSolutionMode: PredictiveLookAtGameObject}]
+  children:
+    - {name: TargetVolume, layer: 15, position: [0, 3, 0], components: [BoxCollider: {size: [19, 10, 7]}]}
 )"};
   PlayerVehicle& vehicle = *scene["Player/Heli"].GetComponent<PlayerVehicle>();
   PlayerWeaponsAimScript& aim = *scene["Player/Heli/Gun"].GetComponent<PlayerWeaponsAimScript>();
@@ -162,6 +169,29 @@ TEST_F(AimAlongTheSight, TheGunsAimAtTheSeaUnderTheMarkerOrAtWhatStandsOnItsLine
   scene["Balloon"].SetActive(true);
   EXPECT_LT(MissBy(scene["Balloon"].position()), 4) << "a balloon under the marker is hit";
   EXPECT_GT(MissBy(seaUnderTheSight), 10) << "not the sea behind it";
+}
+
+// Beyond the lock's reach nothing is locked, yet a skiff running across under the marker is led
+// as a lock would lead it; one lying still is aimed at where the marker shows it.
+TEST_F(AimAlongTheSight, TheGunsLeadABoatThatCrossesUnderTheMarker) {
+  engine::SceneObject& skiff = scene["Skiff"];
+  skiff.SetActive(true);
+  const glm::vec3 underTheMarker{0, 3, 375};
+  EXPECT_LT(MissBy(underTheMarker), 4) << "still: no lead";
+
+  const float speed = 30, dt = 1.0f / 60;
+  for (int tick = 0; tick < 8; ++tick) {
+    skiff.SetPosition(skiff.position() + glm::vec3(speed * dt, 0, 0));
+    scene.RunTicks(1);
+  }
+  // How far across from the point under the marker (x = 0) the gun's line passes the skiff's
+  // bow, measured without letting the skiff stand still.
+  const float bow = 375 - 3.5f;
+  const float across =
+      gun.position().x + gun.forward().x * (bow - gun.position().z) / gun.forward().z;
+  // The rounds take some 0.4 s to get there, and leave a few frames after the aim is taken.
+  const float flight = glm::length(glm::vec3(0, 0, bow) - gun.position()) / 900 + 4 * dt;
+  EXPECT_NEAR(across, speed * flight, 1) << "where the skiff will be, not where it is";
 }
 
 TEST_F(AimAlongTheSight, OtherwiseTheGunsPointStraightAhead) {

@@ -5,6 +5,7 @@
 
 #include "engine/math/vectors.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
@@ -92,13 +93,26 @@ void PlayerWeaponsAimScript::PhysicsStep() {
 }
 
 void PlayerWeaponsAimScript::AimWithoutTarget() {
-  if (std::optional<glm::vec3> point = aimAlongSight ? SightPoint() : std::nullopt)
-    object().LookAt(*point);
-  else
+  engine::SceneObject* met = nullptr;
+  std::optional<glm::vec3> point = aimAlongSight ? SightPoint(&met) : std::nullopt;
+  if (!point) {
     object().SetLocalRotation(kStraightAhead);
+    return;
+  }
+  // A boat under the sight but beyond the lock moves on while the rounds fly to it: at a ship's
+  // pace a skiff alongside her has gone a length and more by the time they get there from a few
+  // hundred units off. They are sent where it will be, as a lock would send them.
+  if (met && met->GetComponent<TargetingProperties>()) {
+    if (met != _previousTargetGameObject.TryGet()) TakeOver(*met);
+    *point += CalculatePredictiveAim(*met) - met->position();
+  } else {
+    // Its speed is measured afresh when it comes under the sight again.
+    _previousTargetGameObject = nullptr;
+  }
+  object().LookAt(*point);
 }
 
-std::optional<glm::vec3> PlayerWeaponsAimScript::SightPoint() const {
+std::optional<glm::vec3> PlayerWeaponsAimScript::SightPoint(engine::SceneObject** met) const {
   const VehicleForwardAim* sight = VehicleForwardAim::current.TryGet();
   const engine::SceneObject* player = thePlayer.TryGet();
   engine::Camera* camera = HudProjection::HudCamera();
@@ -112,8 +126,13 @@ std::optional<glm::vec3> PlayerWeaponsAimScript::SightPoint() const {
   if (line.y < 0 && eye.y > 0) reach = std::min(reach, eye.y / -line.y);
   if (sightLayerMask != 0) {
     if (auto hit = engine::Physics::Raycast(eye, line, reach, sightLayerMask,
-                                            engine::QueryTriggers::Ignore))
+                                            engine::QueryTriggers::Ignore)) {
       reach = hit->distance;
+      // What a target volume or hull belongs to: the body it moves with, else its parent.
+      engine::RigidBody* body = hit->body.TryGet();
+      engine::SceneObject* owner = body ? &body->object() : hit->object().parent();
+      if (met && owner && owner->GetComponent<TargetingProperties>()) *met = owner;
+    }
   }
   const glm::vec3 point = eye + line * reach;
   if (glm::dot(point - object().position(), player->forward()) < kNearestSightPoint)

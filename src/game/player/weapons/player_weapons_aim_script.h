@@ -7,7 +7,8 @@
 // at whatever lies under the HUD's forward-aim marker: the first thing that the line from the
 // camera through the marker meets, or the sea there, or the far end of the line. So a round goes
 // where the player sees the marker, onto a boat close under the helicopter as well as far ahead,
-// instead of along the nose over everything that floats.
+// instead of along the nose over everything that floats. A target met there is led by its speed,
+// as a locked one is, since beyond the lock's reach a moving boat is otherwise always missed.
 
 #include <cstdint>
 #include <optional>
@@ -67,8 +68,9 @@ class PlayerWeaponsAimScript : public engine::Component {
   void TakeOver(engine::SceneObject& target);
   void AimWithoutTarget();
   /// The point under the forward-aim marker, or none without a marker in the player's hands or
-  /// when the point does not lie ahead of the mount.
-  std::optional<glm::vec3> SightPoint() const;
+  /// when the point does not lie ahead of the mount. `met` is given what the line met there when
+  /// that can be targeted (a boat's target volume or hull), else left alone.
+  std::optional<glm::vec3> SightPoint(engine::SceneObject** met = nullptr) const;
 };
 
 ENUM_NAMES(PlayerWeaponsAimScript::Mode, StraightAhead, LookAtGameObject, UseRayCoordinates,

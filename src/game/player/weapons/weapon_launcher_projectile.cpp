@@ -124,8 +124,12 @@ engine::Routine WeaponLauncherProjectile::HitThePlayer(engine::Ref<engine::Scene
 engine::Routine WeaponLauncherProjectile::HitAnEnemy(engine::Ref<engine::SceneObject> enemy) {
   if (engine::SceneObject* live = enemy.TryGet()) {
     Explode(defaultExplosion, object().position(), object().rotation());
-    if (EnemyBaseClass* target = live->GetComponent<EnemyBaseClass>())
+    if (EnemyBaseClass* target = live->GetComponent<EnemyBaseClass>()) {
+      const int before = target->currentHealthPoints;
       target->HitByProjectile(damage);
+      if (reportsHits && target->currentHealthPoints < before)
+        OnTargetStruck.Raise(target->currentHealthPoints <= 0);
+    }
   }
   _refToTrailObject = nullptr;
   DestroyLevelObject(object());
@@ -136,8 +140,12 @@ engine::Routine WeaponLauncherProjectile::HitADestructible(
     engine::Ref<engine::SceneObject> destructible) {
   if (engine::SceneObject* live = destructible.TryGet()) {
     Explode(defaultExplosion, object().position(), object().rotation());
-    if (DestructibleObject* target = live->GetComponent<DestructibleObject>())
+    if (DestructibleObject* target = live->GetComponent<DestructibleObject>()) {
+      const float before = target->currentHealthPoints;
       target->HitByProjectile(damage);
+      if (reportsHits && target->currentHealthPoints < before)
+        OnTargetStruck.Raise(target->currentHealthPoints <= 0);
+    }
   }
   DelayedRemoval();
   co_return;
@@ -187,6 +195,8 @@ void WeaponLauncherProjectile::Describe(engine::Type<WeaponLauncherProjectile>& 
   type.Field("useLookAtCheat", &WeaponLauncherProjectile::useLookAtCheat)
       .Field("lifeSpan", &WeaponLauncherProjectile::lifeSpan)
       .Field("damage", &WeaponLauncherProjectile::damage)
+      .Field("reportsHits", &WeaponLauncherProjectile::reportsHits,
+             "a hit that costs health is shown at the sight")
       .Field("layerMask", &WeaponLauncherProjectile::layerMask)
       .Field("engineThrust", &WeaponLauncherProjectile::engineThrust)
       .Field("defaultExplosion", &WeaponLauncherProjectile::defaultExplosion)

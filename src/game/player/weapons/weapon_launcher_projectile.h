@@ -20,6 +20,7 @@
 #include "engine/math/ray.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/level/objects/i_level_object_pool_requirements.h"
@@ -37,7 +38,12 @@ class WeaponLauncherProjectile : public engine::Component, public ILevelObjectPo
   /// Radius of the sphere swept ahead of the round, units.
   static constexpr float kSweepRadius = 10;
 
+  /// Raised when a round that reports its hits (the player's) costs an enemy or a destructible
+  /// object health; true when that hit destroys it.
+  static inline engine::Event<bool> OnTargetStruck;
+
   engine::Ref<TargetingProperties> _targetProperties;  ///< Set by the launcher.
+  bool reportsHits = false;     ///< Tell `OnTargetStruck` of the health this round costs.
   bool useLookAtCheat = false;  ///< Turn towards the target every physics step.
   float lifeSpan = 10;          ///< Seconds before it removes itself.
   int damage = 10;
