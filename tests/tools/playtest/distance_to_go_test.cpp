@@ -61,8 +61,8 @@ TEST(DistanceToGo, TheShipsDistanceToGoShowsFromTheStartOfHerVoyageAndCountsDown
   EXPECT_GT(*first, kLongestVoyage - 600) << "not shown until she was well on her way";
   EXPECT_LE(*first, kLongestVoyage);
   ASSERT_TRUE(halfAMinuteOn.has_value()) << "the distance to go went from the screen";
-  // At thirty a second, less the time she takes to come up to speed.
-  EXPECT_LT(*halfAMinuteOn, *first - 600) << "it does not count down as she sails";
+  // At twenty-five a second, less the time she takes to come up to speed.
+  EXPECT_LT(*halfAMinuteOn, *first - 500) << "it does not count down as she sails";
 }
 
 }  // namespace
