@@ -54,10 +54,11 @@ TEST(AcePilot, ReportsTheStarsOfTheReplayItFlewRatherThanTheSavedBest) {
   const std::filesystem::path data = engine::DataFolder() / "replay-over-three-stars";
   std::filesystem::remove_all(data);
   std::filesystem::copy(saved, data, std::filesystem::copy_options::recursive);
-  // With seven times the pirates of every wave, on this seed, a crew gets alongside her and the
-  // ship comes home with one star (with eight she is lost). Any tuning of the level, the lock or
-  // the controls may move that, so the test asks only for fewer than the saved three.
-  const LevelReport report = FlyLevel("FIRST_WATCH", "ace", "keys", 600, 5, data.string(), 7);
+  // With seven times the pirates of every wave, on this seed, the newcomer lets a crew get
+  // alongside her and the ship comes home with one star; the ace, who meets each skiff as it
+  // comes, keeps all three however many are sent. Any tuning of the level, the lock or the
+  // controls may move that, so the test asks only for fewer than the saved three.
+  const LevelReport report = FlyLevel("FIRST_WATCH", "newcomer", "keys", 600, 5, data.string(), 7);
   EXPECT_EQ(report.outcome, "completed");
   EXPECT_LT(report.stars, 3) << "the stars of this flight, not the record's best";
 }

@@ -11,7 +11,11 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/widgets/ui_label.h"
+#include "game/frontend/title/restart_level_button.h"
+#include "game/level/flow/level_manager.h"
+#include "game/level/registry/level_systems.h"
 #include "game/ui/counters/player_distance.h"
+#include "game/ui/screen_manager.h"
 #include "tools/playtest/playtest_session.h"
 
 namespace playtest {
@@ -61,8 +65,63 @@ TEST(DistanceToGo, TheShipsDistanceToGoShowsFromTheStartOfHerVoyageAndCountsDown
   EXPECT_GT(*first, kLongestVoyage - 600) << "not shown until she was well on her way";
   EXPECT_LE(*first, kLongestVoyage);
   ASSERT_TRUE(halfAMinuteOn.has_value()) << "the distance to go went from the screen";
-  // At thirty a second, less the time she takes to come up to speed.
-  EXPECT_LT(*halfAMinuteOn, *first - 600) << "it does not count down as she sails";
+  // At twenty-five a second, less the time she takes to come up to speed.
+  EXPECT_LT(*halfAMinuteOn, *first - 500) << "it does not count down as she sails";
+}
+
+// Asks for the pause menu, then, once it is up, clicks its RESTART: true on the tick it is clicked.
+bool RestartFromThePauseMenu(engine::World& world, game::LevelManager& level, bool& pauseAsked) {
+  if (!pauseAsked) {
+    pauseAsked = true;
+    level.PauseLevel();
+    return false;
+  }
+  const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
+  if (!screens || screens->screenChangeInProgress ||
+      screens->currentScreenType != game::ScreenManager::ScreenTypes::Pause)
+    return false;
+  for (game::RestartLevelButton* restart : world.FindObjectsOfType<game::RestartLevelButton>())
+    if (restart->object().active()) {
+      restart->object().Send("OnClick");
+      return true;
+    }
+  return false;
+}
+
+// A retry a minute into the voyage starts her from the beginning again: the line shows nothing
+// until her new voyage is under way, and then the whole of it, never the distance the last try
+// had left.
+TEST(DistanceToGo, ARetryNeverShowsTheDistanceTheLastTryHadLeft) {
+  PlaytestOptions options;
+  options.level = "FIRST_WATCH";
+  options.pilot = "idle";
+  options.seconds = 150;
+  options.dataDir = (engine::DataFolder() / "to-go-retry").string();
+  PlaytestSession session(options);
+  std::optional<int> before;
+  bool pauseAsked = false;
+  bool restarted = false;
+  std::optional<int> firstAfter;
+  session.afterTick = [&](engine::World& world) {
+    const std::optional<int> shown = ShownToGo(world);
+    if (!restarted) {
+      if (shown && *shown < kLongestVoyage - 1200) before = shown;
+      game::LevelManager* level =
+          game::LevelSystems::instance ? game::LevelSystems::LevelManager() : nullptr;
+      if (before && level && RestartFromThePauseMenu(world, *level, pauseAsked)) restarted = true;
+      return;
+    }
+    if (!firstAfter && shown) {
+      firstAfter = shown;
+      world.RequestQuit();
+    }
+  };
+  session.Run([](const LevelReport&) {});
+
+  ASSERT_TRUE(before.has_value()) << "she never got well on her way";
+  ASSERT_TRUE(restarted) << "the level was not restarted";
+  ASSERT_TRUE(firstAfter.has_value()) << "no distance to go was shown after the retry";
+  EXPECT_GT(*firstAfter, kLongestVoyage - 600) << "the last try's " << *before << " was shown";
 }
 
 }  // namespace

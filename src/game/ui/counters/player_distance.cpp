@@ -30,6 +30,13 @@ engine::Routine PlayerDistance::BindToLeadShip() {
     return stats && !stats->activeFriendlies.empty() && stats->activeFriendlies.front();
   });
   waypointAI_ = LevelSystems::LevelStats()->activeFriendlies.front()->GetComponent<WaypointAI>();
+  // The counter may outlive a voyage (a retry of the level brings a new ship): what it showed of
+  // the last one is no distance of this one, so it shows nothing until the new route is under way.
+  if (waypointAI_.TryGet() != shownRoute_.TryGet()) {
+    if (engine::UILabel* label = object().GetComponent<engine::UILabel>()) label->SetText("");
+    displayedDistance_ = 0;
+    shownRoute_ = waypointAI_;
+  }
   // A lead ship without a route has no distance to show.
   if (!waypointAI_) co_return;
   co_await engine::Until([this] {

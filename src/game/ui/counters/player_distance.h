@@ -32,6 +32,7 @@ class PlayerDistance : public engine::Component {
   int distanceRemaining_ = 0;
   int displayedDistance_ = 0;
   engine::Ref<WaypointAI> waypointAI_;
+  engine::Ref<WaypointAI> shownRoute_;  ///< The route whose distance the label shows.
   bool initialized_ = false;
   InterwalUpdateHelper interval_;
 };
