@@ -149,6 +149,25 @@ TEST_F(FlightSchoolTest, SaysTooCloseAndTooFarInThePlayersLanguage) {
   engine::StoredSettings::Instance().DeleteKey("languagePref");
 }
 
+// A trainee wavering about a threshold is warned once and stays warned, with no flipping back
+// and forth, until clearly back at a good distance: back past 85 of the 60 too far, or 23 of
+// the 20 too close.
+TEST_F(FlightSchoolTest, AWarningStaysUntilThePlayerIsClearlyBackAtAGoodDistance) {
+  struct Case {
+    float distance;
+    Band shown;
+  };
+  for (const Case& c :
+       {Case{40, Band::GoodDistance}, Case{61, Band::TooFarAway}, Case{58, Band::TooFarAway},
+        Case{62, Band::TooFarAway}, Case{52, Band::TooFarAway}, Case{50, Band::GoodDistance},
+        Case{19, Band::TooClose}, Case{22, Band::TooClose}, Case{23, Band::GoodDistance},
+        Case{150, Band::DisqualificationInProgress}, Case{58, Band::GoodDistance}}) {
+    PlayerAt(c.distance);
+    scene.RunTicks(1);
+    EXPECT_EQ(checker().state, c.shown) << c.distance;
+  }
+}
+
 // The band starts at its first value, too close: a player who starts there is told nothing
 // until the band changes and comes back.
 TEST_F(FlightSchoolTest, TheIndicatorBasedCheckerSaysNothingToAPlayerWhoStartsTooClose) {

@@ -99,6 +99,30 @@ TEST_F(ObjectiveIndicatorsTest, TheLeadCountsDownWholeSecondsWhenItIsAboutToBeLo
   EXPECT_EQ(status.substr(status.size() - 2), " 3");
 }
 
+// The lead's words hold while the distance wavers about the too-far threshold, and give way to
+// a good distance once the helicopter is clearly back.
+TEST_F(ObjectiveIndicatorsTest, TheLeadsWordsHoldWhileTheDistanceWaversAboutAThreshold) {
+  using Sub = FollowMeObjectiveTarget::InProgressSubState;
+  auto* lead = scene["Targets/Lead"].GetComponent<FollowMeObjectiveTarget>();
+  lead->tooCloseThreshold = 80;
+  lead->tooFarAwayThreshold = 400;
+  lead->disqualificationThreshold = 900;
+  auto* indicator = scene["Hud/Lead"].GetComponent<FollowMeGamePlayEventIndicator>();
+  struct Case {
+    float distance;
+    Sub band;
+    bool warned;
+  };
+  for (const Case& c : {Case{200, Sub::GoodDistance, false}, Case{410, Sub::TooFarAway, true},
+                        Case{390, Sub::GoodDistance, true}, Case{405, Sub::TooFarAway, true},
+                        Case{345, Sub::GoodDistance, true}, Case{330, Sub::GoodDistance, false}}) {
+    lead->distanceToPlayer = c.distance;
+    lead->inProgressSubState = c.band;
+    scene.RunTicks(1);
+    EXPECT_EQ(indicator->labelColour == indicator->warningColour, c.warned) << c.distance;
+  }
+}
+
 // The trainee pauses behind the launch and picks another language in the options: back in the
 // lesson, the lead's marker says it in that language.
 TEST_F(ObjectiveIndicatorsTest, TheLeadSpeaksTheLanguageChosenDuringTheLesson) {

@@ -18,9 +18,12 @@
 #include "engine/storage/data_folder.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/ui_collider.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_presenter.h"
+#include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/widget.h"
+#include "game/objectives/kinds/target_lock_send_message.h"
 #include "game/ui/indicators/game_play_event_indicator.h"
 #include "game/ui/indicators/indicator_placement.h"
 #include "game/ui/indicators/level_object_indicator.h"
@@ -108,7 +111,8 @@ TEST(ShippedIndicators, EveryFrameAndMarkerPopsAndComesToRestAtItsAuthoredSize) 
         "Prefabs/GUI/Hud/StopBoardingIndicator", "Prefabs/GUI/Hud/PracticeTargetIndicator",
         "Prefabs/GUI/Hud/TagIndicator", "Prefabs/GUI/Hud/FollowMeIndicator",
         "Prefabs/GUI/Hud/CourseIndicator", "Prefabs/GUI/Hud/PadIndicator",
-        "Prefabs/GUI/Hud/MarkIndicator", "Race/GateIndicator"}) {
+        "Prefabs/GUI/Hud/MarkIndicator", "Prefabs/GUI/Hud/HoldMarkIndicator",
+        "Race/GateIndicator"}) {
     SCOPED_TRACE(path);
     engine::TestScene scene(std::string(R"(
       - name: Camera
@@ -150,6 +154,114 @@ TEST(ShippedIndicators, EveryFrameAndMarkerPopsAndComesToRestAtItsAuthoredSize) 
     EXPECT_GT(pop.largest, 1.5f) << "the marker pops";
     EXPECT_EQ(pop.last, glm::vec3(1));
   }
+}
+
+// The marker of a mark to hold the lock on: the lock zone takes the indicator of a bracket's
+// parent, so every bracket must hang straight under the indicator, or the mark could only be
+// locked along the helicopter's nose; and its bar shows how much of the hold is done, from
+// empty while nothing holds it to full once the mark has been held long enough.
+TEST(ShippedIndicators, TheHoldMarksBracketLocksAndItsBarFillsWithTheHold) {
+  engine::SetContentFolder(kContent);
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(R"(
+    - name: Mark
+      components:
+        - TargetingProperties: {targetIsActive: false}
+        - TargetLockSendMessage: {targetLockTime: 2}
+    - name: Hud
+      children: [{name: Indicator, template: Prefabs/GUI/Hud/HoldMarkIndicator}]
+  )");
+  engine::SceneObject& indicator = scene["Hud/Indicator"];
+  const auto colliders = indicator.GetComponentsInChildren<engine::UiCollider>(true);
+  ASSERT_FALSE(colliders.empty());
+  for (const engine::UiCollider* collider : colliders) {
+    const engine::SceneObject* parent = collider->object().parent();
+    ASSERT_TRUE(parent);
+    EXPECT_TRUE(parent->GetComponent<LevelObjectIndicator>()) << collider->object().name();
+  }
+
+  indicator.GetComponent<LevelObjectIndicator>()->pointAtGameObject = &scene["Mark"];
+  auto* hold = scene["Mark"].GetComponent<TargetLockSendMessage>();
+  const auto* bar = scene["Hud/Indicator/OnScreen/Hold/Done"].GetComponent<engine::UISprite>();
+  ASSERT_TRUE(bar);
+  struct Case {
+    float held;
+    bool done;
+    float fill;
+  };
+  for (const Case c : {Case{0, false, 0}, Case{0.5f, false, 0.25f}, Case{1.5f, false, 0.75f},
+                       Case{3, false, 1}, Case{0, true, 1}}) {
+    hold->_currentTime = c.held;
+    hold->_alreadyTargeted = c.done;
+    scene.RunTicks(1);
+    EXPECT_FLOAT_EQ(bar->fillAmount, c.fill) << c.held << " " << c.done;
+  }
+}
+
+// The same bar as drawn, a picture in the test's temporary folder: half the hold done is half
+// the bar in amber, on the row under the bracket.
+TEST(ShippedIndicators, TheHoldMarksBarIsDrawnAsFarAsTheHoldIsDone) {
+  constexpr glm::ivec2 kSize{1280, 720};
+  engine::SetContentFolder(kContent);
+  std::string error;
+  std::unique_ptr<engine::HeadlessGl> gl = engine::HeadlessGl::Create(kSize, error);
+  if (!gl) GTEST_SKIP() << "no GLES 3 context: " << error;
+  engine::Renderer renderer(engine::Renderer::Options{kContent / "shaders"});
+  ASSERT_TRUE(renderer.Initialize(error)) << error;
+  engine::UiPresenter presenter;
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(R"(
+    - name: Camera
+      components: [Camera: {fieldOfView: 60}]
+    - name: Mark
+      position: [0, 0, 100]
+      components:
+        - TargetingProperties: {targetIsActive: false}
+        - TargetLockSendMessage: {targetLockTime: 2}
+    - name: Root
+      components: [UIRoot: {height: 1080}]
+      children:
+        - name: BottomLeft
+          position: [-960, -540, 0]
+          children: [{name: Indicator, template: Prefabs/GUI/Hud/HoldMarkIndicator}]
+  )");
+  scene["Mark"].GetComponent<TargetLockSendMessage>()->_currentTime = 1;
+  engine::SceneObject& indicator = scene["Root/BottomLeft/Indicator"];
+  indicator.GetComponent<LevelObjectIndicator>()->SetEnabled(false);
+  indicator.GetComponent<LevelObjectIndicator>()->pointAtGameObject = &scene["Mark"];
+  auto* placement = indicator.GetComponent<IndicatorPlacement>();
+  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), kGui, &scene["Mark"]);
+  placement->SetVisibilityFlagToTrue();
+  // Amber pixels on the bar's middle row, 44 units under the bracket's middle (the picture's
+  // first row is its top or its foot, whichever the renderer reads first: both rows are tried).
+  auto drawn = [&](const char* name) {
+    scene.RunTicks(30);
+    presenter.Present(renderer, kSize);
+    renderer.Draw(scene.world(), 1, kSize);
+    std::vector<std::uint8_t> rgba;
+    glm::ivec2 size;
+    EXPECT_TRUE(renderer.ReadPixels(rgba, size));
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
+    engine::WritePng(file, rgba, size);
+    std::printf("picture: %s\n", file.c_str());
+    const int under = size.y / 2 + 44 * size.y / 1080;
+    int widest = 0;
+    for (int y : {under, size.y - 1 - under}) {
+      int amber = 0;
+      for (int x = 0; x < size.x; ++x) {
+        const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size.x + x) * 4];
+        if (p[0] > 200 && p[1] > 140 && p[1] < 230 && p[2] < 120) ++amber;
+      }
+      widest = std::max(widest, amber);
+    }
+    return widest;
+  };
+  const int half = drawn("hold-half.png");
+  scene["Mark"].GetComponent<TargetLockSendMessage>()->_alreadyTargeted = true;
+  const int full = drawn("hold-full.png");
+  EXPECT_GT(full, 60 * kSize.y / 1080) << "a full bar is drawn its length";
+  EXPECT_NEAR(static_cast<float>(half) / static_cast<float>(full), 0.5f, 0.1f)
+      << half << " of " << full;
 }
 
 // The enemy bracket drawn off screen through its pop, a picture every few ticks in the test's

@@ -21,14 +21,6 @@ namespace {
 constexpr float kTextSecondsUntilRemoved = 100000000;
 }  // namespace
 
-FollowMeState FollowMeBand(float distance, float tooClose, float tooFarAway,
-                           float disqualification) {
-  if (distance < tooClose) return FollowMeState::TooClose;
-  if (distance < tooFarAway) return FollowMeState::GoodDistance;
-  if (distance < disqualification) return FollowMeState::TooFarAway;
-  return FollowMeState::DisqualificationInProgress;
-}
-
 void FollowMeChecker::Describe(engine::Type<FollowMeChecker>& type) {
   using F = FollowMeChecker;
   type.Field("displayTextForTooClose", &F::displayTextForTooClose)
@@ -60,8 +52,10 @@ void FollowMeChecker::Update() {
   const PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
   if (!vehicle || !followMeUnit) return;
   distanceToPlayer = glm::distance(followMeUnit->position(), vehicle->object().position());
-  state = FollowMeBand(distanceToPlayer, tooCloseThreshold, tooFarAwayThreshold,
-                       disqualificationThreshold);
+  state = SteadyFollowMeBand(_previousState,
+                             FollowMeBand(distanceToPlayer, tooCloseThreshold, tooFarAwayThreshold,
+                                          disqualificationThreshold),
+                             distanceToPlayer, tooCloseThreshold, tooFarAwayThreshold);
   switch (state) {
     case State::TooClose:
       if (_previousState != State::TooClose && displayTextForTooClose)

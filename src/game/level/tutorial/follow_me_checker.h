@@ -31,8 +31,32 @@ enum class FollowMeState {
 ENUM_NAMES(FollowMeState, TooClose, GoodDistance, TooFarAway, DisqualificationInProgress);
 
 /// The band of a distance between the lead and the player.
-FollowMeState FollowMeBand(float distance, float tooClose, float tooFarAway,
-                           float disqualification);
+inline FollowMeState FollowMeBand(float distance, float tooClose, float tooFarAway,
+                                  float disqualification) {
+  if (distance < tooClose) return FollowMeState::TooClose;
+  if (distance < tooFarAway) return FollowMeState::GoodDistance;
+  if (distance < disqualification) return FollowMeState::TooFarAway;
+  return FollowMeState::DisqualificationInProgress;
+}
+
+/// How far inside a good distance, as a part of the threshold crossed, the player must come
+/// back before a warning that is shown gives way to "good distance" again.
+inline constexpr float kFollowMeSteadyMargin = 0.15f;
+
+/// The band to show, given the one shown now and the band the distance is in: the latter,
+/// except that a warning of too close or too far stays until the player is clearly back at a
+/// good distance, so that words and colours do not flip back and forth while the distance
+/// wavers about a threshold. The countdown band is taken and left at once, as it decides the
+/// lesson.
+inline FollowMeState SteadyFollowMeBand(FollowMeState shown, FollowMeState measured, float distance,
+                                        float tooClose, float tooFarAway) {
+  if (measured != FollowMeState::GoodDistance) return measured;
+  if (shown == FollowMeState::TooFarAway && distance >= tooFarAway * (1 - kFollowMeSteadyMargin))
+    return shown;
+  if (shown == FollowMeState::TooClose && distance < tooClose * (1 + kFollowMeSteadyMargin))
+    return shown;
+  return measured;
+}
 
 class FollowMeChecker : public engine::Component {
  public:

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/ui_label.h"
 #include "game/core/systems/game_systems.h"
+#include "game/level/tutorial/follow_me_checker.h"
 #include "game/ui/indicators/indicator_placement.h"
 #include "game/ui/labels/ql_widget_utils.h"
 
@@ -103,7 +104,14 @@ void FollowMeGamePlayEventIndicator::LateUpdate() {
   }
   FollowMeObjectiveTarget* target = followMe_.TryGet();
   if (!target) return;
-  SubState state = target->inProgressSubState;
+  // The words follow the lead's band, held steady while the distance wavers about a threshold.
+  const SubState state =
+      shownOnce_
+          ? static_cast<SubState>(SteadyFollowMeBand(
+                static_cast<FollowMeState>(previousSubState_),
+                static_cast<FollowMeState>(target->inProgressSubState), target->distanceToPlayer,
+                target->tooCloseThreshold, target->tooFarAwayThreshold))
+          : target->inProgressSubState;
   bool changed = !shownOnce_ || state != previousSubState_;
   switch (state) {
     case SubState::TooClose:
