@@ -168,5 +168,34 @@ TEST_F(ControlPaneTest, EscapeOnTheOptionsPaneNeitherChoosesNorSavesTheSchemeInF
   EXPECT_EQ(rig.controls().selectedControlScheme->enumID, ControlSchemeID::KeyboardMouse);
 }
 
+TEST_F(ControlPaneTest, TheQuestionOpensOnTheSchemeInForceOrElseOnTheFirstShown) {
+  engine::ExpectErrorLog("no input device manager");
+  ControlScheme& pad = *rig.scene["ControlManager/Pad"].GetComponent<ControlScheme>();
+  pad.forceNotAvailable = false;
+  pad.alwaysAvailableInEditor = true;
+  auto reopen = [&] {
+    rig.scene.RunTicks(1);
+    rig.menu().SetActive(false);
+    rig.menu().SetActive(true);
+    rig.scene.RunTicks(1);
+  };
+  auto starts = [&](const char* name) {
+    return object(std::string("Schemes/") + name)
+        .GetComponent<engine::UIKeyNavigation>()
+        ->startsSelected;
+  };
+  // A pad player: the pad is in force, and the focus is on it rather than on the first button.
+  rig.controls().SelectControlScheme(ControlSchemeID::XboxController);
+  reopen();
+  EXPECT_EQ(engine::UiEventSystem::Get().selected(), &object("Schemes/Pad"));
+  EXPECT_TRUE(starts("Pad"));
+  EXPECT_FALSE(starts("Keys"));
+  // The pad taken away: the focus is on a scheme that can be picked.
+  pad.forceNotAvailable = true;
+  reopen();
+  EXPECT_EQ(engine::UiEventSystem::Get().selected(), &object("Schemes/Keys"));
+  EXPECT_FALSE(starts("Pad"));
+}
+
 }  // namespace
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/type.h"
+#include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_key_navigation.h"
 #include "game/core/systems/game_systems.h"
 #include "game/frontend/controls/control_scheme_widget.h"
@@ -15,7 +16,9 @@ void ControllerSelectionNavigation::Describe(engine::Type<ControllerSelectionNav
   type.Operation("Initialize", &ControllerSelectionNavigation::Initialize)
       .Operation("UpdateKeyNavigation", &ControllerSelectionNavigation::UpdateKeyNavigation)
       .Operation("PickFirstActiveAsSelected",
-                 &ControllerSelectionNavigation::PickFirstActiveAsSelected);
+                 &ControllerSelectionNavigation::PickFirstActiveAsSelected)
+      .Operation("PickSchemeInForceAsSelected",
+                 &ControllerSelectionNavigation::PickSchemeInForceAsSelected);
 }
 REGISTER_COMPONENT(ControllerSelectionNavigation, ControlSchemeWidgetList);
 
@@ -49,6 +52,7 @@ bool ControllerSelectionNavigation::BeforeShowing() {
 void ControllerSelectionNavigation::AfterShowing() {
   Reposition();
   UpdateKeyNavigation();
+  PickSchemeInForceAsSelected();
 }
 
 void ControllerSelectionNavigation::UpdateKeyNavigation() {
@@ -77,6 +81,29 @@ void ControllerSelectionNavigation::PickFirstActiveAsSelected() {
     keys->startsSelected = first;
     picked = picked || first;
   }
+}
+
+void ControllerSelectionNavigation::PickSchemeInForceAsSelected() {
+  ControlManager* controls = GameSystems::isReady ? GameSystems::ControlManager() : nullptr;
+  ControlScheme* inForce = controls ? controls->selectedControlScheme.TryGet() : nullptr;
+  engine::UIKeyNavigation* chosen = nullptr;
+  engine::UIKeyNavigation* first = nullptr;
+  for (const engine::Ref<ControlSchemeWidget>& widget : widgets()) {
+    if (!widget || !widget->object().activeSelf()) continue;
+    engine::UIKeyNavigation* keys = widget->object().GetComponent<engine::UIKeyNavigation>();
+    if (!keys) continue;
+    if (!first) first = keys;
+    if (!chosen && inForce && widget->controlSchemeID == inForce->enumID && inForce->available())
+      chosen = keys;
+  }
+  if (!chosen) chosen = first;
+  if (!chosen) return;
+  // The question opens on the controls already in force, so that confirming keeps them.
+  for (const engine::Ref<ControlSchemeWidget>& widget : widgets())
+    if (widget)
+      if (engine::UIKeyNavigation* keys = widget->object().GetComponent<engine::UIKeyNavigation>())
+        keys->startsSelected = keys == chosen;
+  if (chosen->object().active()) engine::UiEventSystem::Get().SetSelected(&chosen->object());
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 
 // The row of scheme buttons in the pop-up that asks which controls to use: shown by mode, and
-// linked left and right for keys and pads, with the first shown button taking the focus.
+// linked left and right for keys and pads. The focus starts on the controls in force, or on the
+// first shown button when those are not among them.
 
 #include "game/frontend/controls/control_scheme_widget_list.h"
 
@@ -12,6 +13,9 @@ class ControllerSelectionNavigation : public ControlSchemeWidgetList {
   void Initialize();
   void UpdateKeyNavigation();
   void PickFirstActiveAsSelected();
+  /// The shown button of the selected scheme starts selected (the first shown one when that
+  /// scheme is not shown or not available), and takes the focus when it is on screen.
+  void PickSchemeInForceAsSelected();
   bool initialized() const { return m_initialized; }
 
   static void Describe(engine::Type<ControllerSelectionNavigation>& type);

@@ -20,6 +20,7 @@
 #include "game/core/text/language.h"
 #include "game/core/text/text_database.h"
 #include "game/core/text/text_database_utility.h"
+#include "game/frontend/loading/current_level_text_label.h"
 #include "game/frontend/tables/achievements_table_ui_item.h"
 #include "game/level/tutorial/follow_me_checker.h"
 #include "game/ui/counters/boarding_counter_label.h"
@@ -139,6 +140,10 @@ void CollectBelow(const engine::SceneObject& object, const engine::SceneObject& 
     CollectFilled(reason, "LevelFail_*", root, where, rootHeight, out);
     CollectFilled(reason, "PlayerObjectives_*_Fail", root, where, rootHeight, out);
   }
+  // A label that names the level under way, or says a line of its own, takes each level's row.
+  if (const auto* current = object.GetComponent<CurrentLevelTextLabel>())
+    CollectFilled(object.GetComponent<engine::UILabel>(), (current->keyPrefix + "*").c_str(), root,
+                  where, rootHeight, out);
   if (object.GetComponent<MissionTextLabel>())
     CollectFilled(object.GetComponent<engine::UILabel>(), "LevelMission_*", root, where, rootHeight,
                   out);
