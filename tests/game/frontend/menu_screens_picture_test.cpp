@@ -380,9 +380,6 @@ TEST(MenuScreens, TheLoadingScreenShowsOneTip) {
   EXPECT_EQ(std::count_if(tips.children().begin(), tips.children().end(),
                           [](engine::SceneObject* tip) { return tip->activeSelf(); }),
             1);
-  // The first escort's own tip, about her boarders, every time it loads.
-  for (const engine::SceneObject* tip : tips.children())
-    if (tip->activeSelf()) EXPECT_EQ(tip->name(), "Tip_Alongside_FIRST_WATCH");
   rig.scene.RunSeconds(1);
   Picture(rig.scene.world(), "loading.png");
 }

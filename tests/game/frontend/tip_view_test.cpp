@@ -135,7 +135,7 @@ TEST_F(TipViewInALevel, HasAnUnshownLevelTipOnlyUntilTheLevelsTipIsShownInTheCyc
 }
 
 // The shipped loading screen: a level retried again and again shows another tip at every load,
-// each tip once before any comes again, unless the level has a tip of its own.
+// each tip once before any comes again, and none of them is any level's own.
 TEST(ShippedLoadingTips, EveryLoadOfOneLevelShowsAnotherTipThatSuitsAnyLevel) {
   engine::SetContentFolder(engine::GameContentFolder());
   MenuRig rig(
@@ -167,20 +167,10 @@ TEST(ShippedLoadingTips, EveryLoadOfOneLevelShowsAnotherTipThatSuitsAnyLevel) {
                                      seen.begin() + (cycle + 1) * count);
     EXPECT_EQ(once.size(), count) << "each tip once in cycle " << cycle;
   }
-  // Only the first escort has a tip of its own, on how her boarders are stopped: it is the one
-  // shown whenever she loads.
   for (const LevelDefinition& level : rig.manager().Levels())
     for (const engine::Ref<engine::SceneObject>& tip : view.tipObjects)
-      if (tip->name().find(level.levelID) != std::string::npos)
-        EXPECT_EQ(level.levelID, "FIRST_WATCH") << tip->name() << " belongs to " << level.levelID;
-  for (int load = 0; load < 2; ++load) {
-    rig.scene.RunTicks(1);
-    rig.manager().currentLevelID = "FIRST_WATCH";
-    tips.SetActive(false);
-    tips.SetActive(true);
-    EXPECT_TRUE(rig.scene["Menu/Screen/Normal/Tips/Tip_Alongside_FIRST_WATCH"].activeSelf())
-        << "load " << load;
-  }
+      EXPECT_EQ(tip->name().find(level.levelID), std::string::npos)
+          << tip->name() << " belongs to " << level.levelID;
 }
 
 }  // namespace
