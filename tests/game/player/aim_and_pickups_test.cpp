@@ -10,6 +10,7 @@
 #include "../partial_start.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/testing/test_scene.h"
+#include "engine/widgets/widget.h"
 #include "game/core/data/game_database.h"
 #include "game/core/services/dependency_locator.h"
 #include "game/core/systems/game_systems.h"
@@ -22,6 +23,7 @@
 #include "game/player/weapons/player_weapons_aim_script.h"
 #include "game/player/weapons/weapon_launcher.h"
 #include "game/progress/player_manager.h"
+#include "game/ui/aiming/sight_reach_cue.h"
 #include "game/ui/aiming/vehicle_forward_aim.h"
 
 namespace game {
@@ -143,7 +145,18 @@ class AimAlongTheSight : public ::testing::Test {
       rotation: [20, 0, 0]
       components: [Camera: {}, CameraRig: {camera: .}]
 - name: Sight
-  components: [VehicleForwardAim: {radius: 15, forwardOffset: 150}]
+  components:
+    - VehicleForwardAim: {radius: 15, forwardOffset: 150}
+    - SightReachCue: {marker: Marker, label: Words, outOfReachColor: "#80808080"}
+  children:
+    - {name: Marker, components: [Widget: {color: "#F4F7FAC0"}]}
+    - {name: Words, components: [Widget: {}]}
+- name: Gunboat
+  active: false
+  position: [0, 25, 2000]
+  components: [TargetingProperties: {}]
+  children:
+    - {name: TargetVolume, layer: 15, components: [BoxCollider: {size: [20, 20, 20]}]}
 - name: Balloon
   active: false
   layer: 15
@@ -192,6 +205,38 @@ TEST_F(AimAlongTheSight, TheGunsLeadABoatThatCrossesUnderTheMarker) {
   // The rounds take some 0.4 s to get there, and leave a few frames after the aim is taken.
   const float flight = glm::length(glm::vec3(0, 0, bow) - gun.position()) / 900 + 4 * dt;
   EXPECT_NEAR(across, speed * flight, 1) << "where the skiff will be, not where it is";
+}
+
+// Flying level, the line through the marker runs over the sea to a gunboat far ahead: beyond the
+// rounds' reach the marker greys and says so; within it, or with nothing there, it does not.
+TEST_F(AimAlongTheSight, AGunboatUnderTheMarkerBeyondTheRoundsReachGreysIt) {
+  scene["Player/Eye"].SetPosition({0, 30, -50});
+  scene["Player/Eye"].SetRotation(glm::quat(1, 0, 0, 0));
+  aim.roundsReach = 1350;
+  auto& marker = *scene["Sight/Marker"].GetComponent<engine::Widget>();
+  auto& words = *scene["Sight/Words"].GetComponent<engine::Widget>();
+  engine::SceneObject& gunboat = scene["Gunboat"];
+  struct Case {
+    const char* what;
+    bool there;
+    float z;
+    bool outOfReach;
+  };
+  for (const Case& c :
+       {Case{"nothing there", false, 2000, false}, Case{"out of reach", true, 2000, true},
+        Case{"within reach", true, 1200, false}, Case{"out of reach again", true, 1800, true}}) {
+    SCOPED_TRACE(c.what);
+    gunboat.SetActive(c.there);
+    gunboat.SetPosition({0, 25, c.z});
+    scene.RunTicks(2);
+    EXPECT_EQ(PlayerWeaponsAimScript::SightOnATargetOutOfReach(), c.outOfReach);
+    EXPECT_NEAR(marker.color.r, c.outOfReach ? 0x80 / 255.0f : 0xF4 / 255.0f, 1e-3f);
+    EXPECT_NEAR(marker.color.a, c.outOfReach ? 0x80 / 255.0f : 0xC0 / 255.0f, 1e-3f);
+    EXPECT_EQ(words.alpha(), c.outOfReach ? 1 : 0);
+  }
+  aim.aimAlongSight = false;
+  scene.RunTicks(2);
+  EXPECT_FALSE(PlayerWeaponsAimScript::SightOnATargetOutOfReach()) << "guns that aim straight";
 }
 
 TEST_F(AimAlongTheSight, OtherwiseTheGunsPointStraightAhead) {

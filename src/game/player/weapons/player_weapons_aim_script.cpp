@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/math/vectors.h"
 #include "engine/physics/physics.h"
@@ -15,6 +16,7 @@
 #include "game/player/targeting/targeting_properties.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/player/weapons/weapon_launcher.h"
+#include "game/player/weapons/weapon_launcher_projectile.h"
 #include "game/ui/aiming/vehicle_forward_aim.h"
 #include "game/ui/hud/hud_projection.h"
 
@@ -27,7 +29,34 @@ const glm::quat kStraightAhead(1, 0, 0, 0);
 // A point under the marker nearer than this ahead of the mount (the line met something between
 // the camera and the helicopter) would turn the guns across the helicopter.
 constexpr float kNearestSightPoint = 20;
+// How far along the line through the marker a target is looked for, to tell the player that it
+// lies beyond the rounds' reach.
+constexpr float kSightLookout = 4000;
 }  // namespace
+
+std::vector<engine::Ref<PlayerWeaponsAimScript>>& PlayerWeaponsAimScript::Enabled() {
+  static std::vector<engine::Ref<PlayerWeaponsAimScript>> enabled;
+  return enabled;
+}
+
+bool PlayerWeaponsAimScript::SightOnATargetOutOfReach() {
+  bool outOfReach = false;
+  for (const engine::Ref<PlayerWeaponsAimScript>& each : Enabled()) {
+    const PlayerWeaponsAimScript* aim = each.TryGet();
+    if (!aim || !aim->aimAlongSight || !aim->object().active()) continue;
+    // One gun that reaches it is enough.
+    if (!aim->sightTargetOutOfReach) return false;
+    outOfReach = true;
+  }
+  return outOfReach;
+}
+
+void PlayerWeaponsAimScript::OnDisable() {
+  sightTargetOutOfReach = false;
+  std::erase_if(Enabled(), [this](const engine::Ref<PlayerWeaponsAimScript>& each) {
+    return !each || each.TryGet() == this;
+  });
+}
 
 void PlayerWeaponsAimScript::OnEnable() {
   if (!thePlayer) thePlayer = engine::World::Get().FindWithTag("PlayerVehicle");
@@ -37,6 +66,12 @@ void PlayerWeaponsAimScript::OnEnable() {
   }
   _turretWeaponScript = GetComponent<WeaponLauncher>();
   mode = Mode::StraightAhead;
+  if (const WeaponLauncher* launcher = _turretWeaponScript.TryGet()) {
+    const engine::SceneObject* round = launcher->projectileType.TryGet();
+    const auto* projectile = round ? round->GetComponent<WeaponLauncherProjectile>() : nullptr;
+    if (projectile) roundsReach = launcher->projectileSpeed * projectile->lifeSpan;
+  }
+  Enabled().emplace_back(this);
 }
 
 void PlayerWeaponsAimScript::TakeOver(engine::SceneObject& target) {
@@ -66,6 +101,7 @@ void PlayerWeaponsAimScript::TakeOver(engine::SceneObject& target) {
 }
 
 void PlayerWeaponsAimScript::PhysicsStep() {
+  sightTargetOutOfReach = false;
   PlayerTargeting* targeting = _playerTargeting.TryGet();
   TargetingProperties* current = targeting ? targeting->targetProperties.TryGet() : nullptr;
   if (!current) {
@@ -112,7 +148,7 @@ void PlayerWeaponsAimScript::AimWithoutTarget() {
   object().LookAt(*point);
 }
 
-std::optional<glm::vec3> PlayerWeaponsAimScript::SightPoint(engine::SceneObject** met) const {
+std::optional<glm::vec3> PlayerWeaponsAimScript::SightPoint(engine::SceneObject** met) {
   const VehicleForwardAim* sight = VehicleForwardAim::current.TryGet();
   const engine::SceneObject* player = thePlayer.TryGet();
   engine::Camera* camera = HudProjection::HudCamera();
@@ -125,13 +161,21 @@ std::optional<glm::vec3> PlayerWeaponsAimScript::SightPoint(engine::SceneObject*
   // The sea is y = 0; what floats on it is met there, not on the floor that rounds burst on.
   if (line.y < 0 && eye.y > 0) reach = std::min(reach, eye.y / -line.y);
   if (sightLayerMask != 0) {
-    if (auto hit = engine::Physics::Raycast(eye, line, reach, sightLayerMask,
+    // Over the sea's horizon a target is looked for farther than the aim reaches.
+    const float lookout = reach < sightReach ? reach : std::max(reach, kSightLookout);
+    if (auto hit = engine::Physics::Raycast(eye, line, lookout, sightLayerMask,
                                             engine::QueryTriggers::Ignore)) {
-      reach = hit->distance;
       // What a target volume or hull belongs to: the body it moves with, else its parent.
       engine::RigidBody* body = hit->body.TryGet();
       engine::SceneObject* owner = body ? &body->object() : hit->object().parent();
-      if (met && owner && owner->GetComponent<TargetingProperties>()) *met = owner;
+      const bool target = owner && owner->GetComponent<TargetingProperties>();
+      if (target && roundsReach > 0 &&
+          glm::length(hit->point - object().position()) > roundsReach) {
+        sightTargetOutOfReach = true;
+      } else if (hit->distance <= reach) {
+        reach = hit->distance;
+        if (met && target) *met = owner;
+      }
     }
   }
   const glm::vec3 point = eye + line * reach;

@@ -8,10 +8,12 @@
 // camera through the marker meets, or the sea there, or the far end of the line. So a round goes
 // where the player sees the marker, onto a boat close under the helicopter as well as far ahead,
 // instead of along the nose over everything that floats. A target met there is led by its speed,
-// as a locked one is, since beyond the lock's reach a moving boat is otherwise always missed.
+// as a locked one is, since beyond the lock's reach a moving boat is otherwise always missed; one
+// met beyond the rounds' reach is not aimed at, and the HUD is told so.
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -53,6 +55,12 @@ class PlayerWeaponsAimScript : public engine::Component {
   std::uint32_t sightLayerMask =
       0;                    ///< What the line through the marker stops at, besides the sea.
   float sightReach = 1000;  ///< Units along that line the guns aim at when it meets nothing.
+  float roundsReach = 0;    ///< Units the launcher's rounds fly; 0 when it has none.
+  /// Nothing locked, and the line through the marker meets a target beyond the rounds' reach.
+  bool sightTargetOutOfReach = false;
+
+  /// True while a target lies under the marker out of every aiming gun's reach.
+  static bool SightOnATargetOutOfReach();
 
   glm::vec3 CalculatePredictiveAim(engine::SceneObject& target);
   glm::vec3 CalcualteSpeedAsVector(engine::SceneObject& target);
@@ -62,6 +70,7 @@ class PlayerWeaponsAimScript : public engine::Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   void PhysicsStep() override;
 
  private:
@@ -70,7 +79,8 @@ class PlayerWeaponsAimScript : public engine::Component {
   /// The point under the forward-aim marker, or none without a marker in the player's hands or
   /// when the point does not lie ahead of the mount. `met` is given what the line met there when
   /// that can be targeted (a boat's target volume or hull), else left alone.
-  std::optional<glm::vec3> SightPoint(engine::SceneObject** met = nullptr) const;
+  std::optional<glm::vec3> SightPoint(engine::SceneObject** met = nullptr);
+  static std::vector<engine::Ref<PlayerWeaponsAimScript>>& Enabled();
 };
 
 ENUM_NAMES(PlayerWeaponsAimScript::Mode, StraightAhead, LookAtGameObject, UseRayCoordinates,
