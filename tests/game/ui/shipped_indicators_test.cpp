@@ -608,6 +608,47 @@ TEST(ShippedIndicators, ARingsPlaceMovesOutFromUnderALessonsCard) {
   EXPECT_FALSE(printed().Overlaps(card)) << "at " << printed().y << ", the card from " << card.y;
 }
 
+// A ring checked off while the next one stands where the word of it pops up: the word moves
+// out of the way of the next ring's marker and its place, so that the ring stays in sight.
+TEST(ShippedIndicators, TheRingClearedWordMovesOffTheNextRing) {
+  engine::SetContentFolder(kContent);
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+  engine::TestScene scene(R"(
+    - name: Camera
+      components: [Camera: {fieldOfView: 60}]
+    - {name: Ring, position: [0, 0, 300]}
+    - name: Root
+      components: [UIRoot: {height: 720}]
+      children:
+        - {name: Cleared, template: Prefabs/GUI/Hud/CheckedOff, position: [0, 10, 0], active: false}
+        - name: BottomLeft
+          position: [-640, -360, 0]
+          children: [{name: Ring, template: Prefabs/GUI/Hud/CourseIndicator}]
+  )");
+  engine::SceneObject& indicator = scene["Root/BottomLeft/Ring"];
+  indicator.GetComponent<GamePlayEventIndicator>()->SetEnabled(false);
+  auto* placement = indicator.GetComponent<IndicatorPlacement>();
+  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), {1280, 720}, &scene["Ring"]);
+  placement->SetVisibilityFlagToTrue();
+  scene["Root/BottomLeft/Ring/OnScreen/Text"].GetComponent<engine::UILabel>()->SetText(
+      "RING 4 / 4");
+  placement->m_onScreenSpriteWidget->object().GetComponent<UITweenController>()->PlayForward();
+  scene.RunTicks(kPopTicks);
+  scene["Root/Cleared"].SetActive(true);
+  scene.RunTicks(1);
+  auto rectOf = [](const engine::Widget& widget) {
+    const auto corners = widget.worldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  };
+  const engine::Widget& words = *scene["Root/Cleared/Text"].GetComponent<engine::UILabel>();
+  const engine::Widget& ring =
+      *scene["Root/BottomLeft/Ring/OnScreen/Frame"].GetComponent<engine::Widget>();
+  ASSERT_TRUE(rectOf(words).Overlaps(rectOf(ring))) << "the word would pop up on the ring";
+  scene.RunTicks(3);
+  EXPECT_FALSE(rectOf(words).Overlaps(rectOf(ring)))
+      << "the word at " << rectOf(words).y << ", the ring from " << rectOf(ring).y;
+}
+
 // The harbour on the horizon under the alarm that a skiff is alongside: its mark and how far the
 // ship still has to sail print clear of the alarm's plate, mark, figure and unit together.
 TEST(ShippedIndicators, TheDistanceToTheHarbourMovesOutFromUnderAnAlarm) {

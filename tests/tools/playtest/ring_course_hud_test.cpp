@@ -11,8 +11,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -264,6 +266,8 @@ TEST(RingCourse, HandsOffTheHelicopterFliesThroughRingsOneToThreeAndRingFourFace
   bool laidOut = false;
   glm::vec3 fromThree{0};
   glm::vec3 faceOfFour{0};
+  glm::vec3 openingOfThree{0};
+  glm::vec3 openingOfFour{0};
   session.afterTick = [&](engine::World& world) {
     if (TutorialState() == "HandOver") hands.handedOver = true;
     for (const std::string& name : kRings) {
@@ -278,6 +282,9 @@ TEST(RingCourse, HandsOffTheHelicopterFliesThroughRingsOneToThreeAndRingFourFace
       laidOut = true;
       fromThree = four->position() - three->position();
       faceOfFour = four->forward();
+      for (auto [ring, size] : {std::pair{three, &openingOfThree}, std::pair{four, &openingOfFour}})
+        if (const engine::SceneObject* opening = ring->FindChild("Opening"))
+          if (const auto* box = opening->GetComponent<engine::BoxCollider>()) *size = box->size;
     }
   };
   session.Run([](const LevelReport&) {});
@@ -288,6 +295,11 @@ TEST(RingCourse, HandsOffTheHelicopterFliesThroughRingsOneToThreeAndRingFourFace
   const float offFace = glm::degrees(
       std::acos(std::abs(glm::dot(glm::normalize(fromThree), glm::normalize(faceOfFour)))));
   EXPECT_LT(offFace, 5) << "ring 4 is turned " << offFace << " degrees from the way from ring 3";
+  // Ring 4, the first met after a turn and so at a slant, counts a pass that skims its rim or
+  // goes through at a slant, where the rings of the straight way need not.
+  EXPECT_GT(openingOfFour.x, openingOfThree.x);
+  EXPECT_GT(openingOfFour.y, openingOfThree.y);
+  EXPECT_GT(openingOfFour.z, openingOfThree.z);
 }
 
 }  // namespace
