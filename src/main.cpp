@@ -17,6 +17,7 @@
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/tick_clock.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
@@ -77,6 +78,8 @@ void RunLoop(engine::World& world, engine::Window& window, engine::EventPump& pu
       continue;
     }
     const int due = clock.TicksDue(Seconds());
+    // The cameras know the window's size before the first picture and at once after a resize.
+    engine::Camera::SetScreenSize(window.drawableSize());
     for (int i = 0; i < due && !world.quitRequested(); ++i) {
       world.Tick();
       engine::StoredSettings::Instance().FlushIfChanged();

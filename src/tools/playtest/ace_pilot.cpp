@@ -16,6 +16,7 @@
 #include "game/player/targeting/player_targeting.h"
 #include "game/player/targeting/targeting_properties.h"
 #include "game/ui/hud/destroyed_pooled_on_recieving_input.h"
+#include "game/world/objects/destructible_object.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/gun_line.h"
 
@@ -73,7 +74,32 @@ constexpr float kStandOffHeight = 40;
 constexpr float kHoldSlack = 120;
 constexpr float kDeepInReach = 110;
 
+// A great berg stands taller than the height the ace hunts and follows at: one in the way, this
+// far ahead along the line to where it is going (units), is climbed over, aiming this far above
+// the helicopter, rather than flown into. The cast is this wide (units) so the rotor clears it.
+constexpr float kIceLookAhead = 300;
+constexpr float kIceClimb = 60;
+constexpr float kIceClearance = 12;
+constexpr std::uint32_t kIceLayers = 1u << 10;
+constexpr float kIceOwnRadius = 60;
+
 glm::vec2 Flat(glm::vec3 point) { return {point.x, point.z}; }
+
+// A berg stands level with the helicopter on its way to the point, close ahead; not the berg that
+// the point lies on, which is being shot.
+bool IceAhead(const engine::SceneObject& helicopter, glm::vec3 point) {
+  glm::vec3 ahead = point - helicopter.position();
+  ahead.y = 0;
+  const float reach = std::min(glm::length(ahead), kIceLookAhead);
+  if (reach < 1) return false;
+  const std::optional<engine::RaycastHit> hit =
+      engine::Physics::SphereCast(helicopter.position(), kIceClearance, glm::normalize(ahead),
+                                  reach, kIceLayers, engine::QueryTriggers::Ignore);
+  if (!hit) return false;
+  const auto* ice = hit->object().GetComponentInParent<game::DestructibleObject>();
+  if (!ice || ice->subType != game::DestructibleObject::SubType::Iceberg) return false;
+  return glm::distance(Flat(ice->object().position()), Flat(point)) > kIceOwnRadius;
+}
 
 // Part of the ship: her hull, her deck cargo, her bridge.
 bool OnBoard(const engine::SceneObject& part, const engine::SceneObject& ship) {
@@ -224,6 +250,13 @@ AcePilot::Asked AcePilot::AnswerPopUps(Cockpit& cockpit) {
 
 bool AcePilot::SteerTowards(Cockpit& cockpit, const engine::SceneObject& helicopter,
                             glm::vec3 point) {
+  if (IceAhead(helicopter, point)) {
+    // Up over it, nose high: a point close ahead and well above.
+    glm::vec3 ahead = point - helicopter.position();
+    ahead.y = 0;
+    point = helicopter.position() + glm::normalize(ahead) * (kIceLookAhead / 2) +
+            glm::vec3(0, kIceClimb, 0);
+  }
   // The nose is put on the point, as a player puts the sights on it: the turn still to make,
   // sideways and up or down, sets how far the aim goes from the middle.
   const glm::vec3 local = glm::inverse(helicopter.rotation()) * (point - helicopter.position());

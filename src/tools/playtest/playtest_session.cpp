@@ -13,9 +13,11 @@
 #include "engine/audio/audio.h"
 #include "engine/content/content_library.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/tick_clock.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
@@ -519,6 +521,9 @@ int PlaytestSession::Play(const std::function<void(const LevelReport&)>& report,
     pump.Pump();
     if (world.quitRequested()) break;
     const int due = options_.window ? clock.TicksDue(WallSeconds()) : 1;
+    // The cameras know the window's size from the first update and at once after a resize, not
+    // only once a picture is drawn; without a window, the size the game takes for its screen.
+    engine::Camera::SetScreenSize(window ? window->drawableSize() : engine::Device::windowSize());
     if (loop.pictures) loop.pictures->TicksBegin(WallSeconds());
     for (int i = 0; i < due && !loop.finished; ++i) {
       const std::uint64_t allocations = AllocationCounter::count();

@@ -78,5 +78,19 @@ TEST(AcePilot, KeepsThePiratesOffTheShipWithAPadAlone) {
   EXPECT_EQ(report.errors, 0);
 }
 
+// The great bergs across the ice lane stand taller than the height the ace hunts at. On these
+// seeds the tug is out beyond them when the ace goes after it: it climbs over the wall rather
+// than fly into a berg and lose the helicopter, and sees her to the station with every star.
+class AceOnTheIceLane : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(AceOnTheIceLane, ClimbsOverTheGreatBergsAndSeesHerToTheStation) {
+  const LevelReport report = Fly("ICE_LANE", "keys", 480, GetParam());
+  EXPECT_EQ(report.outcome, "completed");
+  EXPECT_EQ(report.stars, 3);
+  EXPECT_EQ(report.errors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AceOnTheIceLane, ::testing::Values(1, 5, 6));
+
 }  // namespace
 }  // namespace playtest

@@ -142,5 +142,55 @@ INSTANTIATE_TEST_SUITE_P(Escorts, SlowEscortEnding,
                                            SlowEscort{"SKY_THIEVES", "CargoShip", 3, 16}),
                          [](const auto& info) { return std::string(info.param.level); });
 
+// The Fleet's carrier makes the anchorage before the last boats are sunk, and her deck stays shut
+// until they are: the moment she is at anchor the screen says so, and what is still to do, within
+// a few seconds rather than leaving the player to fight on without a word.
+bool SaysStillOut(engine::World& world) {
+  for (const engine::UILabel* label : world.FindObjectsOfType<engine::UILabel>())
+    if (label->finalAlpha() > 0.1f && label->text().starts_with("The fleet is at anchor"))
+      return true;
+  return false;
+}
+
+TEST(ArrivalBanner, TheFleetAtAnchorWithBoatsStillOutSaysWhatStandsBeforeTheDeck) {
+  PlaytestOptions options;
+  options.level = "THE_FLEET";
+  options.seconds = 900;
+  options.seed = 5;
+  options.enemies = 3;
+  options.dataDir = (engine::DataFolder() / "fleet-still-out").string();
+  PlaytestSession session(options);
+  int ticks = 0;
+  int arrivedAt = -1;
+  int saidAt = -1;
+  int saidFor = 0;
+  session.afterTick = [&](engine::World& world) {
+    ++ticks;
+    if (SaysStillOut(world)) {
+      if (saidAt < 0) saidAt = ticks;
+      ++saidFor;
+    }
+    if (arrivedAt >= 0) return;
+    for (const game::WaypointAI* ship : world.FindObjectsOfType<game::WaypointAI>())
+      if (ship->object().name() == "Ship0" &&
+          ship->state == game::WaypointAI::State::ReachedDestination)
+        arrivedAt = ticks;
+  };
+  std::string outcome;
+  int stars = 0;
+  session.Run([&](const LevelReport& report) {
+    outcome = report.outcome;
+    stars = report.stars;
+  });
+
+  ASSERT_EQ(outcome, "completed");
+  EXPECT_EQ(stars, 3);
+  ASSERT_GE(arrivedAt, 0) << "the fleet never made the anchorage";
+  ASSERT_GE(saidAt, 0) << "nothing said why the deck stayed shut";
+  EXPECT_GE(saidAt, arrivedAt);
+  EXPECT_LT((saidAt - arrivedAt) / 60.0, 8) << "seconds from her arrival to the word";
+  EXPECT_GE(saidFor / 60.0, 3) << "seconds it stood to be read";
+}
+
 }  // namespace
 }  // namespace playtest
