@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_toggle.h"
 #include "game/core/config/ql_config.h"
@@ -19,10 +20,14 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+constexpr const char* kBothAccepted = R"({"ANALYTICS_CONSENT":true,"TARGETED_ADS_CONSENT":true})";
+
 // The real privacy service, started in the given country, and the dialog over it.
 class LegalPopUpTest : public ::testing::Test {
  protected:
-  void Start(const std::string& country) {
+  // Stored answers stand for an earlier launch; none is a first launch.
+  void Start(const std::string& country, const std::string& stored = "") {
+    if (!stored.empty()) engine::StoredSettings::Instance().SetString("legalConsents", stored);
     privacy = std::make_shared<PrivacyService>(
         [country]() -> engine::Task<std::optional<std::string>> { co_return country; });
     DependencyLocator::Register<IPrivacyService>(privacy);
@@ -78,7 +83,7 @@ TEST_F(LegalPopUpTest, WithoutTheOptInLeavesTheLegalConsentUnansweredAndAlwaysSt
 }
 
 TEST_F(LegalPopUpTest, ShowsTheAdObjectsOnAPlatformWithAdsAndForgetsTogglesOnceClosed) {
-  Start("DE");
+  Start("DE", kBothAccepted);
   EXPECT_EQ(scene["Legal/AdsNote"].activeSelf(), QLConfig::PlatformSupportsAds);
   EXPECT_EQ(scene["Legal/NoAdsNote"].activeSelf(), !QLConfig::PlatformSupportsAds);
 
@@ -88,8 +93,19 @@ TEST_F(LegalPopUpTest, ShowsTheAdObjectsOnAPlatformWithAdsAndForgetsTogglesOnceC
   EXPECT_TRUE(privacy->AnalyticsConsent());
 }
 
-TEST_F(LegalPopUpTest, ShowsTheDefaultsAndChangesOnlyWhatThePlayerChanged) {
+TEST_F(LegalPopUpTest, TicksNothingOnAFirstLaunchAndStoresOnlyWhatThePlayerTicked) {
   Start("DE");
+  EXPECT_FALSE(toggle("Analytics").value());
+  EXPECT_FALSE(toggle("Ads").value());
+  toggle("Ads").SetValue(true);
+  ClickDismiss();
+  EXPECT_EQ(privacy->Accepted(), (Strings{"TARGETED_ADS_CONSENT"}));
+  EXPECT_EQ(privacy->Refused(), (Strings{"ANALYTICS_CONSENT"}));
+  EXPECT_TRUE(privacy->UserIsCompliant());
+}
+
+TEST_F(LegalPopUpTest, ShowsTheStoredAnswersAndChangesOnlyWhatThePlayerChanged) {
+  Start("DE", kBothAccepted);
   events.clear();
   EXPECT_TRUE(toggle("Analytics").value());
   EXPECT_TRUE(toggle("Ads").value());

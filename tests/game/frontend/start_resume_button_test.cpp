@@ -31,17 +31,18 @@ class StartResumeButtonTest : public ::testing::Test {
   )"};
 };
 
-TEST_F(StartResumeButtonTest, IsHiddenAndDeafForASecondAfterOpeningThenStartsTheGame) {
+TEST_F(StartResumeButtonTest, ShowsAtOnceButIsDeafForASecondAfterOpeningThenStartsTheGame) {
   // Without a text of its own the fixed label stands.
   EXPECT_EQ(label(), "PLAY");
+  EXPECT_EQ(alpha(), 1.0f) << "shown from the first picture";
   rig.scene.RunSeconds(0.5f);
-  EXPECT_EQ(alpha(), 0.0f);
+  EXPECT_EQ(alpha(), 1.0f);
+  EXPECT_TRUE(button().CoolDownInProgress());
   button().OnClick();
-  EXPECT_FALSE(rig.manager().isBusy);
+  EXPECT_FALSE(rig.manager().isBusy) << "deaf while the cool-down runs";
 
   rig.scene.RunSeconds(0.6f);
-  // Asked every frame, its fades add up: clear well within a second of the cool-down's end.
-  EXPECT_TRUE(rig.scene.Eventually(0.5f, [&] { return alpha() == 1.0f; }));
+  EXPECT_EQ(alpha(), 1.0f);
   button().OnClick();
   EXPECT_TRUE(rig.manager().isBusy);
   EXPECT_TRUE(button().CoolDownInProgress()) << "a press starts the cool-down again";
@@ -50,6 +51,8 @@ TEST_F(StartResumeButtonTest, IsHiddenAndDeafForASecondAfterOpeningThenStartsThe
 TEST_F(StartResumeButtonTest, StaysHiddenWhileTheChosenControlsHaveNoDevice) {
   engine::ExpectErrorLog("no input device manager");
   rig.controls().SelectControlScheme(ControlSchemeID::XboxController);
+  // Gone with the next frame, not faded out.
+  rig.scene.RunSeconds(0.02f);
   EXPECT_TRUE(rig.scene.Throughout(2.0f, [&] { return alpha() == 0.0f; }));
   button().OnClick();
   EXPECT_FALSE(rig.manager().isBusy);
@@ -99,14 +102,14 @@ TEST(StartResumeButtonLabel, ReadsTheStartOrResumeTextAndFallsBackToFixedWords) 
 namespace game {
 namespace {
 
-// The pause menu: RESUME waits out its cool-down hidden, and the buttons beside it, which keep
-// its alpha, come up with it rather than before it.
-TEST(PauseMenuButtons, TheOtherButtonsWaitForResumeAndComeUpWithIt) {
+// The pause menu: its buttons come up together at once, the ones beside RESUME keeping its
+// alpha, while RESUME still waits out its cool-down before it takes a press.
+TEST(PauseMenuButtons, AllButtonsComeUpTogetherAtOnceWhileResumeIsStillDeaf) {
   MenuRig rig(R"(
     name: Menu
     children:
       - name: Resume
-        components: [Widget: {}, UIButton: {}, StartResumeButton: {coolDownDuration: 0.35}]
+        components: [Widget: {}, UIButton: {}, StartResumeButton: {coolDownDuration: 0.5}]
         children: [{name: Label, components: [UILabel: {}]}]
       - name: Others
         components: [Widget: {}, MatchWidgetAlpha: {leader: ../Resume}]
@@ -118,9 +121,14 @@ TEST(PauseMenuButtons, TheOtherButtonsWaitForResumeAndComeUpWithIt) {
   auto alpha = [&](const char* name) {
     return rig.scene[std::string("Menu/") + name].GetComponent<engine::Widget>()->alpha();
   };
-  EXPECT_EQ(alpha("Others"), 0.0f) << "hidden from the first picture";
-  EXPECT_TRUE(rig.scene.Throughout(1.0f, [&] { return alpha("Others") == alpha("Resume"); }));
+  auto& resume = *rig.scene["Menu/Resume"].GetComponent<StartResumeButton>();
+  rig.scene.RunSeconds(0.02f);  // one frame: the follower copies its leader in its own update
+  EXPECT_EQ(alpha("Resume"), 1.0f);
   EXPECT_EQ(alpha("Others"), 1.0f);
+  EXPECT_TRUE(resume.CoolDownInProgress());
+  EXPECT_FALSE(resume.AcceptInput());
+  EXPECT_TRUE(rig.scene.Throughout(1.0f, [&] { return alpha("Others") == alpha("Resume"); }));
+  EXPECT_TRUE(resume.AcceptInput());
 }
 
 }  // namespace

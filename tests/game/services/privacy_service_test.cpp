@@ -43,14 +43,36 @@ class PrivacyServiceTest : public ::testing::Test {
   Strings events;
 };
 
-TEST_F(PrivacyServiceTest, AcceptsBothBaseConsentsOnAFirstLaunchInAKnownCountry) {
-  EXPECT_TRUE(Start("DE").result());
-  EXPECT_EQ(service->State(), DependencyState::Initialized);
-  EXPECT_EQ(Stored(), R"({"ANALYTICS_CONSENT":true,"TARGETED_ADS_CONSENT":true})");
-  EXPECT_EQ(events, (Strings{"ANALYTICS_CONSENT=1", "TARGETED_ADS_CONSENT=1"}));
-  EXPECT_TRUE(service->UserIsCompliant());
-  EXPECT_TRUE(service->AnalyticsConsent());
-  EXPECT_TRUE(service->TargetedAdsConsent());
+TEST_F(PrivacyServiceTest, AssumesNoConsentOnAFirstLaunchInAnyLanguageOrCountry) {
+  // The desktop's own locale decides the country, as in the game, from an empty store each time.
+  const char* locales[] = {"de_DE.UTF-8", "de_AT@euro", "en_US.UTF-8", "en_GB",
+                           "en",          "C",          "es_ES.UTF-8", "es_MX",
+                           "fr_FR.UTF-8", "fr_CA",      "ja_JP.UTF-8", "ko_KR.UTF-8",
+                           "pt_BR.UTF-8", "pt_PT",      "it_IT.UTF-8"};
+  setenv("LC_ALL", "", 1);
+  setenv("LC_MESSAGES", "", 1);
+  for (const char* locale : locales) {
+    settings().DeleteAll();
+    events.clear();
+    setenv("LANG", locale, 1);
+    service.emplace();
+    service->OnConsentStateChange().Add([this](const std::string& id, bool value) {
+      events.push_back(id + (value ? "=1" : "=0"));
+    });
+    engine::Task<bool> init = service->Init({});
+    for (int i = 0; i < 5 && !init.done(); ++i) world.Tick();
+    ASSERT_TRUE(init.done()) << locale;
+    EXPECT_TRUE(init.result()) << locale;
+    EXPECT_EQ(service->State(), DependencyState::Initialized) << locale;
+    EXPECT_TRUE(service->Accepted().empty()) << locale;
+    EXPECT_EQ(service->Missing(), (Strings{"ANALYTICS_CONSENT", "TARGETED_ADS_CONSENT"})) << locale;
+    EXPECT_FALSE(service->UserIsCompliant()) << locale;
+    EXPECT_FALSE(service->AnalyticsConsent()) << locale;
+    EXPECT_FALSE(service->TargetedAdsConsent()) << locale;
+    EXPECT_TRUE(events.empty()) << locale;
+    EXPECT_EQ(Stored(), "{}") << locale;
+  }
+  unsetenv("LANG");
 }
 
 TEST_F(PrivacyServiceTest, AsksForEverythingInChinaAndWhereTheCountryIsUnknown) {

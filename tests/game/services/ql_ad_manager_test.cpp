@@ -10,6 +10,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
+#include "engine/storage/stored_settings.h"
 #include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
@@ -93,6 +94,8 @@ TEST(QLAdManager, RefusesAnUnknownPlatformAndShowsNone) {
 }
 
 TEST(QLAdManager, PassesTheTargetedAdsAnswerOnAndFollowsIt) {
+  // Nothing is assumed on a first launch: the player agreed in an earlier one.
+  engine::StoredSettings::Instance().SetString("legalConsents", R"({"TARGETED_ADS_CONSENT":true})");
   auto privacy = std::make_shared<PrivacyService>(
       []() -> engine::Task<std::optional<std::string>> { co_return std::string("DE"); });
   DependencyLocator::Register<IPrivacyService>(privacy);

@@ -61,6 +61,11 @@ class QLAnalyticsTest : public ::testing::Test {
     return events;
   }
   static engine::StoredSettings& settings() { return engine::StoredSettings::Instance(); }
+  // An earlier launch in which the player agreed to both.
+  static void AgreedBefore() {
+    settings().SetString("legalConsents",
+                         R"({"ANALYTICS_CONSENT":true,"TARGETED_ADS_CONSENT":true})");
+  }
 
   engine::World world;
   std::shared_ptr<PrivacyService> privacy;
@@ -69,6 +74,7 @@ class QLAnalyticsTest : public ::testing::Test {
 };
 
 TEST_F(QLAnalyticsTest, RecordsEachReportAsItsNamedEvent) {
+  AgreedBefore();
   Start(true);
   EXPECT_TRUE(analytics.IsCollecting());
   analytics.ReportLevelCompleted("SKY_THIEVES", "Sky Thieves", 12.5f);
@@ -154,6 +160,7 @@ TEST_F(QLAnalyticsTest, DropsEverythingWithoutConsentAndFollowsLaterAnswers) {
 }
 
 TEST_F(QLAnalyticsTest, HoldsReportsUntilTheLegalDialogHasBeenShown) {
+  AgreedBefore();
   Start(false);
   analytics.ReportScreenShown("Loader");
   EXPECT_TRUE(Events().empty());

@@ -68,16 +68,17 @@ void StartResumeButton::OnEnable() {
   m_textToDisplay = LevelLoadedBehindTheMenu() ? FirstLine(resumeText, kResumeFallback)
                                                : FirstLine(startText, kStartFallback);
   if (m_label) m_label->SetText(m_textToDisplay);
-  // Hidden from the first picture, not one frame later.
-  Update();
+  // Shown or hidden from the first picture, without a fade: a menu opens whole.
+  SetVisibility(Usable(), false, 0);
 }
 
 bool StartResumeButton::CoolDownInProgress() const {
   return engine::Time::realTime() < m_timeWhenLastPressed + coolDownDuration;
 }
 
-bool StartResumeButton::AcceptInput() const {
-  if (CoolDownInProgress()) return false;
+bool StartResumeButton::AcceptInput() const { return !CoolDownInProgress() && Usable(); }
+
+bool StartResumeButton::Usable() const {
   game::ControlManager* controls = GameSystems::instance ? GameSystems::ControlManager() : nullptr;
   if (!controls || !controls->selectedControlScheme ||
       !controls->selectedControlScheme->available())
@@ -88,10 +89,12 @@ bool StartResumeButton::AcceptInput() const {
 }
 
 void StartResumeButton::Update() {
-  // Asked every frame on purpose: each request starts a fade of its own, all closing on the same
-  // target, so the button comes up in a fraction of a second rather than creeping in.
-  const bool accept = AcceptInput();
-  SetVisibility(accept, accept, 0);
+  // Shown as soon as it could act: the cool-down only keeps it deaf, so that a menu never opens
+  // as an empty panel and then fills in. Asked every frame on purpose: each request starts a fade
+  // of its own, all closing on the same target, so the button comes up in a fraction of a second
+  // rather than creeping in.
+  const bool shown = Usable();
+  SetVisibility(shown, shown, 0);
 }
 
 void StartResumeButton::OnClick() {

@@ -28,6 +28,9 @@ class StartResumeButton : public QLGUIElement {
   void OnClick();
   bool AcceptInput() const;
   bool CoolDownInProgress() const;
+  /// The device of the chosen controls is there and no screen change is under way: the button
+  /// shows, though it takes no press while its cool-down runs.
+  bool Usable() const;
   const std::string& textToDisplay() const { return m_textToDisplay; }
 
   static void Describe(engine::Type<StartResumeButton>& type);

@@ -65,10 +65,9 @@ engine::Task<bool> PrivacyService::Init(std::any) {
       settings.DeleteKey(kDisplayedLegal);
       rewrite = true;
     }
-  } else if (extra.empty() && legislations) {
-    SetConsent(kAnalyticsConsent, true);
-    SetConsent(kTargetedAdsConsent, true);
   }
+  // A first launch assumes no consent anywhere: every answer stays open until the player gives
+  // it in the legal dialog, whatever the country or language.
   required_ = {kAnalyticsConsent, kTargetedAdsConsent};
   required_.insert(required_.end(), extra.begin(), extra.end());
   state_ = DependencyState::Initialized;
@@ -137,8 +136,8 @@ bool PrivacyService::TryGetResponse(const std::string& id, bool& accepted) const
 }
 
 void PrivacyService::Reset() {
-  // The refusals stay on the disk on purpose: with no record at all, the next launch would
-  // accept both base consents again.
+  // The refusals stay on the disk on purpose, so that the record says what the player
+  // withdrew rather than nothing at all.
   engine::StoredSettings::Instance().DeleteKey(kStoredAnswers);
   std::vector<std::string> ids;
   ids.reserve(answers_.size());

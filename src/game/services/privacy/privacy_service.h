@@ -1,10 +1,9 @@
 #pragma once
 
 // Keeps the player's consent answers in the stored setting "legalConsents" (one JSON object, in
-// the order the answers were first given) and announces every change. On the first launch in a
-// known country without a legal regime of its own, both base consents start accepted; where the
-// country is unknown they stay unanswered, so that the legal dialog asks. China adds the opt-in
-// "OPT_IN_CONSENT_PIPL", and nothing starts accepted there.
+// the order the answers were first given) and announces every change. Nothing starts accepted:
+// on a first launch, in every country, both base consents stay unanswered until the player
+// answers them in the legal dialog. China adds the opt-in "OPT_IN_CONSENT_PIPL".
 
 #include <functional>
 #include <optional>
