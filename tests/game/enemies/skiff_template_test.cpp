@@ -7,6 +7,7 @@
 #include "engine/widgets/ui_sprite.h"
 #include "game/enemies/base/enemy_base_class.h"
 #include "game/player/weapons/weapon_launcher.h"
+#include "game/player/weapons/weapon_launcher_projectile.h"
 #include "game/ui/aiming/hit_marker.h"
 
 namespace game {
@@ -144,6 +145,45 @@ components:
     scene.RunSeconds(0.5f);
     EXPECT_EQ(cross.alpha(), 0);
   }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Rounds that strike a skiff already sunk, as the rest of a burst from both guns does in the
+// step that sinks her, are no second sinking: the sight and its tick tell of one.
+TEST(SkiffTemplate, OnlyTheRoundThatSinksASkiffShowsAsTheSinkingHit) {
+  engine::TestScene scene(R"(
+    - name: LeftGun
+      position: [-2, 3, 0]
+      components:
+        - WeaponLauncher: {firingRate: 60, maxiumNumberOfShots: 0, projectileSpeed: 900,
+                           projectileType: {template: Player/Round}}
+    - name: RightGun
+      position: [2, 3, 0]
+      components:
+        - WeaponLauncher: {firingRate: 60, maxiumNumberOfShots: 0, projectileSpeed: 900,
+                           projectileType: {template: Player/Round}}
+    - {name: Skiff, template: Enemies/Boats/Boarding/Skiff, position: [0, 0, 300]}
+  )");
+  scene.Build();
+  int sinkings = 0, hits = 0;
+  WeaponLauncherProjectile::OnTargetStruck.Add(
+      &scene["LeftGun"], [&](bool destroyed) { ++(destroyed ? sinkings : hits); });
+  auto* skiff = scene["Skiff"].GetComponent<EnemyBaseClass>();
+  skiff->currentHealthPoints = 1;
+  for (const char* gun : {"LeftGun", "RightGun"})
+    scene[gun].GetComponent<WeaponLauncher>()->FireButtonPress(true, nullptr);
+  EXPECT_TRUE(scene.Eventually(1, [&] { return sinkings > 0; }));
+  scene.RunSeconds(0.5f);
+  for (const char* gun : {"LeftGun", "RightGun"})
+    scene[gun].GetComponent<WeaponLauncher>()->FireButtonPress(false, nullptr);
+  scene.RunSeconds(1);
+  EXPECT_EQ(sinkings, 1);
+  EXPECT_EQ(hits, 0) << "a hit on the wreck costs her nothing";
 }
 
 }  // namespace

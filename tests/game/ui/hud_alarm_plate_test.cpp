@@ -138,6 +138,31 @@ TEST_F(HudAlarmPlateTest, ACheckedOffMarkBackFromAPauseCarriesOnWhereItStood) {
   EXPECT_GT(again->localScale().x, 1.2f);
 }
 
+// A mark its pool takes back while the HUD is hidden (a level ending during a pause) is done with:
+// its next use pops up afresh and keeps its whole time, rather than resuming the old showing.
+TEST_F(HudAlarmPlateTest, AMarkTakenBackDuringAPauseShowsAfreshOnItsNextUse) {
+  engine::Ref<SceneObject> mark = Show("CheckedOff");
+  scene.RunSeconds(1.0f);
+  ASSERT_TRUE(mark && mark->active());
+
+  SceneObject& hud = ScreenManager::instance->ingameScreen->object();
+  engine::Time::SetTimeScale(0);
+  hud.SetActive(false);
+  scene.RunSeconds(1);
+  GUISystem::GUIElementFactory()->DestroyPooled(mark.Peek());
+  scene.RunSeconds(1);
+  hud.SetActive(true);
+  engine::Time::SetTimeScale(1);
+  scene.RunTicks(1);
+
+  engine::Ref<SceneObject> again = Show("CheckedOff");
+  ASSERT_TRUE(again && again->active());
+  EXPECT_EQ(again.Peek(), mark.Peek()) << "the pool made another";
+  EXPECT_GT(again->localScale().x, 1.2f) << "the new showing did not pop up";
+  scene.RunSeconds(1.5f);
+  EXPECT_TRUE(again && again->active()) << "the new showing ended with the old one's time";
+}
+
 // An achievement earned while an alarm is up: its pop-up stands apart from the alarm's plate, to
 // the right of the sights in the middle and above them.
 TEST_F(HudAlarmPlateTest, AnAchievementsPopUpStandsClearOfTheAlarmAndOfTheMiddle) {

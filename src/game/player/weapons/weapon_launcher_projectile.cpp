@@ -127,7 +127,8 @@ engine::Routine WeaponLauncherProjectile::HitAnEnemy(engine::Ref<engine::SceneOb
     if (EnemyBaseClass* target = live->GetComponent<EnemyBaseClass>()) {
       const int before = target->currentHealthPoints;
       target->HitByProjectile(damage);
-      if (reportsHits && target->currentHealthPoints < before)
+      // A round into what is already sunk (the rest of the burst that sank it) is no hit.
+      if (reportsHits && before > 0 && target->currentHealthPoints < before)
         OnTargetStruck.Raise(target->currentHealthPoints <= 0);
     }
   }
@@ -143,7 +144,8 @@ engine::Routine WeaponLauncherProjectile::HitADestructible(
     if (DestructibleObject* target = live->GetComponent<DestructibleObject>()) {
       const float before = target->currentHealthPoints;
       target->HitByProjectile(damage);
-      if (reportsHits && target->currentHealthPoints < before)
+      // A round into what is already sunk (the rest of the burst that sank it) is no hit.
+      if (reportsHits && before > 0 && target->currentHealthPoints < before)
         OnTargetStruck.Raise(target->currentHealthPoints <= 0);
     }
   }
