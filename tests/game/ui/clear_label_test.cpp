@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 
@@ -67,17 +69,20 @@ TEST(LabelLayout, ALabelWithNoRoomStays) {
             (std::vector<float>{0, 0}));
 }
 
-// In the game: the label of a marker that comes under a plate moves out from under it the frame
-// after, stays out while the plate shows, whatever else moves it meanwhile, and goes back home
-// when the plate fades.
-TEST(ClearLabel, MovesOutFromUnderAPlateWhileItShowsAndBackAfter) {
-  engine::TestScene scene(R"(
+// A HUD with a plate at the top for the labels to keep clear of; each test adds its marker.
+constexpr char kHudWithAPlate[] = R"(
     name: Hud
     components: [UIRoot: {height: 720}, UIPanel: {}]
     children:
       - name: Plate
         position: [0, 300, 0]
-        components: [UISprite: {width: 680, height: 120}, LabelKeepOut: {}]
+        components: [UISprite: {width: 680, height: 120}, LabelKeepOut: {}])";
+
+// In the game: the label of a marker that comes under a plate moves out from under it the frame
+// after, stays out while the plate shows, whatever else moves it meanwhile, and goes back home
+// when the plate fades.
+TEST(ClearLabel, MovesOutFromUnderAPlateWhileItShowsAndBackAfter) {
+  engine::TestScene scene(std::string(kHudWithAPlate) + R"(
       - name: Marker
         position: [0, 290, 0]
         children:
@@ -164,13 +169,7 @@ namespace {
 // A marker's icon and its reading that come under a plate go out from under it together: the
 // icon too, not the words alone, which would leave the icon over the plate's words.
 TEST(ClearLabel, WithItsPicturesMovesTheIconOutWithTheWords) {
-  engine::TestScene scene(R"(
-    name: Hud
-    components: [UIRoot: {height: 720}, UIPanel: {}]
-    children:
-      - name: Plate
-        position: [0, 300, 0]
-        components: [UISprite: {width: 680, height: 120}, LabelKeepOut: {}]
+  engine::TestScene scene(std::string(kHudWithAPlate) + R"(
       - name: Mark
         position: [0, 290, 0]
         components: [Widget: {}, ClearLabel: {withPictures: true}]

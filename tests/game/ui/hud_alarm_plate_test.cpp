@@ -30,6 +30,18 @@ namespace {
 
 using engine::SceneObject;
 
+// The pause menu in the HUD's place for a while, as the level pauses: the in-game screen goes
+// from the screen, and no game time passes.
+void PauseTheHudFor(engine::TestScene& scene, float realSeconds) {
+  SceneObject& hud = ScreenManager::instance->ingameScreen->object();
+  engine::Time::SetTimeScale(0);
+  hud.SetActive(false);
+  scene.RunSeconds(realSeconds);
+  hud.SetActive(true);
+  engine::Time::SetTimeScale(1);
+  scene.RunTicks(1);
+}
+
 class HudAlarmPlateTest : public ::testing::Test {
  protected:
   HudAlarmPlateTest() {
@@ -92,13 +104,7 @@ TEST_F(HudAlarmPlateTest, APlateBackFromAPauseCarriesOnFading) {
   const float fadedBefore = fade->factor();
   ASSERT_GT(fadedBefore, 0.f);
 
-  SceneObject& hud = ScreenManager::instance->ingameScreen->object();
-  engine::Time::SetTimeScale(0);
-  hud.SetActive(false);
-  scene.RunSeconds(2);
-  hud.SetActive(true);
-  engine::Time::SetTimeScale(1);
-  scene.RunTicks(1);
+  PauseTheHudFor(scene, 2);
   ASSERT_TRUE(Showing(alongside));
   EXPECT_GE(fade->factor(), fadedBefore) << "the fade began again";
   EXPECT_NEAR(alongside->localScale().x, 1.f, 0.01f) << "the plate popped up again";
@@ -115,13 +121,7 @@ TEST_F(HudAlarmPlateTest, ACheckedOffMarkBackFromAPauseCarriesOnWhereItStood) {
   ASSERT_TRUE(mark && mark->active());
   ASSERT_NEAR(mark->localScale().x, 1.f, 0.01f);
 
-  SceneObject& hud = ScreenManager::instance->ingameScreen->object();
-  engine::Time::SetTimeScale(0);
-  hud.SetActive(false);
-  scene.RunSeconds(2);
-  hud.SetActive(true);
-  engine::Time::SetTimeScale(1);
-  scene.RunTicks(1);
+  PauseTheHudFor(scene, 2);
   ASSERT_TRUE(mark && mark->active());
   EXPECT_NEAR(mark->localScale().x, 1.f, 0.01f) << "the tick popped up again";
 
@@ -217,17 +217,8 @@ class ShipAlarmsTest : public ::testing::Test {
     const auto* field = text ? text->GetComponent<AssignTextDatabaseTextToLabel>() : nullptr;
     return field ? field->fieldID : "?";
   }
-  // The pause menu in the HUD's place for a while, as the level pauses: the in-game screen goes
-  // from the screen, and no game time passes.
-  void PauseFor(float realSeconds) {
-    SceneObject& hud = ScreenManager::instance->ingameScreen->object();
-    engine::Time::SetTimeScale(0);
-    hud.SetActive(false);
-    scene.RunSeconds(realSeconds);
-    hud.SetActive(true);
-    engine::Time::SetTimeScale(1);
-    scene.RunTicks(1);
-  }
+  // The pause menu in the HUD's place for a while, as the level pauses.
+  void PauseFor(float realSeconds) { PauseTheHudFor(scene, realSeconds); }
 
   engine::TestScene scene{R"(
     - {name: GameSystems, children: [{name: GUI, template: Prefabs/Systems/GUISystem}]}

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -57,6 +58,61 @@ Pop Watch(engine::TestScene& scene, const engine::SceneObject& widget) {
   }
   pop.last = widget.localScale();
   return pop;
+}
+
+// Draws a test's scene off screen, keeping each picture in the test's temporary folder.
+struct Drawing {
+  // None where there is no GLES 3 context to draw in (`error` says why).
+  static std::unique_ptr<Drawing> Start(glm::ivec2 size, std::string& error) {
+    std::unique_ptr<engine::HeadlessGl> gl = engine::HeadlessGl::Create(size, error);
+    if (!gl) return nullptr;
+    return std::unique_ptr<Drawing>(new Drawing(size, std::move(gl)));
+  }
+
+  // The scene as drawn, kept as `name`; `at` is set to the picture's size.
+  std::vector<std::uint8_t> Picture(engine::TestScene& scene, const char* name, glm::ivec2& at) {
+    presenter.Present(renderer, size);
+    renderer.Draw(scene.world(), 1, size);
+    std::vector<std::uint8_t> rgba;
+    EXPECT_TRUE(renderer.ReadPixels(rgba, at));
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
+    engine::WritePng(file, rgba, at);
+    std::printf("picture: %s\n", file.c_str());
+    return rgba;
+  }
+
+  glm::ivec2 size;
+  std::unique_ptr<engine::HeadlessGl> gl;
+  engine::Renderer renderer{engine::Renderer::Options{kContent / "shaders"}};
+  engine::UiPresenter presenter;
+
+ private:
+  Drawing(glm::ivec2 size, std::unique_ptr<engine::HeadlessGl> gl)
+      : size(size), gl(std::move(gl)) {}
+};
+
+// Puts an indicator's placement to work for `target`, seen through the scene's camera, and shows
+// it.
+IndicatorPlacement* Place(engine::TestScene& scene, engine::SceneObject& indicator,
+                          engine::SceneObject& target, glm::vec2 gui = kGui) {
+  auto* placement = indicator.GetComponent<IndicatorPlacement>();
+  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), gui, &target);
+  placement->SetVisibilityFlagToTrue();
+  return placement;
+}
+
+// Where a widget stands on the screen.
+engine::Rect RectOf(const engine::Widget& widget) {
+  const auto corners = widget.worldCorners();
+  return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+// Where a label's words print, its printed size about its middle.
+engine::Rect PrintedRect(engine::SceneObject& words) {
+  auto* label = words.GetComponent<engine::UILabel>();
+  const glm::vec2 half = label->printedSize() * 0.5f;
+  const glm::vec2 at(words.position());
+  return engine::Rect::MinMaxRect(at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y);
 }
 
 TEST(ShippedIndicators, AnEnemyComingIntoViewPopsItsBracketOnceAndLeavesItAtItsSize) {
@@ -204,11 +260,9 @@ TEST(ShippedIndicators, TheHoldMarksBarIsDrawnAsFarAsTheHoldIsDone) {
   constexpr glm::ivec2 kSize{1280, 720};
   engine::SetContentFolder(kContent);
   std::string error;
-  std::unique_ptr<engine::HeadlessGl> gl = engine::HeadlessGl::Create(kSize, error);
-  if (!gl) GTEST_SKIP() << "no GLES 3 context: " << error;
-  engine::Renderer renderer(engine::Renderer::Options{kContent / "shaders"});
-  ASSERT_TRUE(renderer.Initialize(error)) << error;
-  engine::UiPresenter presenter;
+  std::unique_ptr<Drawing> drawing = Drawing::Start(kSize, error);
+  if (!drawing) GTEST_SKIP() << "no GLES 3 context: " << error;
+  ASSERT_TRUE(drawing->renderer.Initialize(error)) << error;
   engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
   engine::TestScene scene(R"(
     - name: Camera
@@ -229,21 +283,13 @@ TEST(ShippedIndicators, TheHoldMarksBarIsDrawnAsFarAsTheHoldIsDone) {
   engine::SceneObject& indicator = scene["Root/BottomLeft/Indicator"];
   indicator.GetComponent<LevelObjectIndicator>()->SetEnabled(false);
   indicator.GetComponent<LevelObjectIndicator>()->pointAtGameObject = &scene["Mark"];
-  auto* placement = indicator.GetComponent<IndicatorPlacement>();
-  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), kGui, &scene["Mark"]);
-  placement->SetVisibilityFlagToTrue();
+  Place(scene, indicator, scene["Mark"]);
   // Amber pixels on the bar's middle row, 44 units under the bracket's middle (the picture's
   // first row is its top or its foot, whichever the renderer reads first: both rows are tried).
   auto drawn = [&](const char* name) {
     scene.RunTicks(30);
-    presenter.Present(renderer, kSize);
-    renderer.Draw(scene.world(), 1, kSize);
-    std::vector<std::uint8_t> rgba;
     glm::ivec2 size;
-    EXPECT_TRUE(renderer.ReadPixels(rgba, size));
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
-    engine::WritePng(file, rgba, size);
-    std::printf("picture: %s\n", file.c_str());
+    const std::vector<std::uint8_t> rgba = drawing->Picture(scene, name, size);
     const int under = size.y / 2 + 44 * size.y / 1080;
     int widest = 0;
     for (int y : {under, size.y - 1 - under}) {
@@ -270,11 +316,9 @@ TEST(ShippedIndicators, TheBracketIsDrawnTwiceAsWideHalfWayThroughItsPop) {
   constexpr glm::ivec2 kSize{1280, 720};
   engine::SetContentFolder(kContent);
   std::string error;
-  std::unique_ptr<engine::HeadlessGl> gl = engine::HeadlessGl::Create(kSize, error);
-  if (!gl) GTEST_SKIP() << "no GLES 3 context: " << error;
-  engine::Renderer renderer(engine::Renderer::Options{kContent / "shaders"});
-  ASSERT_TRUE(renderer.Initialize(error)) << error;
-  engine::UiPresenter presenter;
+  std::unique_ptr<Drawing> drawing = Drawing::Start(kSize, error);
+  if (!drawing) GTEST_SKIP() << "no GLES 3 context: " << error;
+  ASSERT_TRUE(drawing->renderer.Initialize(error)) << error;
   engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
   engine::TestScene scene(R"(
     - name: Camera
@@ -289,24 +333,16 @@ TEST(ShippedIndicators, TheBracketIsDrawnTwiceAsWideHalfWayThroughItsPop) {
   )");
   engine::SceneObject& indicator = scene["Root/BottomLeft/Indicator"];
   indicator.GetComponent<LevelObjectIndicator>()->SetEnabled(false);
-  auto* placement = indicator.GetComponent<IndicatorPlacement>();
-  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), kGui, &scene["Boat"]);
-  placement->SetVisibilityFlagToTrue();
+  IndicatorPlacement* placement = Place(scene, indicator, scene["Boat"]);
   scene.RunTicks(1);
   placement->m_onScreenSpriteWidget->object().GetComponent<UITweenController>()->PlayForward();
 
   // Width in pixels of the red drawn on the middle row of the picture.
   auto drawnWidth = [&](int tick) {
-    presenter.Present(renderer, kSize);
-    renderer.Draw(scene.world(), 1, kSize);
-    std::vector<std::uint8_t> rgba;
-    glm::ivec2 size;
-    EXPECT_TRUE(renderer.ReadPixels(rgba, size));
     char name[32];
     std::snprintf(name, sizeof name, "pop-%02d.png", tick);
-    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / name;
-    engine::WritePng(file, rgba, size);
-    std::printf("picture: %s\n", file.c_str());
+    glm::ivec2 size;
+    const std::vector<std::uint8_t> rgba = drawing->Picture(scene, name, size);
     int left = size.x;
     int right = -1;
     for (int y = size.y / 2 - 60; y < size.y / 2 + 60; ++y)
@@ -393,10 +429,7 @@ class ShippedEscortMarker : public ::testing::Test {
   IndicatorPlacement* Placed(const char* name) {
     engine::SceneObject& indicator = (*scene)[std::string("Hud/") + name];
     indicator.GetComponent<GamePlayEventIndicator>()->SetEnabled(false);
-    auto* placement = indicator.GetComponent<IndicatorPlacement>();
-    placement->Initalize((*scene)["Camera"].GetComponent<engine::Camera>(), kGui, &(*scene)[name]);
-    placement->SetVisibilityFlagToTrue();
-    return placement;
+    return Place(*scene, indicator, (*scene)[name]);
   }
   static float Alpha(const engine::Ref<engine::SceneObject>& group) {
     return group->GetComponent<engine::Widget>()->alpha();
@@ -474,9 +507,7 @@ TEST(ShippedIndicators, PiratesArrowsFromOneSideStandAsOneWithTheirCount) {
   for (const char* name : names) {
     engine::SceneObject& indicator = scene[std::string("Hud/") + name];
     indicator.GetComponent<LevelObjectIndicator>()->SetEnabled(false);
-    auto* placement = indicator.GetComponent<IndicatorPlacement>();
-    placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), kGui, &scene[name]);
-    placement->SetVisibilityFlagToTrue();
+    Place(scene, indicator, scene[name]);
   }
   scene.RunTicks(4);
   auto arrowShows = [&](const char* name) {
@@ -536,10 +567,7 @@ TEST(ShippedIndicators, APlacesWordsMoveClearOfTheCurrentTargetsOnOneSpot) {
     engine::SceneObject& indicator = scene[std::string("Root/BottomLeft/") + name];
     if (auto* owner = indicator.GetComponent<GamePlayEventIndicator>()) owner->SetEnabled(false);
     if (auto* owner = indicator.GetComponent<LevelObjectIndicator>()) owner->SetEnabled(false);
-    auto* placement = indicator.GetComponent<IndicatorPlacement>();
-    placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), {1280, 720},
-                         &scene["Ring"]);
-    placement->SetVisibilityFlagToTrue();
+    Place(scene, indicator, scene["Ring"], {1280, 720});
   }
   engine::SceneObject& ringWords = scene["Root/BottomLeft/Ring/OnScreen/Text"];
   engine::SceneObject& padWords = scene["Root/BottomLeft/Pad/OnScreen/Text"];
@@ -549,20 +577,11 @@ TEST(ShippedIndicators, APlacesWordsMoveClearOfTheCurrentTargetsOnOneSpot) {
   const glm::vec3 padHome = padWords.position();
   scene.RunTicks(30);
 
-  auto printed = [](engine::SceneObject& words) {
-    auto* label = words.GetComponent<engine::UILabel>();
-    const glm::vec2 half = label->printedSize() * 0.5f;
-    const glm::vec2 at(words.position());
-    return engine::Rect::MinMaxRect(at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y);
-  };
-  const engine::Rect mark = [&] {
-    const auto corners =
-        scene["Root/BottomLeft/Ring/OnScreen/Frame"].GetComponent<engine::Widget>()->worldCorners();
-    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-  }();
+  const engine::Rect mark =
+      RectOf(*scene["Root/BottomLeft/Ring/OnScreen/Frame"].GetComponent<engine::Widget>());
   EXPECT_NEAR(glm::distance(ringWords.position(), ringHome), 0, 0.5f) << "the ring's stay";
-  const engine::Rect pad = printed(padWords);
-  const engine::Rect ring = printed(ringWords);
+  const engine::Rect pad = PrintedRect(padWords);
+  const engine::Rect ring = PrintedRect(ringWords);
   EXPECT_FALSE(pad.Overlaps(ring)) << "LAND HERE at " << pad.y << ", GOLD RING at " << ring.y;
   EXPECT_FALSE(pad.Overlaps(mark)) << "LAND HERE off the ring's mark";
   EXPECT_FLOAT_EQ(padWords.position().x, padHome.x) << "straight up or down";
@@ -588,21 +607,12 @@ TEST(ShippedIndicators, ARingsPlaceMovesOutFromUnderALessonsCard) {
   )");
   engine::SceneObject& indicator = scene["Root/BottomLeft/Ring"];
   indicator.GetComponent<GamePlayEventIndicator>()->SetEnabled(false);
-  auto* placement = indicator.GetComponent<IndicatorPlacement>();
-  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), {1280, 720}, &scene["Ring"]);
-  placement->SetVisibilityFlagToTrue();
+  Place(scene, indicator, scene["Ring"], {1280, 720});
   engine::SceneObject& words = scene["Root/BottomLeft/Ring/OnScreen/Text"];
   words.GetComponent<engine::UILabel>()->SetText("RING 4 / 4");
   scene.RunTicks(1);
-  const auto corners = scene["Root/Card/Box"].GetComponent<engine::Widget>()->worldCorners();
-  const engine::Rect card =
-      engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-  auto printed = [&] {
-    auto* label = words.GetComponent<engine::UILabel>();
-    const glm::vec2 half = label->printedSize() * 0.5f;
-    const glm::vec2 at(words.position());
-    return engine::Rect::MinMaxRect(at.x - half.x, at.y - half.y, at.x + half.x, at.y + half.y);
-  };
+  const engine::Rect card = RectOf(*scene["Root/Card/Box"].GetComponent<engine::Widget>());
+  auto printed = [&] { return PrintedRect(words); };
   ASSERT_TRUE(printed().Overlaps(card)) << "the ring's place would print on the card";
   scene.RunTicks(3);
   EXPECT_FALSE(printed().Overlaps(card)) << "at " << printed().y << ", the card from " << card.y;
@@ -627,26 +637,20 @@ TEST(ShippedIndicators, TheRingClearedWordMovesOffTheNextRing) {
   )");
   engine::SceneObject& indicator = scene["Root/BottomLeft/Ring"];
   indicator.GetComponent<GamePlayEventIndicator>()->SetEnabled(false);
-  auto* placement = indicator.GetComponent<IndicatorPlacement>();
-  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), {1280, 720}, &scene["Ring"]);
-  placement->SetVisibilityFlagToTrue();
+  IndicatorPlacement* placement = Place(scene, indicator, scene["Ring"], {1280, 720});
   scene["Root/BottomLeft/Ring/OnScreen/Text"].GetComponent<engine::UILabel>()->SetText(
       "RING 4 / 4");
   placement->m_onScreenSpriteWidget->object().GetComponent<UITweenController>()->PlayForward();
   scene.RunTicks(kPopTicks);
   scene["Root/Cleared"].SetActive(true);
   scene.RunTicks(1);
-  auto rectOf = [](const engine::Widget& widget) {
-    const auto corners = widget.worldCorners();
-    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-  };
   const engine::Widget& words = *scene["Root/Cleared/Text"].GetComponent<engine::UILabel>();
   const engine::Widget& ring =
       *scene["Root/BottomLeft/Ring/OnScreen/Frame"].GetComponent<engine::Widget>();
-  ASSERT_TRUE(rectOf(words).Overlaps(rectOf(ring))) << "the word would pop up on the ring";
+  ASSERT_TRUE(RectOf(words).Overlaps(RectOf(ring))) << "the word would pop up on the ring";
   scene.RunTicks(3);
-  EXPECT_FALSE(rectOf(words).Overlaps(rectOf(ring)))
-      << "the word at " << rectOf(words).y << ", the ring from " << rectOf(ring).y;
+  EXPECT_FALSE(RectOf(words).Overlaps(RectOf(ring)))
+      << "the word at " << RectOf(words).y << ", the ring from " << RectOf(ring).y;
 }
 
 // The harbour on the horizon under the alarm that a skiff is alongside: its mark and how far the
@@ -668,10 +672,7 @@ TEST(ShippedIndicators, TheDistanceToTheHarbourMovesOutFromUnderAnAlarm) {
   )");
   engine::SceneObject& indicator = scene["Root/BottomLeft/Harbour"];
   indicator.GetComponent<GamePlayEventIndicator>()->SetEnabled(false);
-  auto* placement = indicator.GetComponent<IndicatorPlacement>();
-  placement->Initalize(scene["Camera"].GetComponent<engine::Camera>(), {1280, 720},
-                       &scene["Harbour"]);
-  placement->SetVisibilityFlagToTrue();
+  Place(scene, indicator, scene["Harbour"], {1280, 720});
   engine::SceneObject& figure = scene["Root/BottomLeft/Harbour/OnScreen/Mark/Reading/Distance"];
   engine::SceneObject& unit = scene["Root/BottomLeft/Harbour/OnScreen/Mark/Reading/Unit"];
   engine::SceneObject& mark = scene["Root/BottomLeft/Harbour/OnScreen/Mark/Frame"];
@@ -688,8 +689,7 @@ TEST(ShippedIndicators, TheDistanceToTheHarbourMovesOutFromUnderAnAlarm) {
     return engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
   };
   auto corners = [](engine::SceneObject& object) {
-    const auto at = object.GetComponent<engine::Widget>()->worldCorners();
-    return engine::Rect::MinMaxRect(at[0].x, at[0].y, at[2].x, at[2].y);
+    return RectOf(*object.GetComponent<engine::Widget>());
   };
   auto plate = [&] { return corners(scene["Root/Alarm/Plate"]); };
   ASSERT_TRUE(printed(figure).Overlaps(plate())) << "the figure would print on the plate";

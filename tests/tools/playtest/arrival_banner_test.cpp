@@ -52,6 +52,35 @@ TEST(ArrivalBanner, NoCallToSinkASkiffWhileNoneLiesAlongsideHer) {
   EXPECT_EQ(falseCalls, 0) << "ticks in which the banner called for boarders with none there";
 }
 
+// How an escort played to its end went: its outcome and stars, and the ticks at which the ship
+// made harbour (-1 if she never did) and at which the result came.
+struct Ending {
+  std::string outcome;
+  int stars = 0;
+  int arrivedAt = -1;
+  int endedAt = -1;
+};
+
+Ending PlayToTheEnd(const PlaytestOptions& options, const std::string& ship) {
+  PlaytestSession session(options);
+  Ending ending;
+  int ticks = 0;
+  session.afterTick = [&](engine::World& world) {
+    ++ticks;
+    if (ending.arrivedAt >= 0) return;
+    for (const game::WaypointAI* hull : world.FindObjectsOfType<game::WaypointAI>())
+      if (hull->object().name() == ship &&
+          hull->state == game::WaypointAI::State::ReachedDestination)
+        ending.arrivedAt = ticks;
+  };
+  session.Run([&](const LevelReport& report) {
+    ending.outcome = report.outcome;
+    ending.stars = report.stars;
+    ending.endedAt = ticks;
+  });
+  return ending;
+}
+
 // A slow watch: with seven times the pirates, skiffs are still coming when she makes the quay.
 // Her arrival ends the mission all the same: the horn, the captain's thanks and the result
 // follow within seconds, not after the last skiffs are sunk.
@@ -62,27 +91,12 @@ TEST(ArrivalBanner, TheMissionEndsSoonAfterSheMakesTheQuayWithSkiffsStillOut) {
   options.seed = 5;
   options.enemies = 7;
   options.dataDir = (engine::DataFolder() / "arrival-slow").string();
-  PlaytestSession session(options);
-  int ticks = 0;
-  int arrivedAt = -1;
-  session.afterTick = [&](engine::World& world) {
-    ++ticks;
-    if (arrivedAt >= 0) return;
-    for (const game::WaypointAI* ship : world.FindObjectsOfType<game::WaypointAI>())
-      if (ship->object().name() == "CargoShip" &&
-          ship->state == game::WaypointAI::State::ReachedDestination)
-        arrivedAt = ticks;
-  };
-  std::string outcome;
-  int endedAt = -1;
-  session.Run([&](const LevelReport& report) {
-    outcome = report.outcome;
-    endedAt = ticks;
-  });
+  const Ending ending = PlayToTheEnd(options, "CargoShip");
 
-  ASSERT_EQ(outcome, "completed");
-  ASSERT_GE(arrivedAt, 0) << "she never made the quay";
-  EXPECT_LT((endedAt - arrivedAt) / 60.0, 16) << "seconds from her arrival to the result";
+  ASSERT_EQ(ending.outcome, "completed");
+  ASSERT_GE(ending.arrivedAt, 0) << "she never made the quay";
+  EXPECT_LT((ending.endedAt - ending.arrivedAt) / 60.0, 16)
+      << "seconds from her arrival to the result";
 }
 
 // The other escorts end the same way. With the pirates doubled or tripled, the ace is still at
@@ -109,30 +123,12 @@ TEST_P(SlowEscortEnding, TheMissionEndsSoonAfterTheShipArrivesWithPiratesStillOu
   options.seed = 5;
   options.enemies = escort.enemies;
   options.dataDir = (engine::DataFolder() / "arrival-slow").string();
-  PlaytestSession session(options);
-  int ticks = 0;
-  int arrivedAt = -1;
-  session.afterTick = [&](engine::World& world) {
-    ++ticks;
-    if (arrivedAt >= 0) return;
-    for (const game::WaypointAI* ship : world.FindObjectsOfType<game::WaypointAI>())
-      if (ship->object().name() == escort.ship &&
-          ship->state == game::WaypointAI::State::ReachedDestination)
-        arrivedAt = ticks;
-  };
-  std::string outcome;
-  int stars = 0;
-  int endedAt = -1;
-  session.Run([&](const LevelReport& report) {
-    outcome = report.outcome;
-    stars = report.stars;
-    endedAt = ticks;
-  });
+  const Ending ending = PlayToTheEnd(options, escort.ship);
 
-  ASSERT_EQ(outcome, "completed");
-  EXPECT_EQ(stars, 3);
-  ASSERT_GE(arrivedAt, 0) << "she never made harbour";
-  EXPECT_LT((endedAt - arrivedAt) / 60.0, escort.secondsToTheEnd)
+  ASSERT_EQ(ending.outcome, "completed");
+  EXPECT_EQ(ending.stars, 3);
+  ASSERT_GE(ending.arrivedAt, 0) << "she never made harbour";
+  EXPECT_LT((ending.endedAt - ending.arrivedAt) / 60.0, escort.secondsToTheEnd)
       << "seconds from her arrival to the result";
 }
 

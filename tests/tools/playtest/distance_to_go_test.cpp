@@ -11,11 +11,10 @@
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/widgets/ui_label.h"
-#include "game/frontend/title/restart_level_button.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/ui/counters/player_distance.h"
-#include "game/ui/screen_manager.h"
+#include "pause_menu_restart.h"
 #include "tools/playtest/playtest_session.h"
 
 namespace playtest {
@@ -67,25 +66,6 @@ TEST(DistanceToGo, TheShipsDistanceToGoShowsFromTheStartOfHerVoyageAndCountsDown
   ASSERT_TRUE(halfAMinuteOn.has_value()) << "the distance to go went from the screen";
   // At twenty-five a second, less the time she takes to come up to speed.
   EXPECT_LT(*halfAMinuteOn, *first - 500) << "it does not count down as she sails";
-}
-
-// Asks for the pause menu, then, once it is up, clicks its RESTART: true on the tick it is clicked.
-bool RestartFromThePauseMenu(engine::World& world, game::LevelManager& level, bool& pauseAsked) {
-  if (!pauseAsked) {
-    pauseAsked = true;
-    level.PauseLevel();
-    return false;
-  }
-  const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
-  if (!screens || screens->screenChangeInProgress ||
-      screens->currentScreenType != game::ScreenManager::ScreenTypes::Pause)
-    return false;
-  for (game::RestartLevelButton* restart : world.FindObjectsOfType<game::RestartLevelButton>())
-    if (restart->object().active()) {
-      restart->object().Send("OnClick");
-      return true;
-    }
-  return false;
 }
 
 // A retry a minute into the voyage starts her from the beginning again: the line shows nothing

@@ -24,7 +24,6 @@
 #include "engine/widgets/ui_panel.h"
 #include "game/core/state_machine/game_object_state_machine.h"
 #include "game/frontend/controls/select_control_scheme_button.h"
-#include "game/frontend/title/restart_level_button.h"
 #include "game/level/flow/level_manager.h"
 #include "game/level/registry/level_systems.h"
 #include "game/objectives/objectives/player_objective.h"
@@ -35,6 +34,7 @@
 #include "game/ui/results/display_objective_record.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/texts/ingame_text.h"
+#include "pause_menu_restart.h"
 #include "tools/playtest/ace_pilot.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/pilot.h"
@@ -45,25 +45,6 @@ namespace {
 
 constexpr int kReturn = 13;
 constexpr long kReadingTicks = 60;  // a question or a menu is looked at for a second
-
-// Asks for the pause menu, then, once it is up, clicks its RESTART: true on the tick it is clicked.
-bool RestartFromThePauseMenu(engine::World& world, game::LevelManager& level, bool& pauseAsked) {
-  if (!pauseAsked) {
-    pauseAsked = true;
-    level.PauseLevel();
-    return false;
-  }
-  const game::ScreenManager* screens = game::ScreenManager::instance.TryGet();
-  if (!screens || screens->screenChangeInProgress ||
-      screens->currentScreenType != game::ScreenManager::ScreenTypes::Pause)
-    return false;
-  for (game::RestartLevelButton* restart : world.FindObjectsOfType<game::RestartLevelButton>())
-    if (restart->object().active()) {
-      restart->object().Send("OnClick");
-      return true;
-    }
-  return false;
-}
 
 // Gets through the menus before the level and answers the question of how to fly with the
 // button in focus; in the level it touches nothing else.
