@@ -63,20 +63,24 @@ TEST(SkiffTemplate, TheFirstGunSinksAStillSkiffFarOffButACrossingOneOnlyWhenLed)
     engine::SceneObject& boat = scene["Skiff"];
     engine::SceneObject& gun = scene["Gun"];
     boat.SetPosition({0, 0, c.distance});
-    auto* skiff = boat.GetComponent<EnemyBaseClass>();
+    // A sunk skiff may be gone from the scene: she is asked after only while she is there.
+    const engine::Ref<EnemyBaseClass> skiff = *boat.GetComponent<EnemyBaseClass>();
+    const auto afloat = [&] {
+      return skiff && skiff->object().active() && skiff->currentHealthPoints > 0;
+    };
     const int full = skiff->currentHealthPoints;
     gun.GetComponent<WeaponLauncher>()->FireButtonPress(true, nullptr);
     const float dt = 1.0f / 60;
     int firstHit = -1, tick = 0;
-    for (; tick < 120 && boat.active() && skiff->currentHealthPoints > 0; ++tick) {
+    for (; tick < 120 && afloat(); ++tick) {
       boat.SetPosition(boat.position() + glm::vec3(c.speed * dt, 0, 0));
       const glm::vec3 aim = boat.position() + glm::vec3(0, 3, 0);
       const float flight = glm::length(aim - gun.position()) / 900;
       gun.LookAt(c.led ? aim + glm::vec3(c.speed * flight, 0, 0) : aim);
       scene.RunTicks(1);
-      if (firstHit < 0 && skiff->currentHealthPoints < full) firstHit = tick;
+      if (firstHit < 0 && (!afloat() || skiff->currentHealthPoints < full)) firstHit = tick;
     }
-    const bool sunk = !boat.active() || skiff->currentHealthPoints <= 0;
+    const bool sunk = !afloat();
     SCOPED_TRACE(testing::Message()
                  << c.distance << " units off at " << c.speed << (c.led ? " led" : ""));
     EXPECT_EQ(sunk, c.sunk);
@@ -120,7 +124,7 @@ components:
     HitMarker& marker = *scene["Sight"].GetComponent<HitMarker>();
     auto& cross = *scene["Sight/Cross"].GetComponent<engine::UISprite>();
     EXPECT_EQ(cross.alpha(), 0) << "hidden before any hit";
-    auto* skiff = scene["Skiff"].GetComponent<EnemyBaseClass>();
+    const engine::Ref<EnemyBaseClass> skiff = *scene["Skiff"].GetComponent<EnemyBaseClass>();
     auto* gun = scene["Gun"].GetComponent<WeaponLauncher>();
     const bool players = std::string(round) == "Player/Round";
     skiff->currentHealthPoints = 10000;  // hits alone at first
@@ -138,7 +142,7 @@ components:
     gun->FireButtonPress(true, nullptr);
     ASSERT_TRUE(scene.Eventually(2, [&] { return marker.showingADestroyingHit(); }));
     gun->FireButtonPress(false, nullptr);
-    EXPECT_LE(skiff->currentHealthPoints, 0) << "she sank";
+    EXPECT_TRUE(!skiff || skiff->currentHealthPoints <= 0) << "she sank";
     scene.RunSeconds(0.3f);
     EXPECT_TRUE(marker.showingADestroyingHit()) << "the sinking outlasts a hit";
     EXPECT_GT(cross.alpha(), 0);
