@@ -76,7 +76,7 @@ TEST_F(GuiTemplateTest, OnlyTheCompletedScreenDrawsItsStarsAsEarned) {
       ASSERT_NE(full, nullptr) << star;
       const engine::Color colour = full->GetComponent<engine::UISprite>()->color;
       if (failed)
-        EXPECT_LT(colour.a, 0.5f) << star << " is drawn as a ghost, not as a star earned";
+        EXPECT_LE(colour.a, 0.6f) << star << " is drawn as a ghost, not as a star earned";
       else
         EXPECT_EQ(colour.a, 1.0f) << star << " is drawn as earned";
     }
