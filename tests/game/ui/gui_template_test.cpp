@@ -13,7 +13,10 @@
 #include "engine/testing/game_content.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_presenter.h"
+#include "engine/widgets/ui_sprite.h"
 #include "game/ui/gui_system.h"
+#include "game/ui/labels/assign_text_database_text_to_label.h"
+#include "game/ui/results/level_rating_stars.h"
 #include "game/ui/screen_manager.h"
 #include "game/ui/screens/screen_object.h"
 
@@ -53,6 +56,34 @@ TEST_F(GuiTemplateTest, HoldsEveryRequiredScreenAndOpensOnTheTitle) {
     Show(type);
     EXPECT_EQ(screens().currentScreenType, type);
     EXPECT_TRUE(screens().currentScreen()->readyToDisplay) << engine::EnumName(type);
+  }
+}
+
+// A failed flight earns no stars. Its screen still counts what the flight would have earned,
+// but it must not look like the completed screen's stars: they are pale, and a line says what
+// they are.
+TEST_F(GuiTemplateTest, OnlyTheCompletedScreenDrawsItsStarsAsEarned) {
+  for (Screen type : {Screen::LevelCompleted, Screen::LevelFailed}) {
+    Show(type);
+    const bool failed = type == Screen::LevelFailed;
+    SCOPED_TRACE(engine::EnumName(type));
+    engine::SceneObject* table = screens().currentScreen()->object().FindChild("Panel/Table");
+    ASSERT_NE(table, nullptr);
+    LevelRatingStars* stars = table->GetComponentInChildren<LevelRatingStars>();
+    ASSERT_NE(stars, nullptr) << "the table ends in its stars";
+    for (const char* star : {"Star1/Full", "Star2/Full", "Star3/Full"}) {
+      engine::SceneObject* full = stars->object().FindChild(star);
+      ASSERT_NE(full, nullptr) << star;
+      const engine::Color colour = full->GetComponent<engine::UISprite>()->color;
+      if (failed)
+        EXPECT_LE(colour.a, 0.6f) << star << " is drawn as a ghost, not as a star earned";
+      else
+        EXPECT_EQ(colour.a, 1.0f) << star << " is drawn as earned";
+    }
+    bool captioned = false;
+    for (auto* text : stars->object().GetComponentsInChildren<AssignTextDatabaseTextToLabel>())
+      captioned |= text->fieldID == "Menu_Failed_WouldHaveEarned" && text->object().active();
+    EXPECT_EQ(captioned, failed) << "only the failed screen says the stars would have been earned";
   }
 }
 
