@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -36,6 +37,22 @@ std::optional<int> ShownToGo(engine::World& world) {
   return std::nullopt;
 }
 
+// Whether the line's caption or unit is on the screen with no figure beside it.
+bool ToGoShownBlank(engine::World& world) {
+  for (game::PlayerDistance* counter : world.FindObjectsOfType<game::PlayerDistance>()) {
+    engine::SceneObject& object = counter->object();
+    if (!object.parent() || object.parent()->name() != "ToGo") continue;
+    const auto* figure = object.GetComponent<engine::UILabel>();
+    if (!figure || !figure->text().empty()) return false;
+    std::vector<engine::UILabel*> labels;
+    object.parent()->GetComponentsInChildren(labels, false);
+    for (const engine::UILabel* label : labels)
+      if (label != figure && label->object().active() && label->finalAlpha() > 0) return true;
+    return false;
+  }
+  return false;
+}
+
 TEST(DistanceToGo, TheShipsDistanceToGoShowsFromTheStartOfHerVoyageAndCountsDown) {
   PlaytestOptions options;
   options.level = "FIRST_WATCH";
@@ -47,8 +64,14 @@ TEST(DistanceToGo, TheShipsDistanceToGoShowsFromTheStartOfHerVoyageAndCountsDown
   std::optional<int> firstTick;
   std::optional<int> first;
   std::optional<int> halfAMinuteOn;
+  int blankTicks = 0;
+  std::optional<int> firstBlankTick;
   session.afterTick = [&](engine::World& world) {
     ++ticks;
+    if (ToGoShownBlank(world)) {
+      ++blankTicks;
+      if (!firstBlankTick) firstBlankTick = ticks;
+    }
     const std::optional<int> shown = ShownToGo(world);
     if (!shown) return;
     if (!first) {
@@ -60,6 +83,10 @@ TEST(DistanceToGo, TheShipsDistanceToGoShowsFromTheStartOfHerVoyageAndCountsDown
   };
   session.Run([](const LevelReport&) {});
 
+  // Until her distance is known the line is not up at all: never a caption and unit without a
+  // figure.
+  EXPECT_EQ(blankTicks, 0) << "the line was up without a figure for " << blankTicks
+                           << " ticks, from tick " << firstBlankTick.value_or(0);
   ASSERT_TRUE(first.has_value()) << "no distance to go was shown";
   EXPECT_GT(*first, kLongestVoyage - 600) << "not shown until she was well on her way";
   EXPECT_LE(*first, kLongestVoyage);
@@ -69,8 +96,8 @@ TEST(DistanceToGo, TheShipsDistanceToGoShowsFromTheStartOfHerVoyageAndCountsDown
 }
 
 // A retry a minute into the voyage starts her from the beginning again: the line shows nothing
-// until her new voyage is under way, and then the whole of it, never the distance the last try
-// had left.
+// (not even its caption and unit) until her new voyage is under way, and then the whole of it,
+// never the distance the last try had left.
 TEST(DistanceToGo, ARetryNeverShowsTheDistanceTheLastTryHadLeft) {
   PlaytestOptions options;
   options.level = "FIRST_WATCH";
@@ -82,6 +109,7 @@ TEST(DistanceToGo, ARetryNeverShowsTheDistanceTheLastTryHadLeft) {
   bool pauseAsked = false;
   bool restarted = false;
   std::optional<int> firstAfter;
+  int blankAfter = 0;
   session.afterTick = [&](engine::World& world) {
     const std::optional<int> shown = ShownToGo(world);
     if (!restarted) {
@@ -91,6 +119,7 @@ TEST(DistanceToGo, ARetryNeverShowsTheDistanceTheLastTryHadLeft) {
       if (before && level && RestartFromThePauseMenu(world, *level, pauseAsked)) restarted = true;
       return;
     }
+    if (ToGoShownBlank(world)) ++blankAfter;
     if (!firstAfter && shown) {
       firstAfter = shown;
       world.RequestQuit();
@@ -102,6 +131,7 @@ TEST(DistanceToGo, ARetryNeverShowsTheDistanceTheLastTryHadLeft) {
   ASSERT_TRUE(restarted) << "the level was not restarted";
   ASSERT_TRUE(firstAfter.has_value()) << "no distance to go was shown after the retry";
   EXPECT_GT(*firstAfter, kLongestVoyage - 600) << "the last try's " << *before << " was shown";
+  EXPECT_EQ(blankAfter, 0) << "the line was up without a figure after the retry";
 }
 
 }  // namespace

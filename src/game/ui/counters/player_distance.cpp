@@ -12,11 +12,16 @@ namespace game {
 
 void PlayerDistance::Describe(engine::Type<PlayerDistance>& type) {
   type.Field("updateEveryNthFrame", &PlayerDistance::updateEveryNthFrame)
-      .Field("zeroOutThreshold", &PlayerDistance::zeroOutThreshold, "world units");
+      .Field("zeroOutThreshold", &PlayerDistance::zeroOutThreshold, "world units")
+      .Field("reading", &PlayerDistance::reading, "up only while there is a figure");
 }
 REGISTER_COMPONENT(PlayerDistance, engine::Component);
 
-void PlayerDistance::OnEnable() { StartRoutine(BindToLeadShip()); }
+void PlayerDistance::OnEnable() {
+  if (engine::UILabel* label = object().GetComponent<engine::UILabel>())
+    ShowReadingWithFigure(*label);
+  StartRoutine(BindToLeadShip());
+}
 
 void PlayerDistance::OnDisable() {
   waypointAI_ = nullptr;
@@ -33,12 +38,28 @@ engine::Routine PlayerDistance::BindToLeadShip() {
   // The counter may outlive a voyage (a retry of the level brings a new ship): what it showed of
   // the last one is no distance of this one, so it shows nothing until the new route is under way.
   if (waypointAI_.TryGet() != shownRoute_.TryGet()) {
-    if (engine::UILabel* label = object().GetComponent<engine::UILabel>()) label->SetText("");
+    if (engine::UILabel* label = object().GetComponent<engine::UILabel>()) {
+      label->SetText("");
+      ShowReadingWithFigure(*label);
+    }
     displayedDistance_ = 0;
     shownRoute_ = waypointAI_;
   }
   // A lead ship without a route has no distance to show.
   if (!waypointAI_) co_return;
+  // Her whole voyage is ahead of her while she waits to sail: the line reads it from the first
+  // picture on, rather than an empty figure beside its unit, once her route is laid out and
+  // its length known (the trace needs her engine; until then it is 0 and cheap to ask again).
+  co_await engine::Until([this] {
+    WaypointAI* route = waypointAI_.TryGet();
+    return !route || route->state != WaypointAI::State::Idle ||
+           (route->initialized && route->GetTotalDistance() > 0);
+  });
+  if (WaypointAI* route = waypointAI_.TryGet(); route && route->GetTotalDistance() > 0) {
+    totalDistance = route->GetTotalDistance();
+    distanceTravelled = route->GetDistanceTravelled();
+    Show(totalDistance - distanceTravelled);
+  }
   co_await engine::Until([this] {
     WaypointAI* route = waypointAI_.TryGet();
     return !route || route->state != WaypointAI::State::Idle;
@@ -59,12 +80,26 @@ void PlayerDistance::Update() {
       route->state != WaypointAI::State::Enroute)
     return;
   distanceTravelled = route->GetDistanceTravelled();
-  int remaining = static_cast<int>(totalDistance - distanceTravelled);
+  Show(totalDistance - distanceTravelled);
+}
+
+void PlayerDistance::Show(float distance) {
+  engine::UILabel* label = object().GetComponent<engine::UILabel>();
+  if (!label) return;
+  int remaining = static_cast<int>(distance);
   if (remaining < zeroOutThreshold) remaining = 0;
   distanceRemaining_ = remaining;
-  if (distanceRemaining_ == displayedDistance_) return;
+  // A blank label shows no figure yet, whatever was last remembered as shown.
+  if (distanceRemaining_ == displayedDistance_ && !label->text().empty()) return;
   label->SetText(std::to_string(distanceRemaining_));
   displayedDistance_ = distanceRemaining_;
+  ShowReadingWithFigure(*label);
+}
+
+void PlayerDistance::ShowReadingWithFigure(const engine::UILabel& label) {
+  engine::SceneObject* rest = reading.TryGet();
+  const bool hasFigure = !label.text().empty();
+  if (rest && rest->activeSelf() != hasFigure) rest->SetActive(hasFigure);
 }
 
 }  // namespace game

@@ -8,6 +8,10 @@
 #include "engine/scene/routine.h"
 #include "game/core/helpers/interwal_update_helper.h"
 
+namespace engine {
+class UILabel;
+}
+
 namespace game {
 
 class WaypointAI;
@@ -16,6 +20,8 @@ class PlayerDistance : public engine::Component {
  public:
   int updateEveryNthFrame = 10;
   int zeroOutThreshold = 10;  ///< World units; less than this left reads 0.
+  /// The rest of the line (its plate, caption and unit): up only while the label has a figure.
+  engine::Ref<engine::SceneObject> reading;
   float distanceTravelled = 0;
   float totalDistance = 0;
 
@@ -28,6 +34,10 @@ class PlayerDistance : public engine::Component {
 
  private:
   engine::Routine BindToLeadShip();
+  /// Shows `distance` (world units) as the distance to go, when it is not what the label shows.
+  void Show(float distance);
+  /// Puts the rest of the line up when the label has a figure, and takes it down when not.
+  void ShowReadingWithFigure(const engine::UILabel& label);
 
   int distanceRemaining_ = 0;
   int displayedDistance_ = 0;
