@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/widget.h"
+#include "game/ui/indicators/screen_edge_placement.h"
 
 namespace game {
 namespace {
@@ -124,8 +125,8 @@ TEST_F(IndicatorPlacementTest, AnObjectBehindTheCameraIsPlacedOnTheBorderOrTheCi
 }
 
 // Circling a ring: the arrow keeps to the ring's side, comes level with the middle as the ring
-// comes behind, changes side once, straight behind, and never jumps otherwise; it turns with its
-// place on the circle.
+// comes behind, changes side once, when the ring is clearly over on the other side of straight
+// behind, and never jumps otherwise; it turns with its place on the circle.
 TEST_F(IndicatorPlacementTest, ACircleArrowKeepsToTheRingsSideAsTheCameraTurns) {
   placement->indicatorPlacement = IndicatorPlacement::placementPosition::Circle;
   const float radius = kGui.y / 2 - 40;
@@ -146,7 +147,9 @@ TEST_F(IndicatorPlacementTest, ACircleArrowKeepsToTheRingsSideAsTheCameraTurns) 
     EXPECT_NEAR(std::remainder(scene["Hud/Indicator"].localEulerAngles().z - (angle - 90), 360), 0,
                 0.1f);
     if (yaw < 180) EXPECT_GT(offset.x, 0) << yaw;
-    if (yaw > 180) EXPECT_LT(offset.x, 0) << yaw;
+    const float over = 180 + ScreenEdgePlacement::kSideSwitchDegrees;
+    if (yaw > 180 && yaw < over) EXPECT_GT(offset.x, 0) << "not yet clearly over: " << yaw;
+    if (yaw >= over) EXPECT_LT(offset.x, 0) << yaw;
     if (yaw >= 150 && yaw <= 210)
       EXPECT_LT(std::abs(offset.y), 0.1f * radius) << "behind: level, to turn, " << yaw;
     const float step = std::abs(std::remainder(angle - previous, 360.0f));

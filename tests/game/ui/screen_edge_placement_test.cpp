@@ -177,5 +177,50 @@ TEST_F(ScreenEdgePlacementTest, TheRingPointsTheWayToTurnAndLevelForWhatIsWellBe
               At({1, 5000, 100}, Mode::Circle).angleDegrees, 1);
 }
 
+// An arrow for something nearly straight behind keeps the side it stands on as the view sways,
+// until the point is clearly over on the other side; in front of the view it follows the point.
+TEST_F(ScreenEdgePlacementTest, AnArrowBehindKeepsItsSideUntilThePointIsClearlyOverTheOther) {
+  const engine::Camera& camera = *scene["Camera"].GetComponent<engine::Camera>();
+  // Level, `degrees` round from straight behind: positive to the right, negative to the left.
+  auto behind = [](float degrees) {
+    const float a = glm::radians(degrees);
+    return glm::vec3(500 * std::sin(a), 0, -500 * std::cos(a));
+  };
+  struct Case {
+    int stoodOn;  // -1 left, 1 right, 0 not yet
+    glm::vec3 point;
+    int side;
+    const char* what;
+  };
+  const Case cases[] = {
+      {0, behind(-5), -1, "first seen a little left: left"},
+      {0, behind(0), 1, "first seen straight behind: right"},
+      {-1, behind(5), -1, "on the left, swayed a little right: stays left"},
+      {-1, behind(0), -1, "on the left, straight behind: stays left"},
+      {-1, behind(19), -1, "on the left, nearly clearly right: stays left"},
+      {-1, behind(25), 1, "on the left, clearly right: goes right"},
+      {1, behind(-12), 1, "on the right, swayed left: stays right"},
+      {1, behind(-25), -1, "on the right, clearly left: goes left"},
+      {1, glm::vec3(0, 500, -1), 1, "on the right, all but straight overhead behind: stays"},
+      {1, glm::vec3(-60, 0, 500), -1, "on the right, the point ahead on the left: left"},
+  };
+  for (const Case& c : cases) {
+    int side = c.stoodOn;
+    const float way = ScreenEdgePlacement::TurnAngle(camera, c.point, &side);
+    EXPECT_EQ(side, c.side) << c.what;
+    if (c.point.z < 0 && std::abs(c.point.y) < 1) {
+      EXPECT_NEAR(std::cos(way), static_cast<float>(c.side), 1e-3f) << c.what;
+    } else {
+      EXPECT_EQ(std::cos(way) < 0, c.side < 0) << c.what;
+    }
+  }
+  // Swaying to and fro across straight behind, the arrow stands on one side all along.
+  int side = 0;
+  for (float degrees : {-4.0f, 6.0f, -8.0f, 10.0f, -3.0f, 15.0f}) {
+    ScreenEdgePlacement::TurnAngle(camera, behind(degrees), &side);
+    EXPECT_EQ(side, -1) << degrees;
+  }
+}
+
 }  // namespace
 }  // namespace game

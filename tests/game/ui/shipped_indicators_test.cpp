@@ -25,6 +25,7 @@
 #include "engine/widgets/ui_sprite.h"
 #include "engine/widgets/widget.h"
 #include "game/objectives/kinds/target_lock_send_message.h"
+#include "game/ui/cargo/cargo_ship_widget.h"
 #include "game/ui/indicators/game_play_event_indicator.h"
 #include "game/ui/indicators/indicator_placement.h"
 #include "game/ui/indicators/level_object_indicator.h"
@@ -653,56 +654,75 @@ TEST(ShippedIndicators, TheRingClearedWordMovesOffTheNextRing) {
       << "the word at " << RectOf(words).y << ", the ring from " << RectOf(ring).y;
 }
 
-// The harbour on the horizon under the alarm that a skiff is alongside: its mark and how far the
-// ship still has to sail print clear of the alarm's plate, mark, figure and unit together.
-TEST(ShippedIndicators, TheDistanceToTheHarbourMovesOutFromUnderAnAlarm) {
-  engine::SetContentFolder(kContent);
-  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
-  engine::TestScene scene(R"(
+// The harbour on the horizon under a plate of the HUD (the alarm that a skiff is alongside, the
+// escorted ship's panel): its mark and how far the ship still has to sail print clear of the
+// plate, mark, figure and unit together.
+TEST(ShippedIndicators, TheDistanceToTheHarbourMovesOutFromUnderAPlateOfTheHud) {
+  struct Case {
+    const char* plate;  // a child of the root: the template and its position
+    const char* platePath;
+  };
+  const Case cases[] = {
+      {"{name: Plating, template: Prefabs/GUI/Hud/BoardingAlarm, position: [0, 168, 0]}",
+       "Root/Plating/Plate"},
+      {"{name: Plating, template: Prefabs/GUI/Hud/CargoShipWidget, position: [0, 150, 0]}",
+       "Root/Plating/Plate"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plate);
+    engine::SetContentFolder(kContent);
+    engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");
+    engine::TestScene scene(std::string(R"(
     - name: Camera
       components: [Camera: {fieldOfView: 60}]
     - {name: Harbour, position: [0, 205, 1000]}
     - name: Root
       components: [UIRoot: {height: 720}]
       children:
-        - {name: Alarm, template: Prefabs/GUI/Hud/BoardingAlarm, position: [0, 168, 0]}
+        - )") + c.plate + R"(
         - name: BottomLeft
           position: [-640, -360, 0]
           children: [{name: Harbour, template: Prefabs/GUI/Hud/EscortIndicator}]
   )");
-  engine::SceneObject& indicator = scene["Root/BottomLeft/Harbour"];
-  indicator.GetComponent<GamePlayEventIndicator>()->SetEnabled(false);
-  Place(scene, indicator, scene["Harbour"], {1280, 720});
-  engine::SceneObject& figure = scene["Root/BottomLeft/Harbour/OnScreen/Mark/Reading/Distance"];
-  engine::SceneObject& unit = scene["Root/BottomLeft/Harbour/OnScreen/Mark/Reading/Unit"];
-  engine::SceneObject& mark = scene["Root/BottomLeft/Harbour/OnScreen/Mark/Frame"];
-  figure.GetComponent<engine::UILabel>()->SetText("2382");
-  scene.RunTicks(1);
-  // Where its characters are drawn.
-  auto printed = [](engine::SceneObject& words) {
-    glm::vec2 low(1e9f), high(-1e9f);
-    for (const engine::CharacterBox& box :
-         words.GetComponent<engine::UILabel>()->characterBoxes()) {
-      low = glm::min(low, glm::vec2(words.TransformPoint(glm::vec3(box.bottomLeft, 0))));
-      high = glm::max(high, glm::vec2(words.TransformPoint(glm::vec3(box.topRight, 0))));
+    // The ship's panel shows as it does once it has its ship.
+    if (auto* panel = scene["Root/Plating"].GetComponent<CargoShipWidget>()) {
+      panel->SetEnabled(false);
+      scene["Root/Plating"].GetComponent<engine::Widget>()->SetAlpha(1);
     }
-    return engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
-  };
-  auto corners = [](engine::SceneObject& object) {
-    return RectOf(*object.GetComponent<engine::Widget>());
-  };
-  auto plate = [&] { return corners(scene["Root/Alarm/Plate"]); };
-  ASSERT_TRUE(printed(figure).Overlaps(plate())) << "the figure would print on the plate";
-  ASSERT_TRUE(corners(mark).Overlaps(plate())) << "the mark would stand on the plate";
-  const float apart = unit.position().y - figure.position().y;
-  const float beside = mark.position().y - figure.position().y;
-  // Once the plate has popped in.
-  scene.RunTicks(30);
-  EXPECT_FALSE(printed(figure).Overlaps(plate()));
-  EXPECT_FALSE(printed(unit).Overlaps(plate()));
-  EXPECT_FALSE(corners(mark).Overlaps(plate()));
-  EXPECT_FLOAT_EQ(unit.position().y - figure.position().y, apart) << "the unit goes with it";
-  EXPECT_FLOAT_EQ(mark.position().y - figure.position().y, beside) << "and so does the mark";
+    engine::SceneObject& indicator = scene["Root/BottomLeft/Harbour"];
+    indicator.GetComponent<GamePlayEventIndicator>()->SetEnabled(false);
+    Place(scene, indicator, scene["Harbour"], {1280, 720});
+    engine::SceneObject& figure = scene["Root/BottomLeft/Harbour/OnScreen/Mark/Reading/Distance"];
+    engine::SceneObject& unit = scene["Root/BottomLeft/Harbour/OnScreen/Mark/Reading/Unit"];
+    engine::SceneObject& mark = scene["Root/BottomLeft/Harbour/OnScreen/Mark/Frame"];
+    figure.GetComponent<engine::UILabel>()->SetText("2382");
+    scene.RunTicks(1);
+    // Where its characters are drawn.
+    auto printed = [](engine::SceneObject& words) {
+      glm::vec2 low(1e9f), high(-1e9f);
+      for (const engine::CharacterBox& box :
+           words.GetComponent<engine::UILabel>()->characterBoxes()) {
+        low = glm::min(low, glm::vec2(words.TransformPoint(glm::vec3(box.bottomLeft, 0))));
+        high = glm::max(high, glm::vec2(words.TransformPoint(glm::vec3(box.topRight, 0))));
+      }
+      return engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+    };
+    auto corners = [](engine::SceneObject& object) {
+      return RectOf(*object.GetComponent<engine::Widget>());
+    };
+    auto plate = [&] { return corners(scene[c.platePath]); };
+    ASSERT_TRUE(printed(figure).Overlaps(plate())) << "the figure would print on the plate";
+    ASSERT_TRUE(corners(mark).Overlaps(plate())) << "the mark would stand on the plate";
+    const float apart = unit.position().y - figure.position().y;
+    const float beside = mark.position().y - figure.position().y;
+    // Once the plate has popped in.
+    scene.RunTicks(30);
+    EXPECT_FALSE(printed(figure).Overlaps(plate()));
+    EXPECT_FALSE(printed(unit).Overlaps(plate()));
+    EXPECT_FALSE(corners(mark).Overlaps(plate()));
+    EXPECT_FLOAT_EQ(unit.position().y - figure.position().y, apart) << "the unit goes with it";
+    EXPECT_FLOAT_EQ(mark.position().y - figure.position().y, beside) << "and so does the mark";
+  }
 }
 
 }  // namespace

@@ -318,10 +318,11 @@ void IndicatorPlacement::PlaceOffScreen(glm::vec3& gui) {
       const bool shown =
           displayState == State::OffScreenVisible && offScreenGroup_ && offScreenSpriteWidget;
       const glm::vec3 point = PointAtWorldPosition();
-      float angle = ArrowRing::Spread(this, shown ? radius : 0,
-                                      ScreenEdgePlacement::TurnAngle(*worldCamera_, point),
-                                      ArrowRing::kArrowHalfWidth, ArrowKind(),
-                                      glm::distance(point, worldCamera_->object().position()));
+      float angle =
+          ArrowRing::Spread(this, shown ? radius : 0,
+                            ScreenEdgePlacement::TurnAngle(*worldCamera_, point, &behindSide_),
+                            ArrowRing::kArrowHalfWidth, ArrowKind(),
+                            glm::distance(point, worldCamera_->object().position()));
       gui = glm::vec3(half.x + radius * std::cos(angle), half.y + radius * std::sin(angle), 0);
       bool rotate = rotateToPointAtObject == Rotation::OffScreenOnly ||
                     rotateToPointAtObject == Rotation::Both;

@@ -132,6 +132,7 @@ class IndicatorPlacement : public engine::Component {
   glm::vec3 worldSpaceBoundsCenter_{0};
   engine::Bounds viewSpaceBounds_;  // x, y viewport fractions, z depth
   float squareDistanceToObject_ = 0;
+  int behindSide_ = 0;  // the side the off-screen arrow stood on last, for a target behind
 };
 
 ENUM_NAMES(IndicatorPlacement::State, OnScreenVisible, OnScreenCulled, OffScreenVisible,

@@ -57,7 +57,8 @@ namespace {
 constexpr float kLevelBehind = 135;
 }  // namespace
 
-float ScreenEdgePlacement::TurnAngle(const engine::Camera& camera, glm::vec3 point) {
+float ScreenEdgePlacement::TurnAngle(const engine::Camera& camera, glm::vec3 point,
+                                     int* behindSide) {
   constexpr float kDown = -glm::half_pi<float>();
   glm::vec3 toPoint =
       glm::inverse(camera.object().rotation()) * (point - camera.object().position());
@@ -69,6 +70,17 @@ float ScreenEdgePlacement::TurnAngle(const engine::Camera& camera, glm::vec3 poi
   // across stands; straight behind, either side is as near: take the right.
   glm::vec2 side = glm::vec2(view.x < -1e-6f ? -1.0f : 1.0f, 0);
   if (glm::length(glm::vec2(view.x, view.z)) < 1e-3f) side = glm::vec2(0, view.y < 0 ? -1 : 1);
+  if (behindSide) {
+    // Behind the view's plane, the side taken last holds until the point is well over on the
+    // other side of straight behind: level, how far round from straight behind it lies.
+    const float level = glm::length(glm::vec2(view.x, view.z));
+    const float fromBehind = glm::degrees(std::atan2(std::abs(view.x), -view.z));
+    const int now = side.x < 0 ? -1 : 1;
+    const bool holds = *behindSide != 0 && view.z < 0 && now != *behindSide &&
+                       (level < 1e-3f || fromBehind < kSideSwitchDegrees);
+    if (holds) side = glm::vec2(static_cast<float>(*behindSide), 0);
+    *behindSide = side.x < 0 ? -1 : side.x > 0 ? 1 : *behindSide;
+  }
   across = glm::length(across) < 1e-6f ? side : glm::normalize(across);
   // How far round from the edge of the view, to well behind.
   float offNose = glm::degrees(std::acos(std::clamp(view.z, -1.0f, 1.0f)));

@@ -34,7 +34,17 @@ class ScreenEdgePlacement {
   /// point's side, and stands level for any point well behind (135 degrees off the nose and
   /// more), so that it says which way to turn. Straight behind it is on the right; straight above
   /// or below, at the top or the bottom.
-  static float TurnAngle(const engine::Camera& camera, glm::vec3 point);
+  ///
+  /// `behindSide`, when given, is the side (-1 left, 1 right, 0 none yet) the arrow stood on last:
+  /// for a point behind the view's plane that side holds until the point lies clearly on the
+  /// other side of straight behind (`kSideSwitchDegrees` or more), so that an arrow for something
+  /// nearly straight behind does not flip from side to side as the view sways. It is updated to
+  /// the side taken.
+  static float TurnAngle(const engine::Camera& camera, glm::vec3 point, int* behindSide = nullptr);
+
+  /// How far round from straight behind, level, a point must lie on the other side before an
+  /// arrow standing for it behind goes over to that side.
+  static constexpr float kSideSwitchDegrees = 20;
 };
 
 ENUM_NAMES(ScreenEdgePlacement::Mode, ScreenBorder, Circle);
