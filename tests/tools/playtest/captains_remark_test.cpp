@@ -33,7 +33,9 @@ bool CaptainSpoke(engine::World& world) {
   for (const engine::UILabel* label : world.FindObjectsOfType<engine::UILabel>()) {
     if (!label->object().active()) continue;
     const std::string& said = label->text();
-    if (said == "Too close, chopper! Mind my masts." || said == "The coffee is on me.") return true;
+    if (said == "Too close, chopper! Mind my masts." ||
+        said == "Easy, chopper! My coffee's all down my shirt.")
+      return true;
   }
   return false;
 }
