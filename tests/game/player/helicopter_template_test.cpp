@@ -86,6 +86,10 @@ struct HelicopterTemplate : ::testing::Test {
     rig.Frames();
   }
 
+  // A new player's helicopter in flight with the mouse, the pointer settled on its rest in the
+  // middle of the view.
+  engine::SceneObject& FlyWithThePointerAtRest();
+
   void Mouse(bool down) {
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -303,13 +307,20 @@ void PointerAt(glm::vec2 pixels) {
   SDL_PushEvent(&motion);
 }
 
-TEST_F(HelicopterTemplate, WithTheMouseASmallMoveTurnsGentlyAndBackOnTheRestTheTurnEnds) {
+const glm::vec2 kPointerRest(640, 360);
+
+engine::SceneObject& HelicopterTemplate::FlyWithThePointerAtRest() {
   Fly();
   engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
   heli.GetComponent<PlayerForwardFollowScript>()->SetInputSensivity(0.5f);  // a new player's
-  const glm::vec2 rest = glm::vec2(640, 360);
-  PointerAt(rest);
+  PointerAt(kPointerRest);
   rig.Frames(30);
+  return heli;
+}
+
+TEST_F(HelicopterTemplate, WithTheMouseASmallMoveTurnsGentlyAndBackOnTheRestTheTurnEnds) {
+  engine::SceneObject& heli = FlyWithThePointerAtRest();
+  const glm::vec2 rest = kPointerRest;
 
   struct Turn {
     float perSecond, afterBack;
@@ -435,12 +446,8 @@ TEST_F(HelicopterTemplate, AHeldTurnEndsWithinAFifthOfASecondOfTheInputComingBac
 }
 
 TEST_F(HelicopterTemplate, WithTheMouseAShortMoveLinesUpWithoutSwingingPast) {
-  Fly();
-  engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
-  heli.GetComponent<PlayerForwardFollowScript>()->SetInputSensivity(0.5f);  // a new player's
-  const glm::vec2 rest = glm::vec2(640, 360);
-  PointerAt(rest);
-  rig.Frames(30);
+  engine::SceneObject& heli = FlyWithThePointerAtRest();
+  const glm::vec2 rest = kPointerRest;
   // The pointer's move as a share of the stick's reach (216 pixels of a 720 high view), and the
   // most it may turn in a second held there. As first tuned, 8 and 24 degrees.
   const struct {

@@ -81,17 +81,22 @@ Ending PlayToTheEnd(const PlaytestOptions& options, const std::string& ship) {
   return ending;
 }
 
+// The ace on seed 5 with the pirates multiplied, until the result or `seconds` of play.
+Ending PlaySlowEscort(const char* level, const char* ship, int enemies, int seconds) {
+  PlaytestOptions options;
+  options.level = level;
+  options.seconds = seconds;
+  options.seed = 5;
+  options.enemies = enemies;
+  options.dataDir = (engine::DataFolder() / "arrival-slow").string();
+  return PlayToTheEnd(options, ship);
+}
+
 // A slow watch: with seven times the pirates, skiffs are still coming when she makes the quay.
 // Her arrival ends the mission all the same: the horn, the captain's thanks and the result
 // follow within seconds, not after the last skiffs are sunk.
 TEST(ArrivalBanner, TheMissionEndsSoonAfterSheMakesTheQuayWithSkiffsStillOut) {
-  PlaytestOptions options;
-  options.level = "FIRST_WATCH";
-  options.seconds = 600;
-  options.seed = 5;
-  options.enemies = 7;
-  options.dataDir = (engine::DataFolder() / "arrival-slow").string();
-  const Ending ending = PlayToTheEnd(options, "CargoShip");
+  const Ending ending = PlaySlowEscort("FIRST_WATCH", "CargoShip", 7, 600);
 
   ASSERT_EQ(ending.outcome, "completed");
   ASSERT_GE(ending.arrivedAt, 0) << "she never made the quay";
@@ -117,13 +122,7 @@ class SlowEscortEnding : public ::testing::TestWithParam<SlowEscort> {};
 
 TEST_P(SlowEscortEnding, TheMissionEndsSoonAfterTheShipArrivesWithPiratesStillOut) {
   const SlowEscort& escort = GetParam();
-  PlaytestOptions options;
-  options.level = escort.level;
-  options.seconds = 900;
-  options.seed = 5;
-  options.enemies = escort.enemies;
-  options.dataDir = (engine::DataFolder() / "arrival-slow").string();
-  const Ending ending = PlayToTheEnd(options, escort.ship);
+  const Ending ending = PlaySlowEscort(escort.level, escort.ship, escort.enemies, 900);
 
   ASSERT_EQ(ending.outcome, "completed");
   EXPECT_EQ(ending.stars, 3);
