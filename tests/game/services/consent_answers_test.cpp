@@ -31,6 +31,11 @@ engine::Task<std::optional<std::string>> AnswerLater(std::optional<std::string> 
   co_return country;
 }
 
+engine::Task<std::optional<std::string>> NeverAnswer() {
+  co_await engine::RealSeconds(3600);
+  co_return "CN";
+}
+
 std::string Stored() { return engine::StoredSettings::Instance().GetString(kStored); }
 
 struct Launch {
@@ -180,6 +185,20 @@ TEST(ConsentAnswers, ADamagedRecordGrantsNothingAndIsAskedForAgain) {
     EXPECT_FALSE(engine::StoredSettings::Instance().HasKey("DISPLAYED_LEGAL"))
         << "so the legal dialog asks again";
   }
+}
+
+TEST(ConsentAnswers, ALookupThatNeverAnswersIsGivenUpAfterTenSeconds) {
+  TestScene scene("{name: Device}");
+  scene.Build();
+  PrivacyService privacy([] { return NeverAnswer(); });
+  engine::Task<bool> init = privacy.Init({});
+  scene.RunSeconds(9.5f);
+  EXPECT_FALSE(init.done());
+  EXPECT_EQ(privacy.State(), DependencyState::None);
+  scene.RunSeconds(1);
+  ASSERT_TRUE(init.done());
+  EXPECT_TRUE(init.result());
+  EXPECT_EQ(privacy.Required(), (Ids{kAnalytics, kAds}));
 }
 
 TEST(ConsentAnswers, ANetworkRequestIsBadOnlyWhenItTookLongerThanItsThreshold) {
