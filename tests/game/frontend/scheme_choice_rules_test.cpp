@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/widgets/ui_event_system.h"
 #include "engine/widgets/ui_key_navigation.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/widget.h"
@@ -54,6 +55,7 @@ name: Menu
 components: [GUIElementBaseClass]
 children:
   - name: Buttons
+    active: false
     components: [ControllerSelectionNavigation: {displayMode: Supported}]
     children:
 )" + Button("Keys", "KeyboardMouse") +
@@ -80,12 +82,16 @@ std::string TextsWithAvailability() {
 
 class SchemeChoice : public ::testing::Test {
  protected:
-  SchemeChoice()
+  // The buttons are made when the question is first put, with this scheme in force.
+  explicit SchemeChoice(bool padInForce = false)
       : rig(Pop(), {}, MenuRig::kCatalogue,
             {"{name: Selector, active: false, components: [AutomaticControlSchemeSelector]}",
              "{name: InputDeviceManager, components: [InputDeviceManager]}"},
             TextsWithAvailability()) {
-    rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
+    if (padInForce) PlugInPad();
+    rig.controls().SelectControlScheme(padInForce ? ControlSchemeID::XboxController
+                                                  : ControlSchemeID::KeyboardMouse);
+    at("Buttons").SetActive(true);
     rig.scene.RunTicks(3);
   }
 
@@ -209,9 +215,6 @@ TEST_F(SchemeChoice, TheAvailabilityLineSaysInWordsWhetherTheChosenSchemesDevice
 }
 
 TEST_F(SchemeChoice, TheListLinksTheShownButtonsAndHidesThemAllOnceASchemeWasFoundForThePlayer) {
-  // Shown again, as a pooled pop-up is shown after the pool has built it.
-  rig.menu().SetActive(false);
-  rig.menu().SetActive(true);
   auto& keys = *at("Buttons/Keys").GetComponent<engine::UIKeyNavigation>();
   auto& pad = *at("Buttons/Pad").GetComponent<engine::UIKeyNavigation>();
   EXPECT_FALSE(keys.onLeft);
@@ -220,6 +223,7 @@ TEST_F(SchemeChoice, TheListLinksTheShownButtonsAndHidesThemAllOnceASchemeWasFou
   EXPECT_FALSE(pad.onRight) << "the hidden touch button is no neighbour";
   EXPECT_TRUE(keys.startsSelected) << "the focus starts on the scheme in force";
   EXPECT_FALSE(pad.startsSelected);
+  EXPECT_EQ(engine::UiEventSystem::Get().selected(), &at("Buttons/Keys"));
 
   auto& list = *at("Buttons").GetComponent<ControllerSelectionNavigation>();
   list.HideAll();
@@ -237,6 +241,17 @@ TEST_F(SchemeChoice, TheListLinksTheShownButtonsAndHidesThemAllOnceASchemeWasFou
   EXPECT_FALSE(at("Buttons/Keys").activeSelf());
   EXPECT_FALSE(at("Buttons/Pad").activeSelf());
   EXPECT_FALSE(at("Buttons/Touch").activeSelf());
+}
+
+class PadPlayerSchemeChoice : public SchemeChoice {
+ protected:
+  PadPlayerSchemeChoice() : SchemeChoice(true) {}
+};
+
+TEST_F(PadPlayerSchemeChoice, TheQuestionFirstPutOpensOnThePadInForce) {
+  EXPECT_EQ(engine::UiEventSystem::Get().selected(), &at("Buttons/Pad"));
+  EXPECT_TRUE(at("Buttons/Pad").GetComponent<engine::UIKeyNavigation>()->startsSelected);
+  EXPECT_FALSE(at("Buttons/Keys").GetComponent<engine::UIKeyNavigation>()->startsSelected);
 }
 
 }  // namespace

@@ -186,18 +186,24 @@ void ExpectEveryDialogBackedOutOf(const Seen& seen) {
   EXPECT_TRUE(seen.questionClosed) << "the question stayed after it was answered";
   EXPECT_FALSE(seen.questionClosedByBackingOut) << "backing out answered the question";
   EXPECT_FALSE(seen.schemeChangedUnanswered) << "backing out changed the controls";
-  EXPECT_EQ(seen.schemeAfter, "KeyboardMouse") << "the answer is not the button in focus";
+  // The question opens on the scheme in force, and the player confirms the button in focus.
+  EXPECT_FALSE(seen.schemeBefore.empty());
+  EXPECT_EQ(seen.schemeAfter, seen.schemeBefore) << "the answer is not the button in focus";
   EXPECT_FALSE(seen.pausedMeanwhile) << "backing out of the question paused the level";
   ASSERT_TRUE(seen.quitDialogUp) << "the quit dialog never came up";
   EXPECT_TRUE(seen.quitDialogClosed) << "the quit dialog stayed";
 }
 
 TEST(BackingOut, EscapeClosesTheQuitDialogButNeitherTheConsentNorTheQuestionOfHowToFly) {
-  ExpectEveryDialogBackedOutOf(BackOutOfEverything(false));
+  const Seen seen = BackOutOfEverything(false);
+  ExpectEveryDialogBackedOutOf(seen);
+  EXPECT_EQ(seen.schemeAfter, "KeyboardMouse");
 }
 
 TEST(BackingOut, ThePadsBackButtonClosesTheQuitDialogButNeitherTheConsentNorTheQuestion) {
-  ExpectEveryDialogBackedOutOf(BackOutOfEverything(true));
+  const Seen seen = BackOutOfEverything(true);
+  ExpectEveryDialogBackedOutOf(seen);
+  EXPECT_EQ(seen.schemeAfter, "XboxController") << "a pad player confirms the pad";
 }
 
 }  // namespace

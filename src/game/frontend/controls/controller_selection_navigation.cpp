@@ -27,6 +27,10 @@ void ControllerSelectionNavigation::Initialize() {
   m_initialized = !widgets().empty();
 }
 
+// Collected at creation, so that the first showing, too, is shown by mode, linked, and opens on
+// the scheme in force: a question made on demand is shown only once.
+void ControllerSelectionNavigation::OnCreate() { Initialize(); }
+
 void ControllerSelectionNavigation::OnEnable() {
   if (!m_initialized) {
     Initialize();

@@ -21,6 +21,7 @@ class ControllerSelectionNavigation : public ControlSchemeWidgetList {
   static void Describe(engine::Type<ControllerSelectionNavigation>& type);
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   bool BeforeShowing() override;
   void AfterShowing() override;
