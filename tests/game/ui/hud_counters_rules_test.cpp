@@ -14,9 +14,11 @@
 #include "game/level/scripts/countdown_timer.h"
 #include "game/progress/scoring/scoring_multiplier_system.h"
 #include "game/progress/scoring_system.h"
+#include "game/ui/counters/boarding_counter_label.h"
 #include "game/ui/counters/score_counter.h"
 #include "game/ui/gui_system.h"
 #include "game/ui/hud/optmised_time_to_formatted_string_formatter.h"
+#include "game/ui/indicators/kinds/stop_boarding_objective_game_play_event_indicator.h"
 
 namespace game {
 namespace {
@@ -184,6 +186,31 @@ TEST_F(HudCounterRules, AScriptedCountdownIsShownInMinutesAndSecondsEachFrame) {
   clock.currentTime = 9.2f;
   scene.RunTicks(1);
   EXPECT_EQ(Text("Hud/Countdown"), "0:09");
+}
+
+TEST(BoardingCounterRules, ShowsTheTimeLeftToBoardingAndChangesOnlyWithTheShownSecond) {
+  engine::TestScene scene(R"(
+    name: Marker
+    components: [StopBoardingObjectiveGamePlayEventIndicator]
+    children:
+      - name: Panel
+        children: [{name: Counter, components: [UILabel, BoardingCounterLabel]}]
+  )");
+  auto& marker = *scene["Marker"].GetComponent<StopBoardingObjectiveGamePlayEventIndicator>();
+  marker.SetEnabled(false);  // the time is set here rather than read from a boarding
+  auto& label = *scene["Marker/Panel/Counter"].GetComponent<engine::UILabel>();
+  int changes = 0;
+  label.SetText("");
+  std::string last;
+  auto step = [&](float seconds) {
+    marker.currentTime = seconds;
+    scene.RunTicks(1);
+    if (label.text() != last) ++changes;
+    last = label.text();
+  };
+  for (float seconds : {75.9f, 75.5f, 75.01f, 74.99f, 61.0f, 60.0f, 59.99f}) step(seconds);
+  EXPECT_EQ(last, "0:59");
+  EXPECT_EQ(changes, 5);  // 1:15, 1:14, 1:01, 1:00, 0:59
 }
 
 }  // namespace
