@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/animation/tween_scale.h"
+#include "engine/math/bounds.h"
 #include "engine/render/camera.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/widget.h"
@@ -236,6 +238,37 @@ TEST(IndicatorPlacementRules, TheFramePopsLessTheMoreOfTheViewItCovers) {
     EXPECT_NEAR(view.scene["Hud/Indicator/Icon"].GetComponent<engine::TweenScale>()->to.x, c.pop,
                 1e-4f);
   }
+}
+
+TEST(IndicatorPlacementRules, FollowingBoundsItTracksTheirCentreAndSquaresTheFrameToTheirSize) {
+  View view;
+  auto& placement = view.placement();
+  placement.useBounds = true;
+  placement.forceSquareProportions = true;
+  const engine::Bounds box = engine::Bounds::FromCenterSize({6, 2, 60}, {8, 3, 2});
+  placement.worldSpaceBounds = {box};
+  view.Track({6, 2, 60});
+  view.scene.RunTicks(1);
+
+  // The box as the camera sees it, from its eight corners.
+  glm::vec2 low(1e9f);
+  glm::vec2 high(-1e9f);
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+    const glm::vec3 viewport = view.camera().WorldToViewportPoint(box.center + sign * box.extents);
+    low = glm::min(low, glm::vec2(viewport));
+    high = glm::max(high, glm::vec2(viewport));
+  }
+  const float width = kGui.x * (high.x - low.x + kGui.x / kGui.y * placement.viewSpacePadding);
+  const float height = kGui.y * (high.y - low.y + placement.viewSpacePadding);
+  const auto& frame = *view.scene["Hud/Indicator/Icon"].GetComponent<engine::Widget>();
+  EXPECT_EQ(frame.width, frame.height);
+  EXPECT_NEAR(frame.width, std::max(width, height), 1.0f);
+
+  const glm::vec3 centre = view.camera().WorldToViewportPoint(placement.PointAtWorldPosition());
+  EXPECT_NEAR(centre.x, (low.x + high.x) / 2, 0.01f);
+  EXPECT_NEAR(centre.y, (low.y + high.y) / 2, 0.01f);
+  EXPECT_EQ(placement.displayState, State::OnScreenVisible);
 }
 
 TEST(IndicatorPlacementRules, APooledIndicatorComesBackWithBothGroupsActive) {
