@@ -49,6 +49,23 @@ TEST_F(RatingBreakdownTest, SharesAddUpToTheRatingThatTheStarsRead) {
   }
 }
 
+// Objectives done all but perfectly fall a hair short of the second star: the figures say so
+// rather than rounding up onto the mark that was missed.
+TEST_F(RatingBreakdownTest, AFigureJustShortOfAStarIsNotRoundedOntoIt) {
+  const std::vector<PlayerObjective*> primary{Goal(0.9999f, true)};
+  const std::vector<PlayerObjective*> bonus{Goal(0, false)};
+  const float rating = Mission::CombineExecutionQuality(primary, bonus, &thresholds);
+  ASSERT_LT(rating, thresholds[1]);
+  const RatingBreakdown::Figures f = RatingBreakdown::Measure(rating, primary, bonus, thresholds);
+  EXPECT_EQ(f.rating, 64);
+  EXPECT_EQ(f.objectives, 64);
+
+  const std::vector<PlayerObjective*> perfect{Goal(1, true)};
+  const float full = Mission::CombineExecutionQuality(perfect, bonus, &thresholds);
+  EXPECT_EQ(RatingBreakdown::Measure(full, perfect, bonus, thresholds).rating, 65)
+      << "a rating on the mark is said as the mark";
+}
+
 TEST_F(RatingBreakdownTest, WithoutABonusTheObjectivesCanGiveItAll) {
   const std::vector<PlayerObjective*> primary{Goal(1, true)};
   const RatingBreakdown::Figures f = RatingBreakdown::Measure(1, primary, {}, thresholds);

@@ -25,6 +25,18 @@ namespace {
 
 int Percent(float share) { return engine::RoundToInt(std::clamp(share, 0.0f, 1.0f) * 100); }
 
+// A figure said beside marks that it is held against: rounded, but never onto a mark that it
+// falls short of, nor below one that it reaches, so that "65%" is never said of a rating that
+// missed the star from 65%.
+int PercentAgainst(float share, const std::vector<float>& marks) {
+  int percent = Percent(share);
+  for (float mark : marks) {
+    if (share < mark) percent = std::min(percent, Percent(mark) - 1);
+    if (share >= mark) percent = std::max(percent, Percent(mark));
+  }
+  return percent;
+}
+
 std::string TextOf(const std::string& key, Language language) {
   if (!TextDatabase::Instance->Find(key)) return "";
   return QLWidgetUtils::FormatTextArrayToWidgetLabel(
@@ -51,18 +63,20 @@ RatingBreakdown::Figures RatingBreakdown::Measure(float rating,
                                                   const std::vector<PlayerObjective*>& bonus,
                                                   const std::vector<float>& thresholds) {
   Figures figures;
-  figures.rating = Percent(rating);
+  figures.rating = PercentAgainst(rating, thresholds);
   for (float threshold : thresholds) figures.thresholds.push_back(Percent(threshold));
   Mission::QualityShares shares;
   Mission::CombineExecutionQuality(primary, bonus, &thresholds, &shares);
-  figures.objectives = Percent(shares.primary);
-  figures.bonus = Percent(shares.bonus);
   // The same cap as the mission's: at most two bonuses lower what the objectives can reach.
+  float cap = 1;
   const std::size_t capped = std::min<std::size_t>(bonus.size(), 2);
   if (!bonus.empty() && thresholds.size() > capped) {
-    figures.objectivesMost = Percent(thresholds[thresholds.size() - 1 - capped]);
+    cap = thresholds[thresholds.size() - 1 - capped];
+    figures.objectivesMost = Percent(cap);
     figures.bonusMost = 100 - figures.objectivesMost;
   }
+  figures.objectives = PercentAgainst(shares.primary, {cap});
+  figures.bonus = PercentAgainst(shares.bonus, {1 - cap});
   return figures;
 }
 
