@@ -467,5 +467,38 @@ TEST_F(HelicopterTemplate, WithTheMouseAShortMoveLinesUpWithoutSwingingPast) {
   }
 }
 
+// A full push of the mouse above or below the sight pitches the nose quickly, but only to a
+// gentle slope: the follow camera pitches with the helicopter and already looks down past its
+// nose, so a steep dive would fill the picture with sea. Back on the rest the pitch stops
+// changing at once and holds, as the card says, and a push the other way takes it back.
+TEST_F(HelicopterTemplate, WithTheMouseAClimbOrDiveStopsAtAGentleSlopeAndHoldsBackOnTheRest) {
+  engine::SceneObject& heli = FlyWithThePointerAtRest();
+  engine::SceneObject& view = rig.scene["Player/PlayerCamera"];
+  view.GetComponent<CameraRig>()->SetCameraActive(true);
+  heli.SetPosition({0, 150, 0});
+  rig.Frames(30);
+  auto viewPitch = [&] { return glm::degrees(std::asin(view.forward().y)); };
+  const float level = viewPitch();
+  for (float push : {1.0f, -1.0f}) {  // down on the screen dives
+    SCOPED_TRACE(push);
+    PointerAt(kPointerRest + glm::vec2(0, 216 * push));
+    float steepest = 0, lowestView = 0;
+    for (int tick = 1; tick <= 90; ++tick) {
+      rig.Frames();
+      if (tick == 60) EXPECT_GT(std::fabs(Pitch(heli)), 10.0f) << "a second's push is a real slope";
+      steepest = std::max(steepest, std::fabs(Pitch(heli)));
+      lowestView = std::min(lowestView, viewPitch() - level);
+    }
+    EXPECT_LT(steepest, 13.0f);
+    EXPECT_GT(lowestView, -13.0f) << "the view dips no more than the nose";
+    PointerAt(kPointerRest);
+    rig.Frames(12);
+    const float settled = Pitch(heli);
+    EXPECT_NEAR(std::fabs(settled), 12, 1.5f);
+    rig.Frames(60);
+    EXPECT_NEAR(Pitch(heli), settled, 0.5f) << "back on the rest the slope holds";
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/input/input.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
@@ -16,6 +18,9 @@ void MouseStickDisplay::Describe(engine::Type<MouseStickDisplay>& type) {
   type.Field("neutral", &MouseStickDisplay::neutral)
       .Field("reach", &MouseStickDisplay::reach)
       .Field("pointer", &MouseStickDisplay::pointer)
+      .Field("tether", &MouseStickDisplay::tether)
+      .Field("tetherGap", &MouseStickDisplay::tetherGap, "UI units")
+      .Field("tetherAlpha", &MouseStickDisplay::tetherAlpha, "0..1")
       .Field("restColour", &MouseStickDisplay::restColour)
       .Field("steeringColour", &MouseStickDisplay::steeringColour)
       .Field("steeringScale", &MouseStickDisplay::steeringScale)
@@ -63,7 +68,26 @@ void MouseStickDisplay::LateUpdate() {
     dot->SetLocalScale({scale, scale, 1});
     if (auto* sprite = dot->GetComponent<engine::Widget>())
       sprite->SetColor(steering ? steeringColour : restColour);
+    if (engine::SceneObject* line = tether.TryGet())
+      LayTether(*line, at, steering, tetherGap, tetherAlpha);
   }
+}
+
+void MouseStickDisplay::LayTether(engine::SceneObject& line, glm::vec2 dot, bool steering,
+                                  float gap, float alpha) {
+  auto* sprite = line.GetComponent<engine::Widget>();
+  if (!sprite) return;
+  const float length = glm::length(dot) - 2 * gap;
+  if (!steering || length < 1) {
+    sprite->SetAlpha(0);
+    return;
+  }
+  const glm::vec2 middle = dot * 0.5f;
+  line.SetLocalPosition({middle.x, middle.y, line.localPosition().z});
+  line.SetLocalRotation(glm::angleAxis(std::atan2(dot.y, dot.x), glm::vec3(0, 0, 1)));
+  const int width = static_cast<int>(std::lround(length));
+  if (sprite->width != width) sprite->SetSize(width, sprite->height);
+  sprite->SetAlpha(alpha);
 }
 
 }  // namespace game
