@@ -53,9 +53,13 @@ struct Place {
 
 TEST(KeepWithHer, OnlyAHelicopterRunningAheadOfHerIsToldToEaseOff) {
   const std::vector<Place> places = {
-      {"beside her", 0, -250, false},          {"out to her side after a skiff", 200, 1100, false},
-      {"hanging back astern", -900, 0, false}, {"over her bow gate", 330, 0, false},
-      {"run on ahead of her", 700, 100, true}, {"far ahead off her bow", 1600, -600, true},
+      {"beside her", 0, -250, false},
+      {"out to her side after a skiff", 200, 1100, false},
+      {"hanging back astern", -900, 0, false},
+      {"over her bow gate", 330, 0, false},
+      {"run on ahead of her", 700, 100, true},
+      {"far ahead off her bow", 1600, -600, true},
+      {"just past her bow, off her side", 480, -280, true},
       {"back beside her", 0, 250, false},
   };
   PlaytestOptions options;
