@@ -120,8 +120,8 @@ TEST_F(ShippedChartTest, TheLineUnderTheChartTellsWhatTheLevelInFocusIsAbout) {
   EXPECT_EQ(told.size(), map().waypoints.size()) << "two levels are told alike";
   map().FocusOnWayPoint(1);
   EXPECT_EQ(line(),
-            "Your first escort: see a cargo ship safe to harbour while pirate skiffs try "
-            "to board her.");
+            "Your first escort: see a cargo ship safe to harbour. If pirates board her, the "
+            "mission is lost.");
 }
 
 TEST_F(ShippedChartTest, AClickOnALockedWaypointShowsWhyAndStartsNothing) {

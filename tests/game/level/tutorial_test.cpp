@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/storage/stored_settings.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
@@ -46,10 +49,13 @@ class FlightSchoolTest : public ::testing::Test {
       children: [{name: Far, position: [0, 0, 5000]}]
     - name: Checker
       components:
-        - InstantiateIngameText: {contentSource: Local, createPrefabEvent: OnCommand, inGameTextPrefab: {template: CheckerText}}
+        - InstantiateIngameText: {contentSource: Local, createPrefabEvent: OnCommand, inGameTextPrefab: {template: CheckerText}, priority: 3, uiRootParentName: Hud}
         - FollowMeChecker: {tooCloseThreshold: 20, tooFarAwayThreshold: 60, disqualificationThreshold: 100, timeToDisqualifation: 5.5, followMeUnit: ../Lead,
                             displayTextForTooClose: true, displayTextForTooFarAway: true,
                             tooCloseText: {FieldID: FollowMe_Check_TooClose}, tooFarAwayText: {FieldID: FollowMe_Check_TooFarAway}}
+    - name: Radio
+      components: [InstantiateIngameText: {contentSource: Local, createPrefabEvent: OnCommand, inGameTextPrefab: {template: CheckerText}, priority: 0, uiRootParentName: Hud}]
+    - {name: Hud}
     - name: Gate
       components: [PlayerIsCloseChecker, FollowMeWaypoint: {waypointAI: ../Lead, playerIsCloseChecker: ., checkInSound: ''}]
     - name: LeadIndicator
@@ -147,6 +153,41 @@ TEST_F(FlightSchoolTest, SaysTooCloseAndTooFarInThePlayersLanguage) {
   scene.RunTicks(1);
   EXPECT_EQ(said(), "Zu weit weg: Flieg näher an die Barkasse heran");
   engine::StoredSettings::Instance().DeleteKey("languagePref");
+}
+
+// Texts on the screen now.
+std::set<std::string> Shown(TestScene& scene) {
+  std::set<std::string> shown;
+  for (const engine::UILabel* label : scene.world().FindObjectsOfType<engine::UILabel>())
+    if (label->object().active() && !label->text().empty()) shown.insert(label->text());
+  return shown;
+}
+
+// A radio line takes the warning's place on the screen; once it is over, the warning is back
+// while the trainee is still too far. Back at a good distance, the checker takes down nothing
+// of a radio line that is up in the place its warning had.
+TEST_F(FlightSchoolTest, AWarningThatARadioLineTookThePlaceOfComesBackAfterIt) {
+  constexpr const char* kTooFar = "Fly closer you are too far away";
+  auto& radio = *scene["LevelSystems/Radio"].GetComponent<InstantiateIngameText>();
+  PlayerAt(40);
+  scene.RunTicks(1);
+  PlayerAt(80);
+  scene.RunTicks(2);
+  ASSERT_TRUE(Shown(scene).contains(kTooFar));
+
+  radio.InstantiateText("Skiff closing on her starboard side.", "", 1);
+  scene.RunTicks(1);
+  EXPECT_TRUE(Shown(scene).contains("Skiff closing on her starboard side."));
+  EXPECT_FALSE(Shown(scene).contains(kTooFar)) << "two texts at once";
+  scene.RunSeconds(1.5f);
+  EXPECT_TRUE(Shown(scene).contains(kTooFar)) << "the warning never came back";
+
+  radio.InstantiateText("All quiet for now.", "", 2);
+  scene.RunTicks(2);
+  PlayerAt(40);
+  scene.RunTicks(2);
+  EXPECT_TRUE(Shown(scene).contains("All quiet for now.")) << "taken down with the warning";
+  EXPECT_FALSE(Shown(scene).contains(kTooFar));
 }
 
 // A trainee wavering about a threshold is warned once and stays warned, with no flipping back

@@ -11,8 +11,11 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "game/core/state_machine/game_object_state_machine.h"
 #include "game/enemies/boats/boarding_objective.h"
 #include "game/enemies/targets/boarding_objective_target.h"
+#include "game/level/missions/mission_manager.h"
+#include "game/level/registry/level_systems.h"
 #include "tools/playtest/playtest_session.h"
 
 namespace playtest {
@@ -52,6 +55,35 @@ TEST(FirstWatchPace, HerFirstSkiffComesAloneAndTheNextWellAfterIt) {
   ASSERT_TRUE(firstOut.has_value()) << "no skiff came out";
   ASSERT_TRUE(secondOut.has_value()) << "no second skiff came out";
   EXPECT_GE(*secondOut - *firstOut, 40 * kTicksPerSecond) << "the second came on the first's heels";
+}
+
+// Nobody flies: from the moment the watch begins, a trainee has over a minute to learn the guns
+// before the first crew reaches her rails, and is not kept waiting for long either.
+TEST(FirstWatchPace, HerFirstCrewReachesHerRailsOverAMinuteIntoTheWatch) {
+  PlaytestOptions options;
+  options.level = "FIRST_WATCH";
+  options.pilot = "idle";
+  options.seconds = 200;
+  options.dataDir = (engine::DataFolder() / "first-watch-first-crew").string();
+  PlaytestSession session(options);
+  int ticks = 0;
+  std::optional<int> watchBegins;
+  std::optional<int> firstCrew;
+  session.afterTick = [&](engine::World& world) {
+    ++ticks;
+    const game::MissionManager* mission = game::LevelSystems::MissionManager();
+    const auto* script =
+        mission ? mission->object().GetComponent<game::GameObjectStateMachine>() : nullptr;
+    if (!watchBegins && script && script->currentStateName() == "Briefing") watchBegins = ticks;
+    if (!firstCrew && CrewsAtHerRails(world) >= 1) firstCrew = ticks;
+  };
+  session.Run([](const LevelReport&) {});
+
+  ASSERT_TRUE(watchBegins.has_value()) << "the watch never began";
+  ASSERT_TRUE(firstCrew.has_value()) << "no crew came alongside";
+  const float firstAfter = static_cast<float>(*firstCrew - *watchBegins) / kTicksPerSecond;
+  EXPECT_GE(firstAfter, 60) << "the first crew was at her rails too soon";
+  EXPECT_LE(firstAfter, 110) << "the watch is a long wait for its first skiff";
 }
 
 // Seven times the skiffs of every wave, and nobody to sink them: they crowd round her, but no

@@ -12,6 +12,7 @@
 #include "game/ui/gui_element_factory.h"
 #include "game/ui/gui_system.h"
 #include "game/ui/labels/ql_widget_utils.h"
+#include "game/ui/texts/ingame_text.h"
 #include "game/ui/texts/instantiate_ingame_text.h"
 
 namespace game {
@@ -52,6 +53,13 @@ void FollowMeChecker::Update() {
   const PlayerVehicle* vehicle = PlayerScript::CurrentPlayerVehicle();
   if (!vehicle || !followMeUnit) return;
   distanceToPlayer = glm::distance(followMeUnit->position(), vehicle->object().position());
+  // A text that another took the place of has gone back to the pool, and may already be
+  // someone else's: it is forgotten, never taken down.
+  if (_indicatorGameObject && !TextStillShown()) {
+    _indicatorGameObject = {};
+    _uiLabel = {};
+    _shownText = {};
+  }
   state = SteadyFollowMeBand(_previousState,
                              FollowMeBand(distanceToPlayer, tooCloseThreshold, tooFarAwayThreshold,
                                           disqualificationThreshold),
@@ -61,6 +69,8 @@ void FollowMeChecker::Update() {
       if (_previousState != State::TooClose && displayTextForTooClose)
         ShowText(QLWidgetUtils::FirstLine(tooCloseText.FieldID,
                                           "Too close, a little bit more distance"));
+      else
+        ShowAgainIfDisplaced(displayTextForTooClose);
       break;
     case State::GoodDistance:
       HideText();
@@ -69,6 +79,8 @@ void FollowMeChecker::Update() {
       if (_previousState != State::TooFarAway && displayTextForTooFarAway)
         ShowText(
             QLWidgetUtils::FirstLine(tooFarAwayText.FieldID, "Fly closer you are too far away"));
+      else
+        ShowAgainIfDisplaced(displayTextForTooFarAway);
       break;
     case State::DisqualificationInProgress:
       if (_previousState == State::DisqualificationInProgress)
@@ -84,6 +96,22 @@ std::string FollowMeChecker::DisqualificationText() const {
          std::to_string(static_cast<int>(timeRemaingToDisqualifation)) + " seconds";
 }
 
+bool FollowMeChecker::TextStillShown() const {
+  const engine::SceneObject* shown = _indicatorGameObject.TryGet();
+  const IngameText* text = _shownText.TryGet();
+  if (!shown || !shown->activeSelf()) return false;
+  return !text || (text->use() == _shownUse && !text->taggedForCleanUp);
+}
+
+void FollowMeChecker::ShowAgainIfDisplaced(bool displayed) {
+  if (!displayed || _indicatorGameObject || _labelText.empty()) return;
+  // The one on the screen now keeps it while it is the more urgent; this one waits for it.
+  const InstantiateIngameText* texts = _instantiateIngameTextComponent.TryGet();
+  const IngameText* live = IngameText::existingInstances.TryGet();
+  if (live && texts && live->priority < texts->priority) return;
+  ShowText(_labelText);
+}
+
 void FollowMeChecker::ShowText(std::string text) {
   _labelText = std::move(text);
   if (_indicatorGameObject) {
@@ -95,12 +123,15 @@ void FollowMeChecker::ShowText(std::string text) {
   engine::SceneObject* shown = texts->InstantiateText(_labelText, "", kTextSecondsUntilRemoved);
   _indicatorGameObject = shown;
   _uiLabel = shown ? shown->GetComponentInChildren<engine::UILabel>(true) : nullptr;
+  _shownText = shown ? shown->GetComponent<IngameText>() : nullptr;
+  _shownUse = _shownText ? _shownText->use() : -1;
 }
 
 void FollowMeChecker::HideText() {
-  engine::SceneObject* shown = _indicatorGameObject.TryGet();
+  engine::SceneObject* shown = TextStillShown() ? _indicatorGameObject.TryGet() : nullptr;
   _indicatorGameObject = {};
   _uiLabel = {};
+  _shownText = {};
   if (!shown) return;
   if (GUIElementFactory* factory = GUISystem::GUIElementFactory()) factory->DestroyPooled(shown);
 }

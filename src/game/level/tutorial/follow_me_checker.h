@@ -3,6 +3,8 @@
 // Watches how far the player flies from the lead ship in the flight school. Too close or too
 // far away, it puts up a text; beyond the disqualification distance it counts down, showing the
 // seconds left, and fails the level when the time is up. Back at a good distance the text goes.
+// Only one text shows at a time: when a radio line or a more urgent text takes its place, the
+// warning comes back once the screen is free of them, for as long as its band lasts.
 //
 //   d < tooClose: TooClose | d < tooFarAway: GoodDistance | d < disqualification: TooFarAway |
 //   beyond: DisqualificationInProgress
@@ -20,6 +22,7 @@ class UILabel;
 
 namespace game {
 
+class IngameText;
 class InstantiateIngameText;
 
 enum class FollowMeState {
@@ -88,6 +91,10 @@ class FollowMeChecker : public engine::Component {
  private:
   void ShowText(std::string text);
   void HideText();
+  /// Whether the text element put up is still this checker's and on the screen.
+  bool TextStillShown() const;
+  /// Puts the band's text up again when another took its place and the screen is free for it.
+  void ShowAgainIfDisplaced(bool displayed);
   void ResetCountdown();
   void CountdownStep();
   std::string DisqualificationText() const;
@@ -95,6 +102,8 @@ class FollowMeChecker : public engine::Component {
   State _previousState = State::TooClose;
   engine::Ref<engine::SceneObject> _indicatorGameObject;
   engine::Ref<engine::UILabel> _uiLabel;
+  engine::Ref<IngameText> _shownText;
+  int _shownUse = -1;  ///< The shown text's use of its pooled object.
   std::string _labelText;
   engine::Ref<InstantiateIngameText> _instantiateIngameTextComponent;
 };
