@@ -14,11 +14,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_panel.h"
 #include "engine/widgets/ui_sprite.h"
 #include "fly_level.h"
 #include "game/core/state_machine/game_object_state_machine.h"
@@ -37,6 +39,7 @@
 #include "game/ui/indicators/kinds/player_objective_target_gameplay_event_indicator.h"
 #include "game/ui/indicators/level_object_indicator.h"
 #include "game/ui/indicators/level_object_indicator_manager.h"
+#include "game/ui/layout/clear_label.h"
 #include "game/ui/screen_manager.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/pilot.h"
@@ -300,6 +303,91 @@ TEST(RingCourse, HandsOffTheHelicopterFliesThroughRingsOneToThreeAndRingFourFace
   EXPECT_GT(openingOfFour.x, openingOfThree.x);
   EXPECT_GT(openingOfFour.y, openingOfThree.y);
   EXPECT_GT(openingOfFour.z, openingOfThree.z);
+}
+
+// Where a widget stands, in its root's units.
+engine::Rect Where(const engine::Widget& widget) {
+  const auto corners = widget.worldCorners();
+  return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+// The plates of the HUD that stand now: the banner while it shows, the score box and a lesson's
+// card.
+std::vector<std::pair<std::string, engine::Rect>> Plates(const game::InGameScreenObject& hud) {
+  std::vector<std::pair<std::string, engine::Rect>> plates;
+  auto add = [&](const std::string& name, const engine::SceneObject* plate) {
+    const auto* widget = plate && plate->active() ? plate->GetComponent<engine::Widget>() : nullptr;
+    if (widget) plates.emplace_back(name, Where(*widget));
+  };
+  const game::MissionObjectiveWidget* banner = hud.missionObjectiveWidget.TryGet();
+  const auto* fade = banner ? banner->object().GetComponent<engine::UIPanel>() : nullptr;
+  if (fade && fade->alpha > 0.5f) add("the banner", banner->object().FindChild("Plate"));
+  if (const engine::SceneObject* statics = hud.staticWidgetPanel.TryGet())
+    add("the score", statics->FindChild("Scores/Plate"));
+  const engine::SceneObject* dynamic = hud.dynamicWidgetPanel.TryGet();
+  if (const engine::SceneObject* screen = dynamic ? dynamic->FindChild("XYScreenSpace") : nullptr)
+    for (const engine::SceneObject* element : screen->children()) {
+      const engine::SceneObject* box = element->FindChild("Box");
+      if (box && box->GetComponent<game::LabelKeepOut>()) add(element->name(), box);
+    }
+  return plates;
+}
+
+// Flown hands off through the straight rings, the next ring's mark, where a trainee looks for
+// the ring, never stands under a plate of the HUD: not under the banner that comes up as each
+// ring becomes the next, far ahead at the horizon, nor under the score or the steering card that
+// stay up all the way.
+TEST(RingCourse, TheNextRingsMarkIsNeverUnderTheBannerTheScoreOrALessonsCard) {
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.pilot = "idle";
+  options.seconds = 90;
+  options.dataDir = (engine::DataFolder() / "plates").string();
+  PlaytestSession session(options);
+  auto pilot = std::make_unique<HandsOff>();
+  HandsOff& hands = *pilot;
+  session.UsePilot(std::move(pilot));
+  int ticks = 0;
+  int ticksMarked = 0;
+  std::set<std::string> platesSeen;
+  std::vector<std::string> covered;
+  session.afterTick = [&](engine::World&) {
+    ++ticks;
+    if (TutorialState() == "HandOver") hands.handedOver = true;
+    const game::ScreenManager* screens = game::GameSystems::ScreenManager();
+    const game::InGameScreenObject* hud = screens ? screens->ingameScreen.TryGet() : nullptr;
+    const auto* events = hud && hud->object().active()
+                             ? hud->object().GetComponent<game::GamePlayEventIndicatorManager>()
+                             : nullptr;
+    const std::string next = NextRing();
+    if (!events || next.empty() || next == "Ring4") return;
+    for (const engine::Ref<engine::SceneObject>& each : events->indicators) {
+      const engine::SceneObject* indicator = each.TryGet();
+      const auto* kind =
+          indicator && indicator->activeSelf()
+              ? indicator->GetComponent<game::PlayerObjectiveTargetGameplayEventIndicator>()
+              : nullptr;
+      const engine::SceneObject* sender = kind ? kind->eventSender.TryGet() : nullptr;
+      const auto* placement = kind ? indicator->GetComponent<game::IndicatorPlacement>() : nullptr;
+      if (!sender || sender->name() != next || !placement ||
+          placement->displayState != game::IndicatorPlacement::State::OnScreenVisible ||
+          !placement->m_onScreenSpriteWidget)
+        continue;
+      ++ticksMarked;
+      const engine::Rect mark = Where(*placement->m_onScreenSpriteWidget);
+      for (const auto& [name, plate] : Plates(*hud)) {
+        platesSeen.insert(name == "the banner" || name == "the score" ? name : "a card");
+        if (mark.Overlaps(plate))
+          covered.push_back(next + "'s mark under " + name + " at tick " + std::to_string(ticks));
+      }
+    }
+  };
+  session.Run([](const LevelReport&) {});
+  ASSERT_TRUE(hands.handedOver) << "control was never handed over";
+  EXPECT_GT(ticksMarked, 600) << "the straight rings were hardly marked";
+  EXPECT_EQ(platesSeen, (std::set<std::string>{"a card", "the banner", "the score"}))
+      << "the course was flown without all of the plates up";
+  EXPECT_TRUE(covered.empty()) << covered.front() << " (and " << covered.size() - 1 << " more)";
 }
 
 }  // namespace
