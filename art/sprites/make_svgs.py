@@ -116,6 +116,10 @@ def hud():
     add('hud', 'reticule_lock', 128, 128, outlined("<circle cx='64' cy='64' r='44' fill='none' stroke='%s' stroke-width='6'/>"
         "<path d='M64 10 L64 30 M64 98 L64 118 M10 64 L30 64 M98 64 L118 64' stroke='%s' stroke-width='6' stroke-linecap='round'/>"
         "<circle cx='64' cy='64' r='6' fill='%s'/>" % (RED, RED, RED)))
+    # the guns' aim taken without a lock: a white ring with four ticks pointing in from the corners
+    take = ''.join("<path d='M64 14 L64 28' stroke='white' stroke-width='6' stroke-linecap='round' transform='rotate(%d 64 64)'/>" % a
+                   for a in (45, 135, 225, 315))
+    add('hud', 'sight_take', 128, 128, outlined("<circle cx='64' cy='64' r='46' fill='none' stroke='white' stroke-width='5'/>" + take))
     add('hud', 'lock_bracket', 128, 128, outlined(''.join(
         "<path d='M8 36 L8 8 L36 8' fill='none' stroke='%s' stroke-width='8' stroke-linecap='round' stroke-linejoin='round' transform='rotate(%d 64 64)'/>" % (AMBER, a)
         for a in (0, 90, 180, 270))))

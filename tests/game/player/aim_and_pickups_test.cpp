@@ -162,6 +162,10 @@ class AimAlongTheSight : public ::testing::Test {
   layer: 15
   position: [0, 36.5, 100]
   components: [SphereCollider: {radius: 4}]
+- name: Pirate
+  active: false
+  tag: Enemy
+  components: [TargetingProperties: {aimSolutionMode: PredictiveLookAtGameObject, BullsEyeOffset: [0, 3, 0]}]
 - name: Skiff
   active: false
   position: [0, 0, 375]
@@ -237,6 +241,40 @@ TEST_F(AimAlongTheSight, AGunboatUnderTheMarkerBeyondTheRoundsReachGreysIt) {
   aim.aimAlongSight = false;
   scene.RunTicks(2);
   EXPECT_FALSE(PlayerWeaponsAimScript::SightOnATargetOutOfReach()) << "guns that aim straight";
+}
+
+// A person puts the sight by a far pirate rather than on it. On the screen the one below lies a
+// twentieth of the view's height over the marker (its line meets the sea 300 short of her) and is
+// taken as the aim; one as far off to the side, or one a little nearer the marker out of the
+// rounds' reach, is not, and the latter greys the marker as one under it would.
+TEST_F(AimAlongTheSight, TheGunsTakeAPirateThatShowsNearTheMarker) {
+  aim.roundsReach = 1350;
+  aim.sightPull = 0.1f;
+  engine::SceneObject& pirate = scene["Pirate"];
+  pirate.SetActive(true);
+  struct Case {
+    const char* what;
+    glm::vec3 at;
+    bool taken;
+    bool outOfReach;
+  };
+  for (const Case& c : {Case{"over the marker", {0, 0, 700}, true, false},
+                        Case{"off to the side", {200, 0, 700}, false, false},
+                        Case{"beyond the rounds", {0, 0, 1500}, false, true},
+                        Case{"beside the marker", {-40, 0, 500}, true, false}}) {
+    SCOPED_TRACE(c.what);
+    pirate.SetPosition(c.at);
+    const glm::vec3 bullsEye = c.at + glm::vec3(0, 3, 0);
+    if (c.taken)
+      EXPECT_LT(MissBy(bullsEye), 2);
+    else
+      EXPECT_LT(MissBy(seaUnderTheSight), 0.5f) << "the sea under the marker";
+    EXPECT_EQ(PlayerWeaponsAimScript::SightTarget(), c.taken ? &pirate : nullptr);
+    EXPECT_EQ(PlayerWeaponsAimScript::SightOnATargetOutOfReach(), c.outOfReach);
+  }
+  pirate.GetComponent<TargetingProperties>()->targetIsActive = false;
+  pirate.SetPosition({0, 0, 700});
+  EXPECT_LT(MissBy(seaUnderTheSight), 0.5f) << "one that may not be locked is not taken either";
 }
 
 TEST_F(AimAlongTheSight, OtherwiseTheGunsPointStraightAhead) {

@@ -32,6 +32,8 @@ constexpr float kNearestSightPoint = 20;
 // How far along the line through the marker a target is looked for, to tell the player that it
 // lies beyond the rounds' reach.
 constexpr float kSightLookout = 4000;
+// What the guns may be drawn to near the marker.
+constexpr const char* kPullTag = "Enemy";
 }  // namespace
 
 std::vector<engine::Ref<PlayerWeaponsAimScript>>& PlayerWeaponsAimScript::Enabled() {
@@ -51,8 +53,18 @@ bool PlayerWeaponsAimScript::SightOnATargetOutOfReach() {
   return outOfReach;
 }
 
+engine::SceneObject* PlayerWeaponsAimScript::SightTarget() {
+  for (const engine::Ref<PlayerWeaponsAimScript>& each : Enabled()) {
+    const PlayerWeaponsAimScript* aim = each.TryGet();
+    if (!aim || !aim->aimAlongSight || !aim->object().active()) continue;
+    if (engine::SceneObject* target = aim->sightTarget.TryGet()) return target;
+  }
+  return nullptr;
+}
+
 void PlayerWeaponsAimScript::OnDisable() {
   sightTargetOutOfReach = false;
+  sightTarget = nullptr;
   std::erase_if(Enabled(), [this](const engine::Ref<PlayerWeaponsAimScript>& each) {
     return !each || each.TryGet() == this;
   });
@@ -102,6 +114,7 @@ void PlayerWeaponsAimScript::TakeOver(engine::SceneObject& target) {
 
 void PlayerWeaponsAimScript::PhysicsStep() {
   sightTargetOutOfReach = false;
+  sightTarget = nullptr;
   PlayerTargeting* targeting = _playerTargeting.TryGet();
   TargetingProperties* current = targeting ? targeting->targetProperties.TryGet() : nullptr;
   if (!current) {
@@ -135,10 +148,22 @@ void PlayerWeaponsAimScript::AimWithoutTarget() {
     object().SetLocalRotation(kStraightAhead);
     return;
   }
+  if (!met && !sightTargetOutOfReach) {
+    bool outOfReach = false;
+    if (engine::SceneObject* near = NearestToTheSight(outOfReach)) {
+      if (outOfReach) {
+        sightTargetOutOfReach = true;
+      } else {
+        met = near;
+        *point = near->position() + near->GetComponent<TargetingProperties>()->BullsEyeOffset;
+      }
+    }
+  }
   // A boat under the sight but beyond the lock moves on while the rounds fly to it: at a ship's
   // pace a skiff alongside her has gone a length and more by the time they get there from a few
   // hundred units off. They are sent where it will be, as a lock would send them.
   if (met && met->GetComponent<TargetingProperties>()) {
+    sightTarget = engine::Ref<engine::SceneObject>(*met);
     if (met != _previousTargetGameObject.TryGet()) TakeOver(*met);
     *point += CalculatePredictiveAim(*met) - met->position();
   } else {
@@ -184,6 +209,37 @@ std::optional<glm::vec3> PlayerWeaponsAimScript::SightPoint(engine::SceneObject*
   return point;
 }
 
+engine::SceneObject* PlayerWeaponsAimScript::NearestToTheSight(bool& outOfReach) const {
+  outOfReach = false;
+  const VehicleForwardAim* sight = VehicleForwardAim::current.TryGet();
+  const engine::SceneObject* player = thePlayer.TryGet();
+  engine::Camera* camera = HudProjection::HudCamera();
+  if (sightPull <= 0 || !sight || !player || !camera) return nullptr;
+  const glm::vec3 marker = camera->WorldToViewportPoint(sight->AimPoint());
+  if (marker.z <= 0) return nullptr;
+  // Viewport x runs across the width: in shares of the height it is that much longer.
+  const glm::vec2 scale(camera->aspect(), 1);
+  static std::vector<engine::SceneObject*> candidates;  // kept, so that a look costs no allocation
+  engine::World::Get().FindAllWithTag(kPullTag, candidates);
+  engine::SceneObject* nearest = nullptr;
+  float nearestOff = sightPull;
+  for (engine::SceneObject* candidate : candidates) {
+    const auto* properties = candidate->GetComponent<TargetingProperties>();
+    if (!properties || !properties->targetIsActive || !properties->targetIsDestructible) continue;
+    const glm::vec3 aimed = candidate->position() + properties->BullsEyeOffset;
+    if (glm::dot(aimed - object().position(), player->forward()) < kNearestSightPoint) continue;
+    const glm::vec3 seen = camera->WorldToViewportPoint(aimed);
+    if (seen.z <= 0) continue;
+    const float off = glm::length((glm::vec2(seen) - glm::vec2(marker)) * scale);
+    if (off > nearestOff) continue;
+    nearestOff = off;
+    nearest = candidate;
+  }
+  if (nearest && roundsReach > 0)
+    outOfReach = glm::length(nearest->position() - object().position()) > roundsReach;
+  return nearest;
+}
+
 glm::vec3 PlayerWeaponsAimScript::CalculatePredictiveAim(engine::SceneObject& target) {
   const glm::vec3 p = target.position();
   const glm::vec3 d = p - object().position();
@@ -226,7 +282,9 @@ void PlayerWeaponsAimScript::Describe(engine::Type<PlayerWeaponsAimScript>& type
              "with nothing locked, aim at what lies under the forward-aim marker")
       .Field("sightLayerMask", &PlayerWeaponsAimScript::sightLayerMask,
              "layers the line through the marker stops at, besides the sea")
-      .Field("sightReach", &PlayerWeaponsAimScript::sightReach, "units");
+      .Field("sightReach", &PlayerWeaponsAimScript::sightReach, "units")
+      .Field("sightPull", &PlayerWeaponsAimScript::sightPull,
+             "share of the view's height round the marker where a target is taken as the aim");
 }
 REGISTER_COMPONENT(PlayerWeaponsAimScript, engine::Component);
 

@@ -10,6 +10,12 @@
 // instead of along the nose over everything that floats. A target met there is led by its speed,
 // as a locked one is, since beyond the lock's reach a moving boat is otherwise always missed; one
 // met beyond the rounds' reach is not aimed at, and the HUD is told so.
+//
+// A person puts the marker near a skiff rather than on it, and far off on the sea a few pixels
+// under a boat is a few hundred units short of it: the line runs into the sea in front of her, or
+// over her to the sea beyond. So when the line meets no target, a target that shows on the screen
+// close to the marker is taken as the aim instead, the nearest one first; beyond the rounds'
+// reach it is not, and the HUD says so as for one under the marker.
 
 #include <cstdint>
 #include <optional>
@@ -56,11 +62,20 @@ class PlayerWeaponsAimScript : public engine::Component {
       0;                    ///< What the line through the marker stops at, besides the sea.
   float sightReach = 1000;  ///< Units along that line the guns aim at when it meets nothing.
   float roundsReach = 0;    ///< Units the launcher's rounds fly; 0 when it has none.
-  /// Nothing locked, and the line through the marker meets a target beyond the rounds' reach.
+  /// How near the marker on the screen a target is taken as the aim when the line through the
+  /// marker meets none, as a share of the view's height; 0 takes none.
+  float sightPull = 0;
+  /// Nothing locked, and the line through the marker meets a target beyond the rounds' reach, or
+  /// the target nearest the marker within its pull lies beyond it.
   bool sightTargetOutOfReach = false;
+  /// Nothing locked, and the gun aims at this target under or near the marker.
+  engine::Ref<engine::SceneObject> sightTarget;
 
   /// True while a target lies under the marker out of every aiming gun's reach.
   static bool SightOnATargetOutOfReach();
+  /// The target that an aiming gun has taken under or near the marker with nothing locked; null
+  /// when there is none.
+  static engine::SceneObject* SightTarget();
 
   glm::vec3 CalculatePredictiveAim(engine::SceneObject& target);
   glm::vec3 CalcualteSpeedAsVector(engine::SceneObject& target);
@@ -80,6 +95,9 @@ class PlayerWeaponsAimScript : public engine::Component {
   /// when the point does not lie ahead of the mount. `met` is given what the line met there when
   /// that can be targeted (a boat's target volume or hull), else left alone.
   std::optional<glm::vec3> SightPoint(engine::SceneObject** met = nullptr);
+  /// The target nearest the marker on the screen within `sightPull` of it and ahead of the
+  /// mount, or null. `outOfReach` tells whether it lies beyond the rounds' reach.
+  engine::SceneObject* NearestToTheSight(bool& outOfReach) const;
   static std::vector<engine::Ref<PlayerWeaponsAimScript>>& Enabled();
 };
 
