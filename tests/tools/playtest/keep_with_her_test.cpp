@@ -36,11 +36,32 @@ class StillPilot : public Pilot {
   }
 };
 
-bool EaseOffShown(engine::World& world) {
+bool Shown(engine::World& world, const std::string& text) {
   for (const engine::UILabel* label : world.FindObjectsOfType<engine::UILabel>())
-    if (label->object().active() && label->text() == kEaseOff && label->finalAlpha() > 0.1f)
+    if (label->object().active() && label->text() == text && label->finalAlpha() > 0.1f)
       return true;
   return false;
+}
+
+bool EaseOffShown(engine::World& world) { return Shown(world, kEaseOff); }
+
+// Holds the helicopter still, `ahead` along her heading from her middle and 60 over the sea.
+void HoldBy(engine::SceneObject& helicopter, const engine::SceneObject& ship, float ahead,
+            float across) {
+  const glm::vec3 spot =
+      ship.position() + ship.forward() * ahead + ship.right() * across + glm::vec3(0, 60, 0);
+  helicopter.SetPosition(spot);
+  helicopter.LookAt(spot + ship.forward(), {0, 1, 0});
+  if (auto* body = helicopter.GetComponent<engine::RigidBody>()) body->SetVelocity(glm::vec3(0));
+  if (auto* flight = helicopter.GetComponent<game::PlayerForwardFollowScript>())
+    flight->ResetController();
+}
+
+std::string CurrentState() {
+  const game::MissionManager* mission = game::LevelSystems::MissionManager();
+  const auto* script =
+      mission ? mission->object().GetComponent<game::GameObjectStateMachine>() : nullptr;
+  return script ? script->currentStateName() : std::string();
 }
 
 // Where the helicopter is held, from her middle along her heading and out to her starboard side.
@@ -73,25 +94,14 @@ TEST(KeepWithHer, OnlyAHelicopterRunningAheadOfHerIsToldToEaseOff) {
   std::vector<bool> told(places.size(), false);
   session.afterTick = [&](engine::World& world) {
     if (at >= places.size()) return;
-    const game::MissionManager* mission = game::LevelSystems::MissionManager();
-    const auto* script =
-        mission ? mission->object().GetComponent<game::GameObjectStateMachine>() : nullptr;
-    if (!script || script->currentStateName() != "Patrol") {
+    if (CurrentState() != "Patrol") {
       if (held > 0) at = places.size();  // the watch moved on before every place was tried
       return;
     }
     auto* sights = world.FindObjectOfType<game::PlayerTargeting>();
     engine::SceneObject* ship = world.Find("CargoShip");
     if (!sights || !ship) return;
-    engine::SceneObject& helicopter = sights->object();
-    const Place& place = places[at];
-    const glm::vec3 spot = ship->position() + ship->forward() * place.ahead +
-                           ship->right() * place.across + glm::vec3(0, 60, 0);
-    helicopter.SetPosition(spot);
-    helicopter.LookAt(spot + ship->forward(), {0, 1, 0});
-    if (auto* body = helicopter.GetComponent<engine::RigidBody>()) body->SetVelocity(glm::vec3(0));
-    if (auto* flight = helicopter.GetComponent<game::PlayerForwardFollowScript>())
-      flight->ResetController();
+    HoldBy(sights->object(), *ship, places[at].ahead, places[at].across);
     if (++held < kHoldTicks) return;
     told[at] = EaseOffShown(world);
     held = 1;
@@ -102,6 +112,41 @@ TEST(KeepWithHer, OnlyAHelicopterRunningAheadOfHerIsToldToEaseOff) {
   ASSERT_EQ(at, places.size()) << "the quiet spell was over before every place was tried";
   for (std::size_t i = 0; i < places.size(); ++i)
     EXPECT_EQ(told[i], places[i].told) << places[i].where;
+}
+
+// The warning stands back for the watch's own hints: a trainee ahead of her as the briefing ends
+// is still told that one boarding loses the mission, and told to ease off once that has been said.
+TEST(KeepWithHer, AHelicopterAheadOfHerStillHearsTheWatchsHint) {
+  constexpr const char* kWatchHint =
+      "Sink each skiff before its crew gets aboard: one boarding loses the mission.";
+  PlaytestOptions options;
+  options.level = "FIRST_WATCH";
+  options.seconds = 200;
+  options.dataDir = (engine::DataFolder() / "keep-with-her-hint").string();
+  PlaytestSession session(options);
+  session.UsePilot(std::make_unique<StillPilot>());
+  bool hintSeen = false;
+  bool easeOffAfterIt = false;
+  bool patrolled = false;
+  int ticks = 0;
+  session.afterTick = [&](engine::World& world) {
+    const std::string state = CurrentState();
+    if (state != "Briefing" && state != "Patrol") return;
+    patrolled = patrolled || state == "Patrol";
+    auto* sights = world.FindObjectOfType<game::PlayerTargeting>();
+    engine::SceneObject* ship = world.Find("CargoShip");
+    if (!sights || !ship) return;
+    // Beside her as the watch begins, then run on ahead of her.
+    const bool ahead = ++ticks > 30;
+    HoldBy(sights->object(), *ship, ahead ? 700 : 0, ahead ? 100 : -250);
+    hintSeen = hintSeen || Shown(world, kWatchHint);
+    easeOffAfterIt = easeOffAfterIt || (hintSeen && EaseOffShown(world));
+  };
+  session.Run([](const LevelReport&) {});
+
+  ASSERT_TRUE(patrolled) << "the watch never got past its briefing";
+  EXPECT_TRUE(hintSeen) << "the warning to ease off kept the watch's hint off the screen";
+  EXPECT_TRUE(easeOffAfterIt) << "the warning never came back after the hint";
 }
 
 }  // namespace
