@@ -28,24 +28,26 @@ class RatingBreakdownTest : public ::testing::Test {
   const std::vector<float> thresholds{0.35f, 0.65f, 0.9f};
 };
 
-// One star bonus missed: the objectives, done at 80%, can give at most the second star's 65%;
-// the bonus holds the other 35%. The shares add up to the rating that the stars read.
+// One star bonus: the objectives can give at most the second star's 65%; the bonus holds the
+// other 35%. The shares add up to the rating that the stars read, also when that rating falls a
+// hair short of the third star and is said as 89%, not rounded up onto the 90% it missed.
 TEST_F(RatingBreakdownTest, SharesAddUpToTheRatingThatTheStarsRead) {
-  const std::vector<PlayerObjective*> primary{Goal(0.8f, true), Goal(0.8f, true)};
   const struct {
+    float quality;
     bool bonusWon;
     int objectives, bonus;
-  } cases[] = {{false, 52, 0}, {true, 52, 35}};
+  } cases[] = {{0.8f, false, 52, 0}, {0.8f, true, 52, 35}, {0.8455f, true, 54, 35}};
   for (const auto& c : cases) {
+    const std::vector<PlayerObjective*> primary{Goal(c.quality, true), Goal(c.quality, true)};
     const std::vector<PlayerObjective*> bonus{Goal(c.bonusWon ? 1 : 0, c.bonusWon)};
     const float rating = Mission::CombineExecutionQuality(primary, bonus, &thresholds);
     const RatingBreakdown::Figures f = RatingBreakdown::Measure(rating, primary, bonus, thresholds);
     EXPECT_EQ(f.thresholds, (std::vector<int>{35, 65, 90}));
-    EXPECT_EQ(f.objectives, c.objectives) << c.bonusWon;
+    EXPECT_EQ(f.objectives, c.objectives) << c.quality << " " << c.bonusWon;
     EXPECT_EQ(f.objectivesMost, 65);
-    EXPECT_EQ(f.bonus, c.bonus) << c.bonusWon;
+    EXPECT_EQ(f.bonus, c.bonus) << c.quality << " " << c.bonusWon;
     EXPECT_EQ(f.bonusMost, 35);
-    EXPECT_EQ(f.rating, f.objectives + f.bonus) << c.bonusWon;
+    EXPECT_EQ(f.rating, f.objectives + f.bonus) << c.quality << " " << c.bonusWon;
   }
 }
 

@@ -75,8 +75,10 @@ RatingBreakdown::Figures RatingBreakdown::Measure(float rating,
     figures.objectivesMost = Percent(cap);
     figures.bonusMost = 100 - figures.objectivesMost;
   }
-  figures.objectives = PercentAgainst(shares.primary, {cap});
+  // The objectives' figure is what the rating said leaves after the bonus: rounded on their own,
+  // the two could add up to one more or less than the rating above them.
   figures.bonus = PercentAgainst(shares.bonus, {1 - cap});
+  figures.objectives = std::clamp(figures.rating - figures.bonus, 0, figures.objectivesMost);
   return figures;
 }
 
