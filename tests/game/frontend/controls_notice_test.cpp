@@ -43,7 +43,7 @@ TEST(ControlsNotice, NamesTheSchemeInUseInThePlayersLanguage) {
   notice.rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
   ASSERT_TRUE(notice.rig.scene.Eventually(1, [&] { return notice.box.activeSelf(); }));
   EXPECT_EQ(notice.rig.scene["Menu/Box/Header"].GetComponent<engine::UILabel>()->text(),
-            "Du fliegst mit");
+            "Gewählte Steuerung");
 }
 
 TEST(ControlsNotice, StaysItsTimeTwiceOverAndSaysNothingMoreOfTheSameScheme) {
@@ -51,7 +51,8 @@ TEST(ControlsNotice, StaysItsTimeTwiceOverAndSaysNothingMoreOfTheSameScheme) {
   engine::TestScene& scene = notice.rig.scene;
   notice.rig.controls().SelectControlScheme(ControlSchemeID::KeyboardMouse);
   ASSERT_TRUE(scene.Eventually(1, [&] { return notice.box.activeSelf(); }));
-  EXPECT_EQ(scene["Menu/Box/Header"].GetComponent<engine::UILabel>()->text(), "Flying with");
+  EXPECT_EQ(scene["Menu/Box/Header"].GetComponent<engine::UILabel>()->text(),
+            "Selected Controller");
   EXPECT_TRUE(scene.Throughout(3.8f, [&] { return notice.box.activeSelf(); }))
       << "shown for two seconds, then two more while it goes";
   EXPECT_TRUE(scene.Eventually(0.5f, [&] { return !notice.box.activeSelf(); }));

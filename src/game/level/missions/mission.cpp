@@ -154,7 +154,7 @@ float Mission::CombineExecutionQuality(const std::vector<PlayerObjective*>& prim
     for (const PlayerObjective* objective : bonus)
       if (objective->Success()) bonusQuality += share;
   }
-  if (shares) *shares = {primaryQuality, bonusQuality};
+  if (shares) *shares = {primaryQuality, bonusQuality, cap};
   return primaryQuality + bonusQuality;
 }
 

@@ -43,6 +43,7 @@ class Mission : public engine::Component {
   struct QualityShares {
     float primary = 0;
     float bonus = 0;
+    float primaryCap = 1;  ///< The most that the primaries can give; the bonuses share the rest.
   };
   /// The quality from the countable primary and bonus objectives and the ascending star
   /// thresholds (none: the scoring system is missing); 0, with an error, when the thresholds

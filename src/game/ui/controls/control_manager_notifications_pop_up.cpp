@@ -88,7 +88,7 @@ engine::Routine ControlManagerNotificationsPopUp::Display() {
   if (!scheme || !popUp) co_return;
   alreadyDisplayed_ = false;
   bool available = scheme->available();
-  Write(available ? QLWidgetUtils::FirstLine("Controls_SelectedController", "Flying with")
+  Write(available ? QLWidgetUtils::FirstLine("Controls_SelectedController", "Selected Controller")
                   : QLWidgetUtils::FirstLine("Controls_PleaseConnectController",
                                              "Please Connect Controller"),
         *scheme);

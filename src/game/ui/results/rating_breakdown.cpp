@@ -67,11 +67,8 @@ RatingBreakdown::Figures RatingBreakdown::Measure(float rating,
   for (float threshold : thresholds) figures.thresholds.push_back(Percent(threshold));
   Mission::QualityShares shares;
   Mission::CombineExecutionQuality(primary, bonus, &thresholds, &shares);
-  // The same cap as the mission's: at most two bonuses lower what the objectives can reach.
-  float cap = 1;
-  const std::size_t capped = std::min<std::size_t>(bonus.size(), 2);
-  if (!bonus.empty() && thresholds.size() > capped) {
-    cap = thresholds[thresholds.size() - 1 - capped];
+  const float cap = shares.primaryCap;
+  if (!bonus.empty()) {
     figures.objectivesMost = Percent(cap);
     figures.bonusMost = 100 - figures.objectivesMost;
   }
