@@ -41,12 +41,13 @@ class LoopbackService {
 // Names the service in the player's settings, then runs a locator until its lookup is over.
 class CountryLocatorTest : public ::testing::Test {
  protected:
-  void Locate(const std::string& host, float timeout = 2) {
+  // A refused connection may end its lookup before the scene is even built.
+  void Locate(const std::string& host, float timeout = 2, bool mayEndAtOnce = false) {
     std::ofstream(engine::DataFolder() / "services.yaml") << "geoip:\n  host: \"" << host << "\"\n";
     engine::TestScene scene("name: Locator\ncomponents: [CountryLocator: {timeoutSeconds: " +
                             std::to_string(timeout) + "}]\n");
     scene.Build();
-    ASSERT_EQ(CountryLocator::lookupsRunning, 1);
+    if (!mayEndAtOnce) ASSERT_EQ(CountryLocator::lookupsRunning, 1);
     const double until = engine::Time::wallClock() + timeout + 3;
     while (engine::Time::wallClock() < until && CountryLocator::lookupsRunning > 0) {
       scene.RunTicks(1);
@@ -103,7 +104,7 @@ TEST_F(CountryLocatorTest, KeepsTheLastCountryWhenTheServiceIsWrongOrSlow) {
 }
 
 TEST_F(CountryLocatorTest, LeavesTheCountryUnknownWithNobodyListening) {
-  Locate("http://127.0.0.1:9", 0.5f);
+  Locate("http://127.0.0.1:9", 0.5f, /*mayEndAtOnce=*/true);
   EXPECT_EQ(CountryLocator::webCountryCode, "");
 }
 
