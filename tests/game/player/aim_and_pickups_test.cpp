@@ -9,6 +9,7 @@
 
 #include "../partial_start.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/widget.h"
 #include "game/core/data/game_database.h"
@@ -25,6 +26,7 @@
 #include "game/progress/player_manager.h"
 #include "game/ui/aiming/sight_reach_cue.h"
 #include "game/ui/aiming/vehicle_forward_aim.h"
+#include "game/ui/screen_manager.h"
 
 namespace game {
 namespace {
@@ -119,7 +121,9 @@ class AimAlongTheSight : public ::testing::Test {
   engine::TestScene scene{R"(
 - name: GameSystems
   components: [GameSystems: {}]
-- {name: ScreenManager}
+- name: ScreenManager
+  components: [ScreenManager: {requiredScreens: [Title]}]
+  children: [{name: Title, components: [ScreenObject: {screenType: Title}]}]
 - name: GUISystem
   components: [GUISystem: {}]
 - name: PlayerManager
@@ -147,10 +151,11 @@ class AimAlongTheSight : public ::testing::Test {
 - name: Sight
   components:
     - VehicleForwardAim: {radius: 15, forwardOffset: 150}
-    - SightReachCue: {marker: Marker, label: Words, outOfReachColor: "#80808080"}
+    - SightReachCue: {marker: Marker, label: Words, taken: Taken, outOfReachColor: "#80808080"}
   children:
     - {name: Marker, components: [Widget: {color: "#F4F7FAC0"}]}
     - {name: Words, components: [Widget: {}]}
+    - {name: Taken, components: [Widget: {}]}
 - name: Gunboat
   active: false
   position: [0, 25, 2000]
@@ -275,6 +280,28 @@ TEST_F(AimAlongTheSight, TheGunsTakeAPirateThatShowsNearTheMarker) {
   pirate.GetComponent<TargetingProperties>()->targetIsActive = false;
   pirate.SetPosition({0, 0, 700});
   EXPECT_LT(MissBy(seaUnderTheSight), 0.5f) << "one that may not be locked is not taken either";
+}
+
+// The ring stands over the pirate that the guns were drawn to, on the HUD, and goes with it.
+TEST_F(AimAlongTheSight, ARingStandsOverThePirateTheGunsAreOn) {
+  aim.roundsReach = 1350;
+  aim.sightPull = 0.1f;
+  engine::SceneObject& pirate = scene["Pirate"];
+  auto& ring = *scene["Sight/Taken"].GetComponent<engine::Widget>();
+  engine::Camera& eye = *scene["Player/Eye"].GetComponent<engine::Camera>();
+  const glm::vec2 hud = ScreenManager::instance->VisibleUIRectResolution();
+  for (const glm::vec3 at : {glm::vec3(0, 0, 700), glm::vec3(-40, 0, 500)}) {
+    pirate.SetActive(true);
+    pirate.SetPosition(at);
+    scene.RunTicks(2);
+    const glm::vec2 seen = glm::vec2(eye.WorldToViewportPoint(at + glm::vec3(0, 3, 0))) * hud;
+    const glm::vec2 shown(scene["Sight"].localPosition() + ring.object().localPosition());
+    EXPECT_EQ(ring.alpha(), 1);
+    EXPECT_LT(glm::length(shown - seen), 1) << at.z;
+  }
+  pirate.SetActive(false);
+  scene.RunTicks(2);
+  EXPECT_EQ(ring.alpha(), 0) << "nothing taken";
 }
 
 TEST_F(AimAlongTheSight, OtherwiseTheGunsPointStraightAhead) {
