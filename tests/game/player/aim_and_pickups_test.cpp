@@ -167,6 +167,11 @@ class AimAlongTheSight : public ::testing::Test {
   layer: 15
   position: [0, 36.5, 100]
   components: [SphereCollider: {radius: 4}]
+- name: Rock
+  active: false
+  layer: 15
+  position: [0, 29.5, 325]
+  components: [BoxCollider: {size: [40, 10, 10]}]
 - name: Pirate
   active: false
   tag: Enemy
@@ -277,8 +282,13 @@ TEST_F(AimAlongTheSight, TheGunsTakeAPirateThatShowsNearTheMarker) {
     EXPECT_EQ(PlayerWeaponsAimScript::SightTarget(), c.taken ? &pirate : nullptr);
     EXPECT_EQ(PlayerWeaponsAimScript::SightOnATargetOutOfReach(), c.outOfReach);
   }
-  pirate.GetComponent<TargetingProperties>()->targetIsActive = false;
   pirate.SetPosition({0, 0, 700});
+  scene["Rock"].SetActive(true);
+  EXPECT_LT(MissBy(seaUnderTheSight), 0.5f) << "one hidden behind a rock is not taken";
+  EXPECT_EQ(PlayerWeaponsAimScript::SightTarget(), nullptr);
+  scene["Rock"].SetActive(false);
+  EXPECT_LT(MissBy(pirate.position() + glm::vec3(0, 3, 0)), 2) << "and is once it shows again";
+  pirate.GetComponent<TargetingProperties>()->targetIsActive = false;
   EXPECT_LT(MissBy(seaUnderTheSight), 0.5f) << "one that may not be locked is not taken either";
 }
 

@@ -32,6 +32,8 @@ constexpr float kNearestSightPoint = 20;
 // How far along the line through the marker a target is looked for, to tell the player that it
 // lies beyond the rounds' reach.
 constexpr float kSightLookout = 4000;
+// How far short of a target near the marker the line to it may end on its own hull or deck.
+constexpr float kHiddenSlack = 30;
 // What the guns may be drawn to near the marker.
 constexpr const char* kPullTag = "Enemy";
 }  // namespace
@@ -209,6 +211,20 @@ std::optional<glm::vec3> PlayerWeaponsAimScript::SightPoint(engine::SceneObject*
   return point;
 }
 
+bool PlayerWeaponsAimScript::Hidden(const glm::vec3& eye, const glm::vec3& aimed) const {
+  if (sightLayerMask == 0) return false;
+  const glm::vec3 toward = aimed - eye;
+  const float distance = glm::length(toward);
+  if (distance <= kHiddenSlack) return false;
+  const auto hit = engine::Physics::Raycast(eye, toward / distance, distance - kHiddenSlack,
+                                            sightLayerMask, engine::QueryTriggers::Ignore);
+  if (!hit) return false;
+  // Another boat in the way is met by the rounds as well; only what cannot be targeted hides.
+  engine::RigidBody* body = hit->body.TryGet();
+  const engine::SceneObject* owner = body ? &body->object() : hit->object().parent();
+  return !(owner && owner->GetComponent<TargetingProperties>());
+}
+
 engine::SceneObject* PlayerWeaponsAimScript::NearestToTheSight(bool& outOfReach) const {
   outOfReach = false;
   const VehicleForwardAim* sight = VehicleForwardAim::current.TryGet();
@@ -231,7 +247,7 @@ engine::SceneObject* PlayerWeaponsAimScript::NearestToTheSight(bool& outOfReach)
     const glm::vec3 seen = camera->WorldToViewportPoint(aimed);
     if (seen.z <= 0) continue;
     const float off = glm::length((glm::vec2(seen) - glm::vec2(marker)) * scale);
-    if (off > nearestOff) continue;
+    if (off > nearestOff || Hidden(camera->object().position(), aimed)) continue;
     nearestOff = off;
     nearest = candidate;
   }

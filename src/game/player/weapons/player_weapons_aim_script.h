@@ -98,6 +98,9 @@ class PlayerWeaponsAimScript : public engine::Component {
   /// The target nearest the marker on the screen within `sightPull` of it and ahead of the
   /// mount, or null. `outOfReach` tells whether it lies beyond the rounds' reach.
   engine::SceneObject* NearestToTheSight(bool& outOfReach) const;
+  /// True when land or anything else that cannot be targeted stands on the line from the eye to
+  /// a target's aim point, so that the player cannot see it there.
+  bool Hidden(const glm::vec3& eye, const glm::vec3& aimed) const;
   static std::vector<engine::Ref<PlayerWeaponsAimScript>>& Enabled();
 };
 
