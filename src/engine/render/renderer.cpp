@@ -1069,7 +1069,7 @@ struct Renderer::State {
     for (ParticleSystem* system : RenderRegistry::List<ParticleSystem>()) {
       if (!view.Shows(system->object()) || system->particleCount() == 0) continue;
       const std::size_t before = immediate.size();
-      system->AppendGeometry(immediate, view.right, view.up);
+      system->AppendGeometry(immediate, view.right, view.up, view.frustum.planes);
       const std::size_t added = immediate.size() - before;
       if (!particleRuns.empty() && particleRuns.back().texture == system->texture.get() &&
           particleRuns.back().additive == system->additive) {
