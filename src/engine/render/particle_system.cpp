@@ -121,11 +121,21 @@ void ParticleSystem::Simulate(float seconds) {
   Emit(count);
 }
 
-void ParticleSystem::AppendGeometry(std::vector<WorldVertex>& out, glm::vec3 right,
-                                    glm::vec3 up) const {
+void ParticleSystem::AppendGeometry(std::vector<WorldVertex>& out, glm::vec3 right, glm::vec3 up,
+                                    std::span<const glm::vec4> planes) const {
+  // A billboard's corners lie within half its size times the square root of two of its middle.
+  // Snow and rain fill the air all round the eye, and most of it lies behind the camera or off
+  // to its sides: the software renderer would shade and clip every one of those triangles on
+  // the game's thread, before its own threads start on the picture.
+  auto outside = [planes](glm::vec3 centre, float radius) {
+    for (const glm::vec4& plane : planes)
+      if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return true;
+    return false;
+  };
   for (const Particle& p : particles_) {
     const float t = std::clamp(p.age / std::max(p.lifetime, 1e-4f), 0.0f, 1.0f);
     const float half = 0.5f * p.scale * (startSize + (endSize - startSize) * t);
+    if (outside(p.position, half * 1.4143f + 0.01f)) continue;
     const Color c = Color::Lerp(startColor, endColor, t);
     const glm::vec4 color(c.r, c.g, c.b, c.a);
     const float cs = std::cos(p.spin) * half;

@@ -8,6 +8,7 @@
 // Stopping emission lets live particles finish; `Stop` does the same and `Clear` removes them.
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -60,8 +61,11 @@ class ParticleSystem : public Component {
 
   /// Advances the particles by `seconds` of game time (Update does this each tick).
   void Simulate(float seconds);
-  /// Billboards facing the camera at `eye`, with `right` and `up` its axes.
-  void AppendGeometry(std::vector<WorldVertex>& out, glm::vec3 right, glm::vec3 up) const;
+  /// Billboards facing the camera at `eye`, with `right` and `up` its axes. Those that lie wholly
+  /// outside one of `planes` (the view's sides, each with xyz of unit length, inside where
+  /// dot(xyz, p) + w >= 0) are left out: they would show nowhere.
+  void AppendGeometry(std::vector<WorldVertex>& out, glm::vec3 right, glm::vec3 up,
+                      std::span<const glm::vec4> planes = {}) const;
 
  protected:
   void OnEnable() override;

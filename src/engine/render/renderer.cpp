@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -850,32 +851,45 @@ struct Renderer::State {
     seaIndexData.clear();
     seaPasses.clear();
     const glm::ivec4 port(viewport[0], viewport[1], viewport[2], viewport[3]);
-    auto pass = [&](std::string_view shader, glm::ivec4 rect, std::size_t first, std::size_t last) {
+    // The washes' reach on the sea: the shader's ripples and spray end at 1.6 times the ring's
+    // radius.
+    std::array<glm::vec3, RotorWashes::kMax> reach;
+    for (int i = 0; i < washes.count; ++i)
+      reach[i] = glm::vec3(washes.shapes[i].x, washes.shapes[i].y, washes.shapes[i].w * 1.6f + 1);
+    const std::span<const glm::vec3> discs(reach.data(), static_cast<std::size_t>(washes.count));
+    using Discs = SeaGridCells::Discs;
+    auto pass = [&](std::string_view shader, glm::ivec4 rect, std::size_t first, std::size_t last,
+                    Discs which) {
       if (last <= first) return;
       const std::array<glm::vec4, 4> planes = PixelRectPlanes(viewProj, port, rect);
       const std::size_t at = seaIndexData.size();
-      const std::size_t count = cells.Append(first, last, planes, seaIndexData);
+      const std::size_t count = cells.Append(first, last, planes, seaIndexData, discs, which);
       if (count > 0) seaPasses.push_back({shader, rect, at, count});
     };
-    auto plain = [&](glm::ivec4 rect) {
-      pass("Sea", rect, 0, tiers[1]);
+    auto plain = [&](glm::ivec4 rect, Discs which) {
+      pass("Sea", rect, 0, tiers[1], which);
       for (std::size_t t = 0; t < std::size(kFarSeaShaders); ++t)
         pass(kFarSeaShaders[t], rect, tiers[t + 1],
-             t + 2 < tiers.size() ? tiers[t + 2] : grid.indices.size());
+             t + 2 < tiers.size() ? tiers[t + 2] : grid.indices.size(), which);
     };
     if (to.x <= from.x || to.y <= from.y) {
-      plain({low, high - low});
+      plain({low, high - low}, Discs::Any);
     } else {
       // The washes' rectangle with them, the bands round it without: each pixel is shaded once,
-      // and the costly washes only where they can reach.
+      // and the costly washes only where they can reach. Seen from within a wash's reach (the
+      // chase view over a low helicopter) the rectangle is the width of the view and far more
+      // than the reach shows in: in it only the cells that reach into a wash are shaded with
+      // them, the rest as the sea round it.
       // One rotor (the player's, as good as always) has a variant of its own that is cheaper.
-      pass(washes.count == 1 ? "SeaWash" : "SeaWashes", {from, to - from}, 0, grid.indices.size());
+      pass(washes.count == 1 ? "SeaWash" : "SeaWashes", {from, to - from}, 0, grid.indices.size(),
+           Discs::Within);
+      plain({from, to - from}, Discs::Outside);
       const glm::ivec4 bands[] = {{low.x, to.y, high.x - low.x, high.y - to.y},
                                   {low.x, low.y, high.x - low.x, from.y - low.y},
                                   {low.x, from.y, from.x - low.x, to.y - from.y},
                                   {to.x, from.y, high.x - to.x, to.y - from.y}};
       for (const glm::ivec4& band : bands)
-        if (band.z > 0 && band.w > 0) plain(band);
+        if (band.z > 0 && band.w > 0) plain(band, Discs::Any);
     }
     if (seaPasses.empty()) return;
 
@@ -1055,7 +1069,7 @@ struct Renderer::State {
     for (ParticleSystem* system : RenderRegistry::List<ParticleSystem>()) {
       if (!view.Shows(system->object()) || system->particleCount() == 0) continue;
       const std::size_t before = immediate.size();
-      system->AppendGeometry(immediate, view.right, view.up);
+      system->AppendGeometry(immediate, view.right, view.up, view.frustum.planes);
       const std::size_t added = immediate.size() - before;
       if (!particleRuns.empty() && particleRuns.back().texture == system->texture.get() &&
           particleRuns.back().additive == system->additive) {

@@ -107,13 +107,24 @@ void SeaGridCells::Keep(glm::vec3 origin, float swell, std::span<const glm::vec4
 }
 
 std::size_t SeaGridCells::Append(std::size_t first, std::size_t last,
-                                 std::span<const glm::vec4> planes,
-                                 std::vector<std::uint32_t>& out) const {
+                                 std::span<const glm::vec4> planes, std::vector<std::uint32_t>& out,
+                                 std::span<const glm::vec3> discs, Discs which) const {
   const auto from = std::lower_bound(kept_.begin(), kept_.end(), first,
                                      [](const Cell& c, std::size_t i) { return c.firstIndex < i; });
+  // The bound's radius holds the cell's own across the sea, so a cell that it keeps out of
+  // every disc has none of its triangles in one.
+  auto reaches = [&discs](const glm::vec4& bound) {
+    for (const glm::vec3& disc : discs) {
+      const float reach = disc.z + bound.w;
+      const glm::vec2 d(bound.x - disc.x, bound.z - disc.y);
+      if (glm::dot(d, d) < reach * reach) return true;
+    }
+    return false;
+  };
   const std::size_t before = out.size();
   for (auto cell = from; cell != kept_.end() && cell->firstIndex < last; ++cell) {
     if (!Inside(cell->bound, planes)) continue;
+    if (which != Discs::Any && reaches(cell->bound) != (which == Discs::Within)) continue;
     out.insert(out.end(), indices_.begin() + cell->firstIndex,
                indices_.begin() + cell->firstIndex + cell->count);
   }

@@ -55,11 +55,16 @@ class SeaGridCells {
   /// length, inside where dot(xyz, p) + w >= 0).
   void Keep(glm::vec3 origin, float swell, std::span<const glm::vec4> planes);
 
+  /// Which kept cells a pass takes by `discs` of the sea (x, z and radius each): all of them,
+  /// only those that reach into one of the discs, or only those that reach into none.
+  enum class Discs { Any, Within, Outside };
+
   /// Appends to `out` the grid's indices of the kept cells from index `first` to before `last`
-  /// (both at a ring's start) that lie at least partly inside every one of `planes` too, in the
-  /// grid's own order. Returns how many it appended.
+  /// (both at a ring's start) that lie at least partly inside every one of `planes` too, and
+  /// that `which` takes of `discs`, in the grid's own order. Returns how many it appended.
   std::size_t Append(std::size_t first, std::size_t last, std::span<const glm::vec4> planes,
-                     std::vector<std::uint32_t>& out) const;
+                     std::vector<std::uint32_t>& out, std::span<const glm::vec3> discs = {},
+                     Discs which = Discs::Any) const;
 
   std::size_t kept() const { return kept_.size(); }
 

@@ -1,5 +1,6 @@
 #include "engine/storage/write_queue.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -79,9 +80,19 @@ void WriteQueue::Queue(Write write) {
     std::lock_guard lock(mutex_);
     ++queuedCount_;
     if (thread_.joinable()) {
-      // Each who waits is told at a fixed delivery, whether the write is merged or not.
+      // Each who waits is told at a fixed delivery, whether the write is merged or not. A file
+      // replaced is put on the disk twice over (its bytes, then its folder), so each one queued
+      // behind others gives the thread a few more ticks: a level's end that replaces a dozen
+      // files at once is told over a second or so instead of waiting for the disk in one tick.
+      // Never later than `kTellAtMost`: a setting dragged for seconds replaces its file each
+      // tick. Either way the delivery follows from the writes queued and the ticks alone.
+      const std::uint64_t due =
+          std::min(std::max(deliveries_ + kTellAfterDeliveries,
+                            lastDue_ + (write.kind == Kind::Replace ? kTellReplacedAfter : 0)),
+                   deliveries_ + kTellAtMost);
+      lastDue_ = due;
       for (Done& done : write.done) {
-        tellings_.push_back({std::move(done), deliveries_ + kTellAfterDeliveries, std::nullopt});
+        tellings_.push_back({std::move(done), due, std::nullopt});
         write.tellings.push_back(nextTelling_++);
       }
       write.done.clear();

@@ -12,7 +12,9 @@
 // - Each write's outcome goes back to whoever queued it, on the game's thread. The game hears it
 //   through `DeliverDue`, once a tick, a fixed number of ticks after the write was queued, however
 //   long the thread took (the tick waits for a write that has not landed by then, which at half a
-//   second, longer than the slowest disk was seen to take for a level's end, is rare): what reacts
+//   second, and a few ticks more for each file replaced behind others, is rare; a busy disk took
+//   two thirds of a second for the dozen files of a level's end, which half a second alone made a
+//   tick wait for): what reacts
 //   to an outcome does so on the same tick in every run, so that a game played again from its seed
 //   plays the same. Merged writes all hear the outcome of the write that carried their bytes, each
 //   at its own tick.
@@ -96,6 +98,10 @@ class WriteQueue {
   /// Calls of `DeliverDue` after the one during whose tick a write was queued at which its outcome
   /// is told: half a second at sixty ticks a second.
   static constexpr std::uint64_t kTellAfterDeliveries = 30;
+  /// Deliveries that a replace is told after the write queued before it, at least; and the
+  /// most after its own queueing that any write is told, two seconds.
+  static constexpr std::uint64_t kTellReplacedAfter = 3;
+  static constexpr std::uint64_t kTellAtMost = 120;
 
   /// Tells, on the calling thread, the outcome of every write that has landed since the last
   /// call, in the order the writes were queued. When it is told depends on the thread: the game
@@ -154,6 +160,7 @@ class WriteQueue {
   std::deque<Telling> tellings_;
   std::uint64_t nextTelling_ = 0;  // The id the next telling is given.
   std::uint64_t deliveries_ = 0;   // Calls of DeliverDue so far.
+  std::uint64_t lastDue_ = 0;      // The delivery that tells the last write queued.
   std::function<void()> beforeLanding_;
   std::thread thread_;
   bool stopping_ = false;

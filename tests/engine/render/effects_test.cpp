@@ -9,6 +9,8 @@
 #include <ranges>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/debug_lines.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quality.h"
@@ -115,6 +117,54 @@ TEST_F(EffectsTest, ParticlesFollowTheObjectsScale) {
   ASSERT_EQ(a.size(), 6u);
   ASSERT_EQ(b.size(), 6u);
   EXPECT_NEAR(b[0].position.z / a[0].position.z, 3, 0.2f);
+}
+
+// Snow and rain fill the air round the eye: what lies wholly outside the view is not sent to be
+// drawn, and what shows is drawn exactly as before, in the same order.
+TEST_F(EffectsTest, ParticlesWhollyOutsideTheViewAreLeftOutAndTheRestDrawnAsBefore) {
+  ParticleSystem& snow = System("Snow");
+  snow.rate = 0;
+  snow.spread = 180;
+  snow.speed = 30;
+  snow.startSize = snow.endSize = 0.5f;
+  snow.maxParticles = 400;
+  snow.Emit(400);
+  RunSeconds(0.5f);
+  const glm::mat4 viewProj = glm::perspective(glm::radians(55.0f), 16.0f / 9.0f, 0.5f, 500.0f) *
+                             glm::lookAt(glm::vec3(0, 0, -5), glm::vec3(0, 0, 10), {0, 1, 0});
+  const glm::mat4 t = glm::transpose(viewProj);
+  std::vector<glm::vec4> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                   t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+
+  std::vector<WorldVertex> all, shown;
+  snow.AppendGeometry(all, {1, 0, 0}, {0, 1, 0});
+  snow.AppendGeometry(shown, {1, 0, 0}, {0, 1, 0}, planes);
+  ASSERT_EQ(all.size(), 6u * 400);
+  EXPECT_GT(shown.size(), 0u);
+  EXPECT_LT(shown.size() * 2, all.size()) << "most of them lie off the view";
+
+  auto same = [](const WorldVertex& a, const WorldVertex& b) {
+    return a.position == b.position && a.color == b.color && a.uv == b.uv;
+  };
+  std::size_t next = 0;
+  for (std::size_t q = 0; q < all.size(); q += 6) {
+    // Whether any of the billboard's corners lands in the view.
+    bool inView = false;
+    for (std::size_t i = q; i < q + 6; ++i) {
+      const glm::vec4 clip = viewProj * glm::vec4(all[i].position, 1);
+      inView = inView || (std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w &&
+                          std::abs(clip.z) <= clip.w);
+    }
+    const bool kept = next < shown.size() && same(shown[next], all[q]);
+    if (kept) {
+      for (std::size_t i = 0; i < 6; ++i) EXPECT_TRUE(same(shown[next + i], all[q + i]));
+      next += 6;
+    } else {
+      EXPECT_FALSE(inView) << "particle " << q / 6 << " shows, but was left out";
+    }
+  }
+  EXPECT_EQ(next, shown.size()) << "the ones kept are the list's own, in its order";
 }
 
 TEST_F(EffectsTest, AParticleTextureIsAnAssetOfTheContentFolder) {

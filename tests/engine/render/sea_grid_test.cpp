@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <span>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh.h"
@@ -54,7 +59,8 @@ struct Drawn {
 };
 
 Drawn Draw(const Mesh& grid, const glm::mat4& viewProj, glm::vec3 origin, glm::ivec4 rect,
-           std::size_t first, std::size_t last) {
+           std::size_t first, std::size_t last, std::span<const glm::vec3> discs = {},
+           SeaGridCells::Discs which = SeaGridCells::Discs::Any) {
   SeaGridCells cells(kShape, grid);
   const glm::mat4 t = glm::transpose(viewProj);
   std::vector<glm::vec4> frustum;
@@ -65,7 +71,8 @@ Drawn Draw(const Mesh& grid, const glm::mat4& viewProj, glm::vec3 origin, glm::i
   cells.Keep(origin, kSwell, frustum);
   Drawn drawn;
   drawn.kept = cells.kept();
-  cells.Append(first, last, PixelRectPlanes(viewProj, kViewport, rect), drawn.indices);
+  cells.Append(first, last, PixelRectPlanes(viewProj, kViewport, rect), drawn.indices, discs,
+               which);
   return drawn;
 }
 
@@ -127,6 +134,60 @@ TEST(SeaGrid, AViewOfTheSkyAloneDrawsNoSea) {
   const Drawn drawn = Draw(*grid, ViewProj(up), {0, 0, 0}, kViewport, 0, grid->indices.size());
   EXPECT_EQ(drawn.kept, 0u);
   EXPECT_TRUE(drawn.indices.empty());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The chase view over a low helicopter: the eye inside the reach of the rotor's wash, whose
+// rectangle is the lower part of the view. The wash's pass takes the cells that reach into its
+// disc, the plain sea's pass the others: together exactly the cells of the rectangle, each once,
+// and every triangle with a point in the disc among the wash's.
+TEST(SeaGrid, AWashsRectangleSplitsIntoTheCellsItReachesAndTheRest) {
+  using Discs = SeaGridCells::Discs;
+  const auto grid = MakeSeaGrid(kShape);
+  const std::size_t all = grid->indices.size();
+  const View chase{{0, 45, -60}, {0, -0.25f, 1}};
+  const glm::mat4 viewProj = ViewProj(chase);
+  const glm::vec3 origin(0, 0, -56);
+  const glm::ivec4 rect{0, 0, 1280, 420};
+  const glm::vec3 discs[] = {{2, 4, 110}, {500, 300, 60}};  // the second out of the view
+  const Drawn any = Draw(*grid, viewProj, origin, rect, 0, all);
+  const Drawn within = Draw(*grid, viewProj, origin, rect, 0, all, discs, Discs::Within);
+  const Drawn outside = Draw(*grid, viewProj, origin, rect, 0, all, discs, Discs::Outside);
+
+  auto triangles = [](const Drawn& d) {
+    std::vector<std::array<std::uint32_t, 3>> t;
+    for (std::size_t i = 0; i < d.indices.size(); i += 3)
+      t.push_back({d.indices[i], d.indices[i + 1], d.indices[i + 2]});
+    std::sort(t.begin(), t.end());
+    return t;
+  };
+  const auto a = triangles(any), w = triangles(within), o = triangles(outside);
+  ASSERT_FALSE(w.empty());
+  ASSERT_FALSE(o.empty());
+  std::vector<std::array<std::uint32_t, 3>> both;
+  std::merge(w.begin(), w.end(), o.begin(), o.end(), std::back_inserter(both));
+  EXPECT_EQ(both, a) << "the two passes together draw the rectangle's cells, each once";
+
+  for (std::size_t i = 0; i < all; i += 3) {
+    std::array<glm::vec3, 3> v;
+    for (int k = 0; k < 3; ++k) v[k] = grid->positions[grid->indices[i + k]] + origin;
+    if (!ShowsIn(viewProj, v[0], v[1], v[2], rect)) continue;
+    bool reached = false;
+    for (const glm::vec3& p : v)
+      reached = reached || glm::distance(glm::vec2(p.x, p.z), glm::vec2(2, 4)) < 110;
+    const std::array<std::uint32_t, 3> t{grid->indices[i], grid->indices[i + 1],
+                                         grid->indices[i + 2]};
+    if (reached)
+      EXPECT_TRUE(std::binary_search(w.begin(), w.end(), t))
+          << "triangle " << i / 3 << " has a corner in the wash's reach";
+  }
+  // The reach shows in well under the rectangle: that is the point of the split.
+  EXPECT_LT(w.size() * 10, a.size() * 8) << w.size() << " of " << a.size();
 }
 
 }  // namespace

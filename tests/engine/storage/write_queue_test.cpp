@@ -175,19 +175,63 @@ TEST_F(WriteQueueTest, EachOutcomeIsToldAtTheSameTickHoweverLongTheThreadTakes) 
   for (std::size_t i = 1; i < runs.size(); ++i) {
     EXPECT_EQ(runs[i], runs[0]) << paces[i].name << " against " << paces[0].name;
   }
-  // Each is told a fixed number of ticks after it was queued.
+  // Each is told a fixed number of ticks after it was queued: the first after the least, each
+  // file replaced behind it a few ticks later, none after more than the most.
   const int after = static_cast<int>(WriteQueue::kTellAfterDeliveries) - 1;
+  const int spacing = static_cast<int>(WriteQueue::kTellReplacedAfter);
+  const int most = static_cast<int>(WriteQueue::kTellAtMost) - 1;
   ASSERT_GE(runs[0].size(), 3u);
   EXPECT_EQ(runs[0][0], Told("settings", after, FileError::None));
-  EXPECT_EQ(runs[0][1], Told("settings again", after, FileError::None));
+  EXPECT_EQ(runs[0][1], Told("settings again", after + spacing, FileError::None));
   const auto failed = std::find_if(runs[0].begin(), runs[0].end(),
                                    [](const Told& t) { return std::get<0>(t) == "failed record"; });
   ASSERT_NE(failed, runs[0].end());
-  EXPECT_EQ(*failed, Told("failed record", 4 + after, FileError::WriteFailed));
+  EXPECT_EQ(std::get<2>(*failed), FileError::WriteFailed);
+  const int failedAt = std::get<1>(*failed);
+  EXPECT_GT(failedAt, 4 + after);
+  EXPECT_LE(failedAt, 4 + most);
   const auto retry = std::find_if(runs[0].begin(), runs[0].end(),
                                   [](const Told& t) { return std::get<0>(t) == "retry"; });
   ASSERT_NE(retry, runs[0].end());
-  EXPECT_EQ(std::get<1>(*retry), 4 + 2 * after + 1);
+  EXPECT_GE(std::get<1>(*retry), failedAt + 1 + after);
+  EXPECT_LE(std::get<1>(*retry), failedAt + 1 + most);
+}
+
+// A level's end replaces a dozen files in one tick: a busy disk takes longer than the least
+// delay for all of them, so they are told a few ticks apart, and a file replaced every tick for
+// seconds on end is never told more than the most after it was queued.
+TEST_F(WriteQueueTest, FilesReplacedTogetherAreToldAFewTicksApartAndNeverLate) {
+  const int after = static_cast<int>(WriteQueue::kTellAfterDeliveries);
+  const int spacing = static_cast<int>(WriteQueue::kTellReplacedAfter);
+  const int most = static_cast<int>(WriteQueue::kTellAtMost);
+  queue.Start();
+  std::vector<std::pair<int, int>> told;  // queued at, told at
+  int tick = 0;
+  auto replace = [&](const std::string& name) {
+    const int queued = tick;
+    queue.Replace(folder() / name, name, [&told, &tick, queued](FileError error) {
+      EXPECT_EQ(error, FileError::None);
+      told.emplace_back(queued, tick);
+    });
+  };
+  for (int i = 0; i < 12; ++i) replace("record-" + std::to_string(i));
+  // An append told behind them comes no sooner than the last of them.
+  queue.Append(folder() / "events", "e\n",
+               [&told, &tick](FileError) { told.emplace_back(0, tick); });
+  for (tick = 1; tick <= 3 * most; ++tick) {
+    queue.DeliverDue();
+    if (tick >= 100 && tick < 100 + most) replace("settings");
+  }
+  queue.Stop();
+  ASSERT_EQ(told.size(), 13u + most);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(told[i], std::make_pair(0, after + i * spacing)) << i;
+  EXPECT_EQ(told[12], std::make_pair(0, after + 11 * spacing));
+  for (std::size_t i = 13; i < told.size(); ++i) {
+    EXPECT_GE(told[i].second - told[i].first, after);
+    EXPECT_LE(told[i].second - told[i].first, most);
+    EXPECT_GE(told[i].second, told[i - 1].second) << "told in the order queued";
+  }
+  EXPECT_EQ(told.back().second - told.back().first, most) << "a steady stream reaches the most";
 }
 
 TEST_F(WriteQueueTest, StopLandsEverythingQueuedAndTellsIt) {
