@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -22,7 +23,11 @@ namespace {
 class LoopbackService {
  public:
   explicit LoopbackService(httplib::Server::Handler answer) {
-    server_.Get("/json/", std::move(answer));
+    server_.Get("/json/", [this, answer = std::move(answer)](const httplib::Request& request,
+                                                             httplib::Response& response) {
+      ++requests_;
+      answer(request, response);
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
   }
@@ -31,23 +36,26 @@ class LoopbackService {
     thread_.join();
   }
   std::string host() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  int requests() const { return requests_; }
 
  private:
   httplib::Server server_;
   int port_ = 0;
+  std::atomic<int> requests_ = 0;
   std::thread thread_;
 };
 
 // Names the service in the player's settings, then runs a locator until its lookup is over.
 class CountryLocatorTest : public ::testing::Test {
  protected:
-  // A refused connection may end its lookup before the scene is even built.
-  void Locate(const std::string& host, float timeout = 2, bool mayEndAtOnce = false) {
+  // A quick answer or refusal may end the lookup before the scene is even built, so only its end
+  // is waited for: what the lookup left behind tells whether it ran.
+  void Locate(const std::string& host, float timeout = 2) {
     std::ofstream(engine::DataFolder() / "services.yaml") << "geoip:\n  host: \"" << host << "\"\n";
     engine::TestScene scene("name: Locator\ncomponents: [CountryLocator: {timeoutSeconds: " +
                             std::to_string(timeout) + "}]\n");
     scene.Build();
-    if (!mayEndAtOnce) ASSERT_EQ(CountryLocator::lookupsRunning, 1);
+    ASSERT_LE(CountryLocator::lookupsRunning, 1);
     const double until = engine::Time::wallClock() + timeout + 3;
     while (engine::Time::wallClock() < until && CountryLocator::lookupsRunning > 0) {
       scene.RunTicks(1);
@@ -97,14 +105,16 @@ TEST_F(CountryLocatorTest, KeepsTheLastCountryWhenTheServiceIsWrongOrSlow) {
   for (const char* what : {"not JSON", "no country", "an error", "too large", "too slow"}) {
     part = what;
     const double started = engine::Time::wallClock();
+    const int asked = service.requests();
     Locate(service.host(), 0.5f);
+    EXPECT_EQ(service.requests(), asked + 1) << what;
     EXPECT_EQ(CountryLocator::webCountryCode, "IS") << what;
     if (part == "too slow") EXPECT_LT(engine::Time::wallClock() - started, 1.4) << "timed out";
   }
 }
 
 TEST_F(CountryLocatorTest, LeavesTheCountryUnknownWithNobodyListening) {
-  Locate("http://127.0.0.1:9", 0.5f, /*mayEndAtOnce=*/true);
+  Locate("http://127.0.0.1:9", 0.5f);
   EXPECT_EQ(CountryLocator::webCountryCode, "");
 }
 
