@@ -20,6 +20,7 @@
 // what it was asked.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -109,7 +110,7 @@ class NewcomerMind {
   bool HelpCards(const std::string& text, Intent& intent);
   void Fly(const ScreenView& view, const std::string& text, double seconds, Intent& intent);
   void Remember(const std::string& text);
-  bool TaskSays(std::initializer_list<const char*> words) const;
+  bool TaskSays(const std::vector<std::string_view>& said) const;
   /// What it was asked is to keep a ship.
   bool Guarding() const;
   /// Of several markers of one colour, the one the screen means.
