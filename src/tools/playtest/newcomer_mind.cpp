@@ -15,31 +15,9 @@ namespace playtest {
 namespace {
 
 using Press = NewcomerMind::Intent::Press;
-using words::Words;
 
 bool Says(const std::string& text, std::string_view words) {
   return text.find(words) != std::string::npos;
-}
-
-bool SaysAny(const std::string& text, const Words& words) {
-  return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return Says(text, w); });
-}
-
-// One of the words is all that the text says.
-bool IsOneOf(const std::string& text, const Words& words) {
-  return std::find(words.begin(), words.end(), text) != words.end();
-}
-
-// One line of the text is, whole, one of the words: a label of its own, not a word in a sentence.
-bool ShowsLine(const std::string& text, const Words& words) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    if (IsOneOf(text.substr(start, end - start), words)) return true;
-    start = end + 1;
-  }
-  return false;
 }
 
 // How wide a line reads, in letters of the Latin alphabets: a letter of the East Asian scripts
@@ -55,29 +33,31 @@ std::size_t Width(const std::string& line) {
 }
 
 // Labels that ask which controls the player holds.
-bool AsksForControls(const std::string& label) { return SaysAny(label, words::kControls); }
+bool AsksForControls(const Reader& reader, const std::string& label) {
+  return reader.Says(label, words::kControls);
+}
 
 // A card that names the key that goes on, and says so.
-bool GoesOnByKey(const std::string& label) {
-  return SaysAny(label, words::kKeyNames) && SaysAny(label, words::kGoOn);
+bool GoesOnByKey(const Reader& reader, const std::string& label) {
+  return reader.Says(label, words::kKeyNames) && reader.Says(label, words::kGoOn);
 }
 
 // How much a person holding `onPad` controls wants to press a button that says `label`: 0 never.
-int Appeal(const std::string& label, bool controlsAsked, bool onPad) {
+int Appeal(const Reader& reader, const std::string& label, bool controlsAsked, bool onPad) {
   if (controlsAsked) {
     if (onPad) {
-      if (Says(label, "game pad") || Says(label, "gamepad") || IsOneOf(label, words::kPadExactly))
+      if (reader.Is(label, words::kPad) || Says(label, "game pad") || Says(label, "gamepad"))
         return 10;
       return Says(label, "pad") ? 8 : 0;
     }
-    if (SaysAny(label, words::kKeysAndMouse)) return 10;
+    if (reader.Says(label, words::kKeysAndMouse)) return 10;
     if (Says(label, "mouse") && !Says(label, "motion")) return 8;
     return 0;
   }
-  if (SaysAny(label, words::kAway)) return 0;
-  if (IsOneOf(label, words::kYesOrNo)) return 0;  // a question a newcomer does not answer blind
-  if (SaysAny(label, words::kOn)) return 5;
-  return IsOneOf(label, words::kOnExactly) ? 5 : 0;
+  if (reader.Says(label, words::kAway)) return 0;
+  if (reader.Is(label, words::kYesOrNo)) return 0;  // a question a newcomer does not answer blind
+  if (reader.Says(label, words::kOn)) return 5;
+  return reader.Is(label, words::kOnWhole) ? 5 : 0;
 }
 
 // The helicopter's sights: the reticule in the middle part of the screen (a loading screen
@@ -266,12 +246,12 @@ const SeenWidget* NewcomerMind::Likeliest(const ScreenView& view,
   if (!named.empty()) return NearestTo(named, ahead);
   // In order: what is asked first outweighs a bonus named after it ("the ring, if you're
   // sharp").
-  static const std::array<std::pair<const Words*, const char*>, 3> kShapes = {
+  static const std::array<std::pair<const Said*, const char*>, 3> kShapes = {
       std::pair{&words::kPadShape, "marker_objective"},
       std::pair{&words::kLockShape, "lock_bracket"}, std::pair{&words::kRingShape, "icon_ring"}};
   std::vector<const SeenWidget*> shaped;
   for (const auto& [shape, picture] : kShapes) {
-    if (!SaysAny(task_, *shape)) continue;
+    if (!reader_.Says(task_, *shape)) continue;
     for (const SeenWidget* marker : markers)
       if (marker->picture == picture) shaped.push_back(marker);
     if (!shaped.empty()) break;
@@ -289,7 +269,7 @@ const SeenWidget* NewcomerMind::Likeliest(const ScreenView& view,
   return NearestTo(likely, ahead);
 }
 
-bool NewcomerMind::TaskSays(const words::Words& said) const { return SaysAny(task_, said); }
+bool NewcomerMind::TaskSays(const Said& said) const { return reader_.Says(task_, said); }
 
 bool NewcomerMind::Guarding() const {
   // Asked to keep a ship, a person stays by her rather than fly on to where she is going.
@@ -304,8 +284,8 @@ void NewcomerMind::Remember(const std::string& text) {
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(start, end - start);
     // A help card says how the controls work, not what to do.
-    const bool card = SaysAny(line, words::kCard);
-    if (Width(line) > 12 && !card && SaysAny(line, words::kAsking)) task_ = line;
+    const bool card = reader_.Says(line, words::kCard);
+    if (Width(line) > 12 && !card && reader_.Says(line, words::kAsking)) task_ = line;
     start = end + 1;
   }
 }
@@ -327,7 +307,7 @@ NewcomerMind::Intent NewcomerMind::Decide(const ScreenView& view, double seconds
     for (const SeenButton& button : view.buttons)
       if (!button.label.empty()) intent.lost = "a screen with buttons, none of which says to go on";
     intent.doing = "waiting";
-    if (ShowsLine(text, words::kGoOn)) {
+    if (reader_.ShowsLine(text, words::kGoOn)) {
       // A card that says which key goes on.
       intent.doing = "going on from a card";
       if (looksSincePress_ >= kLooksBetweenPresses) {
@@ -363,13 +343,13 @@ bool NewcomerMind::Menu(const ScreenView& view, Intent& intent) {
   // (a card that names the controls chosen is no question).
   int controlChoices = 0;
   for (const SeenButton& button : view.buttons)
-    if (!button.greyed && AsksForControls(Lowered(button.label))) ++controlChoices;
+    if (!button.greyed && AsksForControls(reader_, Lowered(button.label))) ++controlChoices;
   const bool controlsAsked = controlChoices > 1;
   const SeenButton* wanted = nullptr;
   int best = 0;
   for (const SeenButton& button : view.buttons) {
     if (button.greyed || button.label.empty()) continue;
-    const int appeal = Appeal(Lowered(button.label), controlsAsked, onPad_);
+    const int appeal = Appeal(reader_, Lowered(button.label), controlsAsked, onPad_);
     if (appeal > best) {
       best = appeal;
       wanted = &button;
@@ -379,7 +359,7 @@ bool NewcomerMind::Menu(const ScreenView& view, Intent& intent) {
   intent.doing = "pressing \"" + wanted->label + "\"";
   if (looksSincePress_ < kLooksBetweenPresses) return true;
   looksSincePress_ = 0;
-  if (GoesOnByKey(Lowered(wanted->label))) {
+  if (GoesOnByKey(reader_, Lowered(wanted->label))) {
     // A card that says which key goes on: that key.
     intent.press = Press::Submit;
     return true;
@@ -407,16 +387,16 @@ bool NewcomerMind::Menu(const ScreenView& view, Intent& intent) {
 
 bool NewcomerMind::HelpCards(const std::string& text, Intent& intent) {
   bool asked = false;
-  if (ShowsLine(text, words::kGoOn) && looksSincePress_ >= kLooksBetweenPresses) {
+  if (reader_.ShowsLine(text, words::kGoOn) && looksSincePress_ >= kLooksBetweenPresses) {
     intent.press = Press::Submit;
     asked = true;
   }
-  if (SaysAny(text, words::kTrySteering)) {
+  if (reader_.Says(text, words::kTrySteering)) {
     // Tries the steering out, as the card asks.
     intent.aim = rest_ + glm::vec2(4 * kAimStep, 0);
     asked = true;
   }
-  if (SaysAny(text, words::kTryFaster) && intent.throttle <= 0) {
+  if (reader_.Says(text, words::kTryFaster) && intent.throttle <= 0) {
     intent.throttle = 1;
     asked = true;
   }
@@ -491,7 +471,8 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     keepHeight = nearHer;
     const SeenWidget* boarder = NearestTo(boarders, hull);
     // A crew at her rails: her boarding marker or its arrow shows, or the alarm says so.
-    const bool alarm = boarder || !boardersAway.empty() || SaysAny(text, words::kBoardingAlarm);
+    const bool alarm =
+        boarder || !boardersAway.empty() || reader_.Says(text, words::kBoardingAlarm);
     if (alarm) {
       alarmSince_ = alarmSince_ < 0 ? seconds : alarmSince_;
     } else {
@@ -677,9 +658,9 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   } else if (descending) {
     intent.throttle = 0;
     intent.doing = std::string("going down to ") + kind->what + " (" + target->picture + ")";
-  } else if (SaysAny(text, words::kTooClose)) {
+  } else if (reader_.Says(text, words::kTooClose)) {
     intent.throttle = -1;
-  } else if (SaysAny(text, words::kTooFar)) {
+  } else if (reader_.Says(text, words::kTooFar)) {
     intent.throttle = 1;
   } else if ((toShoot || toHold) && InLockZone(*target, ahead)) {
     // In the sights and still level with them, it is far: closer, until it sinks under them;
