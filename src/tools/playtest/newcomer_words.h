@@ -114,7 +114,7 @@ inline const Said kOn{
     .en = {"continue", "play", "start", "go on", "fly", "next", "accept", "agree", "try again",
            "stay"},
     .de = {"weiter", "spielen", "starten", "als nächstes", "noch einmal", "bleiben"},
-    .es = {"continuar", "jugar", "siguiente", "reintentar", "quedarse"},
+    .es = {"continuar", "seguir", "jugar", "siguiente", "reintentar", "quedarse"},
     .fr = {"continuer", "jouer", "ensuite", "réessayer", "rester"},
     .ja = {"続ける", "プレイ", "次へ", "レベル開始", "リトライ", "残る"},
     .ko = {"계속", "플레이", "레벨 시작", "다음", "다시 시도", "머무르기"},
