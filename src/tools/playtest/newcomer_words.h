@@ -154,14 +154,15 @@ inline const Said kKeyNames{.en = {"enter", "space"},
 // --- In flight: help cards -------------------------------------------------------------------
 
 /// A help card explains the controls: it asks nothing to be done.
-inline const Said kCard{.en = {"hold w", "stick", "mouse", "arrow keys", "by itself"},
-                        .de = {"halte w", "stick", "maus", "pfeiltasten", "feuert selbst"},
-                        .es = {"mantén w", "stick", "ratón", "flechas", "dispara solo"},
-                        .fr = {"maintiens w", "stick", "souris", "flèches", "tire seul"},
-                        .ja = {"wで", "スティック", "マウス", "矢印キー", "自動で撃つ"},
-                        .ko = {"w로", "스틱", "마우스", "방향키", "자동 발사"},
-                        .pt = {"segure w", "analógico", "mouse", "setas", "atira sozinha"},
-                        .it = {"tieni w", "levetta", "mouse", "frecce", "spara da solo"}};
+inline const Said kCard{
+    .en = {"hold w", "stick", "mouse", "arrow keys", "by itself"},
+    .de = {"halte w", "stick", "maus", "pfeiltasten", "feuert selbst", "desto schneller"},
+    .es = {"mantén w", "stick", "ratón", "flechas", "dispara solo"},
+    .fr = {"maintiens w", "stick", "souris", "flèches", "tire seul"},
+    .ja = {"wで", "スティック", "マウス", "矢印キー", "自動で撃つ"},
+    .ko = {"w로", "스틱", "마우스", "방향키", "자동 발사"},
+    .pt = {"segure w", "analógico", "mouse", "setas", "atira sozinha"},
+    .it = {"tieni w", "levetta", "mouse", "frecce", "spara da solo"}};
 
 /// A card that asks to try the steering.
 inline const Said kTrySteering{
@@ -190,10 +191,12 @@ inline const Said kTryFaster{.en = {"to go faster", "stick up to go faster"},
 inline const Said kAsking{
     .en = {"ring", "follow", "lock", "tag", "shoot", "bring them", "land", "pad", "escort", "keep",
            "pirate", "skiff", "boarder", "circle", "round", "down"},
-    .de = {"ring", "folg", "erfassung", "markier", "schieß", "hol sie", "lande", "plattform",
-           "geleit", "halt", "pirat", "boot", "enterer", "entern", "runde", "umrunde", "runter"},
-    .es = {"anillo", "aros", "aro ", "sigue", "fijado", "derriba", "aterriza", "plataforma",
-           "escolta", "mantén", "pirata", "lancha", "abordaje", "vuelta", "rodea"},
+    .de = {" ring",      "folge der", "folg meiner", "erfassung",  "markier",  "schieß",
+           "hol sie",    "lande",     "plattform",   "geleit",     "halt sie", "halte sie",
+           "halte alle", "halt die",  "halte die",   "pirat",      "boot",     "enterer",
+           "entern",     "runde",     "umrunde",     "alle runter"},
+    .es = {"anillo", "aros", "aro ", "sigue a ", "sigue mi ", "fijado", "derriba", "aterriza",
+           "plataforma", "escolta", "mantén", "pirata", "lancha", "abordaje", "vuelta", "rodea"},
     .fr = {"anneau", "suis", "verrouillage", "abats", "pose-toi", "plateforme", "escorte", "tiens",
            "garde", "pirate", "canot", "abordage", "tour du", "tour autour"},
     .ja = {"リング", "追って", "ついて来", "ロック", "撃ち落と", "着陸", "パッド", "護衛", "海賊",
@@ -210,19 +213,21 @@ inline const Said kGuarding{
     .en = {"escort", "ship", "pirate", "skiff", "boarder", "round her", "off her", "with her"},
     .de = {"geleit", "schiff", "pirat", "boot", "enterer", "entern", "um sie", "von ihr",
            "bei ihr"},
-    .es = {"escolta", "barco", "pirata", "abordaje", "su costado", "su alrededor"},
+    .es = {"escolta", "barco", "pirata", "lanchas", "abordaje", "su costado", "su alrededor",
+           "no te separes"},
     .fr = {"escorte", "navire", "pirate", "canot", "abordage", "d'elle"},
-    .ja = {"護衛", "海賊", "小舟", "船を", "船に", "船の", "船から", "乗船", "乗り込"},
-    .ko = {"호위", "해적", "소형선", "배를", "배에", "배 ", "승선"},
+    .ja = {"護衛", "海賊", "小舟", "ボート", "船を", "船に", "船の", "船は", "船が", "船から",
+           "乗船", "乗り込"},
+    .ko = {"호위", "해적", "소형선", "보트가", "배를", "배에", "배는", "배가", "배 ", "승선"},
     .pt = {"escolte", "navio", "pirata", "bote", "abordagem", "costado", "em torno dela",
-           "longe dela"},
+           "longe dela", "com ela"},
     .it = {"scorta", "nave", "pirati", "barchino", "barche", "arrembaggio", "intorno a lei",
-           "da lei"}};
+           "da lei", "restale"}};
 
 /// What is asked is to follow a lead.
 inline const Said kFollow{.en = {"follow"},
-                          .de = {"folg"},
-                          .es = {"sigue"},
+                          .de = {"folge der", "folg meiner"},
+                          .es = {"sigue a ", "sigue mi "},
                           .fr = {"suis"},
                           .ja = {"追って", "ついて来"},
                           .ko = {"따라"},
@@ -251,7 +256,7 @@ inline const Said kLanding{.en = {"land", "home"},
 
 /// What is asked is to hold a lock on something.
 inline const Said kHolding{.en = {"hold", "lock", "tag", "check in"},
-                           .de = {"erfassung", "melde", "markier"},
+                           .de = {"erfassung", "zu melden", "markier"},
                            .es = {"fijado", "registr", "marcar"},
                            .fr = {"verrouillage", "pointer", "marqué"},
                            .ja = {"ロック", "チェックイン", "マーク"},
@@ -261,9 +266,9 @@ inline const Said kHolding{.en = {"hold", "lock", "tag", "check in"},
 
 /// What is asked is to shoot things down.
 inline const Said kShooting{.en = {"shoot", "bring them", "down"},
-                            .de = {"schieß", "geschossen", "hol sie", "runter"},
+                            .de = {"schieß", "geschossen", "hol sie", "alle runter"},
                             .es = {"derriba", "tiro"},
-                            .fr = {"abats", "tir"},
+                            .fr = {"abats", "joli tir"},
                             .ja = {"撃ち落と", "射撃"},
                             .ko = {"격추", "떨어뜨려", "쐈다"},
                             .pt = {"derrube", "tiro"},
@@ -287,7 +292,7 @@ inline const Said kLockShape{.en = {"lock", "float"},
                              .pt = {"mira", "boia"},
                              .it = {"aggancia", "aggancio", "boa", "galleggiante"}};
 inline const Said kRingShape{.en = {"ring"},
-                             .de = {"ring"},
+                             .de = {" ring"},
                              .es = {"anillo", "aros", "aro "},
                              .fr = {"anneau"},
                              .ja = {"リング"},
