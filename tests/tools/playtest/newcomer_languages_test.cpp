@@ -31,6 +31,10 @@ class NewcomerReadsTheGame : public ::testing::Test {
     engine::SetContentFolder(engine::GameContentFolder());
     game::TextDatabase::LoadDatabase();
   }
+  ~NewcomerReadsTheGame() override {
+    game::TextDatabase::Instance.reset();
+    game::TextDatabase::state = game::TextDatabase::State::NotLoaded;
+  }
 
   // The game's first line for that text in the language, as the screen prints it.
   static std::string Text(std::string_view id, const char* language) {
