@@ -8,54 +8,56 @@
 
 #include <fmt/format.h>
 
+#include "tools/playtest/newcomer_words.h"
+
 namespace playtest {
 
 namespace {
 
 using Press = NewcomerMind::Intent::Press;
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-bool Says(const std::string& text, const char* words) {
+bool Says(const std::string& text, std::string_view words) {
   return text.find(words) != std::string::npos;
 }
 
-bool SaysAny(const std::string& text, std::initializer_list<const char*> words) {
-  return std::any_of(words.begin(), words.end(), [&](const char* w) { return Says(text, w); });
+// How wide a line reads, in letters of the Latin alphabets: a letter of the East Asian scripts
+// counts as two.
+std::size_t Width(const std::string& line) {
+  std::size_t width = 0;
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) == 0x80) continue;  // the rest of a longer letter
+    width += byte >= 0xE1 ? 2 : 1;
+  }
+  return width;
 }
 
 // Labels that ask which controls the player holds.
-bool AsksForControls(const std::string& label) {
-  return SaysAny(
-      label, {"keyboard", "mouse", "game pad", "gamepad", "controller", "touch", "tilt", "remote"});
+bool AsksForControls(const Reader& reader, const std::string& label) {
+  return reader.Says(label, words::kControls);
+}
+
+// A card that names the key that goes on, and says so.
+bool GoesOnByKey(const Reader& reader, const std::string& label) {
+  return reader.Says(label, words::kKeyNames) && reader.Says(label, words::kGoOn);
 }
 
 // How much a person holding `onPad` controls wants to press a button that says `label`: 0 never.
-int Appeal(const std::string& label, bool controlsAsked, bool onPad) {
+int Appeal(const Reader& reader, const std::string& label, bool controlsAsked, bool onPad) {
   if (controlsAsked) {
     if (onPad) {
-      if (Says(label, "game pad") || Says(label, "gamepad")) return 10;
+      if (reader.Is(label, words::kPad) || Says(label, "game pad") || Says(label, "gamepad"))
+        return 10;
       return Says(label, "pad") ? 8 : 0;
     }
-    if (Says(label, "keyboard and mouse")) return 10;
+    if (reader.Says(label, words::kKeysAndMouse)) return 10;
     if (Says(label, "mouse") && !Says(label, "motion")) return 8;
     return 0;
   }
-  // Words that lead away from flying, or out of the game.
-  static const std::array<const char*, 14> kAway = {
-      "quit",       "leave",       "restart", "back", "option", "privacy", "credit",
-      "high score", "achievement", "sign in", "rate", "later",  "thanks",  "setting"};
-  for (const char* word : kAway)
-    if (Says(label, word)) return 0;
-  if (label == "yes" || label == "no") return 0;  // a question a newcomer does not answer blind
-  static const std::array<const char*, 10> kOn = {
-      "continue", "play", "start", "go on", "fly", "next", "accept", "agree", "try again", "stay"};
-  for (const char* word : kOn)
-    if (Says(label, word)) return 5;
-  return label == "ok" || label == "go" || label == "close" ? 5 : 0;
+  if (reader.Says(label, words::kAway)) return 0;
+  if (reader.Is(label, words::kYesOrNo)) return 0;  // a question a newcomer does not answer blind
+  if (reader.Says(label, words::kOn)) return 5;
+  return reader.Is(label, words::kOnWhole) ? 5 : 0;
 }
 
 // The helicopter's sights: the reticule in the middle part of the screen (a loading screen
@@ -155,9 +157,9 @@ bool Echoed(const ScreenView& view, const SeenWidget& marker) {
     if (off.x < 0.05f && off.y < 0.12f) words = &widget;
   }
   if (!words) return false;
-  const std::string said = Lower(words->text);
+  const std::string said = Lowered(words->text);
   for (const SeenWidget& widget : view.widgets)
-    if (&widget != words && widget.look == SeenWidget::Look::Text && Lower(widget.text) == said)
+    if (&widget != words && widget.look == SeenWidget::Look::Text && Lowered(widget.text) == said)
       return true;
   return false;
 }
@@ -244,13 +246,12 @@ const SeenWidget* NewcomerMind::Likeliest(const ScreenView& view,
   if (!named.empty()) return NearestTo(named, ahead);
   // In order: what is asked first outweighs a bonus named after it ("the ring, if you're
   // sharp").
-  static const std::array<std::pair<const char*, const char*>, 5> kShapes = {
-      std::pair{"pad", "marker_objective"}, std::pair{"land", "marker_objective"},
-      std::pair{"lock", "lock_bracket"}, std::pair{"float", "lock_bracket"},
-      std::pair{"ring", "icon_ring"}};
+  static const std::array<std::pair<const Said*, const char*>, 3> kShapes = {
+      std::pair{&words::kPadShape, "marker_objective"},
+      std::pair{&words::kLockShape, "lock_bracket"}, std::pair{&words::kRingShape, "icon_ring"}};
   std::vector<const SeenWidget*> shaped;
-  for (const auto& [word, picture] : kShapes) {
-    if (!Says(task_, word)) continue;
+  for (const auto& [shape, picture] : kShapes) {
+    if (!reader_.Says(task_, *shape)) continue;
     for (const SeenWidget* marker : markers)
       if (marker->picture == picture) shaped.push_back(marker);
     if (!shaped.empty()) break;
@@ -268,29 +269,23 @@ const SeenWidget* NewcomerMind::Likeliest(const ScreenView& view,
   return NearestTo(likely, ahead);
 }
 
-bool NewcomerMind::TaskSays(std::initializer_list<const char*> words) const {
-  return SaysAny(task_, words);
-}
+bool NewcomerMind::TaskSays(const Said& said) const { return reader_.Says(task_, said); }
 
 bool NewcomerMind::Guarding() const {
   // Asked to keep a ship, a person stays by her rather than fly on to where she is going.
-  return TaskSays(
-      {"escort", "ship", "pirate", "skiff", "boarder", "round her", "off her", "with her"});
+  return TaskSays(words::kGuarding);
 }
 
 void NewcomerMind::Remember(const std::string& text) {
   // A line of the radio or the banner that asks for something; the latest one counts.
-  static const std::initializer_list<const char*> kAsking = {
-      "ring",   "follow", "lock",   "tag",   "shoot",   "bring them", "land",  "pad",
-      "escort", "keep",   "pirate", "skiff", "boarder", "circle",     "round", "down"};
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(start, end - start);
     // A help card says how the controls work, not what to do.
-    const bool card = SaysAny(line, {"hold w", "stick", "mouse", "arrow keys", "by itself"});
-    if (line.size() > 12 && !card && SaysAny(line, kAsking)) task_ = line;
+    const bool card = reader_.Says(line, words::kCard);
+    if (Width(line) > 12 && !card && reader_.Says(line, words::kAsking)) task_ = line;
     start = end + 1;
   }
 }
@@ -312,7 +307,7 @@ NewcomerMind::Intent NewcomerMind::Decide(const ScreenView& view, double seconds
     for (const SeenButton& button : view.buttons)
       if (!button.label.empty()) intent.lost = "a screen with buttons, none of which says to go on";
     intent.doing = "waiting";
-    if (Says(text, "go on")) {
+    if (reader_.ShowsLine(text, words::kGoOn)) {
       // A card that says which key goes on.
       intent.doing = "going on from a card";
       if (looksSincePress_ >= kLooksBetweenPresses) {
@@ -348,13 +343,13 @@ bool NewcomerMind::Menu(const ScreenView& view, Intent& intent) {
   // (a card that names the controls chosen is no question).
   int controlChoices = 0;
   for (const SeenButton& button : view.buttons)
-    if (!button.greyed && AsksForControls(Lower(button.label))) ++controlChoices;
+    if (!button.greyed && AsksForControls(reader_, Lowered(button.label))) ++controlChoices;
   const bool controlsAsked = controlChoices > 1;
   const SeenButton* wanted = nullptr;
   int best = 0;
   for (const SeenButton& button : view.buttons) {
     if (button.greyed || button.label.empty()) continue;
-    const int appeal = Appeal(Lower(button.label), controlsAsked, onPad_);
+    const int appeal = Appeal(reader_, Lowered(button.label), controlsAsked, onPad_);
     if (appeal > best) {
       best = appeal;
       wanted = &button;
@@ -364,7 +359,7 @@ bool NewcomerMind::Menu(const ScreenView& view, Intent& intent) {
   intent.doing = "pressing \"" + wanted->label + "\"";
   if (looksSincePress_ < kLooksBetweenPresses) return true;
   looksSincePress_ = 0;
-  if (Says(Lower(wanted->label), "go on")) {
+  if (GoesOnByKey(reader_, Lowered(wanted->label))) {
     // A card that says which key goes on: that key.
     intent.press = Press::Submit;
     return true;
@@ -392,16 +387,16 @@ bool NewcomerMind::Menu(const ScreenView& view, Intent& intent) {
 
 bool NewcomerMind::HelpCards(const std::string& text, Intent& intent) {
   bool asked = false;
-  if (Says(text, "go on") && looksSincePress_ >= kLooksBetweenPresses) {
+  if (reader_.ShowsLine(text, words::kGoOn) && looksSincePress_ >= kLooksBetweenPresses) {
     intent.press = Press::Submit;
     asked = true;
   }
-  if (SaysAny(text, {"move the mouse", "mouse off the mark", "left stick where", "steer with"})) {
+  if (reader_.Says(text, words::kTrySteering)) {
     // Tries the steering out, as the card asks.
     intent.aim = rest_ + glm::vec2(4 * kAimStep, 0);
     asked = true;
   }
-  if (SaysAny(text, {"to go faster", "stick up to go faster"}) && intent.throttle <= 0) {
+  if (reader_.Says(text, words::kTryFaster) && intent.throttle <= 0) {
     intent.throttle = 1;
     asked = true;
   }
@@ -434,7 +429,7 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   const Kind friendAway{{"arrow_friend"}, false, false, "a navy arrow"};
   const bool guarding = Guarding();
   std::vector<const Kind*> order = {&boarding, &pirate, &pirateAway};
-  if (guarding || TaskSays({"follow"})) {
+  if (guarding || TaskSays(words::kFollow)) {
     order.insert(order.end(), {&friendly, &friendAway, &objective, &objectiveAway});
   } else if (doubting_) {
     // The marker held did nothing: the one the arrow points to is tried.
@@ -476,8 +471,8 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
     keepHeight = nearHer;
     const SeenWidget* boarder = NearestTo(boarders, hull);
     // A crew at her rails: her boarding marker or its arrow shows, or the alarm says so.
-    const bool alarm = boarder || !boardersAway.empty() ||
-                       SaysAny(text, {"alongside", "nearly aboard", "boarders!"});
+    const bool alarm =
+        boarder || !boardersAway.empty() || reader_.Says(text, words::kBoardingAlarm);
     if (alarm) {
       alarmSince_ = alarmSince_ < 0 ? seconds : alarmSince_;
     } else {
@@ -638,13 +633,13 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
       intent.aim = Coarse(rest_ + glm::vec2(side * 0.45f, 0), rest_);
     }
   }
-  const bool landing = TaskSays({"land", "home"});
+  const bool landing = TaskSays(words::kLanding);
   // A marker at or over the sights is still far ahead; one well under them is close below.
   const bool farAhead = kind->onScreen && std::abs(target->centre.x - ahead.x) < 0.15f &&
                         target->centre.y > ahead.y - 0.05f;
   const bool closeBelow = kind->onScreen && target->centre.y < ahead.y - 0.25f;
-  const bool toHold = !kind->hostile && TaskSays({"hold", "lock", "tag", "check in"});
-  const bool toShoot = kind->hostile || (TaskSays({"shoot", "bring them", "down"}) && !toHold);
+  const bool toHold = !kind->hostile && TaskSays(words::kHolding);
+  const bool toShoot = kind->hostile || (TaskSays(words::kShooting) && !toHold);
   // A pirate too close under the nose: it flies straight out for a while before it turns in
   // again. One still well under the sights right after such a run lies far below: down to it.
   const bool pirateUnder = kind->hostile && kind->onScreen && closeBelow;
@@ -663,9 +658,9 @@ void NewcomerMind::Fly(const ScreenView& view, const std::string& text, double s
   } else if (descending) {
     intent.throttle = 0;
     intent.doing = std::string("going down to ") + kind->what + " (" + target->picture + ")";
-  } else if (Says(text, "too close")) {
+  } else if (reader_.Says(text, words::kTooClose)) {
     intent.throttle = -1;
-  } else if (SaysAny(text, {"too far", "get back", "lost the"})) {
+  } else if (reader_.Says(text, words::kTooFar)) {
     intent.throttle = 1;
   } else if ((toShoot || toHold) && InLockZone(*target, ahead)) {
     // In the sights and still level with them, it is far: closer, until it sinks under them;

@@ -24,6 +24,7 @@
 
 #include <glm/glm.hpp>
 
+#include "tools/playtest/newcomer_words.h"
 #include "tools/playtest/screen_eyes.h"
 
 namespace playtest {
@@ -45,7 +46,9 @@ class NewcomerMind {
     std::string doing;
   };
 
-  explicit NewcomerMind(bool onPad) : onPad_(onPad) {}
+  /// `tongue`: the language the game is played in, which it reads.
+  explicit NewcomerMind(bool onPad, Tongue tongue = Tongue::English)
+      : onPad_(onPad), reader_(tongue) {}
 
   /// Decides from one look at the screen; `seconds` is the time of the look.
   Intent Decide(const ScreenView& view, double seconds);
@@ -109,7 +112,7 @@ class NewcomerMind {
   bool HelpCards(const std::string& text, Intent& intent);
   void Fly(const ScreenView& view, const std::string& text, double seconds, Intent& intent);
   void Remember(const std::string& text);
-  bool TaskSays(std::initializer_list<const char*> words) const;
+  bool TaskSays(const Said& said) const;
   /// What it was asked is to keep a ship.
   bool Guarding() const;
   /// Of several markers of one colour, the one the screen means.
@@ -117,6 +120,7 @@ class NewcomerMind {
                               glm::vec2 ahead) const;
 
   bool onPad_;
+  Reader reader_;
   int looksSincePress_ = kLooksBetweenPresses;
   /// What the radio or the banner said last that asked for something: a person remembers it
   /// after the line has gone.

@@ -15,8 +15,10 @@ namespace playtest {
 
 class NewcomerPilot : public Pilot {
  public:
-  explicit NewcomerPilot(FlightHands::Device device = FlightHands::Device::KeysAndMouse)
-      : Pilot(device), mind_(device == FlightHands::Device::Pad) {}
+  /// `tongue`: the language the game is played in, which it reads.
+  explicit NewcomerPilot(FlightHands::Device device = FlightHands::Device::KeysAndMouse,
+                         Tongue tongue = Tongue::English)
+      : Pilot(device), mind_(device == FlightHands::Device::Pad, tongue) {}
   void Fly(Cockpit& cockpit) override;
 
   /// Ticks between two looks: about four a second.

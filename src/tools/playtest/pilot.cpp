@@ -25,11 +25,12 @@ bool ShowsAResult(const std::string& screen) {
 }  // namespace
 
 std::unique_ptr<Pilot> Pilot::Make(const std::string& name, FlightHands::Device device,
-                                   double minutes) {
+                                   double minutes, const std::string& language) {
   if (name == "idle") return std::make_unique<IdlePilot>(device);
   if (name == "monkey") return std::make_unique<MonkeyPilot>(device);
   if (name == "ace") return std::make_unique<AcePilot>(device);
-  if (name == "newcomer") return std::make_unique<NewcomerPilot>(device);
+  if (name == "newcomer")
+    return std::make_unique<NewcomerPilot>(device, Reader::TongueNamed(language));
   if (name == "visitor") return std::make_unique<VisitorPilot>(device, minutes);
   return nullptr;
 }

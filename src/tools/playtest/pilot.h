@@ -25,9 +25,10 @@ class Pilot {
   virtual bool done() const { return false; }
 
   /// The pilot of that name, with its hands on that device; null for an unknown one. The
-  /// visitor stays for `minutes`.
+  /// visitor stays for `minutes`; the newcomer reads the screen in `language` (by its name;
+  /// empty: English).
   static std::unique_ptr<Pilot> Make(const std::string& name, FlightHands::Device device,
-                                     double minutes = 0);
+                                     double minutes = 0, const std::string& language = "");
   FlightHands::Device device() const { return grip_.device(); }
 
  protected:

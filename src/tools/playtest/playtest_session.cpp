@@ -431,7 +431,7 @@ int PlaytestSession::Run(const std::function<void(const LevelReport&)>& report) 
   FlightHands::Device device = FlightHands::Device::KeysAndMouse;
   FlightHands::FromName(options_.hands, device);
   // The session keeps its pilot to its own end, so that a caller may still ask it how it flew.
-  if (!pilot_) pilot_ = Pilot::Make(options_.pilot, device, options_.minutes);
+  if (!pilot_) pilot_ = Pilot::Make(options_.pilot, device, options_.minutes, options_.language);
   Pilot& pilot = *pilot_;
   std::unique_ptr<engine::Window> window;
   if (options_.window || !options_.shotsDir.empty()) {

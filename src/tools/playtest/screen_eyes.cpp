@@ -22,11 +22,6 @@ namespace playtest {
 
 namespace {
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool Blank(const std::string& text) {
   return std::all_of(text.begin(), text.end(),
                      [](unsigned char c) { return std::isspace(c) != 0; });
@@ -153,10 +148,29 @@ std::optional<glm::vec2> ScreenEyes::Where(const engine::SceneObject& object) {
   return shown->center() / pixels;
 }
 
+std::string Lowered(std::string text) {
+  // No byte of a longer letter is ASCII or the lead byte of a Latin one, so each byte may be
+  // looked at by itself.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      text[i] = static_cast<char>(std::tolower(byte));
+    } else if (i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      // From À to Þ, but for the multiplication sign, the small letter lies 0x20 on.
+      if (byte == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97)
+        text[i + 1] = static_cast<char>(next + 0x20);
+      else if (byte == 0xC5 && next == 0x92)  // Œ
+        text[i + 1] = static_cast<char>(0x93);
+    }
+  }
+  return text;
+}
+
 std::string ScreenView::AllText() const {
   std::string all;
   for (const SeenWidget& widget : widgets)
-    if (widget.look == SeenWidget::Look::Text) all += Lower(widget.text) + "\n";
+    if (widget.look == SeenWidget::Look::Text) all += Lowered(widget.text) + "\n";
   return all;
 }
 

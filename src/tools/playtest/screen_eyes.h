@@ -39,6 +39,10 @@ struct SeenButton {
   bool greyed = false;
 };
 
+/// `text` in lower case as a reader takes it: the capitals of the Latin alphabets too, accented
+/// or not ("ZURÜCK" reads as "zurück"); scripts without capitals stay as they are.
+std::string Lowered(std::string text);
+
 struct ScreenView {
   std::vector<SeenWidget> widgets;
   std::vector<SeenButton> buttons;
