@@ -1,6 +1,6 @@
 // What the radio says of the first boarders in First Watch is what the screen shows: the
-// dispatcher calls the skiff on the ship's starboard side, out of the east, which holds wherever
-// the helicopter happens to point, and it is there: abeam of her to starboard, and east of her.
+// dispatcher calls the skiff on the ship's starboard side, her right, which holds wherever the
+// helicopter happens to point, and it is there: abeam of her to starboard.
 
 #include <gtest/gtest.h>
 
@@ -40,20 +40,19 @@ TEST(DispatchBearing, TheFirstBoardersAreOffHerStarboardSideWhenTheDispatcherCal
   options.dataDir = (engine::DataFolder() / "dispatch").string();
   PlaytestSession session(options);
   std::optional<float> bearing;
-  float eastOfHer = 0;
   session.afterTick = [&](engine::World& world) {
-    if (bearing || !Said(world, "Skiff closing on her starboard side, out of the east.")) return;
+    if (bearing ||
+        !Said(world, "Skiff closing on her starboard side, her right. Follow its arrow."))
+      return;
     const engine::SceneObject* ship = world.Find("CargoShip");
     const auto skiffs = world.FindObjectsOfType<game::BoardingObjective>();
     if (!ship || skiffs.size() != 1) return;
     bearing = ClockBearing(*ship, skiffs.front()->object());
-    eastOfHer = skiffs.front()->object().position().x - ship->position().x;
   };
   session.Run([](const LevelReport&) {});
 
   ASSERT_TRUE(bearing.has_value()) << "the call was not heard with one skiff out";
   EXPECT_NEAR(*bearing, 3, 1.25f) << "not on her starboard side";
-  EXPECT_GT(eastOfHer, 500) << "not out of the east";
 }
 
 }  // namespace
