@@ -54,6 +54,19 @@ TEST_F(FollowMe, TheBandsStartAtTheirThresholds) {
   }
 }
 
+// The marker reads the band from the lesson's first frame, while the lead still waits to set
+// off: a helicopter far behind is never called too close.
+TEST_F(FollowMe, TheBandIsMeasuredWhileTheLeadWaitsToSetOff) {
+  scene["Heli"].SetPosition({0, 0, 500});
+  lead.InProgress();
+  scene.RunTicks(2);
+  EXPECT_EQ(lead.inProgressSubState, Band::TooFarAway);
+  EXPECT_FLOAT_EQ(lead.distanceToPlayer, 500);
+  PlayerAt(200, 0.2f);
+  EXPECT_EQ(lead.inProgressSubState, Band::GoodDistance);
+  EXPECT_FLOAT_EQ(lead.timeRemaingToDisqualifation, 2) << "no countdown before it sets off";
+}
+
 TEST_F(FollowMe, EachReturnFromDisqualificationIsAWarningAndLingeringFails) {
   lead.InProgress();
   PlayerAt(200, 0.6f);
