@@ -104,9 +104,12 @@ void FollowMeObjectiveTarget::MeasureBand() {
 
 engine::Routine FollowMeObjectiveTarget::UpdateInProgressCustomCompletion() {
   // The lead's marker tells the distance from the lesson's first frame, while the lead waits to
-  // set off: the band it would otherwise show is the one it was built with, "too close".
+  // set off: the band it would otherwise show is the one it was built with, "too close". The
+  // countdown, and its words, start only once the lead is under way.
   for (float waited = 0; waited < kDelayBeforeSailing; waited += engine::Time::frameTime()) {
     MeasureBand();
+    if (inProgressSubState == Band::DisqualificationInProgress)
+      inProgressSubState = Band::TooFarAway;
     co_await engine::NextFrame();
   }
   if (WaypointAI* navigator = m_waypointAI.TryGet()) navigator->Enroute();
