@@ -241,6 +241,9 @@ TEST(FlightSchoolLessons, TheTraineeIsToldHowToLandAndALowPassOverThePadLands) {
   session.UsePilot(std::move(pilot));
   bool told = false;
   bool landed = false;
+  bool saidEarly = false;
+  bool saidDown = false;
+  int afterDown = 0;
   long sinceCalledHome = -1;
   session.afterTick = [&](engine::World& world) {
     const std::string state = TutorialState();
@@ -263,10 +266,14 @@ TEST(FlightSchoolLessons, TheTraineeIsToldHowToLandAndALowPassOverThePadLands) {
       if (label && label->text().rfind("To land, slow down and come in low over the pad", 0) == 0)
         told = true;
     }
-    if (state == "Landed" || state == "ContentComplete") {
-      landed = true;
-      world.RequestQuit();
+    // The landing is flown for her from over the pad: she is down only once the lesson is.
+    const bool down = state == "DownSafe" || state == "ContentComplete";
+    for (const game::IngameText* text : world.FindObjectsOfType<game::IngameText>()) {
+      const auto* label = text->GetComponent<engine::UILabel>();
+      if (label && label->text().rfind("Down safe", 0) == 0) (down ? saidDown : saidEarly) = true;
     }
+    if (down) landed = true;
+    if (landed && (saidDown || ++afterDown > 30)) world.RequestQuit();
     if (sinceCalledHome > 40 * 60) world.RequestQuit();
   };
   session.Run([](const LevelReport&) {});
@@ -274,6 +281,8 @@ TEST(FlightSchoolLessons, TheTraineeIsToldHowToLandAndALowPassOverThePadLands) {
   ASSERT_GE(sinceCalledHome, 0) << "the trainee was never called home";
   EXPECT_TRUE(told) << "nothing said how to land";
   EXPECT_TRUE(landed) << "a low pass over the pad, a little wide, did not land";
+  EXPECT_FALSE(saidEarly) << "the radio said she was down while she still flew";
+  EXPECT_TRUE(saidDown) << "the radio never said she was down";
 }
 
 }  // namespace
