@@ -242,7 +242,7 @@ TEST(FlightSchoolLessons, TheTraineeIsToldHowToLandAndALowPassOverThePadLands) {
   bool told = false;
   bool landed = false;
   bool saidEarly = false;
-  bool saidDown = false;
+  int downSafeShownTicks = 0;
   int afterDown = 0;
   long sinceCalledHome = -1;
   session.afterTick = [&](engine::World& world) {
@@ -267,13 +267,17 @@ TEST(FlightSchoolLessons, TheTraineeIsToldHowToLandAndALowPassOverThePadLands) {
         told = true;
     }
     // The landing is flown for her from over the pad: she is down only once the lesson is.
-    const bool down = state == "DownSafe" || state == "ContentComplete";
+    const bool down = landed || state == "DownSafe" || state == "ContentComplete";
     for (const game::IngameText* text : world.FindObjectsOfType<game::IngameText>()) {
       const auto* label = text->GetComponent<engine::UILabel>();
-      if (label && label->text().rfind("Down safe", 0) == 0) (down ? saidDown : saidEarly) = true;
+      if (!label || label->text().rfind("Down safe", 0) != 0 || !text->object().active()) continue;
+      if (down)
+        ++downSafeShownTicks;
+      else
+        saidEarly = true;
     }
     if (down) landed = true;
-    if (landed && (saidDown || ++afterDown > 30)) world.RequestQuit();
+    if (landed && ++afterDown > 5 * 60) world.RequestQuit();
     if (sinceCalledHome > 40 * 60) world.RequestQuit();
   };
   session.Run([](const LevelReport&) {});
@@ -282,7 +286,8 @@ TEST(FlightSchoolLessons, TheTraineeIsToldHowToLandAndALowPassOverThePadLands) {
   EXPECT_TRUE(told) << "nothing said how to land";
   EXPECT_TRUE(landed) << "a low pass over the pad, a little wide, did not land";
   EXPECT_FALSE(saidEarly) << "the radio said she was down while she still flew";
-  EXPECT_TRUE(saidDown) << "the radio never said she was down";
+  EXPECT_GE(downSafeShownTicks, 2 * 60)
+      << "the word that she is down was not up long enough to read";
 }
 
 }  // namespace
