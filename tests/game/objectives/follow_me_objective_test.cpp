@@ -54,6 +54,25 @@ TEST_F(FollowMe, TheBandsStartAtTheirThresholds) {
   }
 }
 
+// The marker reads the band from the lesson's first frame, while the lead still waits to set
+// off: a helicopter far behind is never called too close.
+// The countdown waits for it to set off.
+TEST_F(FollowMe, TheBandIsMeasuredWhileTheLeadWaitsToSetOff) {
+  scene["Heli"].SetPosition({0, 0, 500});
+  lead.InProgress();
+  scene.RunTicks(2);
+  EXPECT_EQ(lead.inProgressSubState, Band::TooFarAway);
+  EXPECT_FLOAT_EQ(lead.distanceToPlayer, 500);
+  PlayerAt(200, 0.1f);
+  EXPECT_EQ(lead.inProgressSubState, Band::GoodDistance);
+  PlayerAt(1000, 0.1f);
+  EXPECT_EQ(lead.inProgressSubState, Band::TooFarAway) << "no countdown before it sets off";
+  EXPECT_FLOAT_EQ(lead.timeRemaingToDisqualifation, 2);
+  PlayerAt(1000, 0.4f);
+  EXPECT_EQ(lead.inProgressSubState, Band::DisqualificationInProgress);
+  EXPECT_LT(lead.timeRemaingToDisqualifation, 2);
+}
+
 TEST_F(FollowMe, EachReturnFromDisqualificationIsAWarningAndLingeringFails) {
   lead.InProgress();
   PlayerAt(200, 0.6f);

@@ -4,6 +4,8 @@
 
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
+#include "game/core/text/localisation_helper.h"
+#include "game/core/text/text_database.h"
 #include "game/ui/texts/ingame_text.h"
 
 namespace game {
@@ -81,6 +83,45 @@ TEST_F(SpawnerTest, ADisableCreatesTheTextOnlyTheFirstTimeWhenAskedTo) {
   scene["Level/Tip"].SetActive(true);
   scene["Level/Tip"].SetActive(false);
   EXPECT_FALSE(IngameText::existingInstances);
+}
+
+// A line from the text database that is hidden with the HUD while the player picks another
+// language in the pause's options comes back in that language, and goes on where it was.
+TEST(InstantiateIngameText, ALineHiddenWhileTheLanguageChangesComesBackInTheNewOne) {
+  engine::TestScene scene(R"(
+    name: Level
+    children:
+      - {name: Hud}
+      - name: Hint
+        components:
+          - InstantiateIngameText:
+              inGameTextPrefab: {template: Text}
+              uiRootParentName: Hud
+              createPrefabEvent: OnCommand
+              contentSource: Database
+              fieldID: FollowMe_TooFarAway
+              displayTime: 10
+  )");
+  scene.AddTemplate("Text", R"({name: Text, components: [UILabel: {}, IngameText: {}]})");
+  LocalisationHelper::SaveToPlayerPrefs(Language::English);
+  TextDatabase::LoadDatabase();
+  scene.RunTicks(1);
+  ASSERT_TRUE(TextDatabase::IsReady());
+  SceneObject* text = scene["Level/Hint"].GetComponent<InstantiateIngameText>()->InstantiateText();
+  ASSERT_NE(text, nullptr);
+  const auto& label = *text->GetComponent<engine::UILabel>();
+  EXPECT_EQ(label.text(), "Too far away");
+  scene.RunSeconds(1);
+
+  scene["Level/Hud"].SetActive(false);
+  LocalisationHelper::SaveToPlayerPrefs(Language::German);
+  scene["Level/Hud"].SetActive(true);
+  EXPECT_EQ(label.text(), "Zu weit weg");
+  scene.RunSeconds(8);
+  EXPECT_TRUE(text->activeSelf()) << "its time goes on where it was";
+  scene.RunSeconds(2);
+  EXPECT_FALSE(IngameText::existingInstances) << "and ends when it would have";
+  LocalisationHelper::SaveToPlayerPrefs(Language::English);
 }
 
 }  // namespace

@@ -241,6 +241,9 @@ TEST(FlightSchoolLessons, TheTraineeIsToldHowToLandAndALowPassOverThePadLands) {
   session.UsePilot(std::move(pilot));
   bool told = false;
   bool landed = false;
+  bool saidEarly = false;
+  int downSafeShownTicks = 0;
+  int afterDown = 0;
   long sinceCalledHome = -1;
   session.afterTick = [&](engine::World& world) {
     const std::string state = TutorialState();
@@ -263,10 +266,18 @@ TEST(FlightSchoolLessons, TheTraineeIsToldHowToLandAndALowPassOverThePadLands) {
       if (label && label->text().rfind("To land, slow down and come in low over the pad", 0) == 0)
         told = true;
     }
-    if (state == "Landed" || state == "ContentComplete") {
-      landed = true;
-      world.RequestQuit();
+    // The landing is flown for her from over the pad: she is down only once the lesson is.
+    const bool down = landed || state == "DownSafe" || state == "ContentComplete";
+    for (const game::IngameText* text : world.FindObjectsOfType<game::IngameText>()) {
+      const auto* label = text->GetComponent<engine::UILabel>();
+      if (!label || label->text().rfind("Down safe", 0) != 0 || !text->object().active()) continue;
+      if (down)
+        ++downSafeShownTicks;
+      else
+        saidEarly = true;
     }
+    if (down) landed = true;
+    if (landed && ++afterDown > 5 * 60) world.RequestQuit();
     if (sinceCalledHome > 40 * 60) world.RequestQuit();
   };
   session.Run([](const LevelReport&) {});
@@ -274,6 +285,9 @@ TEST(FlightSchoolLessons, TheTraineeIsToldHowToLandAndALowPassOverThePadLands) {
   ASSERT_GE(sinceCalledHome, 0) << "the trainee was never called home";
   EXPECT_TRUE(told) << "nothing said how to land";
   EXPECT_TRUE(landed) << "a low pass over the pad, a little wide, did not land";
+  EXPECT_FALSE(saidEarly) << "the radio said she was down while she still flew";
+  EXPECT_GE(downSafeShownTicks, 2 * 60)
+      << "the word that she is down was not up long enough to read";
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
   bool briefedAgain = false;
   bool toldItGoesOn = false;
   bool ringsDoneAtTheStart = false;
+  bool ringLeftInView = false;  // a ring of the course counted as flown still stood out there
   float distanceAtTheStart = -1;
   std::vector<std::string> outcomes;
   session.afterTick = [&](engine::World& world) {
@@ -186,6 +187,9 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
     }
     if (state == "FollowLead" && distanceAtTheStart < 0) {
       ringsDoneAtTheStart = RingsState(world) == "Completed";
+      for (const char* ring : {"Ring1", "Ring2", "Ring3", "Ring4"})
+        if (const engine::SceneObject* course = world.Find(ring); course && course->active())
+          ringLeftInView = true;
       const engine::SceneObject* launch = world.Find("Launch");
       const game::PlayerVehicle* vehicle = game::PlayerScript::CurrentPlayerVehicle();
       if (launch && vehicle)
@@ -201,6 +205,7 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
   EXPECT_FALSE(briefedAgain) << "the retry gave the morning's briefing again";
   EXPECT_TRUE(toldItGoesOn) << "the retry did not say that the lesson goes on";
   EXPECT_TRUE(ringsDoneAtTheStart) << "the retry's follow lesson began without the course flown";
+  EXPECT_FALSE(ringLeftInView) << "a ring of the course flown before was still out on the bay";
   EXPECT_GE(distanceAtTheStart, 0) << "the retry never reached the follow lesson";
   EXPECT_LT(distanceAtTheStart, 600) << "the retry put the helicopter far from the launch";
   ASSERT_FALSE(outcomes.empty());

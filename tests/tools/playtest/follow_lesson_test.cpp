@@ -85,9 +85,12 @@ TEST_P(FollowLesson, ATraineeWhoFallsBehindIsCountedDownAndTheResultSaysTheLaunc
   session.afterTick = [&](engine::World& world) {
     game::PlayerVehicle* vehicle = game::PlayerScript::CurrentPlayerVehicle();
     const engine::SceneObject* launch = world.Find("Launch");
-    if (farAtTheStart && !placed && vehicle && launch && TutorialState() == "LaunchSetsOff") {
+    // Circling close by, the trainee never gets far enough off for the countdown: she is put
+    // well beyond where it starts, as the lesson begins or once she has begun to fall behind.
+    const bool placeNow = farAtTheStart ? TutorialState() == "LaunchSetsOff" : hands.fallingBehind;
+    if (placeNow && !placed && vehicle && launch) {
       placed = true;
-      vehicle->object().SetPosition(launch->position() + glm::vec3(1000, 60, 0));
+      vehicle->object().SetPosition(launch->position() + glm::vec3(1500, 60, 0));
     }
     if (!hands.fallingBehind) return;
     if (vehicle && vehicle->vehicleState == game::VehicleState::Exploading) helicopterLost = true;

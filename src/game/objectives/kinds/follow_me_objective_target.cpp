@@ -95,15 +95,27 @@ float FollowMeObjectiveTarget::VelocityFor(Band band) const {
   return 0;
 }
 
+void FollowMeObjectiveTarget::MeasureBand() {
+  if (const engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject()) {
+    distanceToPlayer = glm::distance(object().position(), vehicle->position());
+  }
+  inProgressSubState = BandFor(distanceToPlayer);
+}
+
 engine::Routine FollowMeObjectiveTarget::UpdateInProgressCustomCompletion() {
-  co_await engine::Seconds(kDelayBeforeSailing);
+  // The lead's marker tells the distance from the lesson's first frame, while the lead waits to
+  // set off: the band it would otherwise show is the one it was built with, "too close". The
+  // countdown, and its words, start only once the lead is under way.
+  for (float waited = 0; waited < kDelayBeforeSailing; waited += engine::Time::frameTime()) {
+    MeasureBand();
+    if (inProgressSubState == Band::DisqualificationInProgress)
+      inProgressSubState = Band::TooFarAway;
+    co_await engine::NextFrame();
+  }
   if (WaypointAI* navigator = m_waypointAI.TryGet()) navigator->Enroute();
   while (objectiveTargetState == ObjectiveState::InProgress) {
     _previousInProgressSubState = inProgressSubState;
-    if (const engine::SceneObject* vehicle = PlayerScript::CurrentPlayerVehicleObject()) {
-      distanceToPlayer = glm::distance(object().position(), vehicle->position());
-    }
-    inProgressSubState = BandFor(distanceToPlayer);
+    MeasureBand();
     WaypointAI* navigator = m_waypointAI.TryGet();
     if (navigator && engine::Time::frameCount() % kSpeedUpdateFrames == 0) {
       navigator->SetTargetVelocity(VelocityFor(inProgressSubState));

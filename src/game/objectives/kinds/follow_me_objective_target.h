@@ -53,6 +53,8 @@ class FollowMeObjectiveTarget : public PlayerObjectiveTarget {
 
  private:
   InProgressSubState BandFor(float distance) const;
+  /// Measures the distance to the helicopter and takes the band it is in.
+  void MeasureBand();
   float VelocityFor(InProgressSubState band) const;
   engine::Routine NotificationCoolDown();
 };

@@ -6,6 +6,9 @@
 #include "engine/storage/log.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_panel.h"
+#include "game/core/text/localisation_helper.h"
+#include "game/core/text/text_database.h"
+#include "game/core/text/text_database_utility.h"
 #include "game/ui/gui/gui_element_base_class.h"
 
 namespace game {
@@ -49,6 +52,37 @@ void IngameText::ResetComponent() {
   currentTime_ = 0;
   displayTimeForCurrentElement_ = 0;
   refToAudioObject_ = {};
+  fieldID_.clear();
+  fieldLine_ = -1;
+}
+
+void IngameText::FollowLanguage(std::string fieldID, int line) {
+  fieldID_ = std::move(fieldID);
+  fieldLine_ = line;
+  language_ = LocalisationHelper::LanguagePreference();
+}
+
+void IngameText::OnEnable() {
+  if (!fieldID_.empty() && language_ != LocalisationHelper::LanguagePreference()) Retranslate();
+}
+
+// The same lines in the language picked since: the line on the screen, its time and its voice
+// go on where they were.
+void IngameText::Retranslate() {
+  language_ = LocalisationHelper::LanguagePreference();
+  if (!TextDatabase::IsReady()) return;
+  std::vector<std::string> lines = TextDatabaseUtility::ParseWhiteSpaceTags(
+      TextDatabase::Instance->GetLocalizedText(fieldID_, language_));
+  if (fieldLine_ >= 0) {
+    if (fieldLine_ >= static_cast<int>(lines.size())) return;
+    lines = {lines[fieldLine_]};
+  }
+  if (lines.size() != text.size()) return;
+  text = std::move(lines);
+  const bool shown =
+      currentTextElement_ >= 0 && currentTextElement_ < static_cast<int>(text.size());
+  if (engine::UILabel* label = label_.TryGet(); label && shown)
+    label->SetText(WithLineBreaks(text[currentTextElement_]));
 }
 
 void IngameText::ComparePriorityWithExistingInstance() {
@@ -177,6 +211,7 @@ void IngameText::OnDisable() {
 
 void IngameText::End() {
   if (existingInstances.TryGet() == this) existingInstances = nullptr;
+  fieldID_.clear();
   if (!ended_) {
     ended_ = true;
     if (engine::SceneObject* target = sendMessageTarget.TryGet(); target && !message.empty())

@@ -11,6 +11,7 @@
 #include "engine/audio/sound_handle.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/core/text/language.h"
 
 namespace engine {
 class UILabel;
@@ -45,6 +46,10 @@ class IngameText : public engine::Component {
   void TagForCleanUp();
   bool HasVoiceOver(int textElementNumber) const;
   void ResetComponent();
+  /// Takes the text database row these lines came from (`line` the one picked of it, or -1 for
+  /// all of them), so that a text hidden while the player picks another language, as in the
+  /// pause's options, comes back in that language.
+  void FollowLanguage(std::string fieldID, int line);
   bool initialized() const { return initialized_; }
   /// Counts the uses of this pooled object, so that a spawner can tell its text from a later one.
   int use() const { return use_; }
@@ -53,9 +58,11 @@ class IngameText : public engine::Component {
 
  protected:
   void LateUpdate() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
+  void Retranslate();
   void ComparePriorityWithExistingInstance();
   void ReturnToPool();
   void End();
@@ -71,6 +78,9 @@ class IngameText : public engine::Component {
   bool notifyParentHasChanged_ = false;
   bool ended_ = false;  // the message was sent for this use
   int use_ = 0;
+  std::string fieldID_;  // the row the lines came from; empty for lines given as they are
+  int fieldLine_ = -1;
+  Language language_ = Language::English;  // the language the lines are in
 };
 
 }  // namespace game

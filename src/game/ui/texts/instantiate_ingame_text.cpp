@@ -172,6 +172,8 @@ void InstantiateIngameText::InitializePrefab(engine::SceneObject& copy) {
   } else {
     ingameText.Initialize(priority, lines, voiceOverToText, times, false);
   }
+  if (contentSource == ContentSource::Database && contentState == ContentState::ConnectedToDatabase)
+    ingameText.FollowLanguage(fieldID, pickOneRandom ? previousRandomNr : -1);
   ingameText.sendMessageTarget = sendMessageTarget;
   ingameText.message = message;
   text_ = ingameText;
