@@ -73,6 +73,18 @@ TEST_F(FollowMe, TheBandIsMeasuredWhileTheLeadWaitsToSetOff) {
   EXPECT_LT(lead.timeRemaingToDisqualifation, 2);
 }
 
+// Measuring the band during the wait must not swallow the first notice: a helicopter that starts
+// out too far is told so as the lead sets off, not before.
+TEST_F(FollowMe, AHelicopterThatStartsTooFarIsToldSoAsTheLeadSetsOff) {
+  scene["Heli"].SetPosition({0, 0, 500});
+  lead.InProgress();
+  scene.RunSeconds(0.4f);
+  EXPECT_FALSE(lead.m_notificationCoolDownInprogress) << "nothing while it waits";
+  scene.RunSeconds(0.2f);
+  EXPECT_EQ(lead.inProgressSubState, Band::TooFarAway);
+  EXPECT_TRUE(lead.m_notificationCoolDownInprogress) << "the first step told nothing";
+}
+
 TEST_F(FollowMe, EachReturnFromDisqualificationIsAWarningAndLingeringFails) {
   lead.InProgress();
   PlayerAt(200, 0.6f);

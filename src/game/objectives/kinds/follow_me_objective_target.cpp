@@ -105,7 +105,10 @@ void FollowMeObjectiveTarget::MeasureBand() {
 engine::Routine FollowMeObjectiveTarget::UpdateInProgressCustomCompletion() {
   // The lead's marker tells the distance from the lesson's first frame, while the lead waits to
   // set off: the band it would otherwise show is the one it was built with, "too close". The
-  // countdown, and its words, start only once the lead is under way.
+  // countdown, and its words, start only once the lead is under way. The first step after the
+  // wait still compares with the band the watch began in, so a helicopter that starts out too far
+  // is told so as the lead sets off.
+  const Band startedIn = inProgressSubState;
   for (float waited = 0; waited < kDelayBeforeSailing; waited += engine::Time::frameTime()) {
     MeasureBand();
     if (inProgressSubState == Band::DisqualificationInProgress)
@@ -113,8 +116,10 @@ engine::Routine FollowMeObjectiveTarget::UpdateInProgressCustomCompletion() {
     co_await engine::NextFrame();
   }
   if (WaypointAI* navigator = m_waypointAI.TryGet()) navigator->Enroute();
+  bool firstStep = true;
   while (objectiveTargetState == ObjectiveState::InProgress) {
-    _previousInProgressSubState = inProgressSubState;
+    _previousInProgressSubState = firstStep ? startedIn : inProgressSubState;
+    firstStep = false;
     MeasureBand();
     WaypointAI* navigator = m_waypointAI.TryGet();
     if (navigator && engine::Time::frameCount() % kSpeedUpdateFrames == 0) {
