@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "engine/physics/box_collider.h"
+#include "engine/physics/collision_mesh.h"
+#include "engine/physics/mesh_collider.h"
 #include "engine/render/camera.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
@@ -498,6 +500,27 @@ TEST_F(HelicopterTemplate, WithTheMouseAClimbOrDiveStopsAtAGentleSlopeAndHoldsBa
     rig.Frames(60);
     EXPECT_NEAR(Pitch(heli), settled, 0.5f) << "back on the rest the slope holds";
   }
+}
+
+// Ice is as hard as rock: flown straight at a berg built from its model, the helicopter as the
+// game ships it is stopped at the berg's face and hurt, not let through into the ice.
+TEST_F(HelicopterTemplate, FlownAtABergItIsStoppedAtTheIceAndHurt) {
+  Fly();
+  engine::SceneObject& heli = rig.scene["Player/PlayerVehicle"];
+  PlayerVehicle& vehicle = *heli.GetComponent<PlayerVehicle>();
+  engine::SceneObject& berg = rig.scene.world().CreateObject("Berg", nullptr);
+  berg.SetPosition({0, 195, 250});
+  berg.AddComponent<engine::MeshCollider>().SetMesh(engine::CollisionMesh::LoadModel(
+      engine::ContentFolder() / "models" / "coast" / "iceberg_a.glb"));
+  const float face = 250 - 16.7f;  // the berg's widest reach toward the helicopter
+  float nearest = 0;
+  for (int i = 0; i < 120; ++i) {
+    rig.Frames(5);
+    nearest = std::max(nearest, heli.position().z);
+  }
+  EXPECT_GT(nearest, face - 30) << "it reached the berg";
+  EXPECT_LT(nearest, face) << "but never got into it";
+  EXPECT_LT(vehicle.currentHealthPoints, vehicle.maximumHealthPoints) << "and the ice hurt it";
 }
 
 }  // namespace
