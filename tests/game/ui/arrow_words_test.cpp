@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "game/ui/indicators/arrow_count.h"
 #include "game/ui/indicators/arrow_turn.h"
 
@@ -39,6 +41,25 @@ TEST(ArrowTurn, SaysTheTurnInStepsAndNotASmallOne) {
   EXPECT_EQ(turn.SaidDegrees(123.4f), 120);
   EXPECT_EQ(turn.SaidDegrees(127), 130);
   EXPECT_EQ(turn.SaidDegrees(179.9f), 180);
+}
+
+TEST(ArrowTurn, StandsLevelBesideTheArrowOnTheSideItPointsTo) {
+  // An arrow on the ring is turned so that its tip, the up axis, points out from the middle.
+  struct Case {
+    float tipDegrees;  // round the middle, 0 to the right
+    int sideBefore;
+    float screenX;  // where the figure lands, level with the arrow
+  };
+  for (const Case& c :
+       {Case{0, -1, 50}, Case{180, 1, -50}, Case{150, 1, -50}, Case{-30, -1, 50},
+        Case{-120, 1, -50}, Case{60, -1, 50}, Case{90, -1, -50}, Case{-90, 1, 50}}) {
+    const glm::quat turned = glm::angleAxis(glm::radians(c.tipDegrees - 90), glm::vec3(0, 0, 1));
+    int side = c.sideBefore;
+    const glm::vec3 onScreen = turned * ArrowTurn::BesideArrow(turned, 50, side);
+    EXPECT_NEAR(onScreen.x, c.screenX, 1e-3f) << c.tipDegrees;
+    EXPECT_NEAR(onScreen.y, 0, 1e-3f) << c.tipDegrees;
+    EXPECT_EQ(side, c.screenX > 0 ? 1 : -1) << c.tipDegrees;
+  }
 }
 
 }  // namespace

@@ -126,39 +126,55 @@ TEST_F(IndicatorPlacementTest, AnObjectBehindTheCameraIsPlacedOnTheBorderOrTheCi
 
 // Circling a ring: the arrow keeps to the ring's side, comes level with the middle as the ring
 // comes behind, changes side once, when the ring is clearly over on the other side of straight
-// behind, and never jumps otherwise; it turns with its place on the circle.
+// behind, and never jumps otherwise; it turns with its place on the circle. So too for a camera
+// riding high and looking down, and for a ring well under or over the helicopter, where the
+// arrow points down or up while the ring is ahead and must not read one side for the other.
 TEST_F(IndicatorPlacementTest, ACircleArrowKeepsToTheRingsSideAsTheCameraTurns) {
   placement->indicatorPlacement = IndicatorPlacement::placementPosition::Circle;
   const float radius = kGui.y / 2 - 40;
-  float previous = 0;
-  bool have = false;
-  int sideChanges = 0;
-  for (int yaw = 0; yaw < 360; yaw += 2) {
-    scene["Camera"].SetRotation(
-        glm::angleAxis(glm::radians(-static_cast<float>(yaw)), glm::vec3(0, 1, 0)));
-    Track({0, 10, 100});
-    if (placement->trackedObjectPositionState == Position::WithinUIBounds) {
-      have = false;
-      continue;
+  struct Case {
+    float pitchDown;
+    glm::vec3 ring;
+  };
+  for (const Case& c : {Case{0, {0, 10, 100}}, Case{20, {0, 0, 100}}, Case{20, {0, -60, 60}},
+                        Case{-10, {0, 80, 50}}}) {
+    SCOPED_TRACE(testing::Message() << "pitch " << c.pitchDown << ", ring at " << c.ring.y);
+    float previous = 0;
+    bool have = false;
+    int sideChanges = 0;
+    int lastSide = 0;
+    for (int yaw = 0; yaw < 360; yaw += 2) {
+      scene["Camera"].SetRotation(
+          glm::angleAxis(glm::radians(-static_cast<float>(yaw)), glm::vec3(0, 1, 0)) *
+          glm::angleAxis(glm::radians(c.pitchDown), glm::vec3(1, 0, 0)));
+      Track(c.ring);
+      if (placement->trackedObjectPositionState == Position::WithinUIBounds) {
+        have = false;
+        continue;
+      }
+      glm::vec2 offset(At().x - kGui.x / 2, At().y - kGui.y / 2);
+      EXPECT_NEAR(glm::length(offset), radius, 0.5f);
+      float angle = glm::degrees(std::atan2(offset.y, offset.x));
+      EXPECT_NEAR(std::remainder(scene["Hud/Indicator"].localEulerAngles().z - (angle - 90), 360),
+                  0, 0.1f);
+      // The ring lies to the right for the first half turn, to the left for the second.
+      const float over = 180 + ScreenEdgePlacement::kSideSwitchDegrees;
+      if (yaw > 4 && yaw < over) EXPECT_GE(offset.x, -1) << yaw;
+      if (yaw > over && yaw < 356) EXPECT_LE(offset.x, 1) << yaw;
+      if (c.pitchDown == 0 && yaw >= 150 && yaw <= 210)
+        EXPECT_LT(std::abs(offset.y), 0.1f * radius) << "behind: level, to turn, " << yaw;
+      // Over the top or the bottom it may swing round steadily; from side to side it goes once.
+      const int side = offset.x > 1 ? 1 : offset.x < -1 ? -1 : 0;
+      const float step = std::abs(std::remainder(angle - previous, 360.0f));
+      const bool changed = have && side != 0 && lastSide != 0 && side != lastSide;
+      if (changed) ++sideChanges;
+      if (have && !changed) EXPECT_LT(step, 12) << "no jump at " << yaw;
+      if (side != 0) lastSide = side;
+      previous = angle;
+      have = true;
     }
-    glm::vec2 offset(At().x - kGui.x / 2, At().y - kGui.y / 2);
-    EXPECT_NEAR(glm::length(offset), radius, 0.5f);
-    float angle = glm::degrees(std::atan2(offset.y, offset.x));
-    EXPECT_NEAR(std::remainder(scene["Hud/Indicator"].localEulerAngles().z - (angle - 90), 360), 0,
-                0.1f);
-    if (yaw < 180) EXPECT_GT(offset.x, 0) << yaw;
-    const float over = 180 + ScreenEdgePlacement::kSideSwitchDegrees;
-    if (yaw > 180 && yaw < over) EXPECT_GT(offset.x, 0) << "not yet clearly over: " << yaw;
-    if (yaw >= over) EXPECT_LT(offset.x, 0) << yaw;
-    if (yaw >= 150 && yaw <= 210)
-      EXPECT_LT(std::abs(offset.y), 0.1f * radius) << "behind: level, to turn, " << yaw;
-    const float step = std::abs(std::remainder(angle - previous, 360.0f));
-    if (have && step > 90) ++sideChanges;
-    if (have && step <= 90) EXPECT_LT(step, 8) << "no jump at " << yaw;
-    previous = angle;
-    have = true;
+    EXPECT_EQ(sideChanges, 1);
   }
-  EXPECT_EQ(sideChanges, 1);
 }
 
 TEST_F(IndicatorPlacementTest, AFrameTooLargeForTheViewFadesOutAndPopsLessTheMoreItCovers) {

@@ -9,6 +9,7 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/ui_label.h"
+#include "game/ui/gui_system.h"
 #include "game/ui/hud/hud_projection.h"
 #include "game/ui/indicators/boarding_event_indicator.h"
 #include "game/ui/indicators/indicator_placement.h"
@@ -40,7 +41,17 @@ int ArrowTurn::SaidDegrees(float turn) const {
   return std::min(said, 180);
 }
 
+glm::vec3 ArrowTurn::BesideArrow(glm::quat parentRotation, float distance, int& side) {
+  const glm::vec3 tip = parentRotation * glm::vec3(0, 1, 0);
+  // Nearly straight up or down the arrow names no side: the last one holds.
+  constexpr float kSideways = 0.05f;
+  if (tip.x > kSideways) side = 1;
+  if (tip.x < -kSideways) side = -1;
+  return glm::inverse(parentRotation) * glm::vec3(static_cast<float>(side) * distance, 0, 0);
+}
+
 void ArrowTurn::OnEnable() {
+  if (besideDistance_ < 0) besideDistance_ = glm::length(object().localPosition());
   placement_ = object().GetComponentInParent<IndicatorPlacement>();
   boarding_ = object().GetComponentInParent<BoardingEventIndicator>();
   shown_ = -1;
@@ -71,6 +82,12 @@ void ArrowTurn::LateUpdate() {
     const engine::SceneObject& eye = camera->object();
     said = SaidDegrees(LevelTurn(eye.forward(), point - eye.position()));
   }
+  // Level beside the arrow, on its side; with the UI carried by the world camera the arrow's
+  // turn is the panel's too, and the figure keeps its place as laid out.
+  const GUISystem* gui = GUISystem::instance.TryGet();
+  const engine::SceneObject* parent = object().parent();
+  if (parent && besideDistance_ > 0 && !(gui && gui->attachToWorldCamera))
+    object().SetLocalPosition(BesideArrow(parent->rotation(), besideDistance_, side_));
   if (said == shown_) return;
   shown_ = said;
   label->SetText(said > 0 ? std::to_string(said) + "\u00B0" : std::string());

@@ -71,12 +71,29 @@ float ScreenEdgePlacement::TurnAngle(const engine::Camera& camera, glm::vec3 poi
   glm::vec2 side = glm::vec2(view.x < -1e-6f ? -1.0f : 1.0f, 0);
   if (glm::length(glm::vec2(view.x, view.z)) < 1e-3f) side = glm::vec2(0, view.y < 0 ? -1 : 1);
   if (behindSide) {
-    // Behind the view's plane, the side taken last holds until the point is well over on the
-    // other side of straight behind: level, how far round from straight behind it lies.
-    const float level = glm::length(glm::vec2(view.x, view.z));
-    const float fromBehind = glm::degrees(std::atan2(std::abs(view.x), -view.z));
+    // For a point behind, the side taken last holds until the point is well over on the other
+    // side of straight behind. Behind and how far round are measured level, whatever the
+    // camera's pitch: a camera riding high and looking down has a point low behind it in front
+    // of its view's plane, and one looking up a point high behind it, and either would flip
+    // sides the moment it crossed the middle.
+    const glm::vec3 world = point - camera.object().position();
+    const glm::vec3 right = camera.object().rotation() * glm::vec3(1, 0, 0);
+    const glm::vec3 forward = camera.object().forward();
+    glm::vec2 levelRight(right.x, right.z);
+    glm::vec2 levelAhead(forward.x, forward.z);
+    bool behind = view.z < 0;
+    float level = glm::length(glm::vec2(view.x, view.z));
+    float fromBehind = glm::degrees(std::atan2(std::abs(view.x), -view.z));
+    if (glm::length(levelRight) > 1e-3f && glm::length(levelAhead) > 1e-3f) {
+      const glm::vec2 way(world.x, world.z);
+      const float across = glm::dot(way, glm::normalize(levelRight));
+      const float ahead = glm::dot(way, glm::normalize(levelAhead));
+      behind = ahead < 0;
+      level = glm::length(way) / std::max(glm::length(world), 1e-6f);
+      fromBehind = glm::degrees(std::atan2(std::abs(across), -ahead));
+    }
     const int now = side.x < 0 ? -1 : 1;
-    const bool holds = *behindSide != 0 && view.z < 0 && now != *behindSide &&
+    const bool holds = *behindSide != 0 && behind && now != *behindSide &&
                        (level < 1e-3f || fromBehind < kSideSwitchDegrees);
     if (holds) side = glm::vec2(static_cast<float>(*behindSide), 0);
     *behindSide = side.x < 0 ? -1 : side.x > 0 ? 1 : *behindSide;

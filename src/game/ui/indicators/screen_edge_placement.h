@@ -36,10 +36,10 @@ class ScreenEdgePlacement {
   /// or below, at the top or the bottom.
   ///
   /// `behindSide`, when given, is the side (-1 left, 1 right, 0 none yet) the arrow stood on last:
-  /// for a point behind the view's plane that side holds until the point lies clearly on the
-  /// other side of straight behind (`kSideSwitchDegrees` or more), so that an arrow for something
-  /// nearly straight behind does not flip from side to side as the view sways. It is updated to
-  /// the side taken.
+  /// for a point behind, measured level whatever the camera's pitch, that side holds until the
+  /// point lies clearly on the other side of straight behind (`kSideSwitchDegrees` or more), so
+  /// that an arrow for something nearly straight behind, above or below does not flip from side
+  /// to side as the view sways. It is updated to the side taken.
   static float TurnAngle(const engine::Camera& camera, glm::vec3 point, int* behindSide = nullptr);
 
   /// How far round from straight behind, level, a point must lie on the other side before an
