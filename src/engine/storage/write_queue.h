@@ -11,10 +11,10 @@
 //   after another never lands before it.
 // - Each write's outcome goes back to whoever queued it, on the game's thread. The game hears it
 //   through `DeliverDue`, once a tick, a fixed number of ticks after the write was queued, however
-//   long the thread took (the tick waits for a write that has not landed by then, which at half a
+//   long the thread took (the tick waits for a write that has not landed by then, which at a
 //   second, and a few ticks more for each file replaced behind others, is rare; a busy disk took
-//   two thirds of a second for the dozen files of a level's end, which half a second alone made a
-//   tick wait for): what reacts
+//   two thirds of a second for the dozen files of a level's end, and more than half a second for
+//   the three of an achievement, each of which half a second made a tick wait for): what reacts
 //   to an outcome does so on the same tick in every run, so that a game played again from its seed
 //   plays the same. Merged writes all hear the outcome of the write that carried their bytes, each
 //   at its own tick.
@@ -96,8 +96,8 @@ class WriteQueue {
   bool Exists(const std::filesystem::path& file);
 
   /// Calls of `DeliverDue` after the one during whose tick a write was queued at which its outcome
-  /// is told: half a second at sixty ticks a second.
-  static constexpr std::uint64_t kTellAfterDeliveries = 30;
+  /// is told: a second at sixty ticks a second.
+  static constexpr std::uint64_t kTellAfterDeliveries = 60;
   /// Deliveries that a replace is told after the write queued before it, at least; and the
   /// most after its own queueing that any write is told, two seconds.
   static constexpr std::uint64_t kTellReplacedAfter = 3;
