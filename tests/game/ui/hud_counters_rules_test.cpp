@@ -7,17 +7,20 @@
 #include <vector>
 
 #include "../partial_start.h"
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
 #include "engine/widgets/ui_progress_bar.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/scripts/countdown_timer.h"
+#include "game/progress/scoring/game_play_stats_script.h"
 #include "game/progress/scoring/scoring_multiplier_system.h"
 #include "game/progress/scoring_system.h"
 #include "game/ui/counters/boarding_counter_label.h"
 #include "game/ui/counters/score_counter.h"
 #include "game/ui/gui_system.h"
 #include "game/ui/hud/optmised_time_to_formatted_string_formatter.h"
+#include "game/ui/indicators/game_play_event_indicator_manager.h"
 #include "game/ui/indicators/kinds/stop_boarding_objective_game_play_event_indicator.h"
 
 namespace game {
@@ -211,6 +214,52 @@ TEST(BoardingCounterRules, ShowsTheTimeLeftToBoardingAndChangesOnlyWithTheShownS
   for (float seconds : {75.9f, 75.5f, 75.01f, 74.99f, 61.0f, 60.0f, 59.99f}) step(seconds);
   EXPECT_EQ(last, "0:59");
   EXPECT_EQ(changes, 5);  // 1:15, 1:14, 1:01, 1:00, 0:59
+}
+
+// The pop-up over a kill says the multiplier that the score gave the kill its points with, not
+// the one that the kill raised it to.
+TEST(KillPopUpRules, SaysTheMultiplierThatTheKillWasScoredWith) {
+  ExpectAStartThatStopsForWantOfSubsystems();
+  engine::ExpectErrorLog("ScoreBeacon cant find camera");  // no world camera here
+  TestScene scene{std::string(kHud) + R"(
+  - name: PopUps
+    components:
+      - GamePlayEventIndicatorManager:
+          spawnScoringIndicators: true
+          scoringIndicatorPrefab: {template: Hud/Score}
+  - name: Boat
+    components: [GamePlayStatsScript: {reportScoreWhenDestroyedWithWeapons: true,
+                                       baseScoreValue: 100}]
+)"};
+  scene.AddTemplate("Hud/Score", R"(
+    name: Score
+    components: [UILabel: {}, TweenColor: {duration: 0.5},
+                 ScoringIndicator: {displayBonusMultiplier: true}]
+  )");
+  scene.Build();
+  scene["GUISystem"].GetComponent<GUISystem>()->isReady = true;
+  scene.RunTicks(2);
+  GameSystems::isReady = true;
+  ScoringSettings settings;
+  settings.useScoringMultiplier = true;
+  ScoringSystem& scoring = *scene["ScoringSystem"].GetComponent<ScoringSystem>();
+  scoring.m_settings = &settings;
+  auto* manager = scene["PopUps"].GetComponent<GamePlayEventIndicatorManager>();
+  auto* boat = scene["Boat"].GetComponent<GamePlayStatsScript>();
+
+  const struct {
+    int score;
+    const char* popUp;
+  } kills[] = {{100, "1 x 100"}, {300, "2 x 100"}, {600, "3 x 100"}};
+  for (const auto& kill : kills) {
+    scene["Boat"].SetActive(false);
+    scene["Boat"].SetActive(true);
+    boat->ReportStatsForDestroyedWithWeapons();
+    scene.RunTicks(1);  // the multiplier has reached the settings before the text is written
+    ASSERT_FALSE(manager->indicators.empty());
+    EXPECT_EQ(manager->indicators.back()->GetComponent<UILabel>()->text(), kill.popUp);
+    EXPECT_EQ(scoring.currentLevelScoreRecord.score, kill.score) << kill.popUp;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/scene_object.h"
+#include "game/core/systems/game_systems.h"
 #include "game/enemies/targets/ai_objective_target.h"
 #include "game/level/missions/mission_manager.h"
 #include "game/level/registry/level_systems.h"
@@ -11,6 +12,7 @@
 #include "game/objectives/objectives/player_objective.h"
 #include "game/objectives/targets/player_objective_target.h"
 #include "game/progress/scoring/game_play_stats_script.h"
+#include "game/progress/scoring_system.h"
 #include "game/ui/indicators/game_play_event_indicator.h"
 #include "game/ui/indicators/scoring_indicator.h"
 
@@ -183,7 +185,10 @@ void GamePlayEventIndicatorManager::OnPlayerDestroyedAnObject(GamePlayStatsScrip
   indicators.emplace_back(*indicator);
   if (auto* scoring = indicator->GetComponent<ScoringIndicator>()) {
     scoring->worldSpacePosition = stats->object().position();
-    scoring->SetScore(stats->baseScoreValue);
+    // The score has been or is about to be given these points at the multiplier that stands
+    // now; the kill raises it only for the kills after.
+    const ScoringSystem* system = GameSystems::ScoringSystem();
+    scoring->SetScore(stats->baseScoreValue, system ? system->ScoringMultiplier() : 1);
     scoring->eventSender = &stats->object();
   }
 }

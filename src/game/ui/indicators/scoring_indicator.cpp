@@ -7,8 +7,6 @@
 #include "engine/scene/time.h"
 #include "engine/storage/log.h"
 #include "engine/widgets/ui_label.h"
-#include "game/core/systems/game_systems.h"
-#include "game/progress/scoring_system.h"
 #include "game/ui/gui/gui_element_base_class.h"
 #include "game/ui/hud/hud_projection.h"
 
@@ -45,10 +43,8 @@ void ScoringIndicator::Start() {
 void ScoringIndicator::Update() {
   if (!textWritten_) {
     textWritten_ = true;
-    ScoringSystem* scoring = GameSystems::ScoringSystem();
-    int multiplier = scoring ? scoring->ScoringMultiplier() : 1;
     if (auto* label = object().GetComponent<engine::UILabel>())
-      label->SetText(displayBonusMultiplier ? fmt::format("{} x {}", multiplier, baseScoreValue)
+      label->SetText(displayBonusMultiplier ? fmt::format("{} x {}", multiplier_, baseScoreValue)
                                             : std::to_string(baseScoreValue));
   }
   std::optional<glm::vec2> onHud = HudProjection::ToHud(worldSpacePosition);

@@ -16,7 +16,13 @@ class ScoringIndicator : public GamePlayEventIndicator {
   glm::vec3 worldSpacePosition{0};      ///< The point it floats over.
 
   float lifeSpan() const { return lifeSpan_; }
-  void SetScore(int score) { baseScoreValue = score; }
+  /// The kill's points and the multiplier that the score was given them with: the multiplier
+  /// rises with the kill itself, so it is taken then and not when the text is written.
+  void SetScore(int score, int multiplier = 1) {
+    baseScoreValue = score;
+    multiplier_ = multiplier;
+  }
+  int multiplier() const { return multiplier_; }
 
   static void Describe(engine::Type<ScoringIndicator>& type);
 
@@ -27,6 +33,7 @@ class ScoringIndicator : public GamePlayEventIndicator {
  private:
   float lifeSpan_ = 0;  ///< Game seconds left.
   bool textWritten_ = false;
+  int multiplier_ = 1;
 };
 
 }  // namespace game
