@@ -1,5 +1,6 @@
 #include "game/level/pause/pause_controller.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
 #include "engine/storage/log.h"
@@ -148,7 +149,7 @@ void PauseController::Update() {
   // On the pause menu the menus' cancel (the pad's B as well as Escape) is the way back to the
   // flight; the level manager still refuses it on a sub-page or when a question took the press.
   const bool paused = manager && manager->levelState == LevelState::Paused;
-  const bool cancelPressed = paused && engine::UiEventSystem::Exists() &&
+  const bool cancelPressed = paused && engine::Input::Exists() && engine::UiEventSystem::Exists() &&
                              engine::UiEventSystem::Get().CancelDownThisTick();
   if ((state == State::AllowingResume || state == State::AllowingPause) &&
       (pausePressed || cancelPressed)) {
