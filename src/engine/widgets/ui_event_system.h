@@ -93,6 +93,9 @@ class UiEventSystem : public Component {
   /// shares the key (the pause) leaves that press alone.
   void NoteCancelAnswered();
   bool cancelAnsweredThisTick() const;
+  /// Whether a cancel key (Escape, or the pad's back button) went down this tick, for the
+  /// devices the settings listen to.
+  bool CancelDownThisTick() const;
   /// Whether the selection now being changed follows the pointer (a hover or a press), not a
   /// key or a pad: what the pointer is on is already in sight, and nothing scrolls for it.
   bool selectingByPointer() const { return selectingByPointer_; }
@@ -136,7 +139,6 @@ class UiEventSystem : public Component {
   void Settle();
   void ReadPointer();
   void ReadKeys();
-  bool CancelDownThisTick() const;
   void SetSelectedByPointer(SceneObject* object);
   void KeepFocusVisible();
   void FocusFollowsPointer();

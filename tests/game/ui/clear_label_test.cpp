@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "engine/testing/expected_errors.h"
 #include "engine/testing/test_scene.h"
 #include "engine/widgets/ui_label.h"
+#include "engine/widgets/ui_root.h"
 
 namespace game {
 namespace {
@@ -189,6 +191,92 @@ TEST(ClearLabel, WithItsPicturesMovesTheIconOutWithTheWords) {
   scene["Hud/Mark/Reading"].SetLocalPosition({100, -80, 0});
   scene.RunTicks(3);
   EXPECT_NEAR(scene["Hud/Mark"].position().y, 290, 1e-3f) << "the icon left over the plate";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// In the game, a marker's frame keeps out the words of a marker that matters less, and neither
+// its own words nor those of one that matters as much.
+TEST(ClearLabel, AMarkersFrameMovesOnlyTheWordsOfMarkersThatMatterLess) {
+  engine::ExpectErrorLog("IngameScreen Element: No GameSystems Instance Present");  // a bare HUD
+  engine::TestScene scene(R"(
+    name: Hud
+    components: [UIRoot: {height: 720}, UIPanel: {}]
+    children:
+      - name: Launch
+        components: [IngameScreenElement: {type: DynamicWidget}, Widget: {}]
+        children:
+          - name: Frame
+            components: [UISprite: {width: 64, height: 64}, LabelKeepOut: {priority: 3}]
+          - name: Text
+            position: [0, 20, 0]
+            components:
+              - UILabel: {text: "FOLLOW", fontSize: 28, width: 200, height: 34}
+              - ClearLabel: {priority: 3}
+      - name: Lesser
+        components: [IngameScreenElement: {type: DynamicWidget}, Widget: {}]
+        children:
+          - name: Text
+            position: [0, -10, 0]
+            components:
+              - UILabel: {text: "LOCK ON", fontSize: 28, width: 200, height: 34}
+              - ClearLabel: {priority: 1}
+      - name: Peer
+        components: [IngameScreenElement: {type: DynamicWidget}, Widget: {}]
+        children:
+          - name: Text
+            position: [300, 0, 0]
+            components:
+              - UILabel: {text: "RING 2", fontSize: 28, width: 200, height: 34}
+              - ClearLabel: {priority: 3}
+  )");
+  scene.RunTicks(3);
+  EXPECT_NEAR(scene["Hud/Launch/Text"].localPosition().y, 20, 1e-3f) << "its own words stay";
+  EXPECT_LT(scene["Hud/Lesser/Text"].position().y, -32) << "the lesser words go clear of it";
+  // Moved to where the peer's words stand, the frame leaves them be.
+  scene["Hud/Launch/Frame"].SetLocalPosition({300, 0, 0});
+  scene["Hud/Launch/Text"].SetLocalPosition({-400, 200, 0});
+  scene.RunTicks(3);
+  EXPECT_NEAR(scene["Hud/Peer/Text"].localPosition().y, 0, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// A marker at the screen's side prints its words whole: they come in along their line, no
+// further than it takes, and go back out with the marker when it moves in.
+TEST(ClearLabel, WordsAtTheScreensSideComeInWhole) {
+  engine::TestScene scene(R"(
+    name: Hud
+    components: [UIRoot: {height: 720}, UIPanel: {}]
+    children:
+      - name: Marker
+        children:
+          - name: Text
+            components:
+              - UILabel: {text: "GOLD RING", fontSize: 28, width: 300, height: 34}
+              - ClearLabel: {}
+  )");
+  engine::SceneObject& text = scene["Hud/Marker/Text"];
+  auto* label = text.GetComponent<engine::UILabel>();
+  const float halfWidth = scene["Hud"].GetComponent<engine::UIRoot>()->rect().width / 2;
+  for (const float side : {-1.0f, 1.0f}) {
+    scene["Hud/Marker"].SetLocalPosition({side * (halfWidth - 10), 100, 0});
+    scene.RunTicks(2);
+    const float halfPrinted = label->printedSize().x / 2;
+    EXPECT_NEAR(side * text.position().x + halfPrinted, halfWidth - kGap, 2) << side;
+    EXPECT_NEAR(text.position().y, 100, 1e-3f) << "along its line only";
+  }
+  scene["Hud/Marker"].SetLocalPosition({0, 100, 0});
+  scene.RunTicks(2);
+  EXPECT_NEAR(text.localPosition().x, 0, 1e-3f) << "home once clear of the side";
 }
 
 }  // namespace

@@ -573,6 +573,10 @@ TEST(ShippedIndicators, APlacesWordsMoveClearOfTheCurrentTargetsOnOneSpot) {
   engine::SceneObject& ringWords = scene["Root/BottomLeft/Ring/OnScreen/Text"];
   engine::SceneObject& padWords = scene["Root/BottomLeft/Pad/OnScreen/Text"];
   ringWords.GetComponent<engine::UILabel>()->SetText("GOLD RING");
+  // Both marks show, as they do once their markers have popped up.
+  for (const char* frame :
+       {"Root/BottomLeft/Ring/OnScreen/Frame", "Root/BottomLeft/Pad/OnScreen/Frame"})
+    scene[frame].GetComponent<engine::Widget>()->SetAlpha(1);
   scene.RunTicks(1);
   const glm::vec3 ringHome = ringWords.position();
   const glm::vec3 padHome = padWords.position();

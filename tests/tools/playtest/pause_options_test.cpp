@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,96 @@ TEST(PauseMenu, TheEscapeKeyRestsOnlyAMomentAfterEachPauseAndResume) {
     expected.push_back(press.pausedAfterIt);
   EXPECT_EQ(presses.pausedAfter, expected);
 }
+
+// Pauses with one input and leaves the pause menu's first page with another, once the short
+// rest after the pause is over: Escape and the pad's Start toggle the pause, and the menus'
+// cancel (Escape, the pad's B) on the first page is the way back to the flight.
+class PauseWayBackPilot : public Pilot {
+ public:
+  enum class Input { Escape, PadStart, PadB };
+  PauseWayBackPilot(Input pause, Input resume) : pause_(pause), resume_(resume) {}
+
+  void Fly(Cockpit& cockpit) override {
+    VirtualDevices& hands = cockpit.hands();
+    if (held_) {
+      hands.PadButtonState(*held_, false);
+      held_.reset();
+    }
+    if (step_ == 0 && !cockpit.inLevelPlay()) {
+      hands.PadAxisValue(VirtualDevices::PadAxis::LeftX, 0);  // a pad lies beside the keyboard
+      GetThroughMenus(cockpit);
+      return;
+    }
+    if (step_ == 0 && !game::PauseController::AllowPause()) {
+      if (++sinceReturn_ % 30 == 0) hands.Tap(kReturn);  // how to fly, and the controls' card
+      return;
+    }
+    if (step_ == 2) return;
+    if (step_ == 1 && ++sinceLast_ < 50) return;
+    if (step_ == 1) pausedBeforeResume = PauseKeyPilot::Paused();
+    Give(hands, step_ == 0 ? pause_ : resume_);
+    sinceLast_ = 0;
+    ++step_;
+  }
+
+  bool pausedBeforeResume = false;
+
+ private:
+  void Give(VirtualDevices& hands, Input input) {
+    if (input == Input::Escape) return hands.Tap(kEscape);
+    held_ =
+        input == Input::PadStart ? VirtualDevices::PadButton::Start : VirtualDevices::PadButton::B;
+    hands.PadButtonState(*held_, true);
+  }
+
+  Input pause_;
+  Input resume_;
+  std::optional<VirtualDevices::PadButton> held_;
+  int step_ = 0;
+  long sinceLast_ = 0;
+  long sinceReturn_ = 0;
+};
+
+struct PauseWayBack {
+  PauseWayBackPilot::Input pause;
+  PauseWayBackPilot::Input resume;
+  const char* name;
+};
+
+class PauseMenuWayBack : public ::testing::TestWithParam<PauseWayBack> {};
+
+TEST_P(PauseMenuWayBack, ResumesFromThePauseMenusFirstPage) {
+  const PauseWayBack& c = GetParam();
+  PlaytestOptions options;
+  options.level = "TUTORIAL";
+  options.seconds = 40;
+  options.dataDir = (engine::DataFolder() / (std::string("pause-way-back-") + c.name)).string();
+  PlaytestSession session(options);
+  session.UseContentFolder(kContent);
+  auto pilot = std::make_unique<PauseWayBackPilot>(c.pause, c.resume);
+  PauseWayBackPilot& presses = *pilot;
+  session.UsePilot(std::move(pilot));
+  bool paused = false;
+  bool resumed = false;
+  session.afterTick = [&](engine::World&) {
+    if (PauseKeyPilot::Paused())
+      paused = true;
+    else if (paused)
+      resumed = true;
+  };
+  session.Run([](const LevelReport&) {});
+  EXPECT_TRUE(presses.pausedBeforeResume);
+  EXPECT_TRUE(resumed);
+}
+
+using Input = PauseWayBackPilot::Input;
+INSTANTIATE_TEST_SUITE_P(
+    PauseMenu, PauseMenuWayBack,
+    ::testing::Values(PauseWayBack{Input::Escape, Input::PadB, "EscapeThenB"},
+                      PauseWayBack{Input::PadStart, Input::PadB, "StartThenB"},
+                      PauseWayBack{Input::PadStart, Input::PadStart, "StartThenStart"},
+                      PauseWayBack{Input::PadStart, Input::Escape, "StartThenEscape"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace playtest

@@ -1,8 +1,10 @@
 #include "game/level/pause/pause_controller.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/time.h"
 #include "engine/storage/log.h"
+#include "engine/widgets/ui_event_system.h"
 #include "game/core/systems/game_systems.h"
 #include "game/level/flow/current_player.h"
 #include "game/level/flow/in_game_screen.h"
@@ -143,8 +145,14 @@ void PauseController::Update() {
   pauseInputWasDown_ = pauseDown;
   if (!m_initialized) return;
 
-  if ((state == State::AllowingResume || state == State::AllowingPause) && pausePressed) {
-    LevelManager* manager = LiveLevelManager();
+  LevelManager* manager = LiveLevelManager();
+  // On the pause menu the menus' cancel (the pad's B as well as Escape) is the way back to the
+  // flight; the level manager still refuses it on a sub-page or when a question took the press.
+  const bool paused = manager && manager->levelState == LevelState::Paused;
+  const bool cancelPressed = paused && engine::Input::Exists() && engine::UiEventSystem::Exists() &&
+                             engine::UiEventSystem::Get().CancelDownThisTick();
+  if ((state == State::AllowingResume || state == State::AllowingPause) &&
+      (pausePressed || cancelPressed)) {
     if (manager && manager->levelState != LevelState::Paused)
       CallPauseOnLevelManager();
     else

@@ -230,13 +230,27 @@ void ClearLabel::LateUpdate() {
     take(InRoot(label->object(), root, {low, high}));
   }
   if (!any) return;
+  // A marker at the screen's side would print its words partly off it: they come in along the
+  // line they print on, as far as it takes to be read whole.
+  float across = 0;
+  if (root) {
+    const engine::Rect view = root->rect();
+    if (printed.width <= view.width - 2 * LabelLayout::kGap) {
+      if (printed.xMin() < view.xMin() + LabelLayout::kGap)
+        across = view.xMin() + LabelLayout::kGap - printed.xMin();
+      else if (printed.xMax() > view.xMax() - LabelLayout::kGap)
+        across = view.xMax() - LabelLayout::kGap - printed.xMax();
+    }
+    printed.x += across;
+  }
   const float by = LabelLayout::Ask(this, root, printed, priority, Owner(object()));
-  if (by == 0) return;
-  // Straight up or down the screen, in the parent's units.
-  glm::vec3 up = root ? root->object().TransformVector(glm::vec3(0, by, 0)) : glm::vec3(0, by, 0);
+  if (by == 0 && across == 0) return;
+  // Straight up or down the screen (and in from its side), in the parent's units.
+  const glm::vec3 step(across, by, 0);
+  glm::vec3 moved = root ? root->object().TransformVector(step) : step;
   if (const engine::SceneObject* parent = object().parent())
-    up = parent->InverseTransformVector(up);
-  applied_ = up;
+    moved = parent->InverseTransformVector(moved);
+  applied_ = moved;
   object().SetLocalPosition(home + applied_);
 }
 
@@ -251,9 +265,12 @@ void LabelKeepOut::LateUpdate() {
   auto* widget = object().GetComponent<engine::Widget>();
   if (!widget || widget->finalAlpha() < kShowing) return;
   const engine::Rect local = widget->localRect();
-  LabelLayout::KeepOut(widget->root(), InRoot(object(), widget->root(),
-                                              {glm::vec2(local.xMin(), local.yMin()),
-                                               glm::vec2(local.xMax(), local.yMax())}));
+  // A marker's frame keeps out only the words of other markers that matter less than it.
+  LabelLayout::KeepOut(
+      widget->root(),
+      InRoot(object(), widget->root(),
+             {glm::vec2(local.xMin(), local.yMin()), glm::vec2(local.xMax(), local.yMax())}),
+      Owner(object()), priority);
 }
 
 }  // namespace game
