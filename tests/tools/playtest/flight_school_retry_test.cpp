@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <map>
 #include <memory>
 #include <set>
@@ -164,6 +165,7 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
   bool ringsDoneAtTheStart = false;
   bool ringLeftInView = false;  // a ring of the course counted as flown still stood out there
   float distanceAtTheStart = -1;
+  float launchOffHeading = -1;  // degrees between her heading and the launch, held at the launch
   std::vector<std::string> outcomes;
   session.afterTick = [&](engine::World& world) {
     game::LevelManager* level =
@@ -179,6 +181,20 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
     if (!retried) return;
     if (world.FindObjectOfType<game::SelectControlSchemeButton>()) askedAgain = true;
     if (state == "RingCourse") courseAgain = true;
+    // Held at the launch while the controls card is read again: the card stands on the left of
+    // the view, and the launch lies ahead of her, clear of it.
+    if (state == "BackAtTheLaunch") {
+      const engine::SceneObject* launch = world.Find("Launch");
+      const game::PlayerVehicle* vehicle = game::PlayerScript::CurrentPlayerVehicle();
+      if (launch && vehicle) {
+        glm::vec3 ahead = vehicle->object().forward();
+        glm::vec3 to = launch->position() - vehicle->object().position();
+        ahead.y = to.y = 0;
+        if (glm::length(ahead) > 0 && glm::length(to) > 0)
+          launchOffHeading = glm::degrees(std::acos(
+              std::clamp(glm::dot(glm::normalize(ahead), glm::normalize(to)), -1.0f, 1.0f)));
+      }
+    }
     for (const game::IngameText* text : world.FindObjectsOfType<game::IngameText>()) {
       const auto* label = text->GetComponent<engine::UILabel>();
       if (!label) continue;
@@ -208,6 +224,9 @@ TEST(FlightSchoolRetry, ARetryAfterTheRingCourseStartsAtTheLaunchWithTheCourseFl
   EXPECT_FALSE(ringLeftInView) << "a ring of the course flown before was still out on the bay";
   EXPECT_GE(distanceAtTheStart, 0) << "the retry never reached the follow lesson";
   EXPECT_LT(distanceAtTheStart, 600) << "the retry put the helicopter far from the launch";
+  EXPECT_GE(launchOffHeading, 0) << "the retry never held her at the launch";
+  EXPECT_LT(launchOffHeading, 10)
+      << "held at the launch, she looked away from it, where the card is";
   ASSERT_FALSE(outcomes.empty());
   EXPECT_EQ(outcomes.back(), "completed") << "the lesson was not finished from the launch";
 }

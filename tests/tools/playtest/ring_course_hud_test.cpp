@@ -32,6 +32,7 @@
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/ui/banner/mission_objective_widget.h"
+#include "game/ui/hud/ingame_screen_element.h"
 #include "game/ui/in_game_screen_object.h"
 #include "game/ui/indicators/game_play_event_indicator.h"
 #include "game/ui/indicators/game_play_event_indicator_manager.h"
@@ -40,6 +41,7 @@
 #include "game/ui/indicators/level_object_indicator.h"
 #include "game/ui/indicators/level_object_indicator_manager.h"
 #include "game/ui/layout/clear_label.h"
+#include "game/ui/layout/custom_ui_anchor.h"
 #include "game/ui/screen_manager.h"
 #include "tools/playtest/cockpit.h"
 #include "tools/playtest/pilot.h"
@@ -167,6 +169,14 @@ struct CourseWatch {
     const bool shown = word && word->active();
     if (shown && !checkedOffShown) ++checkedOff;
     checkedOffShown = shown;
+    if (!shown) return;
+    // Drawn from the tick it comes up: on the HUD, where its anchor puts it.
+    const auto* element = word->GetComponent<game::IngameScreenElement>();
+    const auto* anchor = word->GetComponent<game::CustomUIAnchor>();
+    if (element && !element->AddedToPanel())
+      faults.push_back("a check-off drawn off the HUD");
+    else if (anchor && std::fabs(word->position().x - anchor->GUISpaceOffset().x) > 1)
+      faults.push_back("a check-off drawn away from its side");  // its words may move up or down
   }
 };
 

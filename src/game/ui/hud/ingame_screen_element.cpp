@@ -4,6 +4,7 @@
 #include "engine/storage/log.h"
 #include "game/core/systems/game_systems.h"
 #include "game/ui/in_game_screen_object.h"
+#include "game/ui/layout/custom_ui_anchor.h"
 #include "game/ui/screen_manager.h"
 
 namespace game {
@@ -27,11 +28,23 @@ void IngameScreenElement::OnCreate() {
 }
 
 void IngameScreenElement::Start() {
+  started_ = true;
   if (addToPanelEvent == AddToPanelEvent::Start) AddToPanel();
 }
 
 void IngameScreenElement::OnEnable() {
-  if (addToPanelEvent == AddToPanelEvent::OnEnable) AddToPanel();
+  if (addToPanelEvent == AddToPanelEvent::OnEnable) {
+    AddToPanel();
+    return;
+  }
+  // Made in the middle of a frame, its start comes only with the next one, and until then it
+  // would be drawn where it was made: a corner of the screen. It goes onto the HUD now instead,
+  // when there is one; the start puts it there as before.
+  if (!started_ && GameSystems::isReady) {
+    ScreenManager* screens = GameSystems::ScreenManager() ? GameSystems::ScreenManager()
+                                                          : ScreenManager::instance.TryGet();
+    if (screens && screens->ingameScreen) AddToPanel();
+  }
 }
 
 void IngameScreenElement::OnDisable() { addedToPanel_ = false; }
@@ -73,6 +86,7 @@ void IngameScreenElement::AddToPanel() {
   if (restorePosition) object().SetLocalPosition(position_);
   if (restoreRotation) object().SetLocalRotation(rotation_);
   addedToPanel_ = true;
+  if (CustomUIAnchor* anchor = object().GetComponent<CustomUIAnchor>()) anchor->PlaceNow();
 }
 
 }  // namespace game

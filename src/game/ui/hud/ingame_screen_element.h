@@ -3,7 +3,8 @@
 // A pooled HUD element: when it comes into use it puts itself under the in-game screen's parent
 // for its kind (screen-space widgets, screen effects, in-game texts, subtitles and cut-scene
 // texts, cut-scene camera effects), taking back the scale, position and rotation its template
-// had.
+// had. One made new comes onto the panel as it is enabled, so that it never shows, even for a
+// frame, where it was made.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -51,6 +52,7 @@ class IngameScreenElement : public GUIElementBaseClass, public IPoolableGameObje
   void AddToPanel();
 
   bool addedToPanel_ = false;
+  bool started_ = false;
   glm::vec3 scale_{1};
   glm::vec3 position_{0};
   glm::quat rotation_{1, 0, 0, 0};

@@ -80,7 +80,7 @@ glm::vec3 CustomUIAnchor::GUISpaceOffset() const {
   return offset;
 }
 
-void CustomUIAnchor::Update() {
+void CustomUIAnchor::PlaceNow() {
   if (!initialized_) {
     if (!object().parent()) return;
     panel_ = object().GetComponentInParent<engine::UIPanel>();

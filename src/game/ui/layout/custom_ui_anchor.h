@@ -35,6 +35,9 @@ class CustomUIAnchor : public SafeAreaWidget {
   glm::vec3 GUISpaceOffset() const;
   glm::vec3 AppliedOffset() const { return currentOffset_; }
   bool IsDirty() const { return previousParent_.TryGet() != object().parent(); }
+  /// Places the widget now, as its next update would: for one just put on a panel, so that it
+  /// never shows where it was made.
+  void PlaceNow();
   void SetDirty() { previousParent_ = nullptr; }
 
   static void Describe(engine::Type<CustomUIAnchor>& type);
@@ -42,7 +45,7 @@ class CustomUIAnchor : public SafeAreaWidget {
  protected:
   // The anchor places its widget itself; the safe-area resizing of its base does not run.
   void OnCreate() override {}
-  void Update() override;
+  void Update() override { PlaceNow(); }
 
  private:
   glm::vec2 VisibleSize() const;
