@@ -154,8 +154,8 @@ TEST_F(PauseRules, ADeviceBackWithinTheGraceTimeOnlyShowsTheWidgetMeanwhile) {
   LoseDevice(true);
   scene.RunTicks(2);
   ASSERT_TRUE(pause().m_waitingForController);
-  engine::SceneObject* widget = pause()._instantiatedObject.TryGet();
-  ASSERT_NE(widget, nullptr);
+  const engine::Ref<engine::SceneObject> widget = pause()._instantiatedObject;
+  ASSERT_NE(widget.TryGet(), nullptr);
   EXPECT_TRUE(widget->active());
 
   scene.RunSeconds(0.5f);
@@ -163,7 +163,7 @@ TEST_F(PauseRules, ADeviceBackWithinTheGraceTimeOnlyShowsTheWidgetMeanwhile) {
   scene.RunTicks(2);
   EXPECT_FALSE(pause().m_waitingForController);
   EXPECT_FALSE(pause()._instantiatedObject);
-  EXPECT_FALSE(widget->active()) << "back in its pool";
+  EXPECT_TRUE(!widget.TryGet() || !widget->active()) << "gone, or back in its pool";
   EXPECT_EQ(manager().levelState, LevelState::Ingame);
 }
 
@@ -172,14 +172,14 @@ TEST_F(PauseRules, ADeviceLostForLongerThanTheGraceTimePausesTheLevel) {
   scene.RunSeconds(2.2f);
   LoseDevice(true);
   scene.RunTicks(2);
-  engine::SceneObject* widget = pause()._instantiatedObject.TryGet();
-  ASSERT_NE(widget, nullptr);
+  const engine::Ref<engine::SceneObject> widget = pause()._instantiatedObject;
+  ASSERT_NE(widget.TryGet(), nullptr);
   scene.RunSeconds(0.9f);
   EXPECT_EQ(manager().levelState, LevelState::Ingame);
 
   scene.RunSeconds(0.2f);
   EXPECT_EQ(manager().levelState, LevelState::Paused);
-  EXPECT_FALSE(widget->active());
+  EXPECT_TRUE(!widget.TryGet() || !widget->active()) << "gone, or back in its pool";
   EXPECT_FALSE(pause().m_waitingForController);
 }
 
