@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // A test draws from shaders compiled in its own process, never from a cache on disk that other
+  // runs share: the driver writes that cache from a thread of its own, which can still be at work
+  // when the process exits and the leak checker stops every thread.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   const std::filesystem::path data = MakeDataFolder();
