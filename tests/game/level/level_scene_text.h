@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/files.h"
+#include "engine/testing/game_content.h"
+
 namespace game::testing {
 
 /// The seven level states under a level manager's `children:`, at the indentation of
@@ -51,6 +54,14 @@ inline std::string LevelSceneText(
   text += levelObjects;
   text += "\n";
   return text;
+}
+
+/// A level's scene as it is shipped, with what opens it on its own, as a developer opens a level:
+/// the main scene comes up beside it.
+inline std::string ShippedLevelText(std::string_view id) {
+  return engine::ReadFile(engine::GameContentFolder() / "scenes" / (std::string(id) + ".yaml"))
+             .bytes +
+         "\n  - {name: Boot, components: [GameSystemsLoader: {gameManagerState: LevelLoaded}]}\n";
 }
 
 }  // namespace game::testing

@@ -23,16 +23,12 @@
 #include "game/player/controls/control_manager.h"
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
+#include "level_scene_text.h"
 
 namespace game {
 namespace {
 
-// A level's scene as it is shipped, with what opens it on its own.
-std::string Level(const char* id) {
-  return engine::ReadFile(engine::GameContentFolder() / "scenes" / (std::string(id) + ".yaml"))
-             .bytes +
-         "\n  - {name: Boot, components: [GameSystemsLoader: {gameManagerState: LevelLoaded}]}\n";
-}
+std::string Level(const char* id) { return testing::ShippedLevelText(id); }
 
 // Compass heading, in degrees, of the way the helicopter's nose points.
 float Heading(const engine::SceneObject& object) {

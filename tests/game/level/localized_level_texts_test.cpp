@@ -142,10 +142,7 @@ TEST_P(ShippedLevelTexts, AreInThePlayersLanguage) {
         "LevelStats OnAddLevelObjectToGame will fail as GameSystems are not ready");
   const std::string language(engine::EnumName(level.language));
   UseLanguage(language.c_str());
-  const std::string text =
-      engine::ReadFile(engine::GameContentFolder() / "scenes" / (std::string(level.id) + ".yaml"))
-          .bytes +
-      "\n  - {name: Boot, components: [GameSystemsLoader: {gameManagerState: LevelLoaded}]}\n";
+  const std::string text = testing::ShippedLevelText(level.id);
   engine::TestScene scene(text);
   ASSERT_TRUE(scene.Eventually(30, [] { return LevelSystems::isReady; }));
   ASSERT_TRUE(TextDatabase::IsReady());

@@ -30,16 +30,12 @@
 #include "game/player/player_script.h"
 #include "game/player/vehicle/player_vehicle.h"
 #include "game/world/ships/player_collision_warning.h"
+#include "level_scene_text.h"
 
 namespace game {
 namespace {
 
-// A level's scene as it is shipped, with what opens it on its own.
-std::string Level(const char* id) {
-  return engine::ReadFile(engine::GameContentFolder() / "scenes" / (std::string(id) + ".yaml"))
-             .bytes +
-         "\n  - {name: Boot, components: [GameSystemsLoader: {gameManagerState: LevelLoaded}]}\n";
-}
+std::string Level(const char* id) { return testing::ShippedLevelText(id); }
 
 struct FlightSchool : ::testing::Test {
   FlightSchool() {
